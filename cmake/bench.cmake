@@ -1,0 +1,11 @@
+# bench/NAME_bench.cpp becomes bench-NAME. tools/bench builds and runs them; a plain build leaves them out.
+find_package(benchmark REQUIRED)
+glob_sources(BENCH_SUPPORT_SOURCES bench/support)
+add_custom_target(benchmarks)
+file(GLOB BENCHES CONFIGURE_DEPENDS bench/*_bench.cpp)
+foreach(source ${BENCHES})
+    string(REGEX REPLACE ".*/(.*)_bench.cpp" "\\1" name ${source})
+    add_executable(bench-${name} EXCLUDE_FROM_ALL ${source} ${BENCH_SUPPORT_SOURCES})
+    target_link_libraries(bench-${name} PRIVATE game benchmark::benchmark_main)
+    add_dependencies(benchmarks bench-${name})
+endforeach()
