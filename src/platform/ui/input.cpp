@@ -12,15 +12,15 @@ namespace {
 template <typename Id>
 class Switches {
 public:
-    void BeginFrame() { before_ = now_; }
-    bool Held(Id id) const { return Known(id) && now_[Bit(id)]; }
-    bool Changed(Id id) const { return Known(id) && now_[Bit(id)] != before_[Bit(id)]; }
-    bool AnyChanged() const { return now_ != before_; }
+    void BeginFrame() { mBefore = mNow; }
+    bool Held(Id id) const { return Known(id) && mNow[Bit(id)]; }
+    bool Changed(Id id) const { return Known(id) && mNow[Bit(id)] != mBefore[Bit(id)]; }
+    bool AnyChanged() const { return mNow != mBefore; }
     /// False when the change has to wait for the next frame.
     bool Set(Id id, bool down) {
         if (!Known(id) || Held(id) == down) return true;
         if (Changed(id)) return false;
-        now_[Bit(id)] = down;
+        mNow[Bit(id)] = down;
         return true;
     }
 
@@ -29,7 +29,7 @@ private:
     static size_t Bit(Id id) { return static_cast<size_t>(id); }
     static bool Known(Id id) { return Bit(id) < kCount; }
 
-    std::bitset<kCount> now_, before_;
+    std::bitset<kCount> mNow, mBefore;
 };
 
 struct Move {
