@@ -1,0 +1,34 @@
+// Every type that the codec knows. Only the codec and its tests need this header.
+#pragma once
+
+#include "proto/event_shapes.h"
+#include "proto/requests.h"
+#include "proto/server_messages.h"
+
+template <class... Types>
+struct ContractList {};
+
+/// In the order of their names, ignoring case. A type's place in the list is its key.
+using ContractTypes = ContractList<
+    BASE_STAT, CARD_STATUS, DEAD_MINION_INFO, DICE_SKILL, BareEnum<E_PACKET>, BareEnum<E_PROTOCOL_INFO>, HAND_CARD_INFO,
+    pack_JSON_ABILITY_STATUS, pack_JSON_APPEAR_MINION, pack_JSON_BATTLE, pack_JSON_BATTLE_ONE, pack_JSON_CARD_ENABLE,
+    pack_JSON_CARD_STATUS, pack_JSON_CARD_STATUS_SERVER, pack_JSON_CHAMP_MOVE, pack_JSON_CHANGE_CARD, pack_JSON_COMMA,
+    pack_JSON_DEAD_CHAMP, pack_JSON_DEAD_MINION, pack_JSON_DICE_DICE, pack_JSON_DICE_DISPLAY, pack_JSON_DICE_OPEN,
+    pack_JSON_DICE_SKILL, pack_JSON_DO_SKILL, pack_JSON_DRAW_CARD, pack_JSON_EMOTION, pack_JSON_END_OF_TURN,
+    pack_JSON_END_SKILL, pack_JSON_FEVER_START, pack_JSON_GAME_START, pack_JSON_GIMMICK, pack_JSON_HURRY_UP,
+    pack_JSON_MULLIGAN, pack_JSON_NOTI, pack_JSON_RECONN_INFO, pack_JSON_SHOP_OPEN, pack_JSON_SKILL_BUFF,
+    pack_JSON_SKILL_CELL, pack_JSON_SKILL_DISCARD, pack_JSON_SKILL_DMG, pack_JSON_SKILL_DRAW,
+    pack_JSON_SKILL_GAME_VALUE, pack_JSON_SKILL_GIMMICK, pack_JSON_SKILL_GOLD, pack_JSON_SKILL_HEAL,
+    pack_JSON_SKILL_MOVE, pack_JSON_SKILL_SUMMON, pack_JSON_SKILL_TARGET, pack_JSON_START_TURN, pack_JSON_SUMMON_DO,
+    pack_JSON_SUMMON_END, pack_JSON_TIME_OUT, pack_JSON_UN_GIMMICK_DO, pack_JSON_UN_GIMMICK_END, pack_JSON_UPDATE_STAT,
+    pack_LNP_BUY_ITEM, pack_LNP_CLOSE_SHOP, pack_LNP_DEV_DRAWDRAW, pack_LNP_DEV_LOG, pack_LNP_DEV_MOVE,
+    pack_LNP_DEV_SUMMON, pack_LNP_DEV_ZERO, pack_LNP_DICE_CAST, pack_LNP_DIR_BUY_ITEM, pack_LNP_DIR_SELL_ITEM,
+    pack_LNP_ECHO, pack_LNP_EMOTION, pack_LNP_END_OF_TURN, pack_LNP_IM_READY, pack_LNP_MATCHING,
+    pack_LNP_MATCHING_FRIEND_GUEST, pack_LNP_MATCHING_FRIEND_HOST, pack_LNP_MATCHING_RANK, pack_LNP_MATCHING_TRAINING,
+    pack_LNP_MATCHING_TRANS_CONN, pack_LNP_MULLIGAN, pack_LNP_MULLIGAN_PICK, pack_LNP_PING, pack_LNP_QUIT_ROOM,
+    pack_LNP_READY_TURN, pack_LNP_RECONN_INFO, pack_LNP_RESELL_ITEM, pack_LNP_SELL_ITEM, pack_LNP_SKILL,
+    pack_LNP_SUMMON, pack_SHUTDOWN_COUNT, pack_SNP_COMMON_JSON, pack_SNP_DEV_SETTING, pack_SNP_ECHO,
+    pack_SNP_END_OF_GAME, pack_SNP_IM_READY, pack_SNP_LOAD_BATTLE, pack_SNP_MATCHING, pack_SNP_MATCHING_FRIEND_GUEST,
+    pack_SNP_MATCHING_FRIEND_HOST, pack_SNP_MATCHING_RANK, pack_SNP_MATCHING_TRAINING, pack_SNP_MATCHING_TRANS_CONN,
+    pack_SNP_MSG, pack_SNP_PING, pack_SNP_QUIT_ROOM, pack_SNP_READY_TURN, pack_SNP_RECONN_INFO, pack_SNP_SERVER_ERROR,
+    PLAYER_INFO, SHOT_CHAMP_STAT, SHOT_MINION_STAT, UNIT_STAT>;
