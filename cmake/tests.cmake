@@ -30,7 +30,7 @@ foreach(folder ${TEST_FOLDERS})
 endforeach()
 
 # tests/fuzz/NAME_fuzzer.cpp is run over its saved inputs, tests/fuzz/corpus/NAME.
-add_library(fuzz-replay STATIC tests/fuzz/replay.cpp)
+add_library(fuzz-replay OBJECT tests/fuzz/replay.cpp)
 file(GLOB FUZZERS CONFIGURE_DEPENDS tests/fuzz/*_fuzzer.cpp)
 foreach(source ${FUZZERS})
     string(REGEX REPLACE ".*/(.*)_fuzzer.cpp" "\\1" name ${source})
