@@ -15,25 +15,25 @@ struct uCardTemplate : uXlTemplate {
 
     int miTID = 0;
     std::string mstrTID;
-    std::string mstrName;  ///< String key.
-    int miCardType = 0;  ///< E_CARD_TYPE
-    int miCardChamp = 0;  ///< The champion whose deck may hold this skill.
-    int miCardGrade = 0;  ///< E_CARD_GRADE
+    std::string mstrName;    ///< String key.
+    int miCardType = 0;      ///< E_CARD_TYPE
+    int miCardChamp = 0;     ///< The champion whose deck may hold this skill.
+    int miCardGrade = 0;     ///< E_CARD_GRADE
     int miCardCategory = 0;  ///< The tribe shown on the card, or 999 to keep it out of the deck editor.
-    int miCardRace = 0;  ///< E_CARD_RACE: the tribe that counts in battle.
+    int miCardRace = 0;      ///< E_CARD_RACE: the tribe that counts in battle.
     int miCardReward = 0;
     std::string mstrCardDesc;  ///< String key of a format whose {0} and {1} are the option values.
     std::string mstrCardAtlas;
     std::string mstrCardImg;
     std::string mstrAniCardImg;  ///< "0" for none.
-    int miCostType = 0;  ///< E_COST_TYPE
+    int miCostType = 0;          ///< E_COST_TYPE
     int miCost = 0;
     int miAttribute = 0;  ///< E_ATTRIBUTE_FLAG bits.
     int miOptValue0 = 0;  ///< With eAF_WIDE_SUMMON, the least summon distance.
     int miOptValue1 = 0;  ///< With eAF_WIDE_SUMMON, the greatest summon distance.
     int miDescValue0 = 0;
     int miDescValue1 = 0;
-    int miToolTipType = 0;  ///< Bits of the keywords that the tooltip explains.
+    int miToolTipType = 0;        ///< Bits of the keywords that the tooltip explains.
     std::string mstrAssetBundle;  ///< The minion's model.
     std::optional<std::string> mstrAssetName;
     std::string mstrPetAssetBundle;
@@ -49,11 +49,11 @@ struct uSkillTemplate : uXlTemplate {
     int miTID = 0;
     std::string mstrTID;
     int miOriginalSkillTID = 0;
-    int misel_type = 0;  ///< E_SKILL::E_SELECT_TYPE
-    int misel_friend = 0;  ///< Who can be picked: 30 both sides, 31 allies, 32 enemies.
-    int misel_champ = 0;  ///< What can be picked: 50 anyone, 51 champions, 52 minions.
-    int mitg_friend = 0;  ///< Who is affected, coded like misel_friend.
-    int mitg_champ = 0;  ///< What is affected, coded like misel_champ.
+    int misel_type = 0;     ///< E_SKILL::E_SELECT_TYPE
+    int misel_friend = 0;   ///< Who can be picked: 30 both sides, 31 allies, 32 enemies.
+    int misel_champ = 0;    ///< What can be picked: 50 anyone, 51 champions, 52 minions.
+    int mitg_friend = 0;    ///< Who is affected, coded like misel_friend.
+    int mitg_champ = 0;     ///< What is affected, coded like misel_champ.
     int mitg_dist_min = 0;  ///< Cells from the user to the target.
     int mitg_dist_max = 0;
     int mitg_range_min = 0;  ///< Cells from the target that the effect reaches.
@@ -65,7 +65,7 @@ struct uSkillTemplate : uXlTemplate {
     int miDam = 0;
     int mibuffID = 0;
     int miImpactID = 0;
-    int miDeploy = 0;  ///< Above 0, the skill leaves something on the cell, and this is its impact script.
+    int miDeploy = 0;       ///< Above 0, the skill leaves something on the cell, and this is its impact script.
     int miSpecialType = 0;  ///< 51 picks only the damaged, 52 only the undamaged.
 };
 

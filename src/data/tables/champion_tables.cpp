@@ -22,21 +22,26 @@ static void ReadColumn(TextParser& aParser, E_SHOP_GROUP& aField) {
 bool uChampTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     miTID = aiTID;
     mstrTID = astrTID;
-    ReadColumns(aParser, mstrName, mstrDesc, mstrType, mShopGroup, miDefaultSkinTID, miHP, miPracticeHP, miMP, miAPower, miMPower, miArmor, miGold, miAbilityTID, miStartMember, miUnlockLevel, miMartTID, miStartDeckCount);
+    ReadColumns(aParser, mstrName, mstrDesc, mstrType, mShopGroup, miDefaultSkinTID, miHP, miPracticeHP, miMP, miAPower,
+                miMPower, miArmor, miGold, miAbilityTID, miStartMember, miUnlockLevel, miMartTID, miStartDeckCount);
     return true;
 }
 
 bool uSkinTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     mi_tid = aiTID;
     ms_skin_alias = astrTID;
-    ReadColumns(aParser, mi_skin_champ, Multiline{ms_skin_name_gskey}, mi_type, mi_skin_base, mi_skin_effect_type, Multiline{ms_image_big}, Multiline{ms_image_small}, Multiline{ms_skin_img}, AssetPair{mstrAssetBundle, mstrAssetName}, AssetPair{mstrPetAssetBundle, mstrPetAssetName}, Multiline{ms_skin_desc_gskey}, mi_mart_tid);
+    ReadColumns(aParser, mi_skin_champ, Multiline{ms_skin_name_gskey}, mi_type, mi_skin_base, mi_skin_effect_type,
+                Multiline{ms_image_big}, Multiline{ms_image_small}, Multiline{ms_skin_img},
+                AssetPair{mstrAssetBundle, mstrAssetName}, AssetPair{mstrPetAssetBundle, mstrPetAssetName},
+                Multiline{ms_skin_desc_gskey}, mi_mart_tid);
     return true;
 }
 
 bool uEquipItemTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     miTID = aiTID;
     mstrTID = astrTID;
-    ReadColumns(aParser, mstrName, miEquipType, mstrEquipDesc, mstrEquipImage, miNeedGold, miAPower, miMPower, miHP, miMP, miArmor, miOptionCode, miOptionValue1, miOptionValue2, miOptionValue3, miOptionValue4);
+    ReadColumns(aParser, mstrName, miEquipType, mstrEquipDesc, mstrEquipImage, miNeedGold, miAPower, miMPower, miHP,
+                miMP, miArmor, miOptionCode, miOptionValue1, miOptionValue2, miOptionValue3, miOptionValue4);
     return true;
 }
 

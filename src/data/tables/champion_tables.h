@@ -52,7 +52,7 @@ struct uSkinTemplate : uXlTemplate {
     int mi_skin_effect_type = 0;  ///< Added to the id of every impact script that its wearer plays.
     std::string ms_image_big;
     std::string ms_image_small;
-    std::string ms_skin_img;  ///< The lobby illustration, the dice face or the card back.
+    std::string ms_skin_img;      ///< The lobby illustration, the dice face or the card back.
     std::string mstrAssetBundle;  ///< The model.
     std::optional<std::string> mstrAssetName;
     std::string mstrPetAssetBundle;
@@ -74,7 +74,7 @@ struct uEquipItemTemplate : uXlTemplate {
     int miTID = 0;
     std::string mstrTID;
     std::string mstrName;  ///< String key.
-    int miEquipType = 0;  ///< E_EQUIP_TYPE
+    int miEquipType = 0;   ///< E_EQUIP_TYPE
     std::string mstrEquipDesc;
     std::string mstrEquipImage;
     int miNeedGold = 0;

@@ -18,11 +18,11 @@ void ReadColumn(TextParser& aParser, std::vector<RewardStrData>& aField) {
 }
 
 void ReadColumn(TextParser& aParser, Multiline aColumn) {
-    aColumn.field = Replace(aParser.ReadBlockString(), "\\n ", aColumn.lineBreak);
+    aColumn.field = ReplaceAll(aParser.ReadBlockString(), "\\n ", aColumn.lineBreak);
 }
 
 void ReadColumn(TextParser& aParser, CardText aColumn) {
-    aColumn.field = Replace(aParser.ReadBlockString(), "\\n", "\n");
+    aColumn.field = ReplaceAll(aParser.ReadBlockString(), "\\n", "\n");
 }
 
 void ReadColumn(TextParser& aParser, AssetPair aColumn) {

@@ -5,7 +5,10 @@
 bool uMartTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     mi_tid = aiTID;
     ms_product_alias = astrTID;
-    ReadColumns(aParser, Multiline{ms_product_name}, Multiline{ms_product_img}, mi_box_open_type, mRewardList, mi_product_type, mi_pay_type, mi_cost_gp, mi_cost_gem, mi_cost_lp, Multiline{ms_iap_id}, TrueAboveZero{mi_orderable}, mi_sell_duration, mi_pocket_group_id, mi_sort_priority, ms_product_info, TrueAtOne{mb_use_prob_notice});
+    ReadColumns(aParser, Multiline{ms_product_name}, Multiline{ms_product_img}, mi_box_open_type, mRewardList,
+                mi_product_type, mi_pay_type, mi_cost_gp, mi_cost_gem, mi_cost_lp, Multiline{ms_iap_id},
+                TrueAboveZero{mi_orderable}, mi_sell_duration, mi_pocket_group_id, mi_sort_priority, ms_product_info,
+                TrueAtOne{mb_use_prob_notice});
     if (ms_product_info == "0") ms_product_info.clear();
     return true;
 }
@@ -30,7 +33,8 @@ const uPocketTemplate::PorketValue* uPocketTemplate::GetPorketValue(int aiIndex)
 bool uBoxRewardTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     mi_tid = aiTID;
     ms_reward_alias = astrTID;
-    ReadColumns(aParser, Multiline{ms_reward_name}, mRewardList, Multiline{ms_reward_img}, mi_box_open_type, mi_open_type, mi_open_time, mi_reward_type, mi_reward_order, mi_pocket_group_id);
+    ReadColumns(aParser, Multiline{ms_reward_name}, mRewardList, Multiline{ms_reward_img}, mi_box_open_type,
+                mi_open_type, mi_open_time, mi_reward_type, mi_reward_order, mi_pocket_group_id);
     bUseDescImg = ms_reward_img == "Use_Desc";
     return true;
 }
@@ -45,7 +49,8 @@ bool uCardLevelUpTemplate::ParseTemplate(int aiTID, const std::string& astrTID, 
 bool uCardCraftTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     mi_tid = aiTID;
     ms_card_alias = astrTID;
-    ReadColumns(aParser, TrueAboveZero{mi_Enable}, mi_card_grade, mi_cost_type, mi_cost_value, mi_proportion, mi_card_cnt);
+    ReadColumns(aParser, TrueAboveZero{mi_Enable}, mi_card_grade, mi_cost_type, mi_cost_value, mi_proportion,
+                mi_card_cnt);
     return true;
 }
 

@@ -18,8 +18,8 @@ struct uMartTemplate : uXlTemplate, RewardList {
     std::string ms_product_name;  ///< String key.
     std::string ms_product_img;
     int mi_box_open_type = 0;  ///< Which box the opening shows.
-    int mi_product_type = 0;  ///< E_MART_PRODUCT_TYPE
-    int mi_pay_type = 0;  ///< E_MART_PAY_TYPE
+    int mi_product_type = 0;   ///< E_MART_PRODUCT_TYPE
+    int mi_pay_type = 0;       ///< E_MART_PAY_TYPE
     int mi_cost_gp = 0;
     int mi_cost_gem = 0;
     int mi_cost_lp = 0;
@@ -68,7 +68,7 @@ struct uBoxRewardTemplate : uXlTemplate, RewardList {
     std::string ms_reward_img;
     int mi_box_open_type = 0;  ///< Which box the opening shows.
     int mi_open_type = 0;
-    int mi_open_time = 0;  ///< Seconds that one box takes to refill.
+    int mi_open_time = 0;    ///< Seconds that one box takes to refill.
     int mi_reward_type = 0;  ///< E_REWARD_BOX_TYPE
     int mi_reward_order = 0;
     int mi_pocket_group_id = 0;
@@ -85,7 +85,7 @@ struct uCardLevelUpTemplate : uXlTemplate {
     std::string ms_cardlv_alias;
     int mi_card_grade = 0;
     int mi_card_level = 0;  ///< The level that this row leads to.
-    int mi_cost_type = 0;  ///< 1 is GP, anything else gems.
+    int mi_cost_type = 0;   ///< 1 is GP, anything else gems.
     int mi_cost_value = 0;
     int mi_card_cnt = 0;  ///< Copies used up.
 };
@@ -103,7 +103,7 @@ struct uCardCraftTemplate : uXlTemplate {
     int mi_cost_type = 0;  ///< 1 is GP, anything else gems.
     int mi_cost_value = 0;
     int mi_proportion = 0;  ///< Surcharge for each earlier craft of the day, in ten-thousandths.
-    int mi_card_cnt = 0;  ///< Spare cards used up.
+    int mi_card_cnt = 0;    ///< Spare cards used up.
 };
 
 /// One day of a daily-prize product.

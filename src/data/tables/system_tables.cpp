@@ -19,7 +19,9 @@ bool uErrorHandleTemplate::ParseTemplate(int aiTID, const std::string& astrTID, 
 bool uTOSTemplate::ParseTemplate(int aiTID, const std::string& astrTID, TextParser& aParser) {
     mi_tid = aiTID;
     ms_tos_alias = astrTID;
-    ReadColumns(aParser, Multiline{ms_str_ko}, Multiline{ms_str_en}, Multiline{ms_str_zh}, Multiline{ms_str_ja}, Multiline{ms_str_nan}, Multiline{ms_str_rsv}, Multiline{ms_str2_ko, " \n"}, Multiline{ms_str2_en}, Multiline{ms_str2_zh}, Multiline{ms_str2_ja}, Multiline{ms_str2_nan}, Multiline{ms_str2_rsv});
+    ReadColumns(aParser, Multiline{ms_str_ko}, Multiline{ms_str_en}, Multiline{ms_str_zh}, Multiline{ms_str_ja},
+                Multiline{ms_str_nan}, Multiline{ms_str_rsv}, Multiline{ms_str2_ko, " \n"}, Multiline{ms_str2_en},
+                Multiline{ms_str2_zh}, Multiline{ms_str2_ja}, Multiline{ms_str2_nan}, Multiline{ms_str2_rsv});
     return true;
 }
 

@@ -26,7 +26,7 @@ struct uErrorHandleTemplate : uXlTemplate {
     int miTID = 0;
     std::string mstrTID;
     std::string mstrGSKey;
-    int mShowType = 0;  ///< E_ERROR_SHOW_TYPE
+    int mShowType = 0;    ///< E_ERROR_SHOW_TYPE
     int mActionType = 0;  ///< E_ERROR_ACTION_TYPE
 };
 

@@ -30,8 +30,8 @@ TableLoad DualTemplateContainerBase::LoadDataFromText(std::string_view astrTempl
     return LoadedTemplate(astrTemplateText, TableKey());
 }
 
-TableLoad DualTemplateContainerBase::LoadDataFromFile(const std::filesystem::path& aFile) {
-    return LoadedTemplate(ReadFile(aFile).value_or(""), aFile.string());
+TableLoad DualTemplateContainerBase::LoadDataFromFile(const std::string& aFile) {
+    return LoadedTemplate(WithoutByteOrderMark(Files::Read(aFile).value_or("")), aFile);
 }
 
 TableLoad DualTemplateContainerBase::LoadedTemplate(std::string_view astrDataText, std::string_view astrTemplateAsset) {

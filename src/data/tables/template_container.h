@@ -1,19 +1,18 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "data/tables/row_map.h"
 #include "data/tables/table_row.h"
 #include "data/tables/text_parser.h"
+#include "platform/core/ref.h"
 
-class Routine;
-class TextAsset;
+class Asset;
+template <class Result>
+class RoutineOf;
 
 /// How a load ended. Whatever went wrong has been logged.
 enum class TableLoad {
@@ -24,7 +23,7 @@ enum class TableLoad {
 };
 
 /// The loading that the two containers share. Every load first empties the container.
-class TemplateContainerBase {
+class TemplateContainerBase : public Tracked {
 public:
     TemplateContainerBase() = default;
     TemplateContainerBase(TemplateContainerBase&&) = default;
@@ -44,14 +43,13 @@ protected:
 class DualTemplateContainerBase : public TemplateContainerBase {
 public:
     TableLoad LoadDataFromText(std::string_view astrTemplateText);
-    TableLoad LoadDataFromFile(const std::filesystem::path& aFile);
+    TableLoad LoadDataFromFile(const std::string& aFile);
     TableLoad LoadedTemplate(std::string_view astrDataText, std::string_view astrTemplateAsset);
 
     // These need the engine, so only the game has them (data/table_assets.cpp).
     TableLoad LoadDataFromAsset(std::string_view astrTemplateAsset);
-    /// The container must outlive the routine.
-    Routine CoLoadDataFromAsset(std::string astrTemplateAsset);
-    TableLoad LoadedTemplate(const std::shared_ptr<TextAsset>& aTextAsset, std::string_view astrTemplateAsset);
+    RoutineOf<void> CoLoadDataFromAsset(std::string astrTemplateAsset);
+    TableLoad LoadedTemplate(const Asset& aTextAsset, std::string_view astrTemplateAsset);
 
 protected:
     virtual std::string_view TableKey() const = 0;
@@ -111,9 +109,8 @@ private:
 class AliasTemplateContainerBase : public TemplateContainerBase {
 public:
     TableLoad LoadData(std::string_view astrTemplateAsset);
-    /// The container must outlive the routine.
-    Routine CoLoadData(std::string astrTemplateAsset);
-    TableLoad LoadedTemplate(const std::shared_ptr<TextAsset>& aTextAsset, std::string_view astrTemplateAsset);
+    RoutineOf<void> CoLoadData(std::string astrTemplateAsset);
+    TableLoad LoadedTemplate(const Asset& aTextAsset, std::string_view astrTemplateAsset);
 };
 
 /// The rows of a built-in table that has no TID column, by alias.
@@ -148,8 +145,8 @@ private:
 
 /// The table of row class T from a folder of `<Key>.txt` files, as the pack tool writes them.
 template <class T>
-MetaDualTemplateContainer<T> LoadTable(const std::filesystem::path& aFolder) {
+MetaDualTemplateContainer<T> LoadTable(const std::string& aFolder) {
     MetaDualTemplateContainer<T> table;
-    table.LoadDataFromFile(aFolder / (std::string(T::TABLE.TABLE_KEY) + ".txt"));
+    table.LoadDataFromFile(aFolder + "/" + std::string(T::TABLE.TABLE_KEY) + ".txt");
     return table;
 }

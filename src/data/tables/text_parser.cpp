@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kSeparator = '\t';
 constexpr char kQuote = '"';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsLineBreak(char aChar) {
     return aChar == '\r' || aChar == '\n';
@@ -41,11 +40,8 @@ bool TextParser::SetString(std::string_view strText) {
     return CheckIsTable();
 }
 
-bool TextParser::SetTextFile(const std::filesystem::path& strTextFileName) {
-    const std::string file = ReadFile(strTextFileName).value_or("");
-    std::string_view text = file;
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return SetString(text);
+bool TextParser::SetTextFile(const std::string& strTextFileName) {
+    return SetString(WithoutByteOrderMark(Files::Read(strTextFileName).value_or("")));
 }
 
 void TextParser::Clear() {
@@ -134,7 +130,7 @@ int TextParser::ReadBlockInt() {
 }
 
 std::int64_t TextParser::ReadBlockLong() {
-    return ParseLong(NextCell()).value_or(0);
+    return ParseInt64(NextCell()).value_or(0);
 }
 
 float TextParser::ReadBlockFloat() {
@@ -142,7 +138,7 @@ float TextParser::ReadBlockFloat() {
 }
 
 bool TextParser::ReadBlockBool() {
-    return ToLower(Trim(NextCell())) == "true";
+    return ParseBool(NextCell()).value_or(false);
 }
 
 int TextParser::CellCount(int aiLine) const {

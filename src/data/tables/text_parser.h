@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,13 +20,14 @@ class TextParser {
 public:
     /// Both return whether the text is a table.
     bool SetString(std::string_view strText);
-    bool SetTextFile(const std::filesystem::path& strTextFileName);
+    bool SetTextFile(const std::string& strTextFileName);
     void Clear();
 
     bool CheckIsTable() const;
     bool IsEOF() const { return m_bEOF; }
     int ColumeCount() const;
     int LineCount() const;
+    int CellCount(int aiLine) const;
 
     void JumpLine();
     void ShiftToNextText();
@@ -53,7 +53,6 @@ private:
 
     void Tokenize(std::string_view aText);
     void TakeQuotedCell(std::string_view& aRest);
-    int CellCount(int aiLine) const;
     std::string_view Cell(int aiLine, int aiCell) const;
     std::string_view NextCell();
 

@@ -1,0 +1,23 @@
+// The steps of the pack tool. Each throws std::runtime_error with a line that a designer can act on.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TextParser;
+
+struct PackFolders {
+    std::string content;    ///< The sources.
+    std::string cdn;        ///< What the content host serves.
+    std::string generated;  ///< Resources that are built into the game.
+};
+
+/// content/tables/<Key>.tsv to cdn/tables/<Key>.txt.
+void PackTables(const PackFolders& aFolders);
+/// content/strings to the GlobalString table, and content/strings/builtin to the built-in strings as well.
+void PackStrings(const PackFolders& aFolders);
+
+std::string ReadSource(const std::string& aPath);
+void WriteOutput(const std::string& aPath, std::string_view aBytes);
+/// Reads a tab-separated file whose every row must have `aiCellCount` cells. The cursor is past the header.
+TextParser ReadSourceTable(const std::string& aPath, int aiCellCount);
