@@ -1,0 +1,181 @@
+#include "platform/io/http_transfer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/core/text.h"
+
+namespace {
+
+constexpr long kConnectSeconds = 30;
+constexpr long kMostRedirects = 8;
+constexpr long kReadBufferBytes = 256 * 1024;
+constexpr int kFirstErrorStatus = 400;
+/// A reply of unknown length counts as half done at this size.
+constexpr double kTypicalBodyBytes = 1024 * 1024;
+
+void StartCurlOnce() {
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeaders) : url(std::move(address)) {
+    StartCurlOnce();
+    mHandle.reset(curl_easy_init());
+
+    // Without the empty "Expect", libcurl would ask for leave before it posts a large body.
+    mRequestHeaders.reset(curl_slist_append(nullptr, "Expect:"));
+    for (const auto& [name, value] : requestHeaders) {
+        curl_slist_append(mRequestHeaders.get(), fmt::format("{}: {}", name, value).c_str());
+    }
+
+    CURL* handle = Handle();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, mRequestHeaders.get());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReadBufferBytes);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, mErrorText);
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    // A proxy cannot reach this machine's own servers.
+    if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+    }
+}
+
+void HttpTransfer::AskForHeadOnly() {
+    curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+}
+
+void HttpTransfer::SetPostBody(std::string bytes) {
+    mPostBody = std::move(bytes);
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mPostBody.size()));
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, mPostBody.data());
+    // When a reused connection dies without a reply, libcurl silently posts again. The caller must decide that.
+    curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(Handle(), CURLOPT_FORBID_REUSE, 1L);
+}
+
+void HttpTransfer::SaveTo(std::filesystem::path file) {
+    static std::atomic<int> serial = 0;
+    mFile = std::move(file);
+    mPartialFile = fmt::format("{}.{}.part", mFile.string(), ++serial);
+    mPartial.open(mPartialFile, std::ios::binary);
+}
+
+void HttpTransfer::Finish(CURLcode result) {
+    done = true;
+    mRealTime.reset();
+    if (result == CURLE_ABORTED_BY_CALLBACK) {
+        networkError = "Request aborted";
+    } else if (result != CURLE_OK) {
+        networkError = mErrorText[0] ? mErrorText : curl_easy_strerror(result);
+    }
+    if (!mFile.empty()) SettleFile();
+}
+
+void HttpTransfer::SettleFile() {
+    mPartial.close();
+    std::error_code failure;
+    if (Error().empty()) {
+        if (mPartial) std::filesystem::rename(mPartialFile, mFile, failure);
+        if (!mPartial || failure) networkError = "Cannot write " + mFile.string();
+    }
+    std::filesystem::remove(mPartialFile, failure);
+}
+
+int HttpTransfer::Status() const {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+}
+
+bool HttpTransfer::IsHttpError() const {
+    return done && networkError.empty() && Status() >= kFirstErrorStatus;
+}
+
+std::string HttpTransfer::Error() const {
+    return IsHttpError() ? fmt::format("HTTP status {}", Status()) : networkError;
+}
+
+float HttpTransfer::Progress() const {
+    if (done && networkError.empty()) return 1;
+    curl_off_t length = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    const auto received = static_cast<double>(downloaded);
+    const double whole = length > 0 ? static_cast<double>(length) : received + kTypicalBodyBytes;
+    return static_cast<float>(std::min(received / whole, 1.0));
+}
+
+size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self) {
+    const std::string_view line(bytes, length);
+    if (line.starts_with("HTTP/")) {
+        self->responseHeaders.clear();  // They were a redirect's.
+    } else if (const size_t colon = line.find(':'); colon != line.npos) {
+        self->responseHeaders.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+    }
+    return length;
+}
+
+size_t HttpTransfer::OnBody(char* bytes, size_t, size_t length, HttpTransfer* self) {
+    self->downloaded += static_cast<int64_t>(length);
+    if (!self->mFile.empty()) return self->mPartial.write(bytes, static_cast<std::streamsize>(length)) ? length : 0;
+    self->body.append(bytes, length);
+    return length;
+}
+
+HttpTransferGroup::HttpTransferGroup() {
+    StartCurlOnce();
+    mHandle.reset(curl_multi_init());
+}
+
+void HttpTransferGroup::Start(HttpTransfer& transfer) {
+    ++mRunning;
+    if (curl_multi_add_handle(mHandle.get(), transfer.Handle()) != CURLM_OK) End(transfer, CURLE_FAILED_INIT);
+}
+
+void HttpTransferGroup::Abort(HttpTransfer& transfer) {
+    if (!transfer.done) End(transfer, CURLE_ABORTED_BY_CALLBACK);
+}
+
+void HttpTransferGroup::Pump(std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    if (mRunning == 0) return;
+    const auto deadline = Clock::now() + patience;
+    while (!Advance()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return;
+        curl_multi_poll(mHandle.get(), nullptr, 0, static_cast<int>(left), nullptr);
+    }
+}
+
+/// Does what can be done without waiting, and tells whether a transfer ended.
+bool HttpTransferGroup::Advance() {
+    const int runningBefore = mRunning;
+    int ignored = 0;
+    curl_multi_perform(mHandle.get(), &ignored);
+    while (const CURLMsg* message = curl_multi_info_read(mHandle.get(), &ignored)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        char* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        End(*reinterpret_cast<HttpTransfer*>(transfer), message->data.result);
+    }
+    return mRunning < runningBefore;
+}
+
+void HttpTransferGroup::End(HttpTransfer& transfer, CURLcode result) {
+    curl_multi_remove_handle(mHandle.get(), transfer.Handle());
+    --mRunning;
+    transfer.Finish(result);
+}

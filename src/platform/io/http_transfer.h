@@ -1,0 +1,72 @@
+// The state of one libcurl transfer, behind `HttpRequest` and `FileDownloader`.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/app/pacing.h"
+#include "platform/io/http_request.h"
+
+class HttpTransfer {
+public:
+    HttpTransfer(std::string address, const HttpHeaders& requestHeaders);
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    void AskForHeadOnly();
+    void SetPostBody(std::string bytes);
+    void SaveTo(std::filesystem::path file);
+
+    /// Takes libcurl's verdict, and puts a downloaded file in its place.
+    void Finish(CURLcode result);
+
+    CURL* Handle() const { return mHandle.get(); }
+    int Status() const;
+    bool IsHttpError() const;
+    std::string Error() const;
+    float Progress() const;
+
+    const std::string url;
+    bool done = false;
+    std::string networkError;
+    HttpHeaders responseHeaders;
+    std::string body;
+    int64_t downloaded = 0;
+
+private:
+    static size_t OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self);
+    static size_t OnBody(char* bytes, size_t, size_t length, HttpTransfer* self);
+    void SettleFile();
+
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mRequestHeaders{nullptr, curl_slist_free_all};
+    std::string mPostBody;
+    char mErrorText[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{nullptr, curl_easy_cleanup};
+    std::filesystem::path mFile;
+    std::filesystem::path mPartialFile;
+    std::ofstream mPartial;
+    std::optional<Pacing::Hold> mRealTime{std::in_place};
+};
+
+/// A set of transfers that one thread moves on together.
+class HttpTransferGroup {
+public:
+    HttpTransferGroup();
+
+    void Start(HttpTransfer& transfer);
+    /// Ends a transfer that is still running.
+    void Abort(HttpTransfer& transfer);
+    /// Works until a transfer ends or the patience does.
+    void Pump(std::chrono::milliseconds patience);
+
+private:
+    void End(HttpTransfer& transfer, CURLcode result);
+    bool Advance();
+
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mHandle{nullptr, curl_multi_cleanup};
+    int mRunning = 0;
+};

@@ -1,0 +1,219 @@
+#include "platform/io/tcp_socket.h"
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <atomic>
+#include <deque>
+#include <future>
+#include <thread>
+
+#include "platform/app/pacing.h"
+#include "platform/core/engine_log.h"
+
+namespace {
+
+using asio::ip::tcp;
+/// Lives until its operation's callback has run, so that a lookup and its connect are one unbroken wait.
+using SharedHold = std::shared_ptr<Pacing::Hold>;
+
+constexpr int kLargestPort = 65535;
+
+class IoThread {
+public:
+    /// Never destroyed: sockets may be closed by other objects' destructors at exit.
+    static IoThread& Instance() {
+        static auto* instance = new IoThread;
+        return *instance;
+    }
+
+    asio::io_context context;
+
+private:
+    IoThread() {
+        std::thread([this] {
+            const auto work = asio::make_work_guard(context);
+            context.run();
+        }).detach();
+    }
+};
+
+SocketError Translate(const asio::error_code& error) {
+    using namespace asio::error;
+    if (!error) return SocketError::Success;
+    if (error == timed_out) return SocketError::TimedOut;
+    if (error == connection_refused) return SocketError::ConnectionRefused;
+    if (error == connection_reset || error == connection_aborted || error == broken_pipe) {
+        return SocketError::ConnectionReset;
+    }
+    if (error == host_unreachable || error == network_unreachable) return SocketError::HostUnreachable;
+    if (error == not_connected || error == bad_descriptor) return SocketError::NotConnected;
+    return SocketError::Fault;
+}
+
+}  // namespace
+
+const char* SocketErrorName(SocketError error) {
+    constexpr const char* kNames[] = {
+        "Success", "TimedOut", "ConnectionRefused", "ConnectionReset", "HostUnreachable", "NotConnected", "Fault"};
+    return kNames[static_cast<int>(error)];
+}
+
+/// The part of a socket that lives on the I/O thread, for as long as an operation is outstanding.
+class TcpSocket::Link : public std::enable_shared_from_this<Link> {
+public:
+    std::atomic<bool> connected = false;
+    std::atomic<bool> closed = false;
+
+    template <class... Parameters, class... Arguments>
+    void Post(void (Link::*operation)(Parameters...), Arguments... arguments) {
+        asio::post(mSocket.get_executor(),
+                   [self = shared_from_this(), operation, ... held = std::move(arguments)]() mutable {
+                       (*self.*operation)(std::move(held)...);
+                   });
+    }
+
+    void LookUp(std::string host, LookedUp done, SharedHold hold) {
+        if (closed) return;
+        mResolver.async_resolve(host, "", [this, self = shared_from_this(), done, hold](auto, const auto& results) {
+            std::vector<std::string> addresses;
+            for (const auto& family : {tcp::v4(), tcp::v6()}) {
+                for (const tcp::endpoint found : results) {
+                    if (found.protocol() == family) addresses.push_back(found.address().to_string());
+                }
+            }
+            Notify(done, std::move(addresses));
+        });
+    }
+
+    void Connect(std::string address, int port, std::chrono::milliseconds limit, Connected done, SharedHold hold) {
+        if (closed) return;
+        asio::error_code badAddress;
+        const tcp::endpoint peer(asio::ip::make_address(address, badAddress), static_cast<uint16_t>(port));
+        if (badAddress || port <= 0 || port > kLargestPort) return Notify(done, SocketError::HostUnreachable);
+
+        mConnectLimit.expires_after(limit);
+        mConnectLimit.async_wait([this, self = shared_from_this()](const asio::error_code& cancelled) {
+            if (cancelled || connected) return;
+            mTimedOut = true;
+            Release();
+        });
+        mSocket.async_connect(peer, [this, self = shared_from_this(), done, hold](const asio::error_code& error) {
+            mConnectLimit.cancel();
+            const SocketError result = mTimedOut ? SocketError::TimedOut : Translate(error);
+            connected = result == SocketError::Success;
+            Notify(done, result);
+        });
+    }
+
+    void SetNoDelay(bool noDelay) {
+        asio::error_code ignored;
+        mSocket.set_option(tcp::no_delay(noDelay), ignored);
+    }
+
+    void Send(std::vector<uint8_t> bytes, Sent done) {
+        mOutgoing.push_back({std::move(bytes), std::move(done)});
+        if (mOutgoing.size() == 1) SendNext();
+    }
+
+    void Receive(size_t maxLength, Received done) {
+        mIncoming.resize(maxLength);
+        mSocket.async_read_some(asio::buffer(mIncoming),
+                                [this, self = shared_from_this(), done](const asio::error_code& error, size_t length) {
+                                    if (error) connected = false;
+                                    const Pacing::Hold untilHandedOver;
+                                    Pacing::Answered();
+                                    Notify(done, error == asio::error::eof ? SocketError::Success : Translate(error),
+                                           std::span<const uint8_t>(mIncoming.data(), length));
+                                });
+    }
+
+    void Release() {
+        asio::error_code ignored;
+        mResolver.cancel();
+        mConnectLimit.cancel();
+        mSocket.shutdown(tcp::socket::shutdown_both, ignored);
+        mSocket.close(ignored);
+    }
+
+private:
+    struct Outgoing {
+        std::vector<uint8_t> bytes;
+        Sent done;
+    };
+
+    template <class Function, class... Arguments>
+    void Notify(const Function& callback, Arguments... arguments) {
+        if (closed || !callback) return;
+        try {
+            callback(std::move(arguments)...);
+        } catch (...) {
+            EngineLog::CurrentException("TcpSocket");
+        }
+    }
+
+    void SendNext() {
+        asio::async_write(mSocket, asio::buffer(mOutgoing.front().bytes),
+                          [this, self = shared_from_this()](const asio::error_code& error, size_t length) {
+                              if (error) connected = false;
+                              const Sent done = std::move(mOutgoing.front().done);
+                              mOutgoing.pop_front();
+                              if (!mOutgoing.empty()) SendNext();
+                              Notify(done, Translate(error), length);
+                          });
+    }
+
+    tcp::socket mSocket{IoThread::Instance().context};
+    tcp::resolver mResolver{mSocket.get_executor()};
+    asio::steady_timer mConnectLimit{mSocket.get_executor()};
+    bool mTimedOut = false;
+    std::deque<Outgoing> mOutgoing;
+    std::vector<uint8_t> mIncoming;
+};
+
+TcpSocket::TcpSocket() : mLink(std::make_shared<Link>()) {}
+
+TcpSocket::~TcpSocket() {
+    Close();
+}
+
+void TcpSocket::LookUp(std::string host, LookedUp done) {
+    mLink->Post(&Link::LookUp, std::move(host), std::move(done), std::make_shared<Pacing::Hold>());
+}
+
+void TcpSocket::Connect(std::string address, int port, std::chrono::milliseconds limit, Connected done) {
+    mLink->Post(&Link::Connect, std::move(address), port, limit, std::move(done), std::make_shared<Pacing::Hold>());
+}
+
+void TcpSocket::SetNoDelay(bool noDelay) {
+    mLink->Post(&Link::SetNoDelay, noDelay);
+}
+
+void TcpSocket::Send(std::vector<uint8_t> bytes, Sent done) {
+    Pacing::AwaitAnswer();
+    mLink->Post(&Link::Send, std::move(bytes), std::move(done));
+}
+
+void TcpSocket::Receive(size_t maxLength, Received done) {
+    mLink->Post(&Link::Receive, maxLength, std::move(done));
+}
+
+bool TcpSocket::IsConnected() const {
+    return mLink->connected && !mLink->closed;
+}
+
+void TcpSocket::Close() {
+    if (mLink->closed.exchange(true)) return;
+    mLink->Post(&Link::Release);
+}
+
+void TcpSocket::WaitForCallbacks() {
+    auto& context = IoThread::Instance().context;
+    if (context.get_executor().running_in_this_thread()) return;
+    const auto reached = std::make_shared<std::promise<void>>();
+    asio::post(context, [reached] { reached->set_value(); });
+    reached->get_future().wait();
+}
