@@ -28,26 +28,26 @@ SDL_AudioDeviceID gDevice = 0;
 std::mutex gMutex;
 std::list<Sound> gSounds;
 
-void AddSound(Sound& aSound, std::span<StereoSample> aMix) {
+void AddSound(Sound& sound, std::span<StereoSample> mix) {
     std::array<StereoSample, kBlockSamples> block;
-    aSound.synthesiser.Render(std::span(block).first(aMix.size()));
-    const float step = ((aSound.stopping ? 0 : aSound.volume * aSound.scale) - aSound.gain) / aMix.size();
-    for (size_t i = 0; i < aMix.size(); ++i) {
-        aSound.gain += step;
-        aMix[i].left += block[i].left * aSound.gain;
-        aMix[i].right += block[i].right * aSound.gain;
+    sound.synthesiser.Render(std::span(block).first(mix.size()));
+    const float step = ((sound.stopping ? 0 : sound.volume * sound.scale) - sound.gain) / mix.size();
+    for (size_t i = 0; i < mix.size(); ++i) {
+        sound.gain += step;
+        mix[i].left += block[i].left * sound.gain;
+        mix[i].right += block[i].right * sound.gain;
     }
-    aSound.finished = aSound.stopping || aSound.synthesiser.IsFinished();
+    sound.finished = sound.stopping || sound.synthesiser.IsFinished();
 }
 
 /// Rounds off peaks where many sounds meet, in place of clipping them.
-float Limit(float aSample) {
-    const float x = std::clamp(aSample, -1.5f, 1.5f);
+float Limit(float sample) {
+    const float x = std::clamp(sample, -1.5f, 1.5f);
     return x - x * x * x * 4 / 27;
 }
 
-void FillDevice(void*, Uint8* aBytes, int aSize) {
-    const std::span mix(reinterpret_cast<StereoSample*>(aBytes), aSize / sizeof(StereoSample));
+void FillDevice(void*, Uint8* bytes, int size) {
+    const std::span mix(reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample));
     std::ranges::fill(mix, StereoSample{});
     const std::lock_guard lock(gMutex);
     for (size_t at = 0; at < mix.size(); at += kBlockSamples) {
@@ -59,11 +59,11 @@ void FillDevice(void*, Uint8* aBytes, int aSize) {
 }
 
 template <class Change>
-void ChangeBus(Mixer::Bus aBus, Change aChange) {
+void ChangeBus(Mixer::Bus bus, Change change) {
     if (!gDevice) return;
     const std::lock_guard lock(gMutex);
     for (Sound& sound : gSounds) {
-        if (sound.bus == aBus) aChange(sound);
+        if (sound.bus == bus) change(sound);
     }
 }
 
@@ -92,8 +92,8 @@ void Mixer::Close() {
     gSounds.clear();
 }
 
-void Mixer::SetPaused(bool aPaused) {
-    if (gDevice) SDL_PauseAudioDevice(gDevice, aPaused);
+void Mixer::SetPaused(bool paused) {
+    if (gDevice) SDL_PauseAudioDevice(gDevice, paused);
 }
 
 Mixer::Bus Mixer::NewBus() {
@@ -101,23 +101,23 @@ Mixer::Bus Mixer::NewBus() {
     return ++last;
 }
 
-void Mixer::Start(Bus aBus, std::shared_ptr<const Score> aScore, Mode aMode, float aVolume, float aScale) {
+void Mixer::Start(Bus bus, std::shared_ptr<const Score> score, Mode mode, float volume, float scale) {
     if (!gDevice) return;
-    Synthesiser synthesiser(std::move(aScore), aMode == Mode::Repeat);
+    Synthesiser synthesiser(std::move(score), mode == Mode::Repeat);
     const std::lock_guard lock(gMutex);
-    gSounds.remove_if([](const Sound& aSound) { return aSound.finished; });
-    if (aMode == Mode::OneShot && gSounds.size() >= kMaxSounds) return;
-    gSounds.push_back({aBus, std::move(synthesiser), aMode == Mode::OneShot, aScale, aVolume, aVolume * aScale});
+    gSounds.remove_if([](const Sound& sound) { return sound.finished; });
+    if (mode == Mode::OneShot && gSounds.size() >= kMaxSounds) return;
+    gSounds.push_back({bus, std::move(synthesiser), mode == Mode::OneShot, scale, volume, volume * scale});
 }
 
-void Mixer::SetVolume(Bus aBus, float aVolume) {
-    ChangeBus(aBus, [&](Sound& aSound) { aSound.volume = aVolume; });
+void Mixer::SetVolume(Bus bus, float volume) {
+    ChangeBus(bus, [&](Sound& sound) { sound.volume = volume; });
 }
 
-void Mixer::SetRepeat(Bus aBus, bool aRepeat) {
-    ChangeBus(aBus, [&](Sound& aSound) { aSound.synthesiser.SetRepeat(aRepeat && !aSound.oneShot); });
+void Mixer::SetRepeat(Bus bus, bool repeat) {
+    ChangeBus(bus, [&](Sound& sound) { sound.synthesiser.SetRepeat(repeat && !sound.oneShot); });
 }
 
-void Mixer::Stop(Bus aBus, bool aOneShotsToo) {
-    ChangeBus(aBus, [&](Sound& aSound) { aSound.stopping |= aOneShotsToo || !aSound.oneShot; });
+void Mixer::Stop(Bus bus, bool oneShotsToo) {
+    ChangeBus(bus, [&](Sound& sound) { sound.stopping |= oneShotsToo || !sound.oneShot; });
 }

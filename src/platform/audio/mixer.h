@@ -16,12 +16,12 @@ public:
     static bool Open();
     static void Close();
     /// Holds every sound while the app is in the background.
-    static void SetPaused(bool aPaused);
+    static void SetPaused(bool paused);
 
     static Bus NewBus();
-    static void Start(Bus aBus, std::shared_ptr<const Score> aScore, Mode aMode, float aVolume, float aScale = 1);
-    static void SetVolume(Bus aBus, float aVolume);
+    static void Start(Bus bus, std::shared_ptr<const Score> score, Mode mode, float volume, float scale = 1);
+    static void SetVolume(Bus bus, float volume);
     /// Leaves one-shots alone.
-    static void SetRepeat(Bus aBus, bool aRepeat);
-    static void Stop(Bus aBus, bool aOneShotsToo);
+    static void SetRepeat(Bus bus, bool repeat);
+    static void Stop(Bus bus, bool oneShotsToo);
 };

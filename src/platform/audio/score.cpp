@@ -44,43 +44,43 @@ const std::map<std::string_view, float Timbre::*> kTimbreKeys = {
 };
 // clang-format on
 
-[[noreturn]] void Refuse(std::string_view aWhat, std::string_view aWord) {
-    throw std::invalid_argument(fmt::format("{} \"{}\"", aWhat, aWord));
+[[noreturn]] void Refuse(std::string_view what, std::string_view word) {
+    throw std::invalid_argument(fmt::format("{} \"{}\"", what, word));
 }
 
-float Number(std::string_view aWord) {
+float Number(std::string_view word) {
     float value = 0;
-    const auto [end, error] = std::from_chars(aWord.begin(), aWord.end(), value);
-    if (error != std::errc() || end != aWord.end() || !std::isfinite(value)) Refuse("bad number", aWord);
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
+    if (error != std::errc() || end != word.end() || !std::isfinite(value)) Refuse("bad number", word);
     return value;
 }
 
-float Positive(std::string_view aWord) {
-    const float value = Number(aWord);
-    if (value <= 0) Refuse("not above zero:", aWord);
+float Positive(std::string_view word) {
+    const float value = Number(word);
+    if (value <= 0) Refuse("not above zero:", word);
     return value;
 }
 
 /// Takes what precedes the separator off the front of the text, or all of it.
-std::string_view Take(std::string_view& aText, char aSeparator) {
-    const std::string_view head = aText.substr(0, aText.find(aSeparator));
-    aText.remove_prefix(std::min(head.size() + 1, aText.size()));
+std::string_view Take(std::string_view& text, char separator) {
+    const std::string_view head = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(head.size() + 1, text.size()));
     return head;
 }
 
 /// "A4", "F#3", "Bb5", or plain hertz.
-float Pitch(std::string_view aWord) {
+float Pitch(std::string_view word) {
     constexpr std::string_view kSemitones = "C.D.EF.G.A.B";
-    if (aWord.size() < 2 || aWord[0] < 'A' || aWord[0] > 'G') return Positive(aWord);
-    const int accidental = aWord[1] == '#' ? 1 : aWord[1] == 'b' ? -1 : 0;
-    const float fromA = static_cast<float>(kSemitones.find(aWord[0])) + accidental - 9;
-    return 440 * std::exp2(Number(aWord.substr(accidental ? 2 : 1)) - 4 + fromA / 12);
+    if (word.size() < 2 || word[0] < 'A' || word[0] > 'G') return Positive(word);
+    const int accidental = word[1] == '#' ? 1 : word[1] == 'b' ? -1 : 0;
+    const float fromA = static_cast<float>(kSemitones.find(word[0])) + accidental - 9;
+    return 440 * std::exp2(Number(word.substr(accidental ? 2 : 1)) - 4 + fromA / 12);
 }
 
 class ScoreReader {
 public:
-    void ReadLine(const std::string& aLine) {
-        std::istringstream words(aLine);
+    void ReadLine(const std::string& line) {
+        std::istringstream words(line);
         std::string first, word;
         if (!(words >> first) || first[0] == '#') return;
         if (first == "voice") {
@@ -106,7 +106,7 @@ public:
             mScore.length = std::max(mScore.length, note.start + note.duration + mScore.timbres[note.timbre].release);
         }
         mScore.length = mLength.value_or(mScore.length);
-        std::erase_if(mScore.notes, [&](const Note& aNote) { return aNote.start >= mScore.length; });
+        std::erase_if(mScore.notes, [&](const Note& note) { return note.start >= mScore.length; });
         return std::move(mScore);
     }
 
@@ -120,17 +120,17 @@ private:
         int repeats = 1;
     };
 
-    void BeginVoice(std::string_view aInstrument) {
+    void BeginVoice(std::string_view instrument) {
         EndVoice();
-        const auto found = kInstruments.find(aInstrument);
-        if (found == kInstruments.end()) Refuse("unknown instrument", aInstrument);
+        const auto found = kInstruments.find(instrument);
+        if (found == kInstruments.end()) Refuse("unknown instrument", instrument);
         mScore.timbres.push_back(found->second);
         mVoice = {.firstNote = mScore.notes.size()};
     }
 
-    void SetOption(std::string_view aOption) {
-        const std::string_view key = Take(aOption, '=');
-        const float value = Number(aOption);
+    void SetOption(std::string_view option) {
+        const std::string_view key = Take(option, '=');
+        const float value = Number(option);
         if (key == "start") {
             mVoice.start = std::max(value, 0.f) * mBeat;
         } else if (key == "transpose") {
@@ -144,11 +144,11 @@ private:
         }
     }
 
-    void AddStep(std::string_view aStep) {
-        if (aStep == "|") return;
-        if (mScore.timbres.empty()) Refuse("no voice for", aStep);
-        std::string_view chord = Take(aStep, ':');
-        if (!aStep.empty()) mVoice.beats = Positive(aStep);
+    void AddStep(std::string_view step) {
+        if (step == "|") return;
+        if (mScore.timbres.empty()) Refuse("no voice for", step);
+        std::string_view chord = Take(step, ':');
+        if (!step.empty()) mVoice.beats = Positive(step);
         const float duration = mVoice.beats * mBeat;
         const float shift = std::exp2(mVoice.transpose / 12);
         while (!chord.empty() && chord != "-") {
@@ -180,11 +180,11 @@ private:
 
 }  // namespace
 
-Score Score::Parse(std::string_view aRecipe) {
+Score Score::Parse(std::string_view recipe) {
     ScoreReader reader;
-    for (int line = 1; !aRecipe.empty(); ++line) {
+    for (int line = 1; !recipe.empty(); ++line) {
         try {
-            reader.ReadLine(std::string(Take(aRecipe, '\n')));
+            reader.ReadLine(std::string(Take(recipe, '\n')));
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument(fmt::format("line {}: {}", line, error.what()));
         }

@@ -32,7 +32,7 @@ struct Note {
 
 struct Score {
     /// Throws std::invalid_argument, naming the line, for a recipe that cannot be read.
-    static Score Parse(std::string_view aRecipe);
+    static Score Parse(std::string_view recipe);
 
     std::vector<Timbre> timbres;
     std::vector<Note> notes;  ///< by start time

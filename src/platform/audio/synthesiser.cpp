@@ -21,18 +21,18 @@ constexpr float kEchoTailSeconds = 1.8f;
 
 using Table = std::array<float, kTableSize>;
 
-float Harmonic(Wave aWave, int aNumber) {
-    const bool odd = aNumber % 2 == 1;
-    switch (aWave) {
-        case Wave::Triangle: return odd ? (aNumber % 4 == 1 ? 0.85f : -0.85f) / (aNumber * aNumber) : 0;
-        case Wave::Square: return odd ? 1.f / aNumber : 0;
-        case Wave::Saw: return 0.6f / aNumber;
-        default: return aNumber == 1;
+float Harmonic(Wave wave, int number) {
+    const bool odd = number % 2 == 1;
+    switch (wave) {
+        case Wave::Triangle: return odd ? (number % 4 == 1 ? 0.85f : -0.85f) / (number * number) : 0;
+        case Wave::Square: return odd ? 1.f / number : 0;
+        case Wave::Saw: return 0.6f / number;
+        default: return number == 1;
     }
 }
 
 /// One period, summed from a few harmonics so that it has no hard edge.
-const Table& TableOf(Wave aWave) {
+const Table& TableOf(Wave wave) {
     static const auto tables = [] {
         std::array<Table, static_cast<size_t>(Wave::Noise) + 1> all{};
         for (size_t wave = 0; wave < all.size(); ++wave) {
@@ -45,45 +45,43 @@ const Table& TableOf(Wave aWave) {
         }
         return all;
     }();
-    return tables[static_cast<size_t>(aWave)];
+    return tables[static_cast<size_t>(wave)];
 }
 
-float Read(const Table& aTable, float aPhase) {
-    return aTable[static_cast<int>(aPhase * kTableSize) & (kTableSize - 1)];
+float Read(const Table& table, float phase) {
+    return table[static_cast<int>(phase * kTableSize) & (kTableSize - 1)];
 }
 
-void Turn(float& aPhase, float aStep) {
-    aPhase += aStep;
-    aPhase -= static_cast<int>(aPhase);
+void Turn(float& phase, float step) {
+    phase += step;
+    phase -= static_cast<int>(phase);
 }
 
-float Fall(float aTime, float aConstant) {
-    return aConstant > 0 ? std::exp(-aTime / aConstant) : 0;
+float Fall(float time, float constant) {
+    return constant > 0 ? std::exp(-time / constant) : 0;
 }
 
-float Envelope(const Timbre& aTimbre, float aDuration, float aTime) {
-    const float held = aTime < aTimbre.attack
-                           ? aTime / aTimbre.attack
-                           : std::lerp(aTimbre.sustain, 1.f, Fall(aTime - aTimbre.attack, aTimbre.decay));
-    if (aTime <= aDuration) return held;
-    const float left = aTimbre.release > 0 ? std::max(0.f, 1 - (aTime - aDuration) / aTimbre.release) : 0;
+float Envelope(const Timbre& timbre, float duration, float time) {
+    const float held = time < timbre.attack ? time / timbre.attack
+                                            : std::lerp(timbre.sustain, 1.f, Fall(time - timbre.attack, timbre.decay));
+    if (time <= duration) return held;
+    const float left = timbre.release > 0 ? std::max(0.f, 1 - (time - duration) / timbre.release) : 0;
     return held * left * left;
 }
 
-float PitchAt(const Note& aNote, const Timbre& aTimbre, float aTime) {
-    const float glide = std::pow(aNote.endHertz / aNote.hertz, std::min(aTime / aNote.duration, 1.f));
-    const float cents = aTimbre.vibrato * std::sin(kTurn * kVibratoHertz * aTime);
-    return std::min(aNote.hertz * glide * std::exp2(cents / 1200), kHighestPitch);
+float PitchAt(const Note& note, const Timbre& timbre, float time) {
+    const float glide = std::pow(note.endHertz / note.hertz, std::min(time / note.duration, 1.f));
+    const float cents = timbre.vibrato * std::sin(kTurn * kVibratoHertz * time);
+    return std::min(note.hertz * glide * std::exp2(cents / 1200), kHighestPitch);
 }
 
-int64_t Samples(float aSeconds) {
-    return std::llround(static_cast<double>(aSeconds) * kRate);
+int64_t Samples(float seconds) {
+    return std::llround(static_cast<double>(seconds) * kRate);
 }
 
 }  // namespace
 
-Synthesiser::Synthesiser(std::shared_ptr<const Score> aScore, bool aRepeat)
-    : mScore(std::move(aScore)), mRepeat(aRepeat) {
+Synthesiser::Synthesiser(std::shared_ptr<const Score> score, bool repeat) : mScore(std::move(score)), mRepeat(repeat) {
     mSounding.reserve(kMaxSounding);
     if (mScore->reverb <= 0) return;
     for (size_t i = 0; i < mEchoes.size(); ++i) mEchoes[i].line.resize(kEchoSamples[i]);
@@ -94,40 +92,40 @@ bool Synthesiser::IsFinished() const {
            mSilentFor >= (mScore->reverb > 0 ? Samples(kEchoTailSeconds) : 0);
 }
 
-void Synthesiser::Render(std::span<StereoSample> aBlock) {
-    std::ranges::fill(aBlock, StereoSample{});
-    for (size_t at = 0; at < aBlock.size(); at += kSlice) {
-        const auto slice = aBlock.subspan(at, std::min(kSlice, aBlock.size() - at));
+void Synthesiser::Render(std::span<StereoSample> block) {
+    std::ranges::fill(block, StereoSample{});
+    for (size_t at = 0; at < block.size(); at += kSlice) {
+        const auto slice = block.subspan(at, std::min(kSlice, block.size() - at));
         StartNotes(std::ssize(slice));
         mSilentFor = mSounding.empty() ? mSilentFor + std::ssize(slice) : 0;
         for (Sounding& voice : mSounding) {
             if (!Sound(voice, slice)) voice.note = nullptr;
         }
-        std::erase_if(mSounding, [](const Sounding& aVoice) { return !aVoice.note; });
+        std::erase_if(mSounding, [](const Sounding& voice) { return !voice.note; });
     }
-    if (mScore->reverb > 0) Reverberate(aBlock);
+    if (mScore->reverb > 0) Reverberate(block);
 }
 
-void Synthesiser::StartNotes(int64_t aSamples) {
+void Synthesiser::StartNotes(int64_t samples) {
     const auto& notes = mScore->notes;
     const int64_t length = Samples(mScore->length);
     if (mRepeat && length > 0 && mPosition >= length && mNextNote == notes.size()) {
         mPosition %= length;
         mNextNote = 0;
     }
-    mPosition += aSamples;
+    mPosition += samples;
     for (; mNextNote < notes.size() && Samples(notes[mNextNote].start) < mPosition; ++mNextNote) {
         if (mSounding.size() < kMaxSounding) mSounding.push_back({.note = &notes[mNextNote]});
     }
 }
 
 /// Adds one slice of the note. False when that was its last.
-bool Synthesiser::Sound(Sounding& aVoice, std::span<StereoSample> aSlice) {
-    const Note& note = *aVoice.note;
+bool Synthesiser::Sound(Sounding& voice, std::span<StereoSample> slice) {
+    const Note& note = *voice.note;
     const Timbre& timbre = mScore->timbres[note.timbre];
-    aVoice.age += std::ssize(aSlice);
-    const float time = aVoice.age / kRate;
-    const float levelStep = (timbre.gain * Envelope(timbre, note.duration, time) - aVoice.level) / aSlice.size();
+    voice.age += std::ssize(slice);
+    const float time = voice.age / kRate;
+    const float levelStep = (timbre.gain * Envelope(timbre, note.duration, time) - voice.level) / slice.size();
     const float hertz = PitchAt(note, timbre, time);
     const float step = hertz / kRate;
     const float secondStep = step * std::exp2(timbre.detune / 1200);
@@ -140,34 +138,34 @@ bool Synthesiser::Sound(Sounding& aVoice, std::span<StereoSample> aSlice) {
     const float tuning = 2 * std::sin(kTurn / 2 * std::min(noise ? hertz : timbre.cutoff, kRate / 7) / kRate);
     const float noiseGain = noise ? std::min(1 / std::sqrt(tuning), 8.f) : 0;
 
-    for (StereoSample& sample : aSlice) {
+    for (StereoSample& sample : slice) {
         float value = 0;
         if (noise) {
             value = Noise() * noiseGain;
         } else {
-            const float bend = depth * Read(sine, aVoice.modulatorPhase);
-            value = Read(table, aVoice.phase + bend);
-            if (timbre.detune != 0) value = 0.6f * (value + Read(table, aVoice.secondPhase + bend));
-            Turn(aVoice.phase, step);
-            Turn(aVoice.secondPhase, secondStep);
-            Turn(aVoice.modulatorPhase, step * timbre.ratio);
+            const float bend = depth * Read(sine, voice.modulatorPhase);
+            value = Read(table, voice.phase + bend);
+            if (timbre.detune != 0) value = 0.6f * (value + Read(table, voice.secondPhase + bend));
+            Turn(voice.phase, step);
+            Turn(voice.secondPhase, secondStep);
+            Turn(voice.modulatorPhase, step * timbre.ratio);
         }
         if (tuning > 0) {
-            aVoice.low += tuning * aVoice.band;
-            aVoice.band += tuning * (value - aVoice.low - 1.1f * aVoice.band);
-            value = noise ? aVoice.band : aVoice.low;
+            voice.low += tuning * voice.band;
+            voice.band += tuning * (value - voice.low - 1.1f * voice.band);
+            value = noise ? voice.band : voice.low;
         }
-        aVoice.level += levelStep;
-        sample.left += value * aVoice.level * left;
-        sample.right += value * aVoice.level * right;
+        voice.level += levelStep;
+        sample.left += value * voice.level * left;
+        sample.right += value * voice.level * right;
     }
     return time < note.duration + timbre.release;
 }
 
 /// Four damped delay lines that feed one another.
-void Synthesiser::Reverberate(std::span<StereoSample> aBlock) {
+void Synthesiser::Reverberate(std::span<StereoSample> block) {
     constexpr float kAgainstDenormals = 1e-12f;
-    for (StereoSample& sample : aBlock) {
+    for (StereoSample& sample : block) {
         float sum = 0;
         for (Echo& echo : mEchoes) {
             echo.damped = std::lerp(echo.line[echo.at], echo.damped, kEchoDamping);

@@ -18,11 +18,11 @@ class Synthesiser {
 public:
     static constexpr int kSampleRate = 44100;
 
-    Synthesiser(std::shared_ptr<const Score> aScore, bool aRepeat);
+    Synthesiser(std::shared_ptr<const Score> score, bool repeat);
 
     /// Overwrites the block with what comes next. Allocates nothing.
-    void Render(std::span<StereoSample> aBlock);
-    void SetRepeat(bool aRepeat) { mRepeat = aRepeat; }
+    void Render(std::span<StereoSample> block);
+    void SetRepeat(bool repeat) { mRepeat = repeat; }
     /// True once the last note and its echo have died away.
     bool IsFinished() const;
 
@@ -40,9 +40,9 @@ private:
         float damped = 0;
     };
 
-    void StartNotes(int64_t aSamples);
-    bool Sound(Sounding& aVoice, std::span<StereoSample> aSlice);
-    void Reverberate(std::span<StereoSample> aBlock);
+    void StartNotes(int64_t samples);
+    bool Sound(Sounding& voice, std::span<StereoSample> slice);
+    void Reverberate(std::span<StereoSample> block);
     float Noise();
 
     std::shared_ptr<const Score> mScore;
