@@ -1,0 +1,30 @@
+// The window, its events and its GL context.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+/// What the window had to say besides input.
+struct WindowEvents {
+    bool quit = false;
+    /// Set when the window was put away or brought back.
+    std::optional<bool> paused;
+    std::optional<bool> focused;
+};
+
+/// The game's window and its GL context. What cannot start throws, with one line that says why.
+class Window {
+public:
+    static void Open(const std::string& title);
+    static bool IsOpen();
+    /// Without a window, makes a context that needs no display.
+    static void EnsureContext();
+
+    /// Hands the pointer, touches and keys on to `Input`.
+    static WindowEvents PumpEvents();
+    static glm::ivec2 PixelSize();
+    /// Where the screen lies in a surface of that size, between bars: left, bottom, width and height.
+    static glm::ivec4 Letterbox(glm::ivec2 surface);
+    static void Present();
+};
