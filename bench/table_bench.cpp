@@ -13,7 +13,8 @@ std::string CardTable(int64_t aRows) {
     std::string text = std::string(uCardTemplate::TABLE.cellCount - 1, '\t') + '\n';
     for (int i = 0; i < aRows; ++i) {
         text += Format(
-            "{0}\tminion_{0}\tcard_{0}\t2\t0\t1\t406\t406\t1\tcard_{0}_desc\tCard_Atlas\tcard_{0}\t0\t1\t3\t4\t0\t0\t0\t0"
+            "{0}\tminion_{0}\tcard_{0}\t2\t0\t1\t406\t406\t1\tcard_{0}_desc\tCard_Atlas\tcard_{0}"
+            "\t0\t1\t3\t4\t0\t0\t0\t0"
             "\t8196\tmodel/minions.minion_{0}\t\n",
             kFirstTID + i * 10);
     }

@@ -78,8 +78,9 @@ bool IsSkin(int aiTID, int aiType) {
 
 bool IsGrantable(const RewardStrData& aReward) {
     using Name = E_PRODUCT_CONTENT_TYPE_NAME;
-    const std::set<std::string> counted = {Name::e_GP,          Name::e_GEM,       Name::e_LEGEND_POINT, Name::e_RANDOM_CARD,
-                                           Name::e_NORMAL_CARD, Name::e_RARE_CARD, Name::e_HERO_CARD,    Name::e_LEGEND_CARD};
+    const std::set<std::string> counted = {Name::e_GP,          Name::e_GEM,         Name::e_LEGEND_POINT,
+                                           Name::e_RANDOM_CARD, Name::e_NORMAL_CARD, Name::e_RARE_CARD,
+                                           Name::e_HERO_CARD,   Name::e_LEGEND_CARD};
     const std::string& type = aReward.Type;
     const int value = ParseInt(aReward.Value).value_or(0);
     if (type == Name::e_CARD_TID) return Has<uCardTemplate>(value);
@@ -93,9 +94,18 @@ bool IsGrantable(const RewardStrData& aReward) {
 
 bool IsGrantable(const uPocketTemplate::PorketValue& aPair) {
     switch (aPair.Type) {
-        case 101: case 102: case 103: case 200: case 201: case 202: case 203: case 204: return aPair.Value > 0;
+        case 101:
+        case 102:
+        case 103:
+        case 200:
+        case 201:
+        case 202:
+        case 203:
+        case 204: return aPair.Value > 0;
         case 301: return Has<uChampTemplate>(aPair.Value);
-        case 401: case 402: case 403: return IsSkin(aPair.Value, aPair.Type - 400);
+        case 401:
+        case 402:
+        case 403: return IsSkin(aPair.Value, aPair.Type - 400);
         default: return Has<uCardTemplate>(aPair.Type);
     }
 }
@@ -123,7 +133,8 @@ TEST(Content, EveryTableLoadsRowForRowWithoutComplaint) {
             EXPECT_EQ(Table<T>().size(), rows.size()) << T::TABLE.TABLE_KEY;
             for (const auto& row : rows) {
                 const T* found = Table<T>().GetTemplateByStr(row[1]);
-                EXPECT_TRUE(found && !row[1].empty() && found == Table<T>().GetTemplateByInt(std::stoi(row[0]))) << row[1];
+                EXPECT_TRUE(found && !row[1].empty() && found == Table<T>().GetTemplateByInt(std::stoi(row[0])))
+                    << row[1];
             }
         }
     });
@@ -157,7 +168,8 @@ TEST(Content, CardsHaveTheirRows) {
             EXPECT_TRUE(Has<uMinionStatTemplate>(card.miTID) && card.mstrAssetName);
             EXPECT_EQ(card.miTID / 10'000'000, 2);
             EXPECT_EQ((card.miAttribute & E_ATTRIBUTE_FLAG::eAF_AURA) != 0, Has<uAuraBuffTemplate>(card.miTID));
-            EXPECT_TRUE(card.miCardRace == 0 || card.miCardRace == kUnlisted || Has<uAuraBuffTemplate>(card.miCardRace));
+            EXPECT_TRUE(card.miCardRace == 0 || card.miCardRace == kUnlisted ||
+                        Has<uAuraBuffTemplate>(card.miCardRace));
         }
     });
     ForEachRow<uSkillTemplate>([](const uSkillTemplate& skill) {
@@ -258,7 +270,43 @@ TEST(Content, GameValuesNameWhatExists) {
     };
     const auto number = [&](std::string_view aKey) { return ParseInt(text(aKey)).value_or(-1); };
     using Key = E_GAMEVALUE_KEY;
-    for (const char* key : {Key::E_Normal_Purchase_Cnt, Key::E_Rare_Purchase_Cnt, Key::E_Hero_Purchase_Cnt, Key::E_Legend_Purchase_Cnt, Key::E_Normal_Purchase_Price, Key::E_Rare_Purchase_Price, Key::E_Hero_Purchase_Price, Key::E_Legend_Purchase_Price, Key::E_GemToMinute, Key::E_GemToGP, Key::E_UnLock_Skill_Price, Key::E_Purchase_Pack_Cnt, Key::E_MaxExp, Key::E_Account_Lv_Limit, Key::E_Summon_PosSelect, Key::E_MaxHand, Key::E_Legend_Max_Point, Key::E_Legend_Purchase_BoxTID, Key::E_Mart_Invisiable_Day, Key::E_Mart_Invisiable_Count, Key::E_Time_Tutorial, Key::E_Time_TutorialShow, Key::E_Time_GameResult, Key::E_Time_GameReward, Key::E_Time_GameRewardShow, Key::E_Time_SavingMode, Key::E_Daily_GPpack_Cnt, Key::E_Review_Cool_hour, Key::E_Review_popup_apply, Key::E_Freebox_max_cnt, Key::E_IGNORE_PUSH_START_TIME, Key::E_IGNORE_PUSH_END_TIME, Key::E_OPT_LANGUAGE, Key::E_SFG_TOTAL_REWARD, "legend_craft_cost_gp", "legend_craft_src_card_1_cnt", "legend_craft_src_card_2_cnt"}) {
+    for (const char* key : {Key::E_Normal_Purchase_Cnt,
+                            Key::E_Rare_Purchase_Cnt,
+                            Key::E_Hero_Purchase_Cnt,
+                            Key::E_Legend_Purchase_Cnt,
+                            Key::E_Normal_Purchase_Price,
+                            Key::E_Rare_Purchase_Price,
+                            Key::E_Hero_Purchase_Price,
+                            Key::E_Legend_Purchase_Price,
+                            Key::E_GemToMinute,
+                            Key::E_GemToGP,
+                            Key::E_UnLock_Skill_Price,
+                            Key::E_Purchase_Pack_Cnt,
+                            Key::E_MaxExp,
+                            Key::E_Account_Lv_Limit,
+                            Key::E_Summon_PosSelect,
+                            Key::E_MaxHand,
+                            Key::E_Legend_Max_Point,
+                            Key::E_Legend_Purchase_BoxTID,
+                            Key::E_Mart_Invisiable_Day,
+                            Key::E_Mart_Invisiable_Count,
+                            Key::E_Time_Tutorial,
+                            Key::E_Time_TutorialShow,
+                            Key::E_Time_GameResult,
+                            Key::E_Time_GameReward,
+                            Key::E_Time_GameRewardShow,
+                            Key::E_Time_SavingMode,
+                            Key::E_Daily_GPpack_Cnt,
+                            Key::E_Review_Cool_hour,
+                            Key::E_Review_popup_apply,
+                            Key::E_Freebox_max_cnt,
+                            Key::E_IGNORE_PUSH_START_TIME,
+                            Key::E_IGNORE_PUSH_END_TIME,
+                            Key::E_OPT_LANGUAGE,
+                            Key::E_SFG_TOTAL_REWARD,
+                            "legend_craft_cost_gp",
+                            "legend_craft_src_card_1_cnt",
+                            "legend_craft_src_card_2_cnt"}) {
         EXPECT_GE(number(key), 0) << key;
     }
     ExpectTexts({text(Key::E_Ach_Levelup_Name), text(Key::E_legend_craft_name)});
@@ -271,9 +319,9 @@ TEST(Content, GameValuesNameWhatExists) {
 }
 
 TEST(Content, HoldsTheRowsThatTheCodeNames) {
-    for (const int tid : {10001030, 10002060, 10002090, 10004130, 10901010, 10901020, 10901030, 10902010, 10902030,
-                          10902040, 20010000, 20010060, 20010730, 20011850, 20011860, 20011870, 20011880, 20090010,
-                          20090020, 20090040}) {
+    for (const int tid :
+         {10001030, 10002060, 10002090, 10004130, 10901010, 10901020, 10901030, 10902010, 10902030, 10902040,
+          20010000, 20010060, 20010730, 20011850, 20011860, 20011870, 20011880, 20090010, 20090020, 20090040}) {
         EXPECT_TRUE(Has<uCardTemplate>(tid)) << tid;
     }
     for (const int tid : {50010040, 50010050, 50010090}) EXPECT_TRUE(Has<uEquipItemTemplate>(tid)) << tid;
