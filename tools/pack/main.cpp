@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     try {
         PackTables(folders);
         PackStrings(folders);
+        PackHashList(folders);
+        PackBundles(folders);
+        PackBanners(folders);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return 1;

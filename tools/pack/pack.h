@@ -16,6 +16,12 @@ struct PackFolders {
 void PackTables(const PackFolders& aFolders);
 /// content/strings to the GlobalString table, and content/strings/builtin to the built-in strings as well.
 void PackStrings(const PackFolders& aFolders);
+/// cdn/tables to cdn/hashlist.json, with the core hash.
+void PackHashList(const PackFolders& aFolders);
+/// Each folder content/bundles/GROUP/NAME to the zip file cdn/bundles/Android/GROUP/NAME, and their manifest.
+void PackBundles(const PackFolders& aFolders);
+/// content/banners and content/pages to the same names in the CDN.
+void PackBanners(const PackFolders& aFolders);
 
 std::string ReadSource(const std::string& aPath);
 void WriteOutput(const std::string& aPath, std::string_view aBytes);

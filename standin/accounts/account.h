@@ -1,0 +1,106 @@
+// Everything that the stand-in remembers about one player.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/records/achievement_records.h"
+#include "net/records/collection_records.h"
+#include "net/records/lobby_records.h"
+
+// These records are stored as JSON, so a new field needs only a default. Times are seconds of the `ServerClock`.
+
+struct OwnedChampion {
+    int tid = 0;
+    int matches = 0;
+    std::vector<Deck> decks;
+
+    FIELDS(tid, matches, decks);
+};
+
+struct VictoryBox {
+    int slot = 0;  ///< 1 to 4.
+    int tid = 0;
+    std::optional<int64_t> opensAt;  ///< Absent while it is locked.
+
+    FIELDS(slot, tid, opensAt);
+};
+
+struct FinishedMatch {
+    std::string roomKey;
+    GameResultAck result;
+
+    FIELDS(roomKey, result);
+};
+
+/// What starts afresh at the daily reset.
+struct DailyState {
+    int64_t day = 0;
+    std::vector<Quest> quests;
+    std::vector<int> crafts = {0, 0, 0, 0};  ///< By grade.
+    int gpPacksBought = 0;
+    bool shared = false;
+
+    FIELDS(day, quests, crafts, gpPacksBought, shared);
+};
+
+/// What the next lobby info tells once.
+struct LobbyNews {
+    std::optional<LobbyInfoAck::GameResult> gameResult;
+    std::optional<SeasonResult> seasonResult;
+    std::vector<int> unlockedChampions;
+
+    FIELDS(gameResult, seasonResult, unlockedChampions);
+};
+
+struct Account {
+    std::string vid;
+    std::string nick;
+    int nickChanges = 0;
+    int64_t createdAt = 0;
+    int64_t blockedUntil = 0;
+    int daysSeen = 0;
+
+    int gp = 0;
+    int gem = 0;
+    int lp = 0;
+    int exp = 0;  ///< The total since level 1.
+
+    int rankPoint = 0;
+    int bestRankPoint = 0;
+    int challengerScore = 0;
+    int challengerPlace = 0;
+    int matches = 0;
+    int wins = 0;
+    int winStreak = 0;
+    std::optional<FinishedMatch> lastMatch;
+
+    std::vector<OwnedCard> cards;  ///< Counts are lifetime totals: an upgrade does not lower them.
+    std::vector<OwnedChampion> champions;
+    std::vector<int> skins;
+    std::vector<int> skinsInUse;
+
+    int64_t freeBoxStartedAt = 0;
+    int freeBoxesOpened = 0;
+    std::vector<VictoryBox> victoryBoxes;
+
+    std::vector<int> finishedTutorials;  ///< Achievement categories.
+    std::vector<int> claimedAchievements;
+    std::vector<int> claimedEventSteps;
+    std::vector<int> seenEventGroups;
+    int uiState = 1;  ///< 1 is the plain lobby; 0 and 2 play the lock and the unlock tutorial.
+    bool fastGrowthOpen = false;
+
+    DailyState today;
+    LobbyNews news;
+
+    FIELDS(vid, nick, nickChanges, createdAt, blockedUntil, daysSeen,                                            //
+           gp, gem, lp, exp,                                                                                     //
+           rankPoint, bestRankPoint, challengerScore, challengerPlace, matches, wins, winStreak, lastMatch,      //
+           cards, champions, skins, skinsInUse,                                                                  //
+           freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
+           finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //
+           today, news);
+};

@@ -1,0 +1,8 @@
+// What happens to an account on its first request of a day.
+#pragma once
+
+struct Account;
+class Backend;
+
+/// Counts the day, empties `Account::today` and deals the day's quests.
+void StartDayIfNew(Account& account, Backend& backend);

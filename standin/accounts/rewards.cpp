@@ -1,0 +1,132 @@
+#include "standin/accounts/rewards.h"
+
+#include <map>
+
+#include "data/tables/tables.h"
+#include "frame/constants.h"
+#include "platform/core/text.h"
+#include "standin/accounts/holdings.h"
+#include "standin/accounts/starter_kit.h"
+#include "standin/backend.h"
+#include "standin/refusal.h"
+
+namespace {
+
+using Kind = E_POCKET_CONTENT_TYPE;
+using Word = E_PRODUCT_CONTENT_TYPE_NAME;
+
+constexpr int kGradePercentages[] = {70, 22, 7, 1};
+constexpr int kGemsPerLevel = 10;
+constexpr int kDeepestBox = 4;
+
+const std::map<std::string_view, int> kGradeByWord = {
+    {Word::e_RANDOM_CARD, 0}, {Word::e_NORMAL_CARD, 1}, {Word::e_RARE_CARD, 2},
+    {Word::e_HERO_CARD, 3},   {Word::e_LEGEND_CARD, 4},
+};
+
+int DrawGrade(Dice& dice) {
+    int grade = 1;
+    for (int roll = dice.Below(100); (roll -= kGradePercentages[grade - 1]) >= 0;) ++grade;
+    return grade;
+}
+
+}  // namespace
+
+Rewards& Rewards::Gp(int amount) {
+    Note(Kind::e_GP, 0, amount, mAccount.gp += amount);
+    return *this;
+}
+
+Rewards& Rewards::Gems(int amount) {
+    Note(Kind::e_GEM, 0, amount, mAccount.gem += amount);
+    return *this;
+}
+
+Rewards& Rewards::LegendPoints(int amount) {
+    Note(Kind::e_LEGEND_POINT, 0, amount, mAccount.lp += amount);
+    return *this;
+}
+
+Rewards& Rewards::Card(int tid, int count) {
+    Require(mBackend.tables.Find<uCardTemplate>(tid), ReturnCode::ServerFault, "a reward names no card");
+    OwnedCard* card = FindCard(mAccount, tid);
+    if (!card) card = &mAccount.cards.emplace_back(OwnedCard{.id = tid, .level = 1});
+    Note(Kind::e_CARD, tid, count, card->count += count);
+    return *this;
+}
+
+Rewards& Rewards::RandomCards(int count, int grade) {
+    for (int i = 0; i < count; ++i) {
+        const auto minions = CollectableMinions(mBackend.tables, grade != 0 ? grade : DrawGrade(mBackend.dice));
+        Require(!minions.empty(), ReturnCode::ServerFault, "a grade has no cards");
+        Card(mBackend.dice.Pick(minions));
+    }
+    return *this;
+}
+
+Rewards& Rewards::Champion(int tid) {
+    const auto* row = mBackend.tables.Find<uChampTemplate>(tid);
+    Require(row, ReturnCode::ServerFault, "a reward names no champion");
+    if (!FindChampion(mAccount, tid)) EnlistChampion(mAccount, mBackend.tables, *row);
+    Note(Kind::e_CHAMP, tid, 1, 1);
+    return *this;
+}
+
+Rewards& Rewards::Skin(int tid) {
+    Require(mBackend.tables.Find<uSkinTemplate>(tid), ReturnCode::ServerFault, "a reward names no skin");
+    if (!Holds(mAccount.skins, tid)) mAccount.skins.push_back(tid);
+    Note(Kind::e_SKIN, tid, 1, 1);
+    return *this;
+}
+
+Rewards& Rewards::List(const RewardList& row) {
+    for (const RewardStrData& entry : row.mRewardList) Entry(entry);
+    return *this;
+}
+
+Rewards& Rewards::Box(int boxTid) {
+    const auto* box = mBackend.tables.Find<uBoxRewardTemplate>(boxTid);
+    Require(box, ReturnCode::ServerFault, "a reward names no box");
+    Require(++mBoxDepth <= kDeepestBox, ReturnCode::ServerFault, "a box holds itself");
+    List(*box);
+    --mBoxDepth;
+    return *this;
+}
+
+void Rewards::Entry(const RewardStrData& entry) {
+    const std::string& word = entry.Type;
+    const int value = ParseInt(entry.Value).value_or(0);
+    if (word == Word::e_GP) Gp(value);
+    if (word == Word::e_GEM) Gems(value);
+    if (word == Word::e_LEGEND_POINT) LegendPoints(value);
+    if (word == Word::e_CARD_TID) Card(value, ParseInt(entry.Opt1).value_or(1));
+    if (word == Word::e_CHAMP) Champion(value);
+    if (word == Word::e_CHMAP_SKIN || word == Word::e_DICE_SKIN || word == Word::e_CARD_BACK) Skin(value);
+    if (word == Word::e_BOX || word == Word::e_EVENT_BOX) Box(value);
+    if (const auto grade = kGradeByWord.find(word); grade != kGradeByWord.end()) RandomCards(value, grade->second);
+}
+
+void Rewards::Note(int type, int tid, int count, int total) {
+    auto item =
+        std::ranges::find_if(mGranted, [&](auto& old) { return old.added_type == type && old.added_tid == tid; });
+    if (item == mGranted.end()) item = mGranted.insert(item, {.added_type = type, .added_tid = tid});
+    item->added_count += count;
+    item->total_count = total;
+}
+
+int GrantExperience(Account& account, Backend& backend, int amount) {
+    const int levelBefore = Level(account, backend.tables);
+    account.exp += amount;
+    const int level = Level(account, backend.tables);
+
+    for (const uChampTemplate& champion : backend.tables.All<uChampTemplate>()) {
+        const bool earned = champion.miUnlockLevel > 0 && champion.miUnlockLevel <= level;
+        if (!earned || FindChampion(account, champion.miTID)) continue;
+        EnlistChampion(account, backend.tables, champion);
+        account.news.unlockedChampions.push_back(champion.miTID);
+    }
+
+    const int gems = (level - levelBefore) * kGemsPerLevel;
+    account.gem += gems;
+    return gems;
+}

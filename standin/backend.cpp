@@ -1,0 +1,23 @@
+#include "standin/backend.h"
+
+Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder, uint64_t seed)
+    : cdn(cdnFolder),
+      tables(cdn.TableFolder()),
+      database(dataFolder / "standin.db"),
+      accounts(database),
+      clock(database),
+      dice(seed) {}
+
+void Backend::Transact(const std::function<void()>& work) {
+    const std::scoped_lock lock(mMutex);
+    accounts.Forget();
+    database.Run("BEGIN");
+    try {
+        work();
+        accounts.WriteBack();
+        database.Run("COMMIT");
+    } catch (...) {
+        database.RollBack();
+        throw;
+    }
+}

@@ -1,0 +1,47 @@
+// The state that the web API, the admin endpoint and the battle server share.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "standin/accounts/account_store.h"
+#include "standin/admin/orders.h"
+#include "standin/admin/traffic.h"
+#include "standin/cdn_tree.h"
+#include "standin/database.h"
+#include "standin/dice.h"
+#include "standin/match_desk.h"
+#include "standin/server_clock.h"
+#include "standin/tables.h"
+
+class Backend {
+public:
+    Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder, uint64_t seed);
+
+    /// Runs the work alone, as one database transaction. If it throws, nothing that it did to accounts is kept.
+    /// Transactions do not nest.
+    void Transact(const std::function<void()>& work);
+
+    // For any thread at any time.
+    const CdnTree cdn;
+    const Tables tables;
+    Traffic traffic;
+
+    // Only inside a transaction.
+    Database database;
+    AccountStore accounts;
+    ServerClock clock;
+    Dice dice;
+    MatchDesk matches;
+    Switches switches;
+    /// JSON texts laid over each new account in turn.
+    std::vector<std::string> newAccountPatches;
+    /// Whom an admin order means when it names nobody.
+    std::string lastLoginVid;
+
+private:
+    std::mutex mMutex;
+};

@@ -1,0 +1,68 @@
+#include "standin/cdn.h"
+
+#include <regex>
+
+#include "platform/core/json.h"
+#include "platform/core/text.h"
+#include "standin/backend.h"
+
+namespace {
+
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsConnectingInfo(const std::string& path) {
+    static const std::regex kPlaces(R"(/cni_Pub\.json|(/_Dev|/_Test)?/coninfo/(forced/)?[\w.-]+\.json)");
+    return std::regex_match(path, kPlaces);
+}
+
+/// Every server type leads to this one stand-in.
+std::string ConnectingInfoFile(const std::string& host) {
+    ConnectingInfo info;
+    info.wu = host;
+    info.nbl = host + "/banners/notice.json";
+    info.ebl = host + "/banners/event.json";
+    info.st = host + "/tables/";
+    info.hl = host + "/hashlist.json";
+    info.cd = host + "/bundles/";
+    info.ll = host + "/loading.json";
+    return kByteOrderMark + ToJson(info);
+}
+
+std::string StaleHashList(HashPack list) {
+    list.ch = std::string(32, '0');
+    return ToJson(list);
+}
+
+/// A page that was not written in some language is served in English.
+std::optional<std::string> ReadPage(const CdnTree& cdn, const std::string& path) {
+    if (auto page = cdn.Read(path)) return page;
+    return cdn.Read(path.substr(0, path.rfind('_')) + "_en.html");
+}
+
+}  // namespace
+
+std::optional<std::string> FetchFromCdn(Backend& backend, const std::string& path, const std::string& host) {
+    Switches switches;
+    backend.Transact([&] { switches = backend.switches; });
+
+    if (IsConnectingInfo(path)) return ConnectingInfoFile(host);
+    if (path == "/hashlist.json" && switches.staleCoreHash) return StaleHashList(backend.cdn.HashList());
+    if (path.starts_with("/pages/")) return ReadPage(backend.cdn, path);
+    if (path.starts_with("/banners/")) {
+        const bool banned = switches.banBanner && path == "/banners/notice.json";
+        const auto list = backend.cdn.Read(banned ? "/banners/notice_ban.json" : path);
+        return list ? std::optional(WithHost(*list, host)) : std::nullopt;
+    }
+    return backend.cdn.Read(path);
+}
+
+std::string ContentTypeOf(std::string_view path) {
+    if (path.ends_with(".json") || path.ends_with("Req")) return "application/json";
+    if (path.ends_with(".html")) return "text/html; charset=utf-8";
+    if (path.ends_with(".txt") || path.ends_with(".php")) return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+std::string WithHost(std::string_view text, std::string_view host) {
+    return ReplaceAll(text, "{host}", host);
+}

@@ -1,0 +1,65 @@
+#include "standin/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace {
+constexpr int kBusyMilliseconds = 5000;
+}
+
+Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
+    std::filesystem::create_directories(file.parent_path());
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(file.c_str(), &connection);
+    mConnection.reset(connection);
+    if (result != SQLITE_OK) Fail();
+
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA journal_mode = WAL");
+    Run("CREATE TABLE IF NOT EXISTS memo (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+}
+
+std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(mConnection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+    int position = 0;
+    for (const std::string_view argument : arguments) {
+        const char* text = argument.empty() ? "" : argument.data();
+        const auto length = static_cast<int>(argument.size());
+        if (sqlite3_bind_text(statement, ++position, text, length, SQLITE_STATIC) != SQLITE_OK) Fail();
+    }
+
+    std::vector<std::string> rows;
+    for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
+        if (step != SQLITE_ROW) Fail();
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        rows.emplace_back(text, text + sqlite3_column_bytes(statement, 0));
+    }
+    return rows;
+}
+
+std::optional<std::string> Database::RunForFirst(const char* sql, Arguments arguments) {
+    std::vector<std::string> rows = Run(sql, arguments);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+void Database::RollBack() {
+    if (!sqlite3_get_autocommit(mConnection.get())) Run("ROLLBACK");
+}
+
+std::optional<std::string> Database::Recall(std::string_view key) {
+    return RunForFirst("SELECT value FROM memo WHERE key = ?", {key});
+}
+
+void Database::Remember(std::string_view key, std::string_view value) {
+    Run("INSERT OR REPLACE INTO memo VALUES (?, ?)", {key, value});
+}
+
+void Database::Fail() const {
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(mConnection.get()));
+}

@@ -1,0 +1,53 @@
+// Routes each web request to the function that answers it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "net/records/web_record.h"
+#include "platform/core/json.h"
+#include "standin/refusal.h"
+
+struct Account;
+class Backend;
+
+/// The whole reply text to one request, carried out as one transaction.
+std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body);
+std::string ErrorReply(int retCode, std::string_view message);
+
+/// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {Profile, PushList};`
+/// The type of a function's first parameter names its request. It refuses by `Require` or by throwing a `Refusal`.
+class WebRoute {
+public:
+    /// For a request that carries a VID. The account is saved afterwards.
+    template <class Request>
+    WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&)) {
+        Add(Request::kName, [answer](const std::string& body, Backend& backend) {
+            const auto request = Read<Request>(body);
+            return ToJson(answer(request, Sender(request, backend), backend));
+        });
+    }
+
+    template <class Request>
+    WebRoute(typename Request::Ack (*answer)(const Request&, Backend&)) {
+        Add(Request::kName, [answer](const std::string& body, Backend& backend) {
+            return ToJson(answer(Read<Request>(body), backend));
+        });
+    }
+
+    using Handler = std::function<std::string(const std::string& body, Backend&)>;
+
+private:
+    template <class Request>
+    static Request Read(const std::string& body) {
+        try {
+            return FromJson<Request>(body);
+        } catch (const JsonError& error) {
+            throw Refusal(ReturnCode::BadRequest, error.what());
+        }
+    }
+
+    static void Add(std::string_view name, Handler handler);
+    static Account& Sender(const PlayerReq& request, Backend& backend);
+};

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "net/records/web_records.h"
+#include "platform/core/date_time.h"
+#include "standin/accounts/holdings.h"
+#include "standin/refusal.h"
+#include "tests/support/stand_in.h"
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSubsetOf;
+using testing::Not;
+
+namespace {
+
+constexpr int Code(ReturnCode code) {
+    return static_cast<int>(code);
+}
+
+class WebApi : public testing::Test {
+protected:
+    WebApi() { standIn.SetClock(DateTime(2030, 3, 30, 12).UnixSeconds()); }
+
+    StandIn standIn;
+};
+
+}  // namespace
+
+TEST_F(WebApi, ATokenOrADeviceLeadsBackToItsAccountAfterARestart) {
+    LoginReq developer;
+    developer.idToken = "";
+    developer.deviceId = "ann'); DROP TABLE account; --";
+    developer.nickName = "FIX_1";
+    const LoginAck first = standIn.Ask(developer);
+    const std::string ann = standIn.LogIn("ann");
+    standIn.Arrange(R"({"gem":777})");
+
+    standIn.Stop();
+    standIn.Start();
+    EXPECT_EQ(standIn.Ask(developer).vid, first.vid);
+    EXPECT_EQ(first.nick, "FIX_1");
+    EXPECT_NE(standIn.LogIn("bob"), ann);
+    EXPECT_EQ(standIn.LogIn("ann"), ann);
+    EXPECT_EQ(standIn.Ask(LobbyInfoReq()).curr_gem, 777);
+    EXPECT_EQ(standIn.Ask(LobbyInfoReq()).season_tid, 3);
+}
+
+TEST_F(WebApi, BadRequestsGetErrorCodes) {
+    const struct {
+        const char* name;
+        const char* body;
+        ReturnCode code;
+    } cases[] = {
+        {"NoSuchReq", "{}", ReturnCode::BadRequest},
+        {"LoginReq", "", ReturnCode::BadRequest},
+        {"LoginReq", "[1]", ReturnCode::BadRequest},
+        {"LoginReq", R"({"idToken":)", ReturnCode::BadRequest},
+        {"LoginReq", "{}", ReturnCode::SignInRefused},
+        {"LoginReq", R"({"idToken":"local..x"})", ReturnCode::SignInRefused},
+        {"LoginReq", R"({"idToken":"other.ann.x","deviceId":"d"})", ReturnCode::SignInRefused},
+        {"CardListReq", R"({"vid":"nobody"})", ReturnCode::NotLoggedIn},
+    };
+    for (const auto& [name, body, code] : cases) {
+        const auto reply = FromJson<AckBase>(standIn.Post(std::string("/controller/") + name, body).body);
+        EXPECT_EQ(reply.retCode, Code(code)) << name << ' ' << body;
+    }
+}
+
+TEST_F(WebApi, LinkingAddsAnIdentityButNeverTakesOne) {
+    standIn.LogIn("bob");
+    const std::string ann = standIn.LogIn("ann");
+    OAuthSignReq link;
+    link.idToken = "local.bob.1";
+    EXPECT_EQ(standIn.ReturnCodeOf(link), Code(ReturnCode::NotAvailable));
+    link.idToken = "local.ann-linked.1";
+    EXPECT_EQ(standIn.ReturnCodeOf(link), 0);
+    EXPECT_EQ(standIn.ReturnCodeOf(link), 0);
+    EXPECT_EQ(standIn.LogIn("ann-linked"), ann);
+}
+
+TEST_F(WebApi, ABlockEndsWithTime) {
+    standIn.ArrangeNewAccounts(R"({"blockedUntil":)" + std::to_string(standIn.Now() + 30 * 60) + "}");
+    LoginReq login;
+    login.idToken = "local.player.1";
+    EXPECT_EQ(standIn.Ask(login).block_leftmin, 30);
+    standIn.LogIn();
+    EXPECT_NE(standIn.ReturnCodeOf(CardListReq()), 0);
+    standIn.AdvanceClock(30 * 60);
+    EXPECT_EQ(standIn.Ask(login).block_leftmin, 0);
+}
+
+TEST_F(WebApi, ANewPlayerCanEnterAMatchWithEveryOwnedChampion) {
+    standIn.LogIn();
+    std::vector<int> owned;
+    for (const auto& card : OrEmpty(standIn.Ask(CardListReq()).cardList)) owned.push_back(card.id);
+    const auto champions = OrEmpty(standIn.Ask(ChampListReq()).champList);
+    ASSERT_THAT(champions, Contains(1));
+    EXPECT_EQ(standIn.Ask(SkinListReq()).useSkinList->size(), champions.size() + 2);
+
+    for (const int champion : champions) {
+        ChampDeckReq decks;
+        decks.champType = champion;
+        const auto deck = *standIn.Ask(decks).deckList->at(0).deckInfo;
+        EXPECT_EQ(std::set(deck.begin(), deck.end()).size(), 10u);
+        EXPECT_THAT(deck, IsSubsetOf(owned));
+
+        JoinRoomReq join;
+        join.champType = champion;
+        EXPECT_THAT(*standIn.Ask(join).matchKey, Not(IsEmpty()));
+        join.deckIndex = 1;
+        EXPECT_EQ(standIn.ReturnCodeOf(join), Code(ReturnCode::BadDeck));
+    }
+}
+
+TEST_F(WebApi, LobbyLoadingIsAnsweredInFull) {
+    standIn.LogIn();
+    EXPECT_EQ(standIn.Ask(MyStatusReq()).myStatus, 0);
+    const LobbyInfoAck lobby = standIn.Ask(LobbyInfoReq());
+    EXPECT_EQ(lobby.lv, 1);
+    EXPECT_EQ(lobby.ui_active, 1);
+    EXPECT_EQ(lobby.box_list->at(0).box_type, 1);
+    EXPECT_EQ(lobby.quest_list->size(), 3u);
+    EXPECT_EQ(lobby.badge->dailyLoginEvent, 1);
+    EXPECT_NEAR(standIn.Ask(ProfileReq()).seasonLeftSec, 36 * 3600, 600);
+    EXPECT_THAT(*standIn.Ask(PushListReq()).list, Not(IsEmpty()));
+    EXPECT_EQ(standIn.Ask(AchieveListEventReq()).achStepEventList->at(0).cnt, 1);
+    EXPECT_THAT(*standIn.Ask(ShopGemListReq()).list, Not(IsEmpty()));
+}
+
+TEST_F(WebApi, NewsIsToldOnceAndTheDayResetsAtMidnight) {
+    standIn.LogIn();
+    standIn.Arrange(R"({"today":{"shared":true},"news":{"seasonResult":{"seasonTid":2},"unlockedChampions":[3]}})");
+    EXPECT_EQ(standIn.Ask(LobbyInfoReq()).season_result->seasonTid, 2);
+    const LobbyInfoAck again = standIn.Ask(LobbyInfoReq());
+    EXPECT_FALSE(again.season_result || again.fb_can_share);
+    EXPECT_THAT(*again.champ_unlock_list, IsEmpty());
+
+    standIn.AdvanceClock(again.daily_init_left);
+    EXPECT_TRUE(standIn.Ask(LobbyInfoReq()).fb_can_share);
+    EXPECT_EQ(standIn.ReadAccount().daysSeen, 2);
+}
+
+TEST_F(WebApi, AnOrderedCodeStopsARequestButALostReplyDoesNot) {
+    standIn.LogIn();
+    AchieveTutorCompleteReq complete;
+    complete.achTid = standIn.Ask(AchieveListTutorReq()).achList->at(0).tid;
+    const auto count = [&] { return standIn.Ask(AchieveListTutorReq()).achList->at(0).cnt; };
+
+    standIn.Order({.on = "AchieveTutorCompleteReq", .retCode = 10005});
+    EXPECT_EQ(standIn.ReturnCodeOf(complete), 10005);
+    EXPECT_EQ(count(), 0);
+
+    standIn.Order({.on = "AchieveTutorCompleteReq", .cut = true});
+    EXPECT_THROW(standIn.Ask(complete), JsonError);
+    EXPECT_EQ(count(), -1);
+    EXPECT_EQ(standIn.Ask(complete).achInfo->cnt, -1);
+}

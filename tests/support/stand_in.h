@@ -1,0 +1,89 @@
+// Runs the real stand-in for one test, on a free port and in a folder of its own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/records/web_record.h"
+#include "standin/admin/orders.h"
+#include "tests/support/temp_folder.h"
+
+struct Account;
+
+/// A call that the stand-in refuses throws, and so fails the test.
+class StandIn {
+public:
+    explicit StandIn(std::vector<std::string> extraFlags = {});
+    ~StandIn();
+
+    /// The game's `--content-host`.
+    const std::string& Url() const { return mUrl; }
+    /// Accounts and the clock outlast a stop; faults, switches and arrangements for new accounts do not.
+    void Stop();
+    /// On the same port again.
+    void Start();
+
+    /// Lays fields of `Account` over every account made from now on: `R"({"gem":500,"today":{"shared":true}})"`.
+    void ArrangeNewAccounts(std::string_view json);
+    /// New accounts have finished every tutorial.
+    void SkipTutorials();
+    /// The same for the account that the "vid" field names, or else for the one that logged in last.
+    void Arrange(std::string_view json);
+    /// The caller includes standin/accounts/account.h.
+    Account ReadAccount(const std::string& vid = "");
+
+    /// Seconds since 1970.
+    int64_t Now();
+    void SetClock(int64_t now);
+    void AdvanceClock(int64_t seconds);
+
+    void Order(const Fault& fault);
+    void ClearFaults();
+    void Set(const Switches& switches);
+    /// Serves this text for every address that holds `path`, until the faults are cleared.
+    void Serve(std::string path, std::string body);
+
+    /// The game's requests whose address holds the text, oldest first.
+    std::vector<SeenRequest> Requests(std::string_view part = "");
+    void ForgetRequests();
+
+    /// Any admin command.
+    std::string Admin(std::string_view command, std::string_view json = "{}");
+
+    struct Reply {
+        int status = 0;  ///< 0 when no whole reply came.
+        std::string body;
+    };
+    Reply Get(std::string_view path);
+    Reply Post(std::string_view path, std::string_view body);
+
+    /// Plays a client of the web API. A request without a VID gets that of the last `LogIn`.
+    template <class Request>
+    typename Request::Ack Ask(Request request) {
+        return FromJson<typename Request::Ack>(DataOf(Send(Signed(request))));
+    }
+    template <class Request>
+    int ReturnCodeOf(Request request) {
+        return Send(Signed(request)).retCode;
+    }
+    /// Returns the VID.
+    std::string LogIn(const std::string& user = "player");
+
+private:
+    template <class Request>
+    const ReqBase& Signed(Request& request) const {
+        if constexpr (std::is_base_of_v<PlayerReq, Request>) request.vid = request.vid.value_or(mVid);
+        return request;
+    }
+    AckBase Send(const ReqBase& request);
+    static std::string DataOf(const AckBase& reply);
+
+    TempFolder mFolder;
+    std::vector<std::string> mExtraFlags;
+    pid_t mProcess = 0;
+    std::string mUrl;
+    std::string mVid;
+};
