@@ -19,9 +19,9 @@
 struct BindContext {
     /// The object that holds the component.
     SceneObject& self;
-    /// The top object of the file that the text stands in; null in a scene file.
+    /// The top of the tree being built. Searches go no higher.
     SceneObject* root = nullptr;
-    /// Fields that stayed unbound inside nested records, for the content check.
+    /// Collects the fields that stay unbound, for the content check.
     std::vector<std::string>* unbound = nullptr;
 
     /// Follows a path as docs/engine.md describes. "none" gives nothing; a path that leads nowhere throws.

@@ -23,7 +23,7 @@ public:
     /// then runs its hooks. Objects that name no layer take their parent's. Empty, and logged, for a faulty template.
     Ref<SceneObject> Instantiate(const Ref<SceneObject>& parent = {}) const;
     /// Builds it without running a hook and tells what is wrong with it, unbound fields included.
-    /// `inspect` sees each top object meanwhile.
+    /// `inspect` sees the tree meanwhile.
     std::vector<std::string> Check(const std::function<void(SceneObject&)>& inspect = {}) const;
     /// True for a `<scene>` file, which only `Scenes` can load.
     bool IsScene() const;

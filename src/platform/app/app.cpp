@@ -1,0 +1,154 @@
+#include "platform/app/app.h"
+
+#include <chrono>
+#include <csignal>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "platform/app/device.h"
+#include "platform/app/pacing.h"
+#include "platform/app/preferences.h"
+#include "platform/app/settings.h"
+#include "platform/control/control_channel.h"
+#include "platform/core/files.h"
+#include "platform/core/random.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Phase = RoutineScheduler::Phase;
+
+/// After a stall the game does not try to catch up more than this.
+constexpr double kLongestFrame = 1.0 / 3;
+constexpr double kFixedStepSlack = 1e-6;
+
+AppOptions options;
+volatile std::sig_atomic_t quitting = false;
+bool paused = false;
+double fixedStepDebt = 0;
+WallClock::time_point lastStep;
+
+std::mutex postMutex;
+std::vector<std::function<void()>> posted;
+
+void RunPosted() {
+    std::vector<std::function<void()>> steps;
+    {
+        const std::lock_guard lock(postMutex);
+        steps.swap(posted);
+    }
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (...) {
+            EngineLog::CurrentException("a posted step");
+        }
+    }
+}
+
+}  // namespace
+
+void App::Init(AppOptions appOptions) {
+    options = std::move(appOptions);
+    if (!Files::MakeFolder(Device::PersistentFolder())) throw std::runtime_error("cannot use the data folder " + options.dataDir);
+    const std::string home = Files::ProgramFolder();
+    if (!Files::Exists(home + "/resources")) throw std::runtime_error("no resources beside the program in " + home);
+    Resources::SetSources({Bundle::FromFolder("resources", home + "/resources"), Bundle::FromFolder("generated", home + "/generated")});
+    Theme::Reload();
+    Settings::Load(options.settings);
+    Preferences::Load(Device::PersistentFolder() + "/preferences.json");
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    if (const auto start = DateTime::Parse(Settings::Get("Clock"))) Clock::SetUtcNow(*start);
+    std::signal(SIGPIPE, SIG_IGN);
+    quitting = false;
+    lastStep = WallClock::now();
+}
+
+void App::Run() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
+    if (options.control) return ControlChannel::Serve();
+    while (!IsQuitting()) Step(true);
+}
+
+void App::Shutdown() {
+    World& world = World::Get();
+    world.Broadcast([](Component& component) { component.OnQuit(); });
+    world.Clear();
+    RoutineScheduler::Resume(Phase::EndOfFrame);
+    Preferences::Save();
+    EngineLog::Deliver();
+}
+
+void App::Frame(double seconds) {
+    ++Time::sFrame;
+    Time::sRealDelta = static_cast<float>(seconds);
+    Time::sDelta = static_cast<float>(seconds * Time::sScale);
+    Time::sReal += seconds;
+    Time::sNow += seconds * Time::sScale;
+
+    World& world = World::Get();
+    RunPosted();
+    EngineLog::Deliver();
+    world.RunStarts();
+
+    Time::sInFixedStep = true;
+    for (fixedStepDebt += Time::sDelta; fixedStepDebt + kFixedStepSlack >= Time::kFixedStep; fixedStepDebt -= Time::kFixedStep) {
+        world.RunHook(kFixedStepHook);
+        RoutineScheduler::Resume(Phase::FixedStep);
+    }
+    Time::sInFixedStep = false;
+
+    world.RunStarts();
+    world.RunHook(kUpdateHook);
+    RoutineScheduler::Resume(Phase::Update);
+
+    world.RunStarts();
+    world.RunHook(kLateUpdateHook);
+    RoutineScheduler::Resume(Phase::EndOfFrame);
+    world.EndFrame();
+    Preferences::Save();
+}
+
+void App::Step(bool realtime) {
+    if (realtime || !IsHeadless() || Pacing::NeedsRealTime()) {
+        std::this_thread::sleep_until(lastStep + std::chrono::duration<double>(kFrameSeconds));
+    }
+    const auto now = WallClock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(lastStep, now);
+    Frame(IsHeadless() ? kFrameSeconds : std::min(elapsed.count(), kLongestFrame));
+}
+
+const AppOptions& App::Options() { return options; }
+void App::Quit() { quitting = true; }
+bool App::IsQuitting() { return quitting; }
+bool App::IsPaused() { return paused; }
+
+void App::SetPaused(bool pause) {
+    static std::vector<Ref<Component>> pausedComponents;
+    if (std::exchange(paused, pause) == pause) return;
+    if (pause) {
+        World::Get().Broadcast([](Component& component) {
+            pausedComponents.emplace_back(component);
+            component.OnPause(true);
+        });
+        return;
+    }
+    // Exactly those that heard of the pause hear of its end.
+    for (const auto& component : std::exchange(pausedComponents, {})) {
+        try {
+            if (component) component->OnPause(false);
+        } catch (...) {
+            EngineLog::CurrentException(component ? component->Object()->Path() : "");
+        }
+    }
+}
+
+void App::Post(std::function<void()> step) {
+    const std::lock_guard lock(postMutex);
+    posted.push_back(std::move(step));
+}
