@@ -51,17 +51,28 @@ void DeclareFlags(CLI::App& parser, CommandLine& line) {
     options.dataDir = DefaultDataDir();
     parser.set_version_flag("--version", "vellomar " VELLOMAR_VERSION);
     parser.add_option("--data-dir", options.dataDir, "Where preferences and downloads are kept")->type_name("DIR");
-    parser.add_option_function<std::string>("--content-host", [&](const std::string& url) { ReadContentHost(url, options); },
-                                            "Replaces both built-in content hosts")->type_name("URL");
+    parser
+        .add_option_function<std::string>(
+            "--content-host", [&](const std::string& url) { ReadContentHost(url, options); },
+            "Replaces both built-in content hosts")
+        ->type_name("URL");
     parser.add_flag("--headless", options.headless, "Run without a window");
     parser.add_flag("--control", options.control, "Take JSON requests on stdin");
-    parser.add_option_function<std::string>("--size", [&](const std::string& size) { ReadSize(size, options); },
-                                            "Screen size in pixels (1280x720)")->type_name("WxH");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& size) { ReadSize(size, options); }, "Screen size in pixels (1280x720)")
+        ->type_name("WxH");
     parser.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
     parser.add_option("--scene", line.scene, "Open this scene instead of the game")->type_name("NAME");
-    parser.add_option_function<std::vector<std::string>>(
-              "--set", [&](const std::vector<std::string>& all) { for (const auto& each : all) ReadSetting(each, options); },
-              "Override a setting; may be repeated")->type_name("KEY=VALUE")->allow_extra_args(false);
+    parser
+        .add_option_function<std::vector<std::string>>(
+            "--set",
+            [&](const std::vector<std::string>& all) {
+                for (const auto& each : all) ReadSetting(each, options);
+            },
+            "Override a setting; may be repeated")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
 }
 
 int Fail(std::string_view message, int status) {

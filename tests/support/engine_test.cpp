@@ -18,7 +18,9 @@ void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) App::Step();
 }
 
-void EngineTest::StepSeconds(double seconds) { Step(RoundToInt(seconds / App::kFrameSeconds)); }
+void EngineTest::StepSeconds(double seconds) {
+    Step(RoundToInt(seconds / App::kFrameSeconds));
+}
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition, double seconds) {
     for (const double deadline = Time::Real() + seconds; !condition(); Step()) {

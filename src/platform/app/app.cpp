@@ -13,6 +13,7 @@
 #include "platform/control/control_channel.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
+#include "platform/io/http_request.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/templates.h"
@@ -55,10 +56,12 @@ void RunPosted() {
 
 void App::Init(AppOptions appOptions) {
     options = std::move(appOptions);
-    if (!Files::MakeFolder(Device::PersistentFolder())) throw std::runtime_error("cannot use the data folder " + options.dataDir);
+    if (!Files::MakeFolder(Device::PersistentFolder()))
+        throw std::runtime_error("cannot use the data folder " + options.dataDir);
     const std::string home = Files::ProgramFolder();
     if (!Files::Exists(home + "/resources")) throw std::runtime_error("no resources beside the program in " + home);
-    Resources::SetSources({Bundle::FromFolder("resources", home + "/resources"), Bundle::FromFolder("generated", home + "/generated")});
+    Resources::SetSources(
+        {Bundle::FromFolder("resources", home + "/resources"), Bundle::FromFolder("generated", home + "/generated")});
     Theme::Reload();
     Settings::Load(options.settings);
     Preferences::Load(Device::PersistentFolder() + "/preferences.json");
@@ -92,12 +95,14 @@ void App::Frame(double seconds) {
     Time::sNow += seconds * Time::sScale;
 
     World& world = World::Get();
+    HttpRequest::Pump();
     RunPosted();
     EngineLog::Deliver();
     world.RunStarts();
 
     Time::sInFixedStep = true;
-    for (fixedStepDebt += Time::sDelta; fixedStepDebt + kFixedStepSlack >= Time::kFixedStep; fixedStepDebt -= Time::kFixedStep) {
+    for (fixedStepDebt += Time::sDelta; fixedStepDebt + kFixedStepSlack >= Time::kFixedStep;
+         fixedStepDebt -= Time::kFixedStep) {
         world.RunHook(kFixedStepHook);
         RoutineScheduler::Resume(Phase::FixedStep);
     }
@@ -123,10 +128,18 @@ void App::Step(bool realtime) {
     Frame(IsHeadless() ? kFrameSeconds : std::min(elapsed.count(), kLongestFrame));
 }
 
-const AppOptions& App::Options() { return options; }
-void App::Quit() { quitting = true; }
-bool App::IsQuitting() { return quitting; }
-bool App::IsPaused() { return paused; }
+const AppOptions& App::Options() {
+    return options;
+}
+void App::Quit() {
+    quitting = true;
+}
+bool App::IsQuitting() {
+    return quitting;
+}
+bool App::IsPaused() {
+    return paused;
+}
 
 void App::SetPaused(bool pause) {
     static std::vector<Ref<Component>> pausedComponents;

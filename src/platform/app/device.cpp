@@ -26,8 +26,9 @@ double Ticks() {
 
 double ZoneOffsetSeconds(DateTime time, bool isLocal) {
     const std::string name = Settings::Get("TimeZone");
-    const std::unique_ptr<icu::TimeZone> zone(name.empty() ? icu::TimeZone::createDefault()
-                                                           : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
+    const std::unique_ptr<icu::TimeZone> zone(name.empty()
+                                                  ? icu::TimeZone::createDefault()
+                                                  : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
     int32_t standard = 0, summer = 0;
     UErrorCode status = U_ZERO_ERROR;
     zone->getOffset(static_cast<UDate>(time.UnixMilliseconds()), isLocal, standard, summer, status);
@@ -61,18 +62,31 @@ std::string Device::Model() {
     return Format("Desktop {0}", system.machine);
 }
 
-std::string Device::SystemName() { return "Android"; }
-std::string Device::CacheFolder() { return App::Options().dataDir; }
-std::string Device::PersistentFolder() { return CacheFolder() + "/files"; }
+std::string Device::SystemName() {
+    return "Android";
+}
+std::string Device::CacheFolder() {
+    return App::Options().dataDir;
+}
+std::string Device::PersistentFolder() {
+    return CacheFolder() + "/files";
+}
 
 DateTime Clock::UtcNow() {
     if (!clockOffset) {
         using namespace std::chrono;
-        SetUtcNow(DateTime::FromUnixMilliseconds(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
+        SetUtcNow(DateTime::FromUnixMilliseconds(
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()));
     }
     return DateTime().AddSeconds(Ticks() + *clockOffset);
 }
 
-void Clock::SetUtcNow(DateTime utc) { clockOffset = (utc - DateTime()) - Ticks(); }
-DateTime Clock::ToLocal(DateTime utc) { return utc.AddSeconds(ZoneOffsetSeconds(utc, false)); }
-DateTime Clock::ToUtc(DateTime local) { return local.AddSeconds(-ZoneOffsetSeconds(local, true)); }
+void Clock::SetUtcNow(DateTime utc) {
+    clockOffset = (utc - DateTime()) - Ticks();
+}
+DateTime Clock::ToLocal(DateTime utc) {
+    return utc.AddSeconds(ZoneOffsetSeconds(utc, false));
+}
+DateTime Clock::ToUtc(DateTime local) {
+    return local.AddSeconds(-ZoneOffsetSeconds(local, true));
+}

@@ -42,12 +42,24 @@ bool Preferences::HasKey(std::string_view key) {
     return stored.ints.contains(key) || stored.floats.contains(key) || stored.texts.contains(key);
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) { return Get(stored.ints, key, fallback); }
-float Preferences::GetFloat(std::string_view key, float fallback) { return Get(stored.floats, key, fallback); }
-std::string Preferences::GetString(std::string_view key, std::string_view fallback) { return Get(stored.texts, key, std::string(fallback)); }
-void Preferences::SetInt(std::string_view key, int value) { Set(stored.ints, key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Set(stored.floats, key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Set(stored.texts, key, std::string(value)); }
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(stored.ints, key, fallback);
+}
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(stored.floats, key, fallback);
+}
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get(stored.texts, key, std::string(fallback));
+}
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(stored.ints, key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(stored.floats, key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(stored.texts, key, std::string(value));
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     const std::string name(key);
@@ -72,6 +84,7 @@ void Preferences::Load(std::string file) {
         if (text) stored = FromJson<Stored>(*text);
     } catch (const JsonError& error) {
         Files::Rename(path, path + ".damaged");
-        EngineLog::Error(Format("The preferences are damaged ({0}) and were set aside as {1}.damaged", error.what(), path));
+        EngineLog::Error(
+            Format("The preferences are damaged ({0}) and were set aside as {1}.damaged", error.what(), path));
     }
 }

@@ -19,7 +19,9 @@ bool Settings::GetFlag(std::string_view key) {
     return ParseBool(value).value_or(ParseInt(value).value_or(0) != 0);
 }
 
-void Settings::Set(std::string key, std::string value) { values[std::move(key)] = std::move(value); }
+void Settings::Set(std::string key, std::string value) {
+    values[std::move(key)] = std::move(value);
+}
 
 void Settings::Load(const std::map<std::string, std::string>& overrides) {
     values = {overrides.begin(), overrides.end()};

@@ -41,7 +41,8 @@ class LogSearch {
 public:
     bool Finds(std::string_view part) {
         auto& lines = UnreadLog();
-        for (mSeen = std::min(mSeen, lines.size()); mSeen < lines.size() && !mFound; ++mSeen) mFound = Contains(lines[mSeen], part);
+        for (mSeen = std::min(mSeen, lines.size()); mSeen < lines.size() && !mFound; ++mSeen)
+            mFound = Contains(lines[mSeen], part);
         if (mFound) lines.erase(lines.begin(), lines.begin() + std::exchange(mSeen, 0));
         return mFound;
     }
@@ -86,9 +87,11 @@ void Pause(const ControlRequest& request, JsonWriter&) {
     App::SetPaused(*request.paused);
 }
 
-const ControlCommand kCommands[] = {
-    {"step", Step}, {"wait", WaitFor}, {"look", Look}, {"pause", Pause},
-    {"quit", [](const ControlRequest&, JsonWriter&) { App::Quit(); }}};
+const ControlCommand kCommands[] = {{"step", Step},
+                                    {"wait", WaitFor},
+                                    {"look", Look},
+                                    {"pause", Pause},
+                                    {"quit", [](const ControlRequest&, JsonWriter&) { App::Quit(); }}};
 
 /// Adds what has arrived on stdin. False at the end of input.
 bool ReadInput(std::string& input, int timeoutMilliseconds) {
@@ -102,7 +105,9 @@ bool ReadInput(std::string& input, int timeoutMilliseconds) {
 
 }  // namespace
 
-ControlCommand::ControlCommand(std::string_view name, Handler handler) { Commands()[name] = handler; }
+ControlCommand::ControlCommand(std::string_view name, Handler handler) {
+    Commands()[name] = handler;
+}
 
 std::string ControlChannel::Answer(std::string_view line) {
     UnreadLog();

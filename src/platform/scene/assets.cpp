@@ -11,14 +11,18 @@ int version = 0;
 std::vector<std::weak_ptr<const Bundle>> openBundles;
 std::vector<std::shared_ptr<Bundle>> builtIn;
 
-std::string_view FileName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 std::string_view Extension(std::string_view path) {
     const std::string_view name = FileName(path);
     return name.substr(std::min(name.rfind('.'), name.size()));
 }
 
-std::string_view WithoutExtension(std::string_view path) { return path.substr(0, path.size() - Extension(path).size()); }
+std::string_view WithoutExtension(std::string_view path) {
+    return path.substr(0, path.size() - Extension(path).size());
+}
 
 bool EndsWithPath(std::string_view path, std::string_view end) {
     return path.ends_with(end) && (path.size() == end.size() || path[path.size() - end.size() - 1] == '/');
@@ -26,7 +30,9 @@ bool EndsWithPath(std::string_view path, std::string_view end) {
 
 }  // namespace
 
-std::string Asset::Name() const { return std::string(WithoutExtension(FileName(mPath))); }
+std::string Asset::Name() const {
+    return std::string(WithoutExtension(FileName(mPath)));
+}
 
 std::string Asset::Id() const {
     const auto bundle = GetBundle();
@@ -49,7 +55,9 @@ Bundle::Bundle(std::string name, std::string folder, ZipEntries entries)
     }
 }
 
-Bundle::~Bundle() { ++version; }
+Bundle::~Bundle() {
+    ++version;
+}
 
 std::shared_ptr<Bundle> Bundle::Open(std::string name, std::string folder, ZipEntries entries) {
     const std::shared_ptr<Bundle> bundle(new Bundle(std::move(name), std::move(folder), std::move(entries)));
@@ -58,7 +66,9 @@ std::shared_ptr<Bundle> Bundle::Open(std::string name, std::string folder, ZipEn
     return bundle;
 }
 
-std::shared_ptr<Bundle> Bundle::FromEntries(std::string name, ZipEntries entries) { return Open(std::move(name), "", std::move(entries)); }
+std::shared_ptr<Bundle> Bundle::FromEntries(std::string name, ZipEntries entries) {
+    return Open(std::move(name), "", std::move(entries));
+}
 
 std::shared_ptr<Bundle> Bundle::FromZip(std::string name, std::string_view bytes) {
     auto entries = ReadZip(bytes);
@@ -113,8 +123,12 @@ std::vector<Asset> Resources::List(std::string_view folder) {
     return assets;
 }
 
-void Resources::SetSources(std::vector<std::shared_ptr<Bundle>> sources) { builtIn = std::move(sources); }
-const std::vector<std::shared_ptr<Bundle>>& Resources::Sources() { return builtIn; }
+void Resources::SetSources(std::vector<std::shared_ptr<Bundle>> sources) {
+    builtIn = std::move(sources);
+}
+const std::vector<std::shared_ptr<Bundle>>& Resources::Sources() {
+    return builtIn;
+}
 
 Asset Assets::Find(std::string_view name, std::string_view extensions) {
     if (Asset asset = Resources::Find(name, extensions)) return asset;
@@ -132,4 +146,6 @@ std::shared_ptr<const Bundle> Assets::FindBundle(std::string_view name) {
     return nullptr;
 }
 
-int Assets::Version() { return version; }
+int Assets::Version() {
+    return version;
+}

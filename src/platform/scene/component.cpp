@@ -20,7 +20,8 @@ RoutineHandle Component::StartRoutine(RoutineBase&& routine) {
         return {};
     }
     std::erase_if(mRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    return RoutineScheduler::Start(*this, std::move(routine), [this](RoutineHandle handle) { mRoutines.push_back(handle); });
+    return RoutineScheduler::Start(*this, std::move(routine),
+                                   [this](RoutineHandle handle) { mRoutines.push_back(handle); });
 }
 
 void Component::StopAllRoutines() {

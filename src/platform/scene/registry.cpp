@@ -27,7 +27,8 @@ const std::vector<const ComponentType*>& LineageOf(const Component& component) {
     auto& lineage = entry->second;
     if (isNew) {
         for (const ComponentType& type : TheRegistry().types) {
-            if (type.matches(component)) lineage.insert(*type.type == typeid(component) ? lineage.begin() : lineage.end(), &type);
+            if (type.matches(component))
+                lineage.insert(*type.type == typeid(component) ? lineage.begin() : lineage.end(), &type);
         }
     }
     return lineage;
@@ -169,14 +170,17 @@ void BindFields(const std::vector<Field>& fields, const XmlNode& node, const Bin
     }
     if (!context.unbound) return;
     for (const Field& field : fields) {
-        const bool named = std::ranges::any_of(node.attributes, [&](const auto& each) { return field.IsCalled(each.first); });
+        const bool named =
+            std::ranges::any_of(node.attributes, [&](const auto& each) { return field.IsCalled(each.first); });
         if (!named && field.operations->isUnbound(field.address)) {
             context.unbound->push_back(Format("{0}: <{1}> leaves {2} unbound", node.origin, node.name, field.name));
         }
     }
 }
 
-bool HasHandler(const Component& component, std::string_view name) { return FindHandler(component, name) != nullptr; }
+bool HasHandler(const Component& component, std::string_view name) {
+    return FindHandler(component, name) != nullptr;
+}
 
 bool CallHandler(Component& component, std::string_view name, const HandlerArgs& args) {
     const auto* handler = FindHandler(component, name);
@@ -195,19 +199,40 @@ void NamedCall::operator()(const HandlerArgs& extra) const {
     HandlerArgs all = args;
     all.insert(all.end(), extra.begin(), extra.end());
     const std::string name = handler;  // the handler may rebind this call
-    if (!CallHandler(*target, name, all)) EngineLog::Write(LogLevel::Error, "No handler " + name, target->Object()->Path());
+    if (!CallHandler(*target, name, all))
+        EngineLog::Write(LogLevel::Error, "No handler " + name, target->Object()->Path());
 }
 
-void ReadFieldText(std::string_view text, bool& value, const BindContext&) { value = Required(ParseBool(text), text); }
-void ReadFieldText(std::string_view text, int& value, const BindContext&) { value = Required(ParseInt(text), text); }
-void ReadFieldText(std::string_view text, int64_t& value, const BindContext&) { value = Required(ParseInt64(text), text); }
-void ReadFieldText(std::string_view text, float& value, const BindContext&) { value = Required(ParseFloat(text), text); }
-void ReadFieldText(std::string_view text, double& value, const BindContext&) { value = Required(ParseDouble(text), text); }
-void ReadFieldText(std::string_view text, std::string& value, const BindContext&) { value = ReplaceAll(text, "\\n", "\n"); }
-void ReadFieldText(std::string_view text, Vector2& value, const BindContext&) { ReadNumbers(text, {&value.x, 2}, 2); }
-void ReadFieldText(std::string_view text, Vector3& value, const BindContext&) { ReadNumbers(text, {&value.x, 3}, 2); }
-void ReadFieldText(std::string_view text, Vector4& value, const BindContext&) { ReadNumbers(text, {&value.x, 4}, 4); }
-void ReadFieldText(std::string_view text, Curve& value, const BindContext&) { value = Required(Curve::Parse(text), text); }
+void ReadFieldText(std::string_view text, bool& value, const BindContext&) {
+    value = Required(ParseBool(text), text);
+}
+void ReadFieldText(std::string_view text, int& value, const BindContext&) {
+    value = Required(ParseInt(text), text);
+}
+void ReadFieldText(std::string_view text, int64_t& value, const BindContext&) {
+    value = Required(ParseInt64(text), text);
+}
+void ReadFieldText(std::string_view text, float& value, const BindContext&) {
+    value = Required(ParseFloat(text), text);
+}
+void ReadFieldText(std::string_view text, double& value, const BindContext&) {
+    value = Required(ParseDouble(text), text);
+}
+void ReadFieldText(std::string_view text, std::string& value, const BindContext&) {
+    value = ReplaceAll(text, "\\n", "\n");
+}
+void ReadFieldText(std::string_view text, Vector2& value, const BindContext&) {
+    ReadNumbers(text, {&value.x, 2}, 2);
+}
+void ReadFieldText(std::string_view text, Vector3& value, const BindContext&) {
+    ReadNumbers(text, {&value.x, 3}, 2);
+}
+void ReadFieldText(std::string_view text, Vector4& value, const BindContext&) {
+    ReadNumbers(text, {&value.x, 4}, 4);
+}
+void ReadFieldText(std::string_view text, Curve& value, const BindContext&) {
+    value = Required(Curve::Parse(text), text);
+}
 
 void ReadFieldText(std::string_view text, Rect& value, const BindContext&) {
     float numbers[4] = {};

@@ -114,7 +114,9 @@ void Wait::await_suspend(std::coroutine_handle<>) {
     current->deadline = (kind == Kind::RealSeconds ? Time::Real() : Time::Now()) + seconds;
 }
 
-void RoutineBase::await_suspend(std::coroutine_handle<>) { current->Push(*this); }
+void RoutineBase::await_suspend(std::coroutine_handle<>) {
+    current->Push(*this);
+}
 
 void RoutineBase::RethrowIfFailed() const {
     if (mPromise->exception) std::rethrow_exception(mPromise->exception);
@@ -133,7 +135,8 @@ Wait RoutineHandle::operator co_await() const {
     return Until([handle = *this] { return !handle.IsRunning(); });
 }
 
-RoutineHandle RoutineScheduler::Start(Component& host, RoutineBase&& routine, const std::function<void(RoutineHandle)>& enrol) {
+RoutineHandle RoutineScheduler::Start(Component& host, RoutineBase&& routine,
+                                      const std::function<void(RoutineHandle)>& enrol) {
     const auto state = std::make_shared<RoutineState>(host, std::move(routine));
     routines.push_back(state);
     enrol(RoutineHandle(state));

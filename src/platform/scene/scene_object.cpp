@@ -28,7 +28,9 @@ int Layers::Index(std::string_view name) {
     return static_cast<int>(index);
 }
 
-const std::string& Layers::Name(int index) { return LayerNames().at(index); }
+const std::string& Layers::Name(int index) {
+    return LayerNames().at(index);
+}
 
 SceneObject::SceneObject(std::string name) : mName(std::move(name)) {}
 SceneObject::~SceneObject() = default;
@@ -39,16 +41,22 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
     return object;
 }
 
-Ref<SceneObject> SceneObject::Clone(const Ref<SceneObject>& parent) const { return TreeBuilder::Copy(*this, parent.Get()); }
+Ref<SceneObject> SceneObject::Clone(const Ref<SceneObject>& parent) const {
+    return TreeBuilder::Copy(*this, parent.Get());
+}
 
 void SceneObject::Destroy() {
     if (std::exchange(mDestroyPending, true)) return;
     World::Get().AtFrameEnd([object = Ref<SceneObject>(this)] { World::Get().TearDown({object}); });
 }
 
-void SceneObject::MakePersistent() { MoveTo(nullptr, &World::Get().Persistent()); }
+void SceneObject::MakePersistent() {
+    MoveTo(nullptr, &World::Get().Persistent());
+}
 
-std::string SceneObject::Path() const { return mParent ? mParent->Path() + "/" + mName : mName; }
+std::string SceneObject::Path() const {
+    return mParent ? mParent->Path() + "/" + mName : mName;
+}
 
 void SceneObject::SetActive(bool active) {
     if (mActiveSelf == active) return;
@@ -82,7 +90,9 @@ void SceneObject::SetLayerWithChildren(int layer) {
     for (const auto& child : mChildren) child->SetLayerWithChildren(layer);
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const { return mParent ? mParent->mChildren : mScene->roots; }
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
+    return mParent ? mParent->mChildren : mScene->roots;
+}
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& siblings = Siblings();
@@ -107,7 +117,9 @@ void SceneObject::MoveTo(SceneObject* parent, Scene* scene) {
     RefreshActive();
 }
 
-void SceneObject::SetParent(const Ref<SceneObject>& parent) { MoveTo(parent.Get(), parent ? nullptr : GetScene()); }
+void SceneObject::SetParent(const Ref<SceneObject>& parent) {
+    MoveTo(parent.Get(), parent ? nullptr : GetScene());
+}
 
 void SceneObject::SetParentKeepingWorld(const Ref<SceneObject>& parent) {
     const Vector3 position = Position(), scale = WorldScale();
@@ -125,7 +137,9 @@ void SceneObject::ResetLocalTransform() {
     SetLocalScale(kOne);
 }
 
-Ref<SceneObject> SceneObject::Child(int index) const { return index >= 0 && index < ChildCount() ? mChildren[index].get() : nullptr; }
+Ref<SceneObject> SceneObject::Child(int index) const {
+    return index >= 0 && index < ChildCount() ? mChildren[index].get() : nullptr;
+}
 
 std::vector<Ref<SceneObject>> SceneObject::Children() const {
     std::vector<Ref<SceneObject>> children;
@@ -147,7 +161,9 @@ void SceneObject::SetSiblingIndex(int index) {
     ++sTreeVersion;
 }
 
-bool SceneObject::IsUnder(const SceneObject& ancestor) const { return this == &ancestor || (mParent && mParent->IsUnder(ancestor)); }
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+    return this == &ancestor || (mParent && mParent->IsUnder(ancestor));
+}
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     const std::string_view first = path.substr(0, path.find('/'));
@@ -206,10 +222,16 @@ const Matrix4& SceneObject::WorldMatrix() const {
     return mWorldMatrix;
 }
 
-Quaternion SceneObject::Rotation() const { return mParent ? mParent->Rotation() * mLocalRotation : mLocalRotation; }
-Vector3 SceneObject::WorldScale() const { return mParent ? mParent->WorldScale() * mLocalScale : mLocalScale; }
+Quaternion SceneObject::Rotation() const {
+    return mParent ? mParent->Rotation() * mLocalRotation : mLocalRotation;
+}
+Vector3 SceneObject::WorldScale() const {
+    return mParent ? mParent->WorldScale() * mLocalScale : mLocalScale;
+}
 
-void SceneObject::SetPosition(Vector3 position) { SetLocalPosition(mParent ? mParent->WorldToLocal(position) : position); }
+void SceneObject::SetPosition(Vector3 position) {
+    SetLocalPosition(mParent ? mParent->WorldToLocal(position) : position);
+}
 
 void SceneObject::SetRotation(Quaternion rotation) {
     SetLocalRotation(mParent ? glm::inverse(mParent->Rotation()) * rotation : rotation);

@@ -82,9 +82,15 @@ bool Scenes::LoadNow(std::string_view path, LoadMode mode) {
     }
 }
 
-bool Scenes::Exists(std::string_view path) { return Template::Load(FindSceneFile(path)).IsScene(); }
-bool Scenes::IsLoaded(std::string_view name) { return FindScene(name) != nullptr; }
-const std::string& Scenes::CurrentName() { return World::Get().Current().name; }
+bool Scenes::Exists(std::string_view path) {
+    return Template::Load(FindSceneFile(path)).IsScene();
+}
+bool Scenes::IsLoaded(std::string_view name) {
+    return FindScene(name) != nullptr;
+}
+const std::string& Scenes::CurrentName() {
+    return World::Get().Current().name;
+}
 
 void Scenes::ForEachRoot(const std::function<void(SceneObject&)>& visit) {
     for (const auto& scene : World::Get().AllScenes()) {
@@ -98,13 +104,16 @@ std::vector<Ref<SceneObject>> Scenes::Roots() {
     return roots;
 }
 
-Ref<SceneObject> Scenes::FindRoot(std::string_view name, Search search) { return Find("/" + std::string(name), search); }
+Ref<SceneObject> Scenes::FindRoot(std::string_view name, Search search) {
+    return Find("/" + std::string(name), search);
+}
 
 Ref<SceneObject> Scenes::Find(std::string_view path, Search search) {
     Ref<SceneObject> found;
     ForEachRoot([&](SceneObject& root) {
         if (found) return;
-        found = path.starts_with('/') ? FollowPath(root, path.substr(1), search) : FollowPathAnywhere(root, path, search);
+        found =
+            path.starts_with('/') ? FollowPath(root, path.substr(1), search) : FollowPathAnywhere(root, path, search);
     });
     return found;
 }

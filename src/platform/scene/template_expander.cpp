@@ -11,7 +11,9 @@ namespace {
 constexpr int kMaxDepth = 100;
 constexpr int kMaxRepeats = 1000;
 
-bool IsTrue(std::string_view text) { return !text.empty() && text != "false" && text != "0"; }
+bool IsTrue(std::string_view text) {
+    return !text.empty() && text != "false" && text != "0";
+}
 
 /// Takes "if" and "unless" off a node and tells whether it stays.
 bool PassesConditions(XmlNode& node) {
@@ -35,7 +37,9 @@ XmlNode* FindCounterpart(XmlNode& object, size_t count, const XmlNode& wanted) {
     for (size_t i = 0; i < count; ++i) {
         XmlNode& child = object.children[i];
         if (child.name != wanted.name) continue;
-        if (child.name != "object" || (wanted.Attribute("name") && child.AttributeOr("name") == *wanted.Attribute("name"))) return &child;
+        if (child.name != "object" ||
+            (wanted.Attribute("name") && child.AttributeOr("name") == *wanted.Attribute("name")))
+            return &child;
     }
     return nullptr;
 }
@@ -84,7 +88,7 @@ public:
     }
 
 private:
-    const XmlNode* Lookup(decltype(Vocabulary::styles) Vocabulary::*table, std::string_view name) const {
+    const XmlNode* Lookup(decltype(Vocabulary::styles) Vocabulary::* table, std::string_view name) const {
         for (const Vocabulary* vocabulary : {&mLocal, &mTheme}) {
             const auto found = (vocabulary->*table).find(name);
             if (found != (vocabulary->*table).end()) return &found->second;
@@ -92,7 +96,9 @@ private:
         return nullptr;
     }
 
-    bool IsObject(const XmlNode& node) const { return node.name == "object" || Lookup(&Vocabulary::defines, node.name); }
+    bool IsObject(const XmlNode& node) const {
+        return node.name == "object" || Lookup(&Vocabulary::defines, node.name);
+    }
 
     /// Adds the styles' attributes where the node has none; later styles win. "button.primary" hides "primary".
     void ApplyStyles(XmlNode& node, std::string_view element, std::string_view names, int depth = 0) const {
@@ -225,7 +231,8 @@ void Vocabulary::Learn(XmlNode& node) {
             if (!color) child.Fail("a colour's value is \"#rrggbb\" or \"#rrggbbaa\"");
             colors[name] = *color;
         } else if (child.name == "style" || child.name == "define") {
-            if (!(child.name == "style" ? styles : defines).emplace(name, child).second) child.Fail(name + " is declared twice");
+            if (!(child.name == "style" ? styles : defines).emplace(name, child).second)
+                child.Fail(name + " is declared twice");
         } else {
             return false;
         }

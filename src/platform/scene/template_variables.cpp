@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
 
 std::string_view NameAt(std::string_view text) {
     const auto end = std::ranges::find_if(text, [](char c) { return !IsNameStart(c) && (c < '0' || c > '9'); });
@@ -37,18 +39,25 @@ private:
 
     double Sum() {
         for (double value = Product();;) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         for (double value = Term();;) {
-            if (Take('*')) value *= Term();
-            else if (Take('/')) value /= Term();
-            else if (Take('%')) value = std::fmod(value, Term());
-            else return value;
+            if (Take('*'))
+                value *= Term();
+            else if (Take('/'))
+                value /= Term();
+            else if (Take('%'))
+                value = std::fmod(value, Term());
+            else
+                return value;
         }
     }
 

@@ -26,7 +26,9 @@ const Vocabulary& TheTheme() {
 
 }  // namespace
 
-Template Template::Load(std::string_view path) { return Load(Resources::Find(path, ".xml")); }
+Template Template::Load(std::string_view path) {
+    return Load(Resources::Find(path, ".xml"));
+}
 
 Template Template::Load(const Asset& asset) {
     if (!asset) return {};
@@ -47,7 +49,9 @@ Template Template::Parse(std::string_view xml, std::string_view fileName) {
     return result;
 }
 
-bool Template::IsScene() const { return mRoot && mRoot->name == "scene"; }
+bool Template::IsScene() const {
+    return mRoot && mRoot->name == "scene";
+}
 
 Ref<SceneObject> Template::Instantiate(const Ref<SceneObject>& parent) const {
     if (!mRoot) return {};

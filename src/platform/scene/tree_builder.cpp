@@ -35,7 +35,9 @@ SceneObject& TreeBuilder::NewObject(std::string name, SceneObject* parent) {
     return *siblings.emplace_back(std::move(object));
 }
 
-TreeBuilder::TreeBuilder(SceneObject& root) : mRoot(&root) { root.mHeld = true; }
+TreeBuilder::TreeBuilder(SceneObject& root) : mRoot(&root) {
+    root.mHeld = true;
+}
 
 TreeBuilder::TreeBuilder(const XmlNode& blueprint, SceneObject* parent, std::vector<std::string>* unbound)
     : TreeBuilder(NewObject("", parent)) {
@@ -84,7 +86,9 @@ void TreeBuilder::Bind(SceneObject& object, const XmlNode& node, std::vector<std
         settings.RemoveAttribute("enabled");
         for (size_t i = 0; i < taken.size(); ++i) {
             const auto& [key, value] = node.attributes[i];
-            if (IsObjectAttribute(key) || std::ranges::none_of(fields, [&](const Field& field) { return field.IsCalled(key); })) continue;
+            if (IsObjectAttribute(key) ||
+                std::ranges::none_of(fields, [&](const Field& field) { return field.IsCalled(key); }))
+                continue;
             settings.SetAttribute(key, value);
             settings.origin = node.origin;
             taken[i] = true;
@@ -93,7 +97,8 @@ void TreeBuilder::Bind(SceneObject& object, const XmlNode& node, std::vector<std
     }
     for (size_t i = 0; i < taken.size(); ++i) {
         const std::string& key = node.attributes[i].first;
-        if (!taken[i] && !IsObjectAttribute(key)) node.Fail(Format("nothing on \"{0}\" takes \"{1}\"", object.mName, key));
+        if (!taken[i] && !IsObjectAttribute(key))
+            node.Fail(Format("nothing on \"{0}\" takes \"{1}\"", object.mName, key));
     }
 }
 
@@ -133,7 +138,8 @@ Ref<SceneObject> TreeBuilder::Copy(const SceneObject& source, SceneObject* paren
         for (const auto& owned : from.mComponents) {
             Component& original = *owned;
             const ComponentType* type = ComponentType::Of(original);
-            if (!type || !type->create) throw std::logic_error("cannot copy an unregistered " + TypeName(typeid(original)));
+            if (!type || !type->create)
+                throw std::logic_error("cannot copy an unregistered " + TypeName(typeid(original)));
             to.Attach(type->create(), type->hooks);
             Component& copy = *to.mComponents.back();
             copy.SetEnabled(original.IsEnabled());

@@ -15,7 +15,9 @@ World::World()
     AddScene("");
 }
 
-Scene& World::AddScene(std::string name) { return *mScenes.emplace_back(new Scene{std::move(name), {}}); }
+Scene& World::AddScene(std::string name) {
+    return *mScenes.emplace_back(new Scene{std::move(name), {}});
+}
 
 void World::UnloadScene(Scene& scene) {
     std::vector<Ref<SceneObject>> roots;
@@ -38,7 +40,9 @@ void World::TearDownRoots(size_t firstScene) {
     Current().name.clear();
 }
 
-void World::UnloadAll() { TearDownRoots(1); }
+void World::UnloadAll() {
+    TearDownRoots(1);
+}
 
 void World::Clear() {
     mFrameEndSteps.clear();
