@@ -120,9 +120,10 @@ void App::Frame(double seconds) {
 }
 
 void App::Step(bool realtime) {
-    if (realtime || !IsHeadless() || Pacing::NeedsRealTime()) {
-        std::this_thread::sleep_until(lastStep + std::chrono::duration<double>(kFrameSeconds));
-    }
+    const auto due = lastStep + std::chrono::duration<double>(kFrameSeconds);
+    // Requests move on while the frame waits, and a headless run waits no longer than their replies take.
+    HttpRequest::Pump(std::chrono::floor<std::chrono::milliseconds>(due - WallClock::now()));
+    if (realtime || !IsHeadless() || Pacing::NeedsRealTime()) std::this_thread::sleep_until(due);
     const auto now = WallClock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(lastStep, now);
     Frame(IsHeadless() ? kFrameSeconds : std::min(elapsed.count(), kLongestFrame));
