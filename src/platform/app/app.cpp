@@ -14,6 +14,10 @@
 #include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/io/http_request.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/templates.h"
@@ -52,6 +56,12 @@ void RunPosted() {
     }
 }
 
+void FollowWindow() {
+    const WindowEvents events = Window::PumpEvents();
+    if (events.paused) App::SetPaused(*events.paused);
+    if (events.quit) App::Quit();
+}
+
 }  // namespace
 
 void App::Init(AppOptions appOptions) {
@@ -67,6 +77,9 @@ void App::Init(AppOptions appOptions) {
     Preferences::Load(Device::PersistentFolder() + "/preferences.json");
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (const auto start = DateTime::Parse(Settings::Get("Clock"))) Clock::SetUtcNow(*start);
+    Screen::SetSize({options.width, options.height});
+    Shader::ClearGlobals();
+    if (!options.headless) Window::Open("Vellomar");
     std::signal(SIGPIPE, SIG_IGN);
     quitting = false;
     lastStep = WallClock::now();
@@ -126,7 +139,10 @@ void App::Step(bool realtime) {
     if (realtime || !IsHeadless() || Pacing::NeedsRealTime()) std::this_thread::sleep_until(due);
     const auto now = WallClock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(lastStep, now);
-    Frame(IsHeadless() ? kFrameSeconds : std::min(elapsed.count(), kLongestFrame));
+    if (IsHeadless()) return Frame(kFrameSeconds);
+    FollowWindow();
+    Frame(std::min(elapsed.count(), kLongestFrame));
+    Graphics::DrawToWindow();
 }
 
 const AppOptions& App::Options() {

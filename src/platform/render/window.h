@@ -10,14 +10,12 @@ struct WindowEvents {
     bool quit = false;
     /// Set when the window was put away or brought back.
     std::optional<bool> paused;
-    std::optional<bool> focused;
 };
 
 /// The game's window and its GL context. What cannot start throws, with one line that says why.
 class Window {
 public:
     static void Open(const std::string& title);
-    static bool IsOpen();
     /// Without a window, makes a context that needs no display.
     static void EnsureContext();
 

@@ -1,0 +1,82 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/draw_context.h"
+#include "platform/scene/registry.h"
+
+REGISTER_COMPONENT(Renderer);
+
+namespace {
+
+/// Never destroyed: components may outlive any static.
+std::vector<Renderer*>& Renderers() {
+    static auto& renderers = *new std::vector<Renderer*>;
+    return renderers;
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    Renderer::OnDisable();
+}
+
+std::span<Renderer* const> Renderer::All() {
+    return Renderers();
+}
+
+void Renderer::OnEnable() {
+    static uint64_t lastSerial = 0;
+    mSerial = ++lastSerial;
+    mSlot = Renderers().size();
+    Renderers().push_back(this);
+    SharedMaterial();
+}
+
+void Renderer::OnDisable() {
+    if (!mSlot) return;
+    auto& renderers = Renderers();
+    renderers.back()->mSlot = mSlot;
+    renderers[*mSlot] = renderers.back();
+    renderers.pop_back();
+    mSlot.reset();
+}
+
+const MaterialPtr& Renderer::SharedMaterial() {
+    if (!mMaterial) mMaterial = std::make_shared<Material>(DefaultShader());
+    if (!std::exchange(mImageApplied, true) && !mMaterial->MainTexture()) {
+        mMaterial->SetMainTexture(Image::Find(mImage.empty() ? DefaultImage() : mImage));
+    }
+    return mMaterial;
+}
+
+void Renderer::SetSharedMaterial(MaterialPtr material) {
+    if (material == mMaterial) return;
+    mImageApplied = material != nullptr;
+    mMaterial = std::move(material);
+    mOwnsMaterial = false;
+}
+
+const MaterialPtr& Renderer::OwnMaterial() {
+    if (!std::exchange(mOwnsMaterial, true)) mMaterial = SharedMaterial()->Copy();
+    return mMaterial;
+}
+
+void Renderer::SetImage(std::string_view name) {
+    OwnMaterial()->SetMainTexture(Image::Find(name));
+}
+
+int Renderer::RenderQueue() {
+    if (const std::optional<int> queue = SharedMaterial()->RenderQueue()) return *queue;
+    return mQueue ? *mQueue : IsBlended() ? kBlendedQueue : kOpaqueQueue;
+}
+
+Paint Renderer::MaterialPaint(const DrawContext& context) {
+    Paint paint{.color = color};
+    SharedMaterial()->ApplyTo(paint);
+    if (mMaterial->GetShader().stage) paint.brightness *= context.lighting.stageBrightness;
+    return paint;
+}
+
+const Image& Renderer::Texture() {
+    const ImagePtr& texture = SharedMaterial()->MainTexture();
+    return texture ? *texture : *Image::White();
+}

@@ -1,0 +1,252 @@
+#include "platform/render/camera.h"
+#include "platform/render/camera_effects.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/window.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+constexpr Pixel kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255), kNothing(0, 0, 0, 255);
+
+/// Draws with a batch of its own, as widgets do.
+class Sketch : public Renderer {
+public:
+    void Draw(DrawContext& context) override {
+        QuadBatch batch(context, {});
+        steps(batch);
+    }
+
+    std::function<void(QuadBatch&)> steps;
+};
+
+/// The screen is 200 by 100 pixels, and the camera sees one unit as one pixel, with the origin at the bottom left.
+class Drawing : public EngineTest {
+protected:
+    static AppOptions SmallScreen() {
+        AppOptions options;
+        options.width = 200;
+        options.height = 100;
+        return options;
+    }
+
+    Drawing() : EngineTest(SmallScreen()) {
+        mCamera = Add<Camera>({100, 50, 0});
+        mCamera->orthographicSize = 50;
+    }
+
+    template <class T>
+    static Ref<T> Add(Vector3 position = kZero, const Ref<SceneObject>& parent = {}) {
+        const Ref<SceneObject> object = SceneObject::Create("Thing", parent);
+        object->SetLocalPosition(position);
+        return object->AddComponent<T>();
+    }
+
+    static Ref<MeshRenderer> AddMesh(Shape shape, Vector3 position, const char* material) {
+        const auto mesh = Add<MeshRenderer>(position);
+        mesh->shape = shape;
+        mesh->size = Vector3(40);
+        mesh->SetSharedMaterial(Material::Parse(material));
+        return mesh;
+    }
+
+    static Pixel At(const Bitmap& shot, int x, int y) { return shot.At(x, shot.Size().y - 1 - y); }
+    static Pixel At(int x, int y) { return At(Graphics::Capture(), x, y); }
+
+    static int CoveredPixels() {
+        const Bitmap shot = Graphics::Capture();
+        return static_cast<int>(std::count_if(shot.Data(), shot.Data() + shot.Size().x * shot.Size().y,
+                                              [](Pixel p) { return p != kNothing; }));
+    }
+
+    Ref<Camera> mCamera;
+};
+
+TEST_F(Drawing, ScreenPointsRaysAndPixelsAgreeForBothProjections) {
+    mCamera->Object()->SetPosition({0, 60, -60});
+    mCamera->Object()->SetEuler({45, 0, 0});
+    mCamera->viewport = {0.5f, 0, 0.5f, 1};
+    mCamera->farClip = 500;
+    const Vector3 point(20, 0, 15);
+    AddMesh(Shape::Sphere, point, "Unlit; _Color=#ff0000")->size = Vector3(6);
+    for (const bool orthographic : {true, false}) {
+        mCamera->orthographic = orthographic;
+        const Vector3 screen = mCamera->WorldToScreenPoint(point);
+        EXPECT_GT(screen.x, 150);
+        EXPECT_GT(screen.y, 50);
+        EXPECT_LT(glm::distance(mCamera->ScreenToWorldPoint(screen), point), 1e-3f);
+        const Ray ray = mCamera->ScreenPointToRay(screen);
+        EXPECT_LT(glm::distance(ray.PointAt(-ray.origin.y / ray.direction.y), point), 1e-2f);
+        EXPECT_EQ(At(static_cast<int>(screen.x), static_cast<int>(screen.y)), kRed);
+    }
+}
+
+TEST_F(Drawing, BarsFillWhatTheScreenLeavesOfAWindow) {
+    EXPECT_EQ(Window::Letterbox({400, 400}), glm::ivec4(0, 100, 400, 200));
+    EXPECT_EQ(Window::Letterbox({500, 50}), glm::ivec4(200, 0, 100, 50));
+}
+
+TEST_F(Drawing, ClipsGreyTextAndImagesShareOneDrawCall) {
+    Add<Sketch>()->steps = [](QuadBatch& batch) {
+        batch.SetClip(Rect{10, 10, 20, 20});
+        batch.Fill({0, 0, 200, 100}, {.color = {1, 0, 0, 1}});
+        batch.SetClip({});
+        batch.Fill({40, 0, 10, 10}, {.color = {1, 0, 0, 1}, .grey = 1, .brightness = 2});
+        batch.Draw(*Image::Find("emoji:🐉"), {60, 0, 40, 40}, {});
+        batch.DrawGlyph(U'한', {30}, {120, 20}, {}, 2);
+        batch.Fill({20, 20, 5, 5}, {.color = {0, 0, 1, 1}, .additive = true});
+    };
+    const Bitmap shot = Graphics::Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_EQ(At(shot, 10, 10), kRed);
+    EXPECT_EQ(At(shot, 29, 29), kRed);
+    EXPECT_EQ(At(shot, 9, 10), kNothing);
+    EXPECT_EQ(At(shot, 29, 30), kNothing);
+    EXPECT_NEAR(At(shot, 45, 5).b, 2 * 0.299 * 255, 2);
+    EXPECT_EQ(At(shot, 22, 22), Pixel(255, 0, 255, 255));
+}
+
+TEST_F(Drawing, ASlicedBorderKeepsItsWidthAndFlips) {
+    const ImagePtr image = Image::Decode("frame", R"(<svg width="30" height="30" data-border="10 0 4 0">
+        <rect width="30" height="30" fill="#00f"/><rect width="8" height="30" fill="#f00"/></svg>)");
+    Add<Sketch>()->steps = [&](QuadBatch& batch) {
+        batch.DrawSliced(*image, {0, 0, 200, 40}, {});
+        batch.DrawSliced(*image, {0, 50, 200, 40}, {}, true);
+    };
+    const Bitmap shot = Graphics::Capture();
+    EXPECT_EQ(At(shot, 6, 20), kRed);
+    EXPECT_EQ(At(shot, 9, 20), kBlue);
+    EXPECT_EQ(At(shot, 193, 70), kRed);
+    EXPECT_EQ(At(shot, 190, 70), kBlue);
+}
+
+TEST_F(Drawing, AFullAtlasStartsAfreshWithoutLosingWhatIsDrawn) {
+    std::vector<ImagePtr> images;
+    for (int i = 0; i < 200; ++i) {
+        images.push_back(Image::Decode(
+            "tile", Format(R"(<svg width="99" height="99"><rect width="99" height="99" fill="{0}"/></svg>)",
+                           i == 0 ? "#f00" : "#00f")));
+    }
+    Add<Sketch>()->steps = [&](QuadBatch& batch) {
+        for (size_t i = 0; i < images.size(); ++i) batch.Draw(*images[i], {i == 0 ? 0.f : 100.f, 0, 340, 340}, {});
+    };
+    const Bitmap shot = Graphics::Capture();
+    EXPECT_GT(Graphics::DrawCalls(), 1);
+    EXPECT_EQ(At(shot, 50, 50), kRed);
+    EXPECT_EQ(At(shot, 150, 50), kBlue);
+}
+
+TEST_F(Drawing, EveryShapeShowsItsNearSideEvenWhenMirrored) {
+    AddMesh(Shape::Quad, {100, 50, 0.5f}, "Unlit; _Color=#0000ff");
+    const auto mesh = AddMesh(Shape::Box, {100, 50, 0}, "Unlit; _Color=#ff0000");
+    for (const auto& member : EnumTableOf<Shape>().Members()) {
+        mesh->shape = static_cast<Shape>(member.value);
+        for (const float mirror : {1.f, -1.f}) {
+            mesh->Object()->SetLocalScale({mirror, 1, 1});
+            EXPECT_EQ(At(100, 50), kRed) << member.name;
+        }
+    }
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {
+    AddMesh(Shape::Box, {100, 50, -50}, "Unlit; _Color=#ff0000");
+    AddMesh(Shape::Box, {100, 50, 50}, "Unlit; _Color=#0000ff")->Object()->SetLayer(Layers::Index("Over"));
+    const auto over = Add<Camera>({100, 50, 0});
+    over->orthographicSize = 50;
+    over->cullingMask = Layers::Mask("Over");
+    mCamera->cullingMask = Layers::Mask("Default");
+    over->depth = 1;
+    EXPECT_EQ(At(100, 50), kBlue);
+    over->depth = -1;
+    EXPECT_EQ(At(100, 50), kRed);
+}
+
+TEST_F(Drawing, MaterialValuesChangeTheLookOfTheirOwnerOnly) {
+    const auto left = AddMesh(Shape::Box, {50, 50, 0}, "StageUnlit; _Color=#ff0000");
+    const auto right = AddMesh(Shape::Box, {150, 50, 0}, "Lit");
+    right->SetSharedMaterial(left->SharedMaterial());
+    right->OwnMaterial()->SetFloat("_BrightnessAmount", 0.5f);
+    Shader::SetGlobalFloat("_GlobalBrightness", 0.8f);
+    EXPECT_NEAR(At(50, 50).r, 204, 1);
+    EXPECT_NEAR(At(150, 50).r, 102, 1);
+
+    right->SetSharedMaterial(Material::Parse("Hit; _Color=#ff0000"));
+    EXPECT_GT(At(150, 50).b, 100);
+    EXPECT_THROW(Material::Parse("Shiny"), std::invalid_argument);
+}
+
+TEST_F(Drawing, ADissolveRunsFromWholeToGone) {
+    const auto mesh = AddMesh(Shape::Sphere, {100, 50, 0}, "Lit");
+    const int whole = CoveredPixels();
+    for (const char* material : {"Dissolve", "DissolveY; _DissolvePos=0 30 0 0; _DissolveRange=40"}) {
+        mesh->SetSharedMaterial(Material::Parse(material));
+        const auto coveredAt = [&](float amount) {
+            mesh->SharedMaterial()->SetFloat("_DissolveAmount", amount);
+            return CoveredPixels();
+        };
+        EXPECT_EQ(coveredAt(0.01f), whole) << material;
+        EXPECT_NEAR(coveredAt(0.55f), whole / 2, whole / 4) << material;
+        EXPECT_EQ(coveredAt(0.999f), 0) << material;
+    }
+}
+
+TEST_F(Drawing, EffectsSmearAnEdgeWhileEnabled) {
+    AddMesh(Shape::Box, {160, 50, 0}, "Unlit; _Color=#ff0000");
+    const auto volume = Add<PostProcessVolume>();
+    volume->Object()->AddComponent<RadialBlur>();
+    EXPECT_GT(At(181, 50).r, 30);
+    volume->SetEffectEnabled<RadialBlur>(false);
+    volume->SetEffectEnabled<Vignette>(true);
+    EXPECT_EQ(At(181, 50), kNothing);
+
+    const auto popup = Add<Camera>();
+    popup->depth = 1;
+    popup->cullingMask = 0;
+    popup->Object()->AddComponent<BlurEffect>();
+    EXPECT_GT(At(180, 50).r, 30);
+    EXPECT_NEAR(At(160, 50).r, 255, 3);
+}
+
+TEST_F(Drawing, ParticlesLiveByGameTimeWithTheirChildren) {
+    const auto parent = Add<ParticleSystem>();
+    const auto child = Add<ParticleSystem>(kZero, parent->Object());
+    parent->duration = child->duration = 0.1f;
+    child->burst = 5;
+    child->lifetime = Vector2(1);
+    Step(30);
+    EXPECT_EQ(child->ParticleCount(), 5);
+    EXPECT_FALSE(parent->IsAlive(false));
+    EXPECT_TRUE(parent->IsAlive());
+
+    parent->Pause();
+    Step(100);
+    parent->Play();
+    Step(29);
+    EXPECT_EQ(child->ParticleCount(), 5);
+    Step(4);
+    EXPECT_FALSE(parent->IsAlive());
+
+    parent->Play();
+    Step(1);
+    EXPECT_EQ(child->ParticleCount(), 5);
+}
+
+TEST_F(Drawing, ALoopEmitsUntilItIsStoppedAndThenFadesAway) {
+    const auto system = Add<ParticleSystem>({100, 50, 0});
+    system->looping = true;
+    system->rate = 20;
+    system->size = Vector2(20);
+    Step(200);
+    EXPECT_NEAR(system->ParticleCount(), 20, 1);
+    EXPECT_GT(At(100, 50).r, 200);
+    system->Stop();
+    Step(30);
+    EXPECT_NEAR(system->ParticleCount(), 10, 1);
+    Step(32);
+    EXPECT_FALSE(system->IsAlive());
+}
+
+}  // namespace
