@@ -1,0 +1,65 @@
+// The one JSON parser of the game. Battle records come from pools, at any depth.
+#pragma once
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "frame/class_pool.h"
+#include "platform/core/json.h"
+
+class uMGRClassPoolDic {
+public:
+    /// Made at the first request.
+    template <class T>
+    uMGRClassPool<T>& GetMGRClassPool() {
+        auto& pool = mPools[typeid(T)];
+        if (!pool) pool = std::make_unique<uMGRClassPool<T>>();
+        return static_cast<uMGRClassPool<T>&>(*pool);
+    }
+
+    /// Empties every pool. The pools themselves stay, so records in use still find their way back.
+    void Clear();
+
+private:
+    std::unordered_map<std::type_index, std::unique_ptr<uMGRClassPoolParent>> mPools;
+};
+
+class uJsonParser {
+public:
+    /// Null for an empty text or "null". Throws `JsonError`. `T` may be a list.
+    template <class T>
+    static std::shared_ptr<T> Deserialize(std::string_view astrValue) {
+        return IsBlank(astrValue) ? nullptr : FromJson<std::shared_ptr<T>>(astrValue);
+    }
+
+    /// A pooled record to fill by hand.
+    template <class T>
+    static std::shared_ptr<T> GetJsonClass() {
+        return PoolOf<T>().GetClassAtList();
+    }
+    template <class T>
+    static void ClearJsonClass() {
+        PoolOf<T>().Clear();
+    }
+    /// Empties the pools of all types.
+    static void Clear() { mMGRClassPoolDic.Clear(); }
+
+private:
+    static bool IsBlank(std::string_view astrValue);
+
+    template <class T>
+    static uMGRClassPool<T>& PoolOf() {
+        static uMGRClassPool<T>& pool = mMGRClassPoolDic.GetMGRClassPool<T>();
+        return pool;
+    }
+
+    static inline uMGRClassPoolDic mMGRClassPoolDic;
+};
+
+/// Base of a record that the parser draws from its pool. Deriving from it is all the set-up there is;
+/// a field that nests one is a `std::shared_ptr`.
+template <class T>
+class uCreationTemplate : public uClassPoolParent<T> {
+public:
+    static std::shared_ptr<T> NewForJson() { return uJsonParser::GetJsonClass<T>(); }
+};

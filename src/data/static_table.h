@@ -1,0 +1,80 @@
+// The owner of the static tables. Each is read from its cache file at its first lookup, once a run.
+#pragma once
+
+#include "data/internal_data.h"
+#include "data/tables/tables.h"
+#include "frame/singleton.h"
+
+class StaticTable : public InstanceSingleton<StaticTable>, public TableLookups<StaticTable>, public TableCacheFiles {
+public:
+    static constexpr auto& mNeedPatchTypes = PatchedTables::kInfos;
+    static constexpr const char* sstrResPathDataPath = "Data_Client/ResPathData";
+
+    static uInternalData& InstanceIngame() { return Instance()->mIngame; }
+
+    /// A table whose load ends in an error reads as empty, and is tried again at the next lookup.
+    template <class T>
+    const MetaDualTemplateContainer<T>& CheckCreated() {
+        static const MetaDualTemplateContainer<T> kEmpty;
+        auto& table = mAllStaticTable[typeid(T)];
+        if (!table) table = LoadCached(std::make_unique<MetaDualTemplateContainer<T>>(), T::TABLE);
+        return table ? static_cast<const MetaDualTemplateContainer<T>&>(*table) : kEmpty;
+    }
+
+    std::string GetGameValue_Str(std::string_view astrKey);
+    /// -1 for a value that is missing, empty or no number.
+    int GetGameValue_Int(std::string_view astrKey);
+    bool IsAvailableName(std::string_view aName);
+
+    // Each gives the first match in table order.
+    const uAchieveEventTemplate* GetAchieveEventTemplate(int aiGroupID);
+    const uAchieveEventTemplate* GetAchieveEventTemplate(std::string_view aAchName);
+    const uAchieveEventTemplate* GetAchieveEventTemplate_Type(int aType);
+    const uAchievementTemplate* GetAchievementTemplateByCategory(int aicategory);
+    const uBoxRewardTemplate* GetFBShareRewardTemplate();
+    const uCardLevelUpTemplate* GetCardLevelUpTemplate(int aiGrade, int aiLevel);
+    const uMartTemplate* GetMartTemplateByProductID(std::string_view aiProductID);
+    const uRankTemplate* GetRankTemplateByType(int aiType);
+
+    /// -1 for a grade without rows.
+    int GetGardeMaxLevel(int aiGrade);
+    int GetLevelUpNeedTotalCardCount(int aiGrade, int aiLevel);
+    /// Nothing, not an empty list, for a group without rows.
+    std::optional<std::vector<const uPocketTemplate*>> GetPocketTemplates(int aiGroupID);
+
+    void CheckResPathData();
+    /// Does not load the table.
+    bool CheckResPathTemplateByInt(int aiResPathTID) const;
+    /// These two show an error box for a missing row.
+    const uResPathTemplate* GetResPathTemplateByInt(int aiResPathTID);
+    const uResPathTemplate* GetResPathTemplateByStr(std::string_view astrResPathTID);
+
+    static std::optional<std::string> LoadFromCacher(const TableInfo& aType);
+    static const TableInfo* GetTypeBy_TableKey(std::string_view aKey);
+
+    // Fresh, unregistered tables for the developer tools.
+    static MetaDualTemplateContainer<uAuraBuffTemplate> LoadToolData_AuraBuff();
+    static MetaDualTemplateContainer<uCardTemplate> LoadToolData_Card();
+    static MetaDualTemplateContainer<uChampTemplate> LoadToolData_Champ();
+    static MetaDualTemplateContainer<uEquipItemTemplate> LoadToolData_Equip();
+    static MetaDualTemplateContainer<uSkillTemplate> LoadToolData_Skill();
+
+private:
+    static std::unique_ptr<DualTemplateContainerBase> LoadCached(std::unique_ptr<DualTemplateContainerBase> aTable,
+                                                                 const TableInfo& aType);
+    std::string DescribeMissingResPath(int aiResPathTID);
+
+    uInternalData mIngame;
+    TablesByRow mAllStaticTable;
+    MetaDualTemplateContainer<uResPathTemplate> mResPathContainer;
+};
+
+/// The row of that TID, or null.
+template <class T>
+const T* FindRow(int aiTID) {
+    return StaticTable::Instance()->GetTemplateBy_TID<T>(aiTID);
+}
+
+inline int GameValue(std::string_view astrKey) {
+    return StaticTable::Instance()->GetGameValue_Int(astrKey);
+}
