@@ -6,10 +6,13 @@
 #include <random>
 #include <thread>
 
+#include "platform/anim/clip_host.h"
+#include "platform/anim/tween.h"
 #include "platform/app/device.h"
 #include "platform/app/pacing.h"
 #include "platform/app/preferences.h"
 #include "platform/app/settings.h"
+#include "platform/audio/mixer.h"
 #include "platform/control/control_channel.h"
 #include "platform/core/files.h"
 #include "platform/core/random.h"
@@ -80,6 +83,7 @@ void App::Init(AppOptions appOptions) {
     Screen::SetSize({options.width, options.height});
     Shader::ClearGlobals();
     if (!options.headless) Window::Open("Vellomar");
+    if (!options.headless && !Mixer::Open()) EngineLog::Info("No audio device: the game runs silent");
     std::signal(SIGPIPE, SIG_IGN);
     quitting = false;
     lastStep = WallClock::now();
@@ -95,6 +99,8 @@ void App::Shutdown() {
     World& world = World::Get();
     world.Broadcast([](Component& component) { component.OnQuit(); });
     world.Clear();
+    Tween::Reset();
+    Mixer::Close();
     RoutineScheduler::Resume(Phase::EndOfFrame);
     Preferences::Save();
     EngineLog::Deliver();
@@ -117,6 +123,7 @@ void App::Frame(double seconds) {
     for (fixedStepDebt += Time::sDelta; fixedStepDebt + kFixedStepSlack >= Time::kFixedStep;
          fixedStepDebt -= Time::kFixedStep) {
         world.RunHook(kFixedStepHook);
+        Tween::FixedStepAll();
         RoutineScheduler::Resume(Phase::FixedStep);
     }
     Time::sInFixedStep = false;
@@ -124,6 +131,8 @@ void App::Frame(double seconds) {
     world.RunStarts();
     world.RunHook(kUpdateHook);
     RoutineScheduler::Resume(Phase::Update);
+    Tween::UpdateAll();
+    ClipHost::UpdateAll();
 
     world.RunStarts();
     world.RunHook(kLateUpdateHook);
@@ -161,6 +170,7 @@ bool App::IsPaused() {
 void App::SetPaused(bool pause) {
     static std::vector<Ref<Component>> pausedComponents;
     if (std::exchange(paused, pause) == pause) return;
+    Mixer::SetPaused(pause);
     if (pause) {
         World::Get().Broadcast([](Component& component) {
             pausedComponents.emplace_back(component);
