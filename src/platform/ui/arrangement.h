@@ -10,8 +10,9 @@ public:
     virtual void Reposition() = 0;
     /// Once more, after this frame's updates.
     void RepositionLater() { mPending = true; }
+    void RepositionIfPending();
 
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { RepositionIfPending(); }
 
     /// The way in which one child follows another.
     Axis direction = Axis::Horizontal;

@@ -4,6 +4,7 @@
 
 class Label;
 struct Keystroke;
+enum class Key;
 
 /// One line of editable text. It brings its own collider when the object has none.
 class InputField : public Component {
@@ -36,8 +37,9 @@ public:
 private:
     void OnSelect(bool selected);
     void Take(const Keystroke& stroke);
-    void TakeShortcut(char letter);
+    void TakeShortcut(Key key);
     void Replace(size_t from, size_t to, std::string_view typed);
+    void Change(std::string text);
     void DropFocus();
     void Show();
 

@@ -50,7 +50,6 @@ public:
 private:
     TextFormat WantedFormat() const;
     float AlignFraction() const;
-    Vector2 LineStart(size_t line) const;
     void DrawLetters(QuadBatch& batch, const Paint& paint, Vector2 offset, float grown, bool backdrop) const;
     void DrawCaret(QuadBatch& batch, const Paint& paint) const;
 

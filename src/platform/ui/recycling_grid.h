@@ -21,7 +21,7 @@ public:
     virtual void UpdateData(const std::shared_ptr<IReuseCellData>& data) = 0;
 };
 
-/// Shows any number of records in the scroll view above it, with only the cells that are in view.
+/// Shows any number of records in the scroll view on its parent, with only the cells that are in view.
 /// The first cell's centre is on the object. Changes to the list show after this frame's updates, or on `Refresh`.
 class RecyclingGrid : public Component {
 public:
@@ -65,7 +65,7 @@ private:
     bool IsVertical() const;
     Vector2 CellCenter(int index) const;
     std::pair<int, int> IndexesInView() const;
-    void ShowCells();
+    void ShowCells(bool rebindAll);
     Ref<RecyclingCell> MakeCell();
 
     std::vector<Item> mItems;

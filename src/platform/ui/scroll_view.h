@@ -15,7 +15,7 @@ public:
     void ScrollTo(Vector2 point);
     /// Moves the content by interface units, without regard to its ends.
     void MoveBy(Vector2 delta);
-    /// Pulls the content back when an end of it has left the window's edge.
+    /// Pulls the content back at once when an end of it has left the edge of the window.
     void KeepInBounds();
     void StopMoving();
     /// What is seen, in the object's space.
@@ -52,6 +52,7 @@ private:
     };
     float Along(Vector2 vector) const;
     float Position() const;
+    float WindowLength() const;
     Range Limits() const;
     float Overshoot() const;
     void Advance(float distance);

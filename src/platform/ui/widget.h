@@ -35,6 +35,8 @@ public:
 
     /// In the space of its object, which stands at the pivot.
     Rect LocalRect() const;
+    /// The same in the space of another object.
+    Rect RectIn(const SceneObject& space) const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> WorldCorners() const;
     /// A renderer whose queue is one more draws in front of the widgets of this depth; one less, behind them.
