@@ -68,11 +68,11 @@ std::span<Collider* const> Collider::All() { return enabledColliders; }
 
 Vector3 Collider::Size() const { return size == kZero ? Vector3(SizeOf(FollowedRect(*this)), 0) : size; }
 
-Vector3 Collider::Center() const { return size == kZero ? center + Vector3(FollowedRect(*this).Centre(), 0) : center; }
+Vector3 Collider::Center() const { return center + Vector3(FollowedRect(*this).Centre(), 0); }
 
-void Collider::SetSize(Vector3 value) {
-    center = Center();
-    size = value;
+void Collider::OnCreate() {
+    // A template's size for the whole object is the widget's.
+    if (const auto widget = GetComponent<Widget>(); widget && size == Vector3(widget->size, 0)) size = kZero;
 }
 
 std::optional<float> Collider::Intersect(const Ray& ray) const {

@@ -35,15 +35,17 @@ public:
     /// A collider that was given no size follows the widget, or the clipping panel, on its object.
     Vector3 Size() const;
     Vector3 Center() const;
-    void SetSize(Vector3 value);
+    void SetSize(Vector3 value) { size = value; }
     /// How far along the ray it is met.
     std::optional<float> Intersect(const Ray& ray) const;
 
     Vector3 size{0};
+    /// From the centre of that widget or panel.
     Vector3 center{0};
 
     FIELDS(size, center);
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -103,7 +103,7 @@ private:
                 TakeLook(*button, around);
             } else if (const auto* panel = dynamic_cast<const Panel*>(component.get())) {
                 if (panel->IsEnabled() && panel->Clips()) clipper = panel;
-            } else if (clipper && !scrollView) {
+            } else if (!scrollView) {
                 scrollView = dynamic_cast<ScrollView*>(component.get());
             }
         }

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(Picture);
 
 const ImagePtr& Picture::Texture() const {
     if (!mTexture) mTexture = Image::Find(image);
-    return mTexture;
+    return mTexture || !mMaterial ? mTexture : mMaterial->MainTexture();
 }
 
 void Picture::SetTexture(ImagePtr texture) {
@@ -15,17 +15,17 @@ void Picture::SetTexture(ImagePtr texture) {
     mTexture = std::move(texture);
 }
 
-const std::shared_ptr<Material>& Picture::GetMaterial() const { return mMaterial; }
-
-void Picture::SetMaterial(std::shared_ptr<Material> value) {
-    material.clear();
-    mMaterial = std::move(value);
-}
-
 void Picture::SetNativeSize() {
     if (Texture()) size = Texture()->Size();
 }
 
 void Picture::Draw(QuadBatch& batch, Paint paint) {
-    if (Texture()) batch.Draw(*Texture(), LocalRect(), paint, {uv.x, uv.y, uv.z, uv.w});
+    if (!Texture() && !mMaterial) return;
+    Rect rect = LocalRect(), part{uv.x, uv.y, uv.z, uv.w};
+    if (mMaterial) {
+        mMaterial->ApplyTo(paint);
+        rect.width *= mMaterial->ShownFraction();
+        part.width *= mMaterial->ShownFraction();
+    }
+    batch.Draw(Texture() ? *Texture() : *Image::White(), rect, paint, part);
 }
