@@ -25,6 +25,8 @@
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
+#include "platform/ui/input.h"
+#include "platform/ui/ui_camera.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ void App::Shutdown() {
     world.Clear();
     Tween::Reset();
     Mixer::Close();
+    UiCamera::Reset();
+    Input::Reset();
     RoutineScheduler::Resume(Phase::EndOfFrame);
     Preferences::Save();
     EngineLog::Deliver();
@@ -118,6 +122,8 @@ void App::Frame(double seconds) {
     RunPosted();
     EngineLog::Deliver();
     world.RunStarts();
+    Input::BeginFrame();
+    UiCamera::DispatchInput();
 
     Time::sInFixedStep = true;
     for (fixedStepDebt += Time::sDelta; fixedStepDebt + kFixedStepSlack >= Time::kFixedStep;

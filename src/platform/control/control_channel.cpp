@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/app/app.h"
+#include "platform/control/screen_commands.h"
 #include "platform/core/text.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scenes.h"
@@ -65,8 +66,8 @@ void WaitFor(const ControlRequest& request, JsonWriter&) {
     LogSearch search;
     const auto holds = [&] {
         if (request.scene && !Scenes::IsLoaded(*request.scene)) return false;
-        if (request.shown && !Scenes::Find(*request.shown)) return false;
-        if (request.text) return false;  // TODO(#3): look for a visible label.
+        if (request.shown && !IsObjectShown(*request.shown)) return false;
+        if (request.text && !IsTextShown(*request.text)) return false;
         return !request.log || search.Finds(*request.log);
     };
     for (const double deadline = Time::Real() + request.seconds; !holds(); App::Step(request.realtime)) {
@@ -79,7 +80,7 @@ void Look(const ControlRequest&, JsonWriter& answer) {
     answer("scene", Scenes::CurrentName());
     answer("time", Time::Real());
     answer("exceptions", EngineLog::ExceptionCount());
-    answer("items", std::vector<int>());  // TODO(#3): list labels and touchable things.
+    WriteScreenItems(answer);
 }
 
 void Pause(const ControlRequest& request, JsonWriter&) {

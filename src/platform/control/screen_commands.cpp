@@ -40,13 +40,12 @@ std::vector<ScreenItem> ItemsAt(std::string_view pathEnd) {
     return items;
 }
 
-/// Those that read exactly so or, when there are none, those that hold it.
+/// The labels that read exactly so or, when there are none, those that hold it.
 std::vector<ScreenItem> ItemsReading(std::string_view text) {
     std::vector<ScreenItem> items = ListScreenItems();
+    std::erase_if(items, [](const ScreenItem& item) { return !item.object->GetComponent<Label>(); });
     const bool exact = std::ranges::find(items, text, &ScreenItem::text) != items.end();
     std::erase_if(items, [&](const ScreenItem& item) { return exact ? item.text != text : !Contains(item.text, text); });
-    // A label before a collider around it, whose centre may be somewhere else altogether.
-    std::ranges::stable_partition(items, [](const ScreenItem& item) { return bool(item.object->GetComponent<Label>()); });
     return items;
 }
 
