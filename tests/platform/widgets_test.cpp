@@ -20,9 +20,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-namespace {
-
-std::vector<std::string> heard;
+static std::vector<std::string> heard;
 
 class PointerProbe : public Component {
     void Hear(std::string_view what) { heard.push_back(Format("{0} {1}", Name(), what)); }
@@ -35,6 +33,8 @@ class PointerProbe : public Component {
     HANDLERS(OnPress, OnClick, OnDragStart, OnDragOver, OnDragOut);
 };
 REGISTER_COMPONENT(PointerProbe);
+
+namespace {
 
 class Widgets : public EngineTest {
 protected:

@@ -13,6 +13,7 @@
 #include "platform/render/post_processor.h"
 #include "platform/render/screen.h"
 #include "platform/render/window.h"
+#include "platform/ui/draw_widgets.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ private:
         if (camera.background.a > 0) Clear(camera.background);
         mStream.BeginView();
         QuadBatch batch(context, mSorted);
+        DrawWidgets(camera, batch);
         batch.DrawRenderersBelow(std::numeric_limits<int>::max());
         if (camera.main) DebugLines::Draw(context);
         mStream.Flush();
