@@ -8,7 +8,9 @@ using testing::ElementsAre;
 
 namespace {
 
-float Width(std::string_view text) { return Font::Measure(text, {}); }
+float Width(std::string_view text) {
+    return Font::Measure(text, {});
+}
 
 std::vector<std::string> LinesOf(std::string_view text, const TextFormat& format) {
     TextLayout layout;

@@ -42,12 +42,17 @@ protected:
 
     static void Show(std::string_view content) {
         Build(Format(R"(<object name="Root"><UiRoot camera="Camera"/><Panel/>
-                          <object name="Camera"><Camera/><UiCamera/></object>{0}</object>)", content));
+                          <object name="Camera"><Camera/><UiCamera/></object>{0}</object>)",
+                     content));
         Step();
     }
-    static std::string Ask(std::string_view request) { return ControlChannel::Answer("{" + std::string(request) + "}"); }
+    static std::string Ask(std::string_view request) {
+        return ControlChannel::Answer("{" + std::string(request) + "}");
+    }
     static void Do(std::string_view request) { EXPECT_EQ(Ask(request), R"({"ok":true})") << request; }
-    static void Do(std::string_view verb, std::string_view path) { Do(Format(R"("do":"{0}","path":"{1}")", verb, path)); }
+    static void Do(std::string_view verb, std::string_view path) {
+        Do(Format(R"("do":"{0}","path":"{1}")", verb, path));
+    }
     static Ref<SceneObject> Find(std::string_view path) { return Scenes::Find(path, Search::WithInactive); }
     template <class T>
     static Ref<T> Get(std::string_view path) {
@@ -138,7 +143,8 @@ TEST_F(Widgets, GridsAndTablesSkipHiddenChildrenEvenWhileScaledToNothing) {
               <object name="T0"><Widget size="100 20" pivot="Left"/></object>
               <object name="Off" active="false"><Widget size="500"/></object>
               <object name="T1" scale="2"><Widget size="25 20"/></object></object>)");
-    EXPECT_THAT((std::array{At("G0"), At("G1"), At("G2")}), ElementsAre(Vector2(-50, 25), Vector2(50, 25), Vector2(-50, -25)));
+    EXPECT_THAT((std::array{At("G0"), At("G1"), At("G2")}),
+                ElementsAre(Vector2(-50, 25), Vector2(50, 25), Vector2(-50, -25)));
     EXPECT_THAT((std::array{At("T0"), At("T1")}), ElementsAre(Vector2(-80, 0), Vector2(55, 0)));
 }
 
@@ -198,9 +204,9 @@ TEST_F(Gallery, ADragScrollsAndDoesNotClick) {
     const auto view = Get<ScrollView>("Hand");
     const float start = view->Window().x;
     Do("press", "Card3");
-    Do("release", "Card1");
-    const float dragged = view->Window().x;
-    EXPECT_NEAR(dragged - start, 264, 80);
+    Do("move", "Card1");
+    EXPECT_NEAR(view->Window().x - start, 2 * 132, 0.1);
+    Do(R"("do":"release")");
     ASSERT_TRUE(StepUntil([&] { return !view->IsMoving(); }));
     EXPECT_NEAR(view->Window().x - start, 7 * 132 + 120 - 520, 0.1) << "coasts to the end and springs back to it";
     EXPECT_EQ(Status(), "Try anything");
@@ -246,7 +252,8 @@ protected:
 
 TEST_P(GalleryShapes, AnchorsKeepToTheScreen) {
     const Vector2 screen = GetParam();
-    const Rect backdrop = DescribeOnScreen(*Find("Backdrop"))->rect, title = DescribeOnScreen(*Find("ui_gallery/Title"))->rect;
+    const Rect backdrop = DescribeOnScreen(*Find("Backdrop"))->rect,
+               title = DescribeOnScreen(*Find("ui_gallery/Title"))->rect;
     const float pixelsPerUnit = std::min(screen.x / 1920, screen.y / 1080);
     EXPECT_NEAR(backdrop.width, screen.x, 0.5);
     EXPECT_NEAR(backdrop.height, screen.y, 0.5);
@@ -254,6 +261,7 @@ TEST_P(GalleryShapes, AnchorsKeepToTheScreen) {
     EXPECT_NEAR(title.Centre().y, screen.y - 62 * pixelsPerUnit, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(, GalleryShapes, testing::Values(glm::ivec2(1280, 720), glm::ivec2(1600, 720), glm::ivec2(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(, GalleryShapes,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1600, 720), glm::ivec2(1024, 768)));
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/screen_items.h"
 
-
 namespace {
 
 /// A move passes through points between, as a finger does.
@@ -45,7 +44,8 @@ std::vector<ScreenItem> ItemsReading(std::string_view text) {
     std::vector<ScreenItem> items = ListScreenItems();
     std::erase_if(items, [](const ScreenItem& item) { return !item.object->GetComponent<Label>(); });
     const bool exact = std::ranges::find(items, text, &ScreenItem::text) != items.end();
-    std::erase_if(items, [&](const ScreenItem& item) { return exact ? item.text != text : !Contains(item.text, text); });
+    std::erase_if(items,
+                  [&](const ScreenItem& item) { return exact ? item.text != text : !Contains(item.text, text); });
     return items;
 }
 
@@ -78,7 +78,8 @@ Vector2 RequiredPoint(const ControlRequest& request, bool mustReach) {
 void Glide(Vector2 to, int frames) {
     const Vector2 from = Input::PointerPosition();
     for (int frame = 1; frame <= frames; ++frame) {
-        Input::FeedPointerMove(frame == frames ? to : Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Input::FeedPointerMove(
+            frame == frames ? to : Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         App::Step();
     }
 }
@@ -153,8 +154,10 @@ void WriteScreenItems(JsonWriter& answer) {
     std::vector<LookItem> items;
     for (const auto& [object, rect, text, touch] : ListScreenItems()) {
         const int top = Screen::Height() - RoundToInt(rect.y + rect.height);
-        items.push_back({object->Path(), {RoundToInt(rect.x), top, RoundToInt(rect.width), RoundToInt(rect.height)},
-                         ValidUtf8(text), touch});
+        items.push_back({object->Path(),
+                         {RoundToInt(rect.x), top, RoundToInt(rect.width), RoundToInt(rect.height)},
+                         ValidUtf8(text),
+                         touch});
     }
     answer("items", items);
 }

@@ -6,7 +6,9 @@
 
 REGISTER_COMPONENT(Anchor);
 
-void Anchor::OnCreate() { Place(); }
+void Anchor::OnCreate() {
+    Place();
+}
 
 void Anchor::OnLateUpdate() {
     if (target) Place();

@@ -5,7 +5,9 @@
 
 REGISTER_COMPONENT(Button);
 
-void Button::OnCreate() { Object()->GetOrAddComponent<Collider>(); }
+void Button::OnCreate() {
+    Object()->GetOrAddComponent<Collider>();
+}
 
 void Button::OnClick() {
     if (IsEnabled()) onClick();

@@ -64,11 +64,17 @@ RaycastHit Collider::RaycastFrontmost(const Ray& ray, uint32_t layers) {
     return BestHit(ray, kAnyDistance, layers, false);
 }
 
-std::span<Collider* const> Collider::All() { return enabledColliders; }
+std::span<Collider* const> Collider::All() {
+    return enabledColliders;
+}
 
-Vector3 Collider::Size() const { return size == kZero ? Vector3(SizeOf(FollowedRect(*this)), 0) : size; }
+Vector3 Collider::Size() const {
+    return size == kZero ? Vector3(SizeOf(FollowedRect(*this)), 0) : size;
+}
 
-Vector3 Collider::Center() const { return center + Vector3(FollowedRect(*this).Centre(), 0); }
+Vector3 Collider::Center() const {
+    return center + Vector3(FollowedRect(*this).Centre(), 0);
+}
 
 void Collider::OnCreate() {
     // A template's size for the whole object is the widget's.
@@ -99,6 +105,10 @@ std::optional<float> Collider::Intersect(const Ray& ray) const {
     return enter <= leave && std::isfinite(enter) ? std::optional(enter) : std::nullopt;
 }
 
-void Collider::OnEnable() { enabledColliders.push_back(this); }
+void Collider::OnEnable() {
+    enabledColliders.push_back(this);
+}
 
-void Collider::OnDisable() { std::erase(enabledColliders, this); }
+void Collider::OnDisable() {
+    std::erase(enabledColliders, this);
+}

@@ -29,7 +29,9 @@ struct Entry {
     Surroundings around;
     int order;
 
-    auto SortKey() const { return std::tuple(around.placement.panelDepth, around.panelOrder, around.placement.depth, order); }
+    auto SortKey() const {
+        return std::tuple(around.placement.panelDepth, around.panelOrder, around.placement.depth, order);
+    }
 };
 
 /// Keeps its list between frames, so that drawing does not allocate.

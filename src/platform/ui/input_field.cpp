@@ -40,7 +40,9 @@ size_t ScrolledOut(std::u32string_view letters, const Label& label) {
 
 }  // namespace
 
-Ref<InputField> InputField::Focused() { return focusedField; }
+Ref<InputField> InputField::Focused() {
+    return focusedField;
+}
 
 void InputField::OnCreate() {
     Object()->GetOrAddComponent<Collider>();
@@ -68,7 +70,9 @@ void InputField::SetFocus(bool focus) {
     }
 }
 
-void InputField::Submit() { onSubmit({mText}); }
+void InputField::Submit() {
+    onSubmit({mText});
+}
 
 void InputField::OnSelect(bool selected) {
     if (selected == mFocused || !IsActiveAndEnabled()) return;
@@ -87,7 +91,9 @@ void InputField::OnSelect(bool selected) {
     Show();
 }
 
-void InputField::OnDisable() { DropFocus(); }
+void InputField::OnDisable() {
+    DropFocus();
+}
 
 void InputField::DropFocus() {
     if (!mFocused) return;

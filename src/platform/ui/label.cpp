@@ -18,7 +18,9 @@ Color Unpack(uint32_t rgba) {
 
 }  // namespace
 
-std::string Label::PlainText() const { return markup ? TextLayout::StripMarkup(text) : text; }
+std::string Label::PlainText() const {
+    return markup ? TextLayout::StripMarkup(text) : text;
+}
 
 TextFormat Label::WantedFormat() const {
     TextFormat format{.font = {fontSize, bold}, .maxLines = maxLines, .spacing = spacing, .markup = markup};

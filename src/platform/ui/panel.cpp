@@ -5,4 +5,6 @@
 
 REGISTER_COMPONENT(Panel);
 
-Rect Panel::ClipRect() const { return RectAt(clipCenter + clipOffset - clipSize / 2.f, clipSize); }
+Rect Panel::ClipRect() const {
+    return RectAt(clipCenter + clipOffset - clipSize / 2.f, clipSize);
+}

@@ -5,11 +5,21 @@
 
 #include "platform/core/maths.h"
 
-inline Vector2 LowCorner(const Rect& rect) { return {rect.x, rect.y}; }
-inline Vector2 SizeOf(const Rect& rect) { return {rect.width, rect.height}; }
-inline Vector2 HighCorner(const Rect& rect) { return LowCorner(rect) + SizeOf(rect); }
-inline Rect RectAt(Vector2 low, Vector2 size) { return {low.x, low.y, size.x, size.y}; }
-inline bool HasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
+inline Vector2 LowCorner(const Rect& rect) {
+    return {rect.x, rect.y};
+}
+inline Vector2 SizeOf(const Rect& rect) {
+    return {rect.width, rect.height};
+}
+inline Vector2 HighCorner(const Rect& rect) {
+    return LowCorner(rect) + SizeOf(rect);
+}
+inline Rect RectAt(Vector2 low, Vector2 size) {
+    return {low.x, low.y, size.x, size.y};
+}
+inline bool HasArea(const Rect& rect) {
+    return rect.width > 0 && rect.height > 0;
+}
 
 inline Rect Enclosing(const Rect& a, const Rect& b) {
     const Vector2 low = glm::min(LowCorner(a), LowCorner(b));

@@ -68,7 +68,9 @@ void RecyclingGrid::OnLateUpdate() {
     }
 }
 
-bool RecyclingGrid::IsVertical() const { return !GetScrollView() || mScrollView->direction == Axis::Vertical; }
+bool RecyclingGrid::IsVertical() const {
+    return !GetScrollView() || mScrollView->direction == Axis::Vertical;
+}
 
 Vector2 RecyclingGrid::CellCenter(int index) const {
     const int across = index % std::max(perLine, 1), line = index / std::max(perLine, 1);

@@ -36,7 +36,8 @@ std::string FirstText(const SceneObject& object) {
 
 std::optional<Rect> ColliderBounds(const Camera& camera, const Collider& collider) {
     const Vector3 size = collider.Size(), center = collider.Center();
-    if (size == kZero || camera.WorldToScreenPoint(collider.Object()->LocalToWorld(center)).z < camera.nearClip) return {};
+    if (size == kZero || camera.WorldToScreenPoint(collider.Object()->LocalToWorld(center)).z < camera.nearClip)
+        return {};
     auto face = [&](float z) {
         return MappedBounds(RectAt(center - size / 2.f, size), [&](Vector3 point) {
             return camera.WorldToScreenPoint(collider.Object()->LocalToWorld({point.x, point.y, z}));

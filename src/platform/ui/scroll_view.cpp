@@ -25,35 +25,52 @@ std::optional<Rect> ContentBounds(const SceneObject& view) {
     for (const auto& child : view.OwnedChildren()) {
         if (!child->IsActiveSelf() || child->IsDestroyPending()) continue;
         const auto* list = EnabledComponent<RecyclingGrid>(*child);
-        const auto rect = list ? MappedBounds(list->ContentRect(),
-                                              [&](Vector3 point) { return point * child->LocalScale() + child->LocalPosition(); })
-                               : Widget::BoundsOf(*child, view);
+        const auto rect =
+            list ? MappedBounds(list->ContentRect(),
+                                [&](Vector3 point) { return point * child->LocalScale() + child->LocalPosition(); })
+                 : Widget::BoundsOf(*child, view);
         if (rect) bounds = Enclosing(bounds.value_or(*rect), *rect);
     }
     return bounds;
 }
 
-Vector2 TopLeft(const Rect& rect) { return {rect.x, rect.y + rect.height}; }
-Vector2 BottomRight(const Rect& rect) { return {rect.x + rect.width, rect.y}; }
+Vector2 TopLeft(const Rect& rect) {
+    return {rect.x, rect.y + rect.height};
+}
+Vector2 BottomRight(const Rect& rect) {
+    return {rect.x + rect.width, rect.y};
+}
 
 }  // namespace
 
-void ScrollView::OnCreate() { Object()->GetOrAddComponent<Collider>(); }
+void ScrollView::OnCreate() {
+    Object()->GetOrAddComponent<Collider>();
+}
 
 void ScrollView::OnDisable() {
     mDragging = false;
     StopMoving();
 }
 
-Panel& ScrollView::GetPanel() const { return *Object()->GetOrAddComponent<Panel>(); }
+Panel& ScrollView::GetPanel() const {
+    return *Object()->GetOrAddComponent<Panel>();
+}
 
-Rect ScrollView::Window() const { return GetPanel().ClipRect(); }
+Rect ScrollView::Window() const {
+    return GetPanel().ClipRect();
+}
 
-float ScrollView::Along(Vector2 vector) const { return direction == Axis::Horizontal ? vector.x : -vector.y; }
+float ScrollView::Along(Vector2 vector) const {
+    return direction == Axis::Horizontal ? vector.x : -vector.y;
+}
 
-float ScrollView::Position() const { return Along(TopLeft(Window())); }
+float ScrollView::Position() const {
+    return Along(TopLeft(Window()));
+}
 
-float ScrollView::WindowLength() const { return Along(BottomRight(Window())) - Position(); }
+float ScrollView::WindowLength() const {
+    return Along(BottomRight(Window())) - Position();
+}
 
 ScrollView::Range ScrollView::Limits() const {
     const auto content = ContentBounds(*Object());
@@ -70,7 +87,8 @@ float ScrollView::Overshoot() const {
 void ScrollView::MoveBy(Vector2 delta) {
     mPlaced = true;
     const Ref<SceneObject> object = Object();
-    object->SetLocalPosition(object->LocalPosition() + object->LocalRotation() * (Vector3(delta, 0) * object->LocalScale()));
+    object->SetLocalPosition(object->LocalPosition() +
+                             object->LocalRotation() * (Vector3(delta, 0) * object->LocalScale()));
     GetPanel().clipOffset -= delta;
 }
 
@@ -96,7 +114,9 @@ void ScrollView::KeepInBounds() {
     if (mPlaced && !mDragging) Advance(-Overshoot());
 }
 
-void ScrollView::StopMoving() { mVelocity = 0; }
+void ScrollView::StopMoving() {
+    mVelocity = 0;
+}
 
 void ScrollView::BeginDrag() {
     mDragging = true;

@@ -68,14 +68,18 @@ void Sprite::SetNativeSize() {
     if (GetImage()) size = GetImage()->Size();
 }
 
-void Sprite::SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
+void Sprite::SetFillAmount(float amount) {
+    fillAmount = Clamp01(amount);
+}
 
 void Sprite::SetGrey(float amount, float bright) {
     grey = amount;
     brightness = bright;
 }
 
-Vector2 Sprite::Size() const { return size == Vector2(0) && GetImage() ? GetImage()->Size() : size; }
+Vector2 Sprite::Size() const {
+    return size == Vector2(0) && GetImage() ? GetImage()->Size() : size;
+}
 
 void Sprite::Draw(QuadBatch& batch, Paint paint) {
     const Image* image = GetImage().get();

@@ -29,5 +29,6 @@ void SpriteAnimation::OnUpdate() {
 
 void SpriteAnimation::Show(size_t frame) {
     mFrame = frame;
-    if (const auto sprite = GetComponent<Sprite>(); sprite && frame < frames.size()) sprite->SetSpriteName(frames[frame]);
+    if (const auto sprite = GetComponent<Sprite>(); sprite && frame < frames.size())
+        sprite->SetSpriteName(frames[frame]);
 }

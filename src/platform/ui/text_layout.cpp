@@ -32,7 +32,9 @@ std::optional<uint32_t> TakeColorTag(std::string_view& text) {
     return std::nullopt;
 }
 
-bool IsBlank(Glyph glyph) { return glyph == U' ' || glyph == U'\t' || glyph == U'\u3000'; }
+bool IsBlank(Glyph glyph) {
+    return glyph == U' ' || glyph == U'\t' || glyph == U'\u3000';
+}
 
 /// Chinese, Japanese and emoji may break anywhere. Korean breaks at blanks, as Latin does.
 bool StandsAlone(Glyph glyph) {

@@ -40,7 +40,9 @@ void Tell(const Ref<SceneObject>& object, std::string_view message, const Handle
     if (object) object->Send(message, args);
 }
 
-Ref<SceneObject> ObjectOf(const RaycastHit& hit) { return hit ? hit.collider->Object() : nullptr; }
+Ref<SceneObject> ObjectOf(const RaycastHit& hit) {
+    return hit ? hit.collider->Object() : nullptr;
+}
 
 std::pair<RaycastHit, Ref<Camera>> FindHit(Vector2 screen) {
     const auto cameras = Camera::All();
@@ -77,7 +79,8 @@ void Press(const Ref<SceneObject>& object, const Ref<Camera>& camera) {
 void BeginDrag(Touch& touch, Vector2 movement) {
     touch.dragging = true;
     Tell(touch.pressed, "OnDragStart");
-    if (touch.pressed && !touch.pressed->GetComponent<Slider>()) touch.scrollView = ScrollViewFor(touch.pressed, movement);
+    if (touch.pressed && !touch.pressed->GetComponent<Slider>())
+        touch.scrollView = ScrollViewFor(touch.pressed, movement);
     if (touch.scrollView) touch.scrollView->BeginDrag();
 }
 
@@ -115,11 +118,21 @@ void Release(const Touch& touch, const Ref<SceneObject>& under) {
 
 }  // namespace
 
-std::span<UiCamera* const> UiCamera::All() { return enabledCameras; }
-RaycastHit UiCamera::HitTest(Vector2 screen) { return FindHit(screen).first; }
-const RaycastHit& UiCamera::LastHit() { return state.lastHit; }
-Ref<SceneObject> UiCamera::PressedObject() { return state.touch ? state.touch->pressed : nullptr; }
-Ref<SceneObject> UiCamera::SelectedObject() { return state.selected; }
+std::span<UiCamera* const> UiCamera::All() {
+    return enabledCameras;
+}
+RaycastHit UiCamera::HitTest(Vector2 screen) {
+    return FindHit(screen).first;
+}
+const RaycastHit& UiCamera::LastHit() {
+    return state.lastHit;
+}
+Ref<SceneObject> UiCamera::PressedObject() {
+    return state.touch ? state.touch->pressed : nullptr;
+}
+Ref<SceneObject> UiCamera::SelectedObject() {
+    return state.selected;
+}
 
 void UiCamera::Select(Ref<SceneObject> object) {
     if (object == state.selected) return;
@@ -154,10 +167,18 @@ void UiCamera::DispatchInput() {
     if (const auto view = ScrollViewFor(under, {0, 0})) view->Wheel(Input::WheelDelta());
 }
 
-void UiCamera::Reset() { state = {}; }
+void UiCamera::Reset() {
+    state = {};
+}
 
-Ref<Camera> UiCamera::GetCamera() const { return GetComponent<Camera>(); }
+Ref<Camera> UiCamera::GetCamera() const {
+    return GetComponent<Camera>();
+}
 
-void UiCamera::OnEnable() { enabledCameras.push_back(this); }
+void UiCamera::OnEnable() {
+    enabledCameras.push_back(this);
+}
 
-void UiCamera::OnDisable() { std::erase(enabledCameras, this); }
+void UiCamera::OnDisable() {
+    std::erase(enabledCameras, this);
+}

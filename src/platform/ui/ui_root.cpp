@@ -6,7 +6,9 @@
 
 REGISTER_COMPONENT(UiRoot);
 
-Vector2 UiRoot::ScreenSize() { return Vector2(Screen::Size()) * PixelSizeAdjustment(); }
+Vector2 UiRoot::ScreenSize() {
+    return Vector2(Screen::Size()) * PixelSizeAdjustment();
+}
 
 float UiRoot::PixelSizeAdjustment() {
     const Vector2 ratio = kDesignSize / Vector2(Screen::Size());

@@ -35,12 +35,15 @@ void AddBounds(const SceneObject& object, const Matrix4& toSpace, std::optional<
 }  // namespace
 
 Vector2 SideFraction(Side side) {
-    static constexpr Vector2 kFractions[] = {{0, 0}, {0, 0.5f}, {0, 1}, {0.5f, 1}, {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}};
+    static constexpr Vector2 kFractions[] = {{0, 0}, {0, 0.5f}, {0, 1}, {0.5f, 1},
+                                             {1, 1}, {1, 0.5f}, {1, 0}, {0.5f, 0}};
     const auto index = static_cast<size_t>(side);
     return index < std::size(kFractions) ? kFractions[index] : Vector2(0.5f);
 }
 
-float Widget::FinalAlpha() const { return Placement::Of(*Object()).alpha * Clamp01(Alpha()); }
+float Widget::FinalAlpha() const {
+    return Placement::Of(*Object()).alpha * Clamp01(Alpha());
+}
 
 Rect Widget::LocalRect() const {
     const Vector2 extent = Size();
@@ -59,7 +62,9 @@ std::array<Vector3, 4> Widget::WorldCorners() const {
     return corners;
 }
 
-int Widget::RenderQueue() const { return Placement::Of(*Object()).RenderQueue(); }
+int Widget::RenderQueue() const {
+    return Placement::Of(*Object()).RenderQueue();
+}
 
 void Widget::Draw(QuadBatch&, Paint) {}
 
