@@ -1,7 +1,6 @@
 # One test program for each folder of tests/, named test-FOLDER.
 find_package(GTest REQUIRED)
 include(GoogleTest)
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/tests SYMBOLIC)
 
 glob_sources(SUPPORT_SOURCES tests/support)
 add_library(test-support STATIC ${SUPPORT_SOURCES})

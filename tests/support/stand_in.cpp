@@ -1,11 +1,7 @@
 #include "tests/support/stand_in.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <utility>
@@ -17,27 +13,6 @@
 namespace {
 
 constexpr long kPatienceSeconds = 60;
-
-/// Starts a program that ends with this one, and returns the first line that it prints.
-std::string Launch(std::vector<std::string> command, pid_t& process) {
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0) throw std::runtime_error("cannot start a process");
-    if (process == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(output[1], STDOUT_FILENO);
-        execv(arguments[0], arguments.data());
-        _exit(127);
-    }
-    close(output[1]);
-    std::string line;
-    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
-    close(output[0]);
-    return line;
-}
 
 size_t Collect(char* bytes, size_t, size_t length, std::string* body) {
     body->append(bytes, length);
@@ -76,22 +51,20 @@ StandIn::~StandIn() {
 
 void StandIn::Start() {
     const std::string port = mUrl.empty() ? "0" : mUrl.substr(mUrl.rfind(':') + 1);
-    std::vector<std::string> command = {
-        Files::ProgramFolder() + "/vellomar-standin", "--data-dir", mFolder.Path(), "--port", port, "--seed", "1"};
+    std::vector<std::string> command = {"vellomar-standin", "--data-dir", mFolder.Path(), "--port", port,
+                                        "--seed",           "1"};
     command.insert(command.end(), mExtraFlags.begin(), mExtraFlags.end());
 
     constexpr std::string_view kGreeting = "listening ";
-    const std::string line = Launch(std::move(command), mProcess);
+    const std::string line = mProcess.emplace(std::move(command)).ReadLine().value_or("");
     if (!line.starts_with(kGreeting)) throw std::runtime_error("the stand-in did not start");
     mUrl = line.substr(kGreeting.size());
 }
 
 void StandIn::Stop() {
-    if (mProcess <= 0) return;
-    kill(mProcess, SIGTERM);
-    int status = 0;
-    waitpid(std::exchange(mProcess, 0), &status, 0);
-    EXPECT_EQ(status, 0) << "the stand-in did not end cleanly";
+    if (!mProcess) return;
+    EXPECT_EQ(mProcess->Wait(SIGTERM), 0) << "the stand-in did not end cleanly";
+    mProcess.reset();
 }
 
 void StandIn::ArrangeNewAccounts(std::string_view json) {

@@ -1,14 +1,13 @@
 // Runs the real stand-in for one test, on a free port and in a folder of its own.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "net/records/web_record.h"
 #include "standin/admin/orders.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 struct Account;
@@ -83,7 +82,7 @@ private:
 
     TempFolder mFolder;
     std::vector<std::string> mExtraFlags;
-    pid_t mProcess = 0;
+    std::optional<ChildProcess> mProcess;
     std::string mUrl;
     std::string mVid;
 };
