@@ -21,7 +21,7 @@ float CatmullRom(float distance) {
 
 Bitmap::Bitmap(glm::ivec2 size, Pixel fill) : mSize(size), mPixels(static_cast<size_t>(size.x * size.y), fill) {}
 
-Bitmap Bitmap::Take(SDL_Surface* surface) {
+Bitmap Bitmap::Take(SDL_Surface* surface, bool premultiplied) {
     const SurfacePtr original(surface, SDL_FreeSurface);
     if (!original) return {};
     const SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -31,9 +31,10 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
     for (int y = 0; y < rgba->h; ++y) {
         const uint8_t* in = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, in += 4, ++out) {
-            out->r = static_cast<uint8_t>((in[0] * in[3] + 127) / 255);
-            out->g = static_cast<uint8_t>((in[1] * in[3] + 127) / 255);
-            out->b = static_cast<uint8_t>((in[2] * in[3] + 127) / 255);
+            const int weight = premultiplied ? 255 : in[3];
+            out->r = static_cast<uint8_t>((in[0] * weight + 127) / 255);
+            out->g = static_cast<uint8_t>((in[1] * weight + 127) / 255);
+            out->b = static_cast<uint8_t>((in[2] * weight + 127) / 255);
             out->a = in[3];
         }
     }

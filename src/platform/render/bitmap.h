@@ -16,7 +16,7 @@ public:
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 size, Pixel fill = Pixel(0));
     /// Copies and frees the surface. Null gives an empty bitmap.
-    static Bitmap Take(SDL_Surface* surface);
+    static Bitmap Take(SDL_Surface* surface, bool premultiplied = false);
 
     glm::ivec2 Size() const { return mSize; }
     bool IsEmpty() const { return mPixels.empty(); }

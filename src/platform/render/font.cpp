@@ -233,7 +233,7 @@ Bitmap Font::Rasterize(Glyph glyph, FontStyle style, float outline, int& left, i
 Bitmap Font::RasterizeEmoji(std::string_view emoji) {
     if (!HasEmoji(emoji)) return {};
     TTF_Font* font = TheFaces().emoji.get();
-    const Bitmap cell = Bitmap::Take(TTF_RenderUTF8_Blended(font, std::string(emoji).c_str(), {255, 255, 255, 255}));
+    const Bitmap cell = Bitmap::Take(TTF_RenderUTF8_Blended(font, std::string(emoji).c_str(), {255, 255, 255, 255}), true);
     if (cell.IsEmpty()) return {};
     // The font's cells are a little wider than high; the picture is the square in the middle of the first.
     constexpr int kCellWidth = 136, kSide = 128;

@@ -9,8 +9,9 @@ namespace {
 
 using Look = Shader::Look;
 
-constexpr float kHitFlash = 0.6f;
+constexpr float kHitFlash = 0.45f;
 constexpr Color kGhost{0.6f, 0.8f, 1, 0.45f};
+constexpr float kGhostliness = 0.6f;
 constexpr Color kFirstEdge{1, 0.9f, 0.5f, 1}, kSecondEdge{1, 0.35f, 0.1f, 1};
 
 /// Smooth blotches from 0 to 1.
@@ -25,7 +26,10 @@ public:
     SurfacePainter(const Material& material, const Paint& paint, const DrawContext& context, bool flat)
         : mShader(material.GetShader()), mContext(context), mPaint(paint), mLit(mShader.lit && !flat) {
         if (mShader.look == Look::Hit) mFlash = material.GetFloat("_FlashAmount", kHitFlash);
-        if (mShader.look == Look::Hide && !material.Has("_Color")) mPaint.color = mPaint.color * kGhost;
+        if (mShader.look == Look::Hide) {
+            const float alpha = mPaint.color.a * (material.Has("_Color") ? 1 : kGhost.a);
+            mPaint.color = Lerp(mPaint.color, material.GetColor("_Color", kGhost), kGhostliness).WithAlpha(alpha);
+        }
         mAmount = Clamp01(material.GetFloat("_DissolveAmount"));
         mFloor = material.GetVector("_DissolvePos").y;
         mRange = material.GetFloat("_DissolveRange");

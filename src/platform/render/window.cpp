@@ -20,6 +20,11 @@ std::optional<SDL_FingerID> secondFinger;
     throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
 }
 
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 void CreateWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -105,14 +110,22 @@ void FollowTextCaret() {
 
 }  // namespace
 
+/// Mesa's drivers lose a few empty allocations, which would fail every run under LeakSanitizer that draws.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libgallium\n";
+}
+
 void Window::Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open a window (--headless runs without one)");
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("cannot open a window: there is no display (--headless runs without one)");
+    // Left to itself, SDL would fall back to a window that nobody can see.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+            throw std::runtime_error("cannot open a window: there is no display (--headless runs without one)");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open a window (--headless runs without one)");
     glm::vec2 size = Screen::Size();
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         size *= std::min({1.f, desktop.w / size.x, desktop.h / size.y});
