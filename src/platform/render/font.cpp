@@ -32,6 +32,7 @@ constexpr float kMissingAdvance = 0.7f;
 constexpr Glyph kReplacement = 0xFFFD;
 constexpr Glyph kJoiner = 0x200D;
 constexpr Glyph kEmojiSelector = 0xFE0F;
+constexpr Glyph kEllipsis = 0x2026;
 constexpr Glyph kKeycap = 0x20E3;
 constexpr Glyph kFirstSequence = 0x110000;
 /// Bounds what text from other players can make us remember.
@@ -163,6 +164,8 @@ Bitmap DrawLetter(Glyph glyph, FontStyle style, int& left, int& top) {
     Bitmap bitmap = Bitmap::Take(TTF_RenderGlyph32_Blended(font, glyph, {255, 255, 255, 255})).Trimmed(corner);
     left = corner.x + std::min(minX, 0);
     top = std::max(TTF_FontAscent(font), maxY) - corner.y;
+    // The typeface sets these dots at half height, which looks wrong after Latin letters.
+    if (glyph == kEllipsis) top = bitmap.Size().y;
     return bitmap;
 }
 
@@ -233,7 +236,8 @@ Bitmap Font::Rasterize(Glyph glyph, FontStyle style, float outline, int& left, i
 Bitmap Font::RasterizeEmoji(std::string_view emoji) {
     if (!HasEmoji(emoji)) return {};
     TTF_Font* font = TheFaces().emoji.get();
-    const Bitmap cell = Bitmap::Take(TTF_RenderUTF8_Blended(font, std::string(emoji).c_str(), {255, 255, 255, 255}), true);
+    const Bitmap cell =
+        Bitmap::Take(TTF_RenderUTF8_Blended(font, std::string(emoji).c_str(), {255, 255, 255, 255}), true);
     if (cell.IsEmpty()) return {};
     // The font's cells are a little wider than high; the picture is the square in the middle of the first.
     constexpr int kCellWidth = 136, kSide = 128;

@@ -69,7 +69,7 @@ public:
 
 private:
     struct Entry {
-        std::tuple<int, int, float, uint64_t> order;
+        std::tuple<int, int, bool, float, uint64_t> order;
         Renderer* renderer;
     };
 
@@ -110,8 +110,9 @@ private:
             const int queue = renderer->RenderQueue();
             const float distance = glm::dot(renderer->Object()->Position(), forward);
             if (!std::isfinite(distance)) continue;
-            const float turn = queue < kFirstBlendedQueue ? distance : -distance;
-            mEntries.push_back({{queue, renderer->SortingOrder(), turn, renderer->Serial()}, renderer});
+            const bool blended = renderer->IsBlended();
+            const float turn = blended ? -distance : distance;
+            mEntries.push_back({{queue, renderer->SortingOrder(), blended, turn, renderer->Serial()}, renderer});
         }
         std::ranges::sort(mEntries, {}, &Entry::order);
         mSorted.clear();

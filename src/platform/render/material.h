@@ -11,8 +11,8 @@
 struct BindContext;
 struct Paint;
 
-/// Render queues: lower is drawn earlier. From `kFirstBlendedQueue` on, things are drawn from far to near.
-inline constexpr int kOpaqueQueue = 2000, kFirstBlendedQueue = 2500, kBlendedQueue = 3000;
+/// Render queues: lower is drawn earlier.
+inline constexpr int kOpaqueQueue = 2000, kBlendedQueue = 3000;
 
 /// One of the built-in ways to colour a surface. docs/engine.md lists them with the values that they read.
 struct Shader {

@@ -7,6 +7,7 @@
 /// Draws one primitive. A model is a tree of objects with these.
 class MeshRenderer : public Renderer {
 public:
+    bool IsBlended() override;
     void Draw(DrawContext& context) override;
 
     Shape shape = Shape::Box;
@@ -16,7 +17,6 @@ public:
 
 protected:
     std::string_view DefaultShader() const override { return IsFlat() ? "Unlit" : "Lit"; }
-    bool IsBlended() override;
 
 private:
     bool IsFlat() const { return shape == Shape::Quad || shape == Shape::Billboard; }

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/draw_context.h"
+#include "platform/render/sort_with_widgets.h"
 #include "platform/scene/registry.h"
 
 REGISTER_COMPONENT(Renderer);
@@ -28,6 +29,7 @@ void Renderer::OnEnable() {
     mSerial = ++lastSerial;
     mSlot = Renderers().size();
     Renderers().push_back(this);
+    mSorter = Object()->GetComponentInParents<SortWithWidgets>();
     SharedMaterial();
 }
 
@@ -66,7 +68,9 @@ void Renderer::SetImage(std::string_view name) {
 
 int Renderer::RenderQueue() {
     if (const std::optional<int> queue = SharedMaterial()->RenderQueue()) return *queue;
-    return mQueue ? *mQueue : IsBlended() ? kBlendedQueue : kOpaqueQueue;
+    if (mQueue) return *mQueue;
+    if (mSorter) return mSorter->RenderQueue();
+    return IsBlended() ? kBlendedQueue : kOpaqueQueue;
 }
 
 Paint Renderer::MaterialPaint(const DrawContext& context) {

@@ -7,6 +7,7 @@
 #include "platform/render/quad_batch.h"
 #include "platform/scene/component.h"
 
+class SortWithWidgets;
 struct DrawContext;
 
 /// The base of what cameras draw besides widgets: meshes, lines and particles. Disabling it hides it.
@@ -33,6 +34,8 @@ public:
     /// Rises with each renderer that is enabled: it breaks ties in the drawing order.
     uint64_t Serial() const { return mSerial; }
 
+    /// What lets things show through is drawn after what does not, and from far to near.
+    virtual bool IsBlended() { return true; }
     virtual void Draw(DrawContext& context) = 0;
     void OnEnable() override;
     void OnDisable() override;
@@ -44,12 +47,12 @@ protected:
     /// For a template that names no material.
     virtual std::string_view DefaultShader() const { return "Unlit"; }
     virtual std::string_view DefaultImage() const { return {}; }
-    virtual bool IsBlended() { return true; }
     /// The colour with the material's values applied.
     Paint MaterialPaint(const DrawContext& context);
     const Image& Texture();
 
 private:
+    Ref<SortWithWidgets> mSorter;
     MaterialPtr mMaterial;
     std::string mImage;
     std::optional<int> mQueue;
