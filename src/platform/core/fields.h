@@ -20,7 +20,7 @@
         Reflect::VisitEach(visitor, kNames.data() __VA_OPT__(, ) __VA_ARGS__);             \
     }                                                                                      \
     void DeclaresFields() {}                                                               \
-    friend struct Reflect
+    friend struct ::Reflect
 
 /// The way in to field and handler lists, which may be private.
 struct Reflect {

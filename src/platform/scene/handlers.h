@@ -25,7 +25,7 @@ using HandlerArgs = std::vector<HandlerArg>;
         HANDLERS_RESCAN(HANDLERS_EACH(__VA_ARGS__)) \
     }                                               \
     void DeclaresHandlers() {}                      \
-    friend struct Reflect
+    friend struct ::Reflect
 
 #define HANDLERS_EACH(name, ...) \
     visitor(#name, &Self::name); \

@@ -108,6 +108,8 @@ void ScrollView::ScrollTo(Vector2 point) {
     mCoasting = false;
     const Range limits = Limits();
     Advance(std::clamp(Along(point) - padding, limits.first, limits.last) - Position());
+    // An empty view finds its start when it is filled.
+    mPlaced = ContentBounds(*Object()).has_value();
 }
 
 void ScrollView::KeepInBounds() {
@@ -149,8 +151,8 @@ void ScrollView::Wheel(float notches) {
 }
 
 void ScrollView::OnLateUpdate() {
-    if (!mPlaced && GetPanel().clipOffset == Vector2(0)) ResetPosition();
-    mPlaced = true;
+    mPlaced |= GetPanel().clipOffset != Vector2(0);
+    if (!mPlaced && ContentBounds(*Object())) ResetPosition();
     const float seconds = Time::RealDelta();
     if (seconds <= 0) return;
     if (mDragging) {
