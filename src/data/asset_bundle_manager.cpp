@@ -14,12 +14,14 @@ Asset FindAsset(std::string_view astrBundleName, std::string_view astrAssetName,
 }  // namespace
 
 template <>
-AudioClipPtr AssetBundleManager::InstantiateToAssetBundle(std::string_view astrBundleName, std::string_view astrAssetName, bool) {
+AudioClipPtr AssetBundleManager::InstantiateToAssetBundle(std::string_view astrBundleName,
+                                                          std::string_view astrAssetName, bool) {
     return AudioClip::Load(FindAsset(astrBundleName, astrAssetName, AudioClip::kExtension));
 }
 
 template <>
-std::optional<std::string> AssetBundleManager::InstantiateToAssetBundle(std::string_view astrBundleName, std::string_view astrAssetName, bool) {
+std::optional<std::string> AssetBundleManager::InstantiateToAssetBundle(std::string_view astrBundleName,
+                                                                        std::string_view astrAssetName, bool) {
     const Asset asset = FindAsset(astrBundleName, astrAssetName, ".json .txt .xml .tsv");
     if (!asset) return std::nullopt;
     return std::string(WithoutByteOrderMark(asset.Bytes()));

@@ -23,7 +23,9 @@ protected:
     static Ref<AudioSource> Source(std::string_view name) {
         return Scenes::Find(name, Search::WithInactive)->GetComponent<AudioSource>();
     }
-    static std::string Playing(std::string_view name) { return Source(name)->IsPlaying() ? Source(name)->Clip()->Name() : ""; }
+    static std::string Playing(std::string_view name) {
+        return Source(name)->IsPlaying() ? Source(name)->Clip()->Name() : "";
+    }
 
     Ref<sMGRGameSound> mSound;
 };

@@ -208,7 +208,8 @@ TEST_F(Gallery, ADragScrollsAndDoesNotClick) {
     EXPECT_NEAR(view->Window().x - start, 2 * 176, 0.1);
     Do(R"("do":"release")");
     ASSERT_TRUE(StepUntil([&] { return !view->IsMoving(); }));
-    EXPECT_NEAR(view->Window().x - start, 7 * 176 + (152 + 140) * 0.56 - 530, 0.1) << "coasts to the end and springs back to it";
+    EXPECT_NEAR(view->Window().x - start, 7 * 176 + (152 + 140) * 0.56 - 530, 0.1)
+        << "coasts to the end and springs back to it";
     EXPECT_EQ(Status(), "Try anything");
     EXPECT_THAT(Ask(R"("do":"tap","path":"Card0")"), HasSubstr("not shown"));
     Do("tap", "Card7");

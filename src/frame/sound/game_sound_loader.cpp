@@ -46,7 +46,8 @@ AudioClipPtr BuiltInClip(std::string_view astrPath) {
 }
 
 AudioClipPtr BundledClip(std::string_view astrSuffix, std::string_view astrName) {
-    return AssetBundleManager::InstantiateToAssetBundle<AudioClipPtr>(Format("sound/sound_{0}", astrSuffix), astrName, false);
+    return AssetBundleManager::InstantiateToAssetBundle<AudioClipPtr>(Format("sound/sound_{0}", astrSuffix), astrName,
+                                                                      false);
 }
 
 /// Empty for a type that has none.
@@ -119,7 +120,8 @@ std::optional<std::string> sMGRGameSound_Loader::LoadSoundList() {
         case eRL_EDITOR:
         case eRL_RESOURCE: return Resources::LoadText(Format("{0}soundlist", SND_RSC_PATH));
         case eRL_ASSETBUNDLE:
-            return AssetBundleManager::InstantiateToAssetBundle<std::optional<std::string>>("sound/sound_ui", "soundlist", false);
+            return AssetBundleManager::InstantiateToAssetBundle<std::optional<std::string>>("sound/sound_ui",
+                                                                                            "soundlist", false);
         default: return std::nullopt;
     }
 }

@@ -3,8 +3,8 @@
 
 #include "frame/singleton.h"
 
-NAMED_ENUM(E_LANGUAGE_MODE, eLM_UNKNOWN = -1, eLM_DEV = -99, eLM_KR = 0, eLM_EN, eLM_ZH, eLM_JA, eLM_NAN, eLM_DE, eLM_FR,
-           eLM_RU, eLM_ES, eLM_PT, eLM_RSV, eLM_MAX);
+NAMED_ENUM(E_LANGUAGE_MODE, eLM_UNKNOWN = -1, eLM_DEV = -99, eLM_KR = 0, eLM_EN, eLM_ZH, eLM_JA, eLM_NAN, eLM_DE,
+           eLM_FR, eLM_RU, eLM_ES, eLM_PT, eLM_RSV, eLM_MAX);
 
 // TODO(#6): the table, its lookups and the language listeners.
 class sMGRGlobalString : public InstanceSingleton_ever<sMGRGlobalString> {
