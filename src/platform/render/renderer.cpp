@@ -44,15 +44,16 @@ void Renderer::OnDisable() {
 
 const MaterialPtr& Renderer::SharedMaterial() {
     if (!mMaterial) mMaterial = std::make_shared<Material>(DefaultShader());
-    if (!std::exchange(mImageApplied, true) && !mMaterial->MainTexture()) {
-        mMaterial->SetMainTexture(Image::Find(mImage.empty() ? DefaultImage() : mImage));
-    }
+    if (std::exchange(mMaterialReady, true)) return mMaterial;
+    // A clone starts out holding the material of its original.
+    if (mMaterial.use_count() > 1) mMaterial = mMaterial->Copy();
+    if (!mMaterial->MainTexture()) mMaterial->SetMainTexture(Image::Find(mImage.empty() ? DefaultImage() : mImage));
     return mMaterial;
 }
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     if (material == mMaterial) return;
-    mImageApplied = material != nullptr;
+    mMaterialReady = material != nullptr;
     mMaterial = std::move(material);
     mOwnsMaterial = false;
 }

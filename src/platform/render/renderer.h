@@ -57,7 +57,7 @@ private:
     std::string mImage;
     std::optional<int> mQueue;
     int mSortingOrder = 0;
-    bool mImageApplied = false, mOwnsMaterial = false;
+    bool mMaterialReady = false, mOwnsMaterial = false;
     std::optional<size_t> mSlot;
     uint64_t mSerial = 0;
 
