@@ -5,6 +5,8 @@
 #include "data/tables/tables.h"
 #include "frame/singleton.h"
 
+struct ServerTableInfo;
+
 class StaticTable : public InstanceSingleton<StaticTable>, public TableLookups<StaticTable>, public TableCacheFiles {
 public:
     static constexpr auto& mNeedPatchTypes = PatchedTables::kInfos;
@@ -51,6 +53,24 @@ public:
 
     static std::optional<std::string> LoadFromCacher(const TableInfo& aType);
     static const TableInfo* GetTypeBy_TableKey(std::string_view aKey);
+
+    // The patch (net/cdn/static_table_patch.cpp). A failed download is logged and leaves the old file.
+
+    /// Fetches the stale tables from the CDN.
+    Routine CoStaticData_Bus_Patch(Action CallbackComplete = {});
+    /// Fetches the stale tables from the web server.
+    Routine CoStaticData_Taxi_Patch(std::vector<ServerTableInfo> aTableInfoList, Action CallbackComplete = {});
+    Routine DownStaticTable_CDN(TableInfo aType);
+    Routine DownStaticTable_WebServer(TableInfo aType);
+    Routine CoSaveFromDown(std::string astrUrl, std::string astrFileName);
+    /// Absent without a cache file.
+    static std::optional<std::string> GetStaticTable_MD5(const TableInfo& aType);
+    static bool CheckTable_MD5(const TableInfo& aType, const std::optional<std::string>& astrMD5);
+    /// Absent until the CDN's hash list has said which tables it covers.
+    static std::optional<std::string> GetClientCoreHash();
+    /// These two only write to the log.
+    static bool CheckCoreHash();
+    static void CheckCoreHash2();
 
     // Fresh, unregistered tables for the developer tools.
     static MetaDualTemplateContainer<uAuraBuffTemplate> LoadToolData_AuraBuff();

@@ -1,6 +1,7 @@
 #include "frame/object_pool.h"
 
 #include "frame/log/debug.h"
+#include "net/cdn/asset_bundle_manager.h"
 #include "platform/scene/templates.h"
 
 void uObjectPoolItem::InitObjectPool(std::string astrPrefabName, NamedReturnPath aReturnPath) {
@@ -74,10 +75,9 @@ uMGRObjPoolBase::Item uMGRObjPoolBase::TakeNamed(const std::string& astrPrefab) 
 
 uMGRObjPoolBase::Item uMGRObjPoolBase::TakeNamed(const std::string& astrBundleName, const std::string& astrAssetName) {
     if (const Item item = Pop(mObjectPoolDic[astrAssetName])) return item;
-    // TODO(#7): ask AssetBundleManager.
-    const auto bundle = Assets::FindBundle(astrBundleName);
-    const Item item =
-        Adopt(bundle ? Template::Load(bundle->Find(astrAssetName, ".xml")).Instantiate() : nullptr, astrAssetName);
+    const auto object =
+        AssetBundleManager::InstantiateToAssetBundle<Ref<SceneObject>>(astrBundleName, astrAssetName, true);
+    const Item item = Adopt(object, astrAssetName);
     if (!item)
         Debug::LogError("uMGRPool::GetObjectAtDic_AssetBundle Error : " + astrBundleName + " // " + astrAssetName);
     return item;

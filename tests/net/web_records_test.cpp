@@ -23,7 +23,6 @@ TEST(WebRecords, ARequestIsWrittenWholeThroughItsBase) {
 }
 
 TEST(WebRecords, TheLoginCarriesTheApplicationKey) {
-    EXPECT_THAT(ApplicationKey(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     SetApplicationKey("other");
     EXPECT_THAT(LoginReq().Json(), HasSubstr(R"("appId":"other","majorVersion":null,"coreHash":null)"));
 }

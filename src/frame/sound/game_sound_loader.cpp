@@ -1,8 +1,8 @@
 #include "frame/sound/game_sound_loader.h"
 
-#include "data/asset_bundle_manager.h"
 #include "frame/log/debug.h"
 #include "frame/strings/global_string.h"
+#include "net/cdn/asset_bundle_manager.h"
 #include "platform/core/json.h"
 #include "platform/scene/assets.h"
 

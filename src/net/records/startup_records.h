@@ -3,13 +3,15 @@
 
 #include "net/records/web_record.h"
 
-struct VersionAck {
-    struct tableInfo {
-        WebText stable_name = {};  ///< The table's key.
-        WebText md5 = {};
+struct ServerTableInfo {
+    WebText stable_name = {};  ///< The table's key.
+    WebText md5 = {};
 
-        FIELDS(stable_name, md5);
-    };
+    FIELDS(stable_name, md5);
+};
+
+struct VersionAck {
+    using tableInfo = ServerTableInfo;
 
     WebText appId = ApplicationKey();
     WebList<tableInfo> tableInfoList = {};

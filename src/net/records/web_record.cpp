@@ -3,7 +3,7 @@
 namespace {
 
 std::string& CurrentApplicationKey() {
-    static std::string key = "7c1e52a4-93b8-4d60-a5f7-2e8b0c64d913";
+    static std::string key;
     return key;
 }
 

@@ -26,7 +26,7 @@ T OrEmpty(std::optional<T>&& value) {
     return std::move(value).value_or(T{});
 }
 
-/// The key by which the web server knows this game: the shipped one, until a setting replaces it.
+/// The key by which the web server knows this game. The web client sets it from the setting "ApplicationKey".
 const std::string& ApplicationKey();
 void SetApplicationKey(std::string key);
 

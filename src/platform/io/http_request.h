@@ -23,8 +23,8 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 ///     co_await request;
 ///     if (!request.HasError()) Use(request.Body());
 ///
-/// Only http and https are spoken, certificates are verified and redirects are followed. There is no time limit but
-/// for connecting. Main thread only; what a request reports changes only between frames.
+/// Only http and https are spoken, certificates are verified and redirects are followed. Connecting has a time limit,
+/// and so has silence, but a slow reply has none. Main thread only; what a request reports changes only between frames.
 class HttpRequest {
 public:
     static HttpRequest Get(const std::string& url, const HttpHeaders& headers = {});

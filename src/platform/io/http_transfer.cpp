@@ -10,6 +10,7 @@
 namespace {
 
 constexpr long kConnectSeconds = 30;
+constexpr long kSilenceSeconds = 30;
 constexpr long kMostRedirects = 8;
 constexpr long kReadBufferBytes = 256 * 1024;
 constexpr int kFirstErrorStatus = 400;
@@ -40,6 +41,8 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReadBufferBytes);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, mErrorText);

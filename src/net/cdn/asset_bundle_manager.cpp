@@ -1,0 +1,229 @@
+#include "net/cdn/asset_bundle_manager.h"
+
+#include <filesystem>
+
+#include "net/cdn/connecting_info.h"
+#include "platform/app/device.h"
+#include "platform/app/preferences.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/files.h"
+#include "platform/core/md5.h"
+#include "platform/io/http_request.h"
+#include "platform/render/image.h"
+#include "platform/scene/bundle_load.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/templates.h"
+
+namespace {
+
+constexpr std::pair<PlatformKind, const char*> kPlatformFolders[] = {
+    {PlatformKind::MacOS, "OSX"},       {PlatformKind::Windows, "Windows"}, {PlatformKind::IOS, "iOS"},
+    {PlatformKind::Android, "Android"}, {PlatformKind::Web, "WebGL"},
+};
+
+/// Names come from the manifest and the tables. The player's own files lie inside the bundles' folder.
+bool IsSafeName(std::string_view astrBundleName) {
+    if (!Files::IsSafeRelativePath(astrBundleName)) return false;
+    const auto file = std::filesystem::path(AssetBundleManager::GetPathForAssetBundleFile(astrBundleName));
+    const auto fromPersistent = file.lexically_normal().lexically_relative(
+        std::filesystem::path(Device::PersistentFolder()).lexically_normal());
+    return !fromPersistent.empty() && *fromPersistent.begin() == "..";
+}
+
+bool IsCurrent(const AssetBundleManifest::Entry& aBundle) {
+    if (!IsSafeName(aBundle.name) || !Files::Exists(AssetBundleManager::GetPathForAssetBundleFile(aBundle.name)))
+        return false;
+    const std::string stored = Preferences::GetString(aBundle.name);
+    return !stored.empty() && EqualsIgnoreCase(stored, aBundle.hash);
+}
+
+/// Null when the bytes are no bundle with a manifest in it.
+std::shared_ptr<AssetBundleManifest> ReadManifest(std::string_view aBytes) {
+    const auto bundle = Bundle::FromZip(OrEmpty(Utility::GetPlatformName()), aBytes);
+    if (!bundle) return nullptr;
+    try {
+        return FromJson<std::shared_ptr<AssetBundleManifest>>(bundle->Find(AssetBundleManifest::kAssetName).Bytes());
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+}
+
+int64_t ContentLength(const HttpRequest& aRequest) {
+    const std::string header = aRequest.HasError() ? "" : OrEmpty(aRequest.ResponseHeader("Content-Length"));
+    const auto length = ParseInt64(header);
+    if (header.empty()) {
+        Debug::LogError("CoGetDownloadAssetBundleSize // Content-Length Error");
+    } else if (!length) {
+        Debug::LogError("CoGetDownloadAssetBundleSize // long.TryParse Error");
+    }
+    return length.value_or(0);
+}
+
+}  // namespace
+
+std::optional<std::string> Utility::GetPlatformForAssetBundles(PlatformKind aPlatform) {
+    for (const auto& [platform, folder] : kPlatformFolders) {
+        if (platform == aPlatform) return folder;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Utility::GetPlatformName() {
+    return GetPlatformForAssetBundles(Device::Platform());
+}
+
+std::string AssetBundleManager::GetPathForAssetBundleFile(std::string_view astrBundleName) {
+    return Format("{0}/{1}", Device::CacheFolder(), astrBundleName);
+}
+
+std::string AssetBundleManager::GetPathForAssetBundleFile_StreamingAssets(std::string_view astrBundleName) {
+    const bool isPhone = Device::Platform() == PlatformKind::IOS || Device::Platform() == PlatformKind::Android;
+    const auto folder = Utility::GetPlatformForAssetBundles(isPhone ? Device::Platform() : PlatformKind::Windows);
+    return Format("{0}/resources/StreamingAssets/{1}/{2}", Files::ProgramFolder(), folder, astrBundleName);
+}
+
+void AssetBundleManager::CheckBaseDownloadingURL() {
+    if (mstrBaseDownloadingURL.empty())
+        mstrBaseDownloadingURL = Format("{0}{1}/", sConnectingInfo::AssetUrl(), Utility::GetPlatformName());
+}
+
+void AssetBundleManager::FailDownload(std::string_view astrWarning) {
+    Debug::LogWarning(astrWarning);
+    mbIsDownloadError = true;
+}
+
+Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
+    if (mAssetBundleManifest) co_return;
+    CheckBaseDownloadingURL();
+    const HttpRequest request = HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()));
+    co_await request;
+    if (request.HasError()) co_return FailDownload("CoLoadAssetBundleManifestToDownload // " + request.Error());
+    mAssetBundleManifest = ReadManifest(request.Body());
+    if (!mAssetBundleManifest) FailDownload("CoLoadAssetBundleManifestToDownload // the manifest cannot be opened");
+}
+
+std::optional<AssetBundleManager::BundleNames> AssetBundleManager::GetAllAssetBundles() {
+    if (!mAssetBundleManifest) return std::nullopt;
+    BundleNames names;
+    for (const auto& bundle : mAssetBundleManifest->bundles) names.push_back(bundle.name);
+    return names;
+}
+
+std::optional<AssetBundleManager::BundleNames> AssetBundleManager::GetDownloadAssetBundleList() {
+    if (!mAssetBundleManifest) return std::nullopt;
+    BundleNames names;
+    for (const auto& bundle : mAssetBundleManifest->bundles) {
+        if (!IsCurrent(bundle)) names.push_back(bundle.name);
+    }
+    return names;
+}
+
+Routine AssetBundleManager::CoGetDownloadAssetBundleSize(BundleNames aAssetBundleList,
+                                                         Callback<void(int64_t)> aCallback) {
+    int64_t total = 0;
+    for (const std::string& name : aAssetBundleList) {
+        const HttpRequest request = HttpRequest::Head(mstrBaseDownloadingURL + name);
+        co_await request;
+        total += ContentLength(request);
+    }
+    aCallback(total);
+}
+
+Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleName,
+                                                  Callback<void(float)> aCallbackProgress) {
+    if (!mAssetBundleManifest) co_return;
+    if (!IsSafeName(astrAssetBundleName))
+        co_return FailDownload("CoDownloadAssetBundle // unsafe name : " + astrAssetBundleName);
+
+    const HttpRequest request = HttpRequest::Get(mstrBaseDownloadingURL + astrAssetBundleName);
+    mfAssetBundleProgress = 0;
+    double lastProgressTime = Time::Now();
+    while (!request.IsDone()) {
+        if (request.Progress() != mfAssetBundleProgress) {
+            mfAssetBundleProgress = request.Progress();
+            lastProgressTime = Time::Now();
+            aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
+        } else if (Time::Now() - lastProgressTime > sfWaitDownloadTime) {
+            co_return FailDownload("CoDownloadAssetBundle // TimeOut");
+        }
+        co_await NextFrame();
+    }
+    if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
+    Store(astrAssetBundleName, request.Body());
+}
+
+void AssetBundleManager::Store(const std::string& astrBundleName, std::string_view aBytes) {
+    const auto& bundles = mAssetBundleManifest->bundles;
+    const auto listed = std::ranges::find(bundles, astrBundleName, &AssetBundleManifest::Entry::name);
+    if (listed == bundles.end() || !EqualsIgnoreCase(listed->hash, Md5Hex(aBytes)))
+        return FailDownload("CoDownloadAssetBundle // hash mismatch : " + astrBundleName);
+    if (!Files::Write(GetPathForAssetBundleFile(astrBundleName), aBytes))
+        return FailDownload("CoDownloadAssetBundle // cannot write : " + astrBundleName);
+    Preferences::SetString(astrBundleName, listed->hash);
+}
+
+Routine AssetBundleManager::CoLoadAssetBundleToDownloadAssets(std::string astrBundleName,
+                                                              Callback<void(const std::string&)> aCallback) {
+    if (mAssetBundleDic.contains(astrBundleName)) co_return;
+    std::shared_ptr<Bundle> bundle;
+    if (IsSafeName(astrBundleName))
+        bundle = co_await CoOpenBundleFile(astrBundleName, GetPathForAssetBundleFile(astrBundleName));
+    if (!bundle) co_return Debug::LogWarning("CoLoadAssetBundleToDownloadAssets // cannot open : " + astrBundleName);
+    // Another routine may have opened it meanwhile, and handed out its assets.
+    mAssetBundleDic.try_emplace(astrBundleName, std::exchange(bundle, {}));
+    aCallback(astrBundleName);
+}
+
+void AssetBundleManager::Load(const Bundle& aBundle, std::string_view astrName, Asset& aAsset) {
+    aAsset = aBundle.Find(astrName);
+}
+
+void AssetBundleManager::Load(const Bundle& aBundle, std::string_view astrName, std::optional<std::string>& aAsset) {
+    if (const Asset file = aBundle.Find(astrName, ".txt .json .xml .tsv")) aAsset = WithoutByteOrderMark(file.Bytes());
+}
+
+void AssetBundleManager::Load(const Bundle& aBundle, std::string_view astrName, Template& aAsset) {
+    aAsset = Template::Load(aBundle.Find(astrName, ".xml"));
+}
+
+void AssetBundleManager::Load(const Bundle& aBundle, std::string_view astrName, Ref<SceneObject>& aAsset) {
+    aAsset = Template::Load(aBundle.Find(astrName, ".xml")).Instantiate();
+}
+
+void AssetBundleManager::Load(const Bundle& aBundle, std::string_view astrName, AudioClipPtr& aAsset) {
+    aAsset = AudioClip::Load(aBundle.Find(astrName, AudioClip::kExtension));
+}
+
+void AssetBundleManager::Load(const Bundle& aBundle, std::string_view astrName, ImagePtr& aAsset) {
+    if (aBundle.Find(astrName)) aAsset = Image::TryFind(astrName);
+}
+
+void AssetBundleManager::WarnOfMissingAsset(std::string_view astrBundleName, std::string_view astrAssetName) {
+    Debug::LogWarning(Format("@@ Cannot found assetbundle file {0} // name {1}", astrBundleName, astrAssetName));
+}
+
+std::optional<std::string> AssetBundleManager::GetScenePathToAssetBundle(std::string_view astrBundleName,
+                                                                         std::string_view astrSceneName) {
+    const auto bundle = Assets::FindBundle(astrBundleName);
+    if (!bundle) return std::nullopt;
+    std::optional<std::string> firstMatch;
+    for (const std::string& path : bundle->Paths()) {
+        const Asset file(bundle, path);
+        if (!path.ends_with(".xml") || !Contains(path, astrSceneName) || !Template::Load(file).IsScene()) continue;
+        if (file.Name() == astrSceneName) return path;
+        if (!firstMatch) firstMatch = path;
+    }
+    return firstMatch;
+}
+
+void AssetBundleManager::UnloadAllAssetBundle() {
+    mAssetBundleDic.clear();
+}
+
+void AssetBundleManager::UnloadAssetBundle(const BundleNames& aBundleNameList) {
+    for (const std::string& name : aBundleNameList) UnloadAssetBundle(name);
+}
+
+void AssetBundleManager::UnloadAssetBundle(const std::string& astrBundleName) {
+    mAssetBundleDic.erase(astrBundleName);
+}

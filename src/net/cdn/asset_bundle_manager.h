@@ -1,0 +1,85 @@
+// Downloads the asset bundles, and opens and closes them.
+#pragma once
+
+#include <map>
+
+#include "platform/scene/assets.h"
+#include "platform/scene/component.h"
+
+class AudioClip;
+class Image;
+class Template;
+enum class PlatformKind;
+struct AssetBundleManifest;
+
+class Utility {
+public:
+    /// The platform's folder on the CDN.
+    static std::optional<std::string> GetPlatformForAssetBundles(PlatformKind aPlatform);
+    static std::optional<std::string> GetPlatformName();
+};
+
+class AssetBundleManager {
+public:
+    using BundleNames = std::vector<std::string>;
+
+    /// A download that stands still for longer has failed.
+    static constexpr float sfWaitDownloadTime = 10;
+
+    /// Any failed download sets it, and only the caller clears it.
+    static bool IsDownloadError() { return mbIsDownloadError; }
+    static void SetIsDownloadError(bool abError) { mbIsDownloadError = abError; }
+
+    static void CheckBaseDownloadingURL();
+    static Routine CoLoadAssetBundleManifestToDownload();
+    /// Both lists are absent without a manifest.
+    static std::optional<BundleNames> GetAllAssetBundles();
+    static std::optional<BundleNames> GetDownloadAssetBundleList();
+    /// In bytes.
+    static Routine CoGetDownloadAssetBundleSize(BundleNames aAssetBundleList, Callback<void(int64_t)> aCallback);
+    static Routine CoDownloadAssetBundle(std::string astrAssetBundleName, Callback<void(float)> aCallbackProgress = {});
+
+    /// Opens a downloaded bundle. No call back comes for one that is open already or cannot be opened.
+    static Routine CoLoadAssetBundleToDownloadAssets(std::string astrBundleName,
+                                                     Callback<void(const std::string&)> aCallback = {});
+
+    /// An asset of an open bundle; empty, with a warning, when there is none. `T` is `Asset` (any file),
+    /// `std::optional<std::string>` (a text), `Template`, `AudioClipPtr` or `ImagePtr`, which never change and so serve
+    /// as their own copies, or `Ref<SceneObject>`, which is always a new copy of a template.
+    template <class T>
+    static T InstantiateToAssetBundle(std::string_view astrBundleName, std::string_view astrAssetName,
+                                      bool /*abIsCopy*/ = false) {
+        T asset;
+        if (const auto bundle = Assets::FindBundle(astrBundleName)) Load(*bundle, astrAssetName, asset);
+        if (!asset) WarnOfMissingAsset(astrBundleName, astrAssetName);
+        return asset;
+    }
+    /// The scene of that name, or else the first whose path holds the name.
+    static std::optional<std::string> GetScenePathToAssetBundle(std::string_view astrBundleName,
+                                                                std::string_view astrSceneName);
+
+    static void UnloadAllAssetBundle();
+    static void UnloadAssetBundle(const BundleNames& aBundleNameList);
+    static void UnloadAssetBundle(const std::string& astrBundleName);
+
+    static std::string GetPathForAssetBundleFile(std::string_view astrBundleName);
+    static std::string GetPathForAssetBundleFile_StreamingAssets(std::string_view astrBundleName);
+
+private:
+    static void Load(const Bundle& aBundle, std::string_view astrName, Asset& aAsset);
+    static void Load(const Bundle& aBundle, std::string_view astrName, std::optional<std::string>& aAsset);
+    static void Load(const Bundle& aBundle, std::string_view astrName, Template& aAsset);
+    static void Load(const Bundle& aBundle, std::string_view astrName, Ref<SceneObject>& aAsset);
+    static void Load(const Bundle& aBundle, std::string_view astrName, std::shared_ptr<const AudioClip>& aAsset);
+    static void Load(const Bundle& aBundle, std::string_view astrName, std::shared_ptr<const Image>& aAsset);
+    static void WarnOfMissingAsset(std::string_view astrBundleName, std::string_view astrAssetName);
+
+    static void FailDownload(std::string_view astrWarning);
+    static void Store(const std::string& astrBundleName, std::string_view aBytes);
+
+    static inline float mfAssetBundleProgress = 0;
+    static inline std::string mstrBaseDownloadingURL;
+    static inline std::shared_ptr<const AssetBundleManifest> mAssetBundleManifest;
+    static inline std::map<std::string, std::shared_ptr<Bundle>> mAssetBundleDic;
+    static inline bool mbIsDownloadError = false;
+};

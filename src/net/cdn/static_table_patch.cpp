@@ -1,0 +1,116 @@
+// The half of `StaticTable` that brings the cache files in line with the servers.
+#include "data/static_table.h"
+#include "net/cdn/cdn_hash_list.h"
+#include "net/cdn/connecting_info.h"
+#include "net/records/startup_records.h"
+#include "net/web/session_crypto.h"
+#include "net/web/web_manager.h"
+#include "platform/core/files.h"
+#include "platform/io/http_request.h"
+
+namespace {
+
+void LogPatch(std::string_view aLine) {
+    Debug::LogToFilter(aLine, "Patch");
+}
+
+std::string HashOfTables(std::span<const HashSet> aEntries) {
+    std::string joined;
+    for (const HashSet& entry : aEntries) {
+        if (const TableInfo* type = StaticTable::GetTypeBy_TableKey(OrEmpty(entry.tb))) {
+            joined += OrEmpty(StaticTable::GetStaticTable_MD5(*type));
+        } else {
+            Debug::LogError("### Error : CheckCoreHash Table Type is null ");
+        }
+    }
+    return SessionCrypto::MD5Buffer(joined);
+}
+
+}  // namespace
+
+std::optional<std::string> StaticTable::GetStaticTable_MD5(const TableInfo& aType) {
+    return SessionCrypto::MD5FileSum(GetPathForDocumentsFile(aType.TXT_FILEPATH));
+}
+
+bool StaticTable::CheckTable_MD5(const TableInfo& aType, const std::optional<std::string>& astrMD5) {
+    const auto fileMD5 = GetStaticTable_MD5(aType);
+    LogPatch(Format("CheckMD5 : {0} : {1}  fileMD5:{2}", aType.TABLE_KEY, astrMD5, fileMD5));
+    return fileMD5 == astrMD5;
+}
+
+std::optional<std::string> StaticTable::GetClientCoreHash() {
+    const auto& coreList = sCdnHashList::mCoreList;
+    if (!coreList) return std::nullopt;
+    const std::string hash = HashOfTables(*coreList);
+    LogPatch(Format("@@ Get Client CoreHash : {0} CoreTable cnt : {1}", hash, coreList->size()));
+    return hash;
+}
+
+Routine StaticTable::CoStaticData_Bus_Patch(Action CallbackComplete) {
+    LogPatch("=== Static Table BUS Patch ================================================");
+    for (int checked = 0; const TableInfo& type : mNeedPatchTypes) {
+        LogPatch(Format("=== Checking MD5. ({0} / {1})", checked++, mNeedPatchTypes.size()));
+        const WebText expected = sCdnHashList::Get_CDN_Hash(type.TABLE_KEY);
+        if (!CheckTable_MD5(type, expected) || !expected) co_await DownStaticTable_CDN(type);
+    }
+    CallbackComplete();
+}
+
+Routine StaticTable::CoStaticData_Taxi_Patch(std::vector<ServerTableInfo> aTableInfoList, Action CallbackComplete) {
+    LogPatch("=== Static Table Taxi Patch ================================================");
+    for (int checked = 0; const TableInfo& type : mNeedPatchTypes) {
+        Debug::Log(Format("Checking MD5. ({0} / {1})", checked++, mNeedPatchTypes.size()));
+        const auto entry = std::ranges::find_if(
+            aTableInfoList, [&](const ServerTableInfo& listed) { return listed.stable_name == type.TABLE_KEY; });
+        if (entry == aTableInfoList.end() || !CheckTable_MD5(type, entry->md5))
+            co_await DownStaticTable_WebServer(type);
+    }
+    CallbackComplete();
+}
+
+Routine StaticTable::DownStaticTable_CDN(TableInfo aType) {
+    const WebText& base = sConnectingInfo::StaticTableUrl();
+    if (base) co_await CoSaveFromDown(Format("{0}{1}.txt", base, aType.TABLE_KEY), std::string(aType.TXT_FILEPATH));
+}
+
+Routine StaticTable::DownStaticTable_WebServer(TableInfo aType) {
+    const WebText& base = sMGR_Web::GetWebUrl();
+    if (base) co_await CoSaveFromDown(*base + aType.CSV_DATA_URL(), std::string(aType.TXT_FILEPATH));
+}
+
+Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileName) {
+    Debug::Log(Format("########## Download CSV File From WWW : {0}  {1}  #################################", astrUrl,
+                      astrFileName));
+    const HttpRequest request = HttpRequest::Get(astrUrl);
+    co_await request;
+
+    const std::string_view text = WithoutByteOrderMark(request.Body());
+    const std::string path = GetPathForDocumentsFile(astrFileName);
+    if (request.HasError()) {
+        Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", astrUrl, request.Error()));
+    } else if (text.empty()) {
+        Debug::LogError("########## WWW is empty: " + astrUrl);
+    } else if (Files::Write(path, text)) {
+        Debug::Log(Format("########## File Save OK : {0} / {1}", path, astrFileName));
+    } else {
+        Debug::LogError(Format("########## File Save fail : {0} / {1}", path, astrFileName));
+    }
+}
+
+void StaticTable::CheckCoreHash2() {
+    const std::string local = HashOfTables(OrEmpty(sCdnHashList::mCoreList));
+    const WebText& server = sCdnHashList::Get_CDN_CoreHash();
+    Debug::Log("Final local hash : " + local);
+    Debug::Log("Final server corehash : " + OrEmpty(server));
+    Debug::Log(Format("// corehash {0} {1}", local == server ? "ok" : "mismatched", std::string(97, '-')));
+}
+
+bool StaticTable::CheckCoreHash() {
+    const std::string card = OrEmpty(GetStaticTable_MD5(uCardTemplate::TABLE));
+    const std::string equipItem = OrEmpty(GetStaticTable_MD5(uEquipItemTemplate::TABLE));
+    Debug::Log("Card MD5 : " + card);
+    Debug::Log("EquipItem MD5 : " + equipItem);
+    Debug::Log("Joined : " + card + equipItem);
+    Debug::Log("MD5 of Card MD5 : " + SessionCrypto::MD5Buffer(card));
+    return false;
+}

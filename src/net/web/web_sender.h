@@ -1,0 +1,38 @@
+// Posts request records to the web API and reads the envelopes of their replies.
+#pragma once
+
+#include "net/records/web_record.h"
+#include "platform/scene/component.h"
+
+class HttpRequest;
+
+/// A send that brings no readable reply is only logged: no callback follows.
+class NetWebSCP : public Component {
+public:
+    /// The request's name, and the reply's data as JSON (empty when it has none).
+    using Eventer = Callback<void(const std::string&, const std::string&)>;
+    /// The request's name, the return code and the server's message.
+    using Errorer = Callback<void(const std::string&, int, const std::string&)>;
+
+    void OnCreate() override { Object()->MakePersistent(); }
+
+    void Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer eventer, Errorer errorer);
+    /// Numbers the record anew each time. Stopping the routine drops the reply.
+    RoutineHandle SendWeb(ReqBase& request);
+
+    void setServerAppId(std::string serverAppId) { _serverAppId = std::move(serverAppId); }
+    static std::string getGameKey();
+    /// The API uses no cookies.
+    void CheckCookieID(const HttpRequest&) {}
+
+private:
+    static constexpr const char* _controller = "/controller/";
+
+    Routine WaitForRequest(std::string name, std::string json);
+
+    WebText _majorVersion, _serverAppId;
+    std::string _wUrl;
+    int _pIndex = 1;
+    Eventer _eventer;
+    Errorer _errorer;
+};
