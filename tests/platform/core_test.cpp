@@ -1,0 +1,90 @@
+#include "platform/app/device.h"
+#include "platform/app/preferences.h"
+#include "platform/app/settings.h"
+#include "platform/core/json.h"
+#include "platform/core/xml.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+TEST(Text, Formats) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{1}-{0} {2} {{0}}", "a", 7), "7-a {2} {0}"},
+        {Format("{0:D2}:{1:00}", 5, 123, "spare"), "05:123"},
+        {Format("{0:f1} {1:f1} {2:f0}", 0.25f, -0.04, 2.5), "0.3 0.0 3"},
+        {Format("{0:N0} {1:#,##0.##}", -1234567, 1234.5), "-1,234,567 1,234.5"},
+        {Format("{0} {1} {", 1.5f, true), "1.5 True {"}};
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Text, ParsesOnlyWholeNumbers) {
+    EXPECT_EQ(ParseInt(" +7 "), 7);
+    for (const char* bad : {"", "12x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+}
+
+TEST(Text, FollowsUnicode) {
+    EXPECT_EQ(ToUpper("éя가"), "ÉЯ가");
+    EXPECT_LT(CompareNames("éclair", "Zebra"), 0);
+    EXPECT_EQ(ToCodePoints("a\xff가"), U"a\uFFFD가");
+}
+
+TEST(Maths, RoundsHalvesToEvenAndIsSafeAtZero) {
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(Normalized(kZero), kZero);
+    EXPECT_EQ(LookRotation(kZero), kNoRotation);
+    EXPECT_LT(glm::distance(LookRotation(kUp) * kForward, kUp), 1e-5);
+    EXPECT_LT(glm::distance(ToEuler(FromEuler({30, 200, 45})), {30, 200, 45}), 1e-3);
+    EXPECT_FLOAT_EQ(Curve::Parse("0 0, 2 10")->Evaluate(0.5), 1.5625);
+}
+
+struct Sample {
+    int64_t id = -1;
+    int count = 9;
+    std::optional<std::string> name = "kept";
+    std::optional<std::vector<std::shared_ptr<Sample>>> parts;
+    FIELDS(id, count, name, parts);
+};
+
+TEST(Json, TellsAbsentFromNullFromEmpty) {
+    const auto sample = FromJson<Sample>(R"({"id":9007199254740993,"other":[1],"parts":[{"name":null,"parts":[]},null]} // end)");
+    EXPECT_EQ(ToJson(sample), R"({"id":9007199254740993,"count":9,"name":"kept","parts":[{"id":-1,"count":9,"name":null,"parts":[]},null]})");
+    EXPECT_EQ(ToJson(std::vector<std::string>{"\"\n\x01\xff"}), "[\"\\\"\\n\\u0001\uFFFD\"]");
+}
+
+TEST(Json, RefusesWhatDoesNotFit) {
+    for (const char* bad : {"", "{", "{} {}", "[]", R"({"count":4294967296})", R"({"count":1.5})", R"({"name":{}})"}) {
+        EXPECT_THROW(FromJson<Sample>(bad), JsonError) << bad;
+    }
+}
+
+TEST(Xml, KeepsAttributeOrder) {
+    EXPECT_EQ(ToXml(ParseXml(R"(<a z="1" b="&lt;"><c/></a>)")), "<a z=\"1\" b=\"&lt;\">\n  <c />\n</a>\n");
+}
+
+using DeviceTest = EngineTest;
+
+TEST_F(DeviceTest, TheClockFollowsFramesAndTheTimeZone) {
+    Settings::Set("TimeZone", "Asia/Seoul");
+    Clock::SetUtcNow(*DateTime::Parse("2024-02-28 14:59:59"));
+    Step(120);
+    EXPECT_EQ(Clock::LocalNow().ToString(), "2024-02-29 00:00:01");
+    EXPECT_EQ(Clock::ToUtc(Clock::LocalNow()), Clock::UtcNow());
+}
+
+TEST_F(DeviceTest, PreferencesLastAndADamagedFileIsSetAside) {
+    const std::string file = Device::PersistentFolder() + "/preferences.json";
+    Preferences::SetString("http://a/\"b\"", "x");
+    Preferences::SetFloat("volume", 0.1f);
+    Step();
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetString("http://a/\"b\""), "x");
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+
+    ASSERT_TRUE(Files::Write(file, "{\"ints\":"));
+    Preferences::Load(file);
+    EXPECT_EQ(Preferences::GetFloat("volume", 1), 1);
+    EXPECT_TRUE(Files::Exists(file + ".damaged") && mLog.Has("damaged"));
+}
+
+}  // namespace
