@@ -2,6 +2,7 @@
 #include <mutex>
 
 #include "frame/log/debug.h"
+#include "platform/render/line_renderer.h"
 #include "platform/scene/game_time.h"
 
 std::string Debug::TakeTimes(std::string_view gap) {
@@ -20,8 +21,8 @@ void Debug::LogToFilterTime(std::string_view inLog, std::string_view inFilterNam
     LogToFilter(std::string(inLog) + TakeTimes(" "), inFilterName);
 }
 
-void Debug::DrawLine(Vector3, Vector3, Color) {
-    // TODO(#3): hand the line to the renderer.
+void Debug::DrawLine(Vector3 start, Vector3 end, Color color) {
+    DebugLines::Add(start, end, color);
 }
 
 void Debug::DrawRay(Vector3 start, Vector3 direction, Color color) {

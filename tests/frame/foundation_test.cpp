@@ -81,7 +81,9 @@ TEST_F(FoundationTest, RecordsComeBackNewestFirstOnceAndMayOutliveTheirPool) {
 }
 
 TEST_F(FoundationTest, ObjectsComeBackUnderTheirOwnNameAndMayOutliveTheirPool) {
-    AddResources({{"red.xml", "<object at='1 2'><Token/></object>"}, {"blue.xml", "<object><Token/></object>"}, {"bare.xml", "<object/>"}});
+    AddResources({{"red.xml", "<object at='1 2'><Token/></object>"},
+                  {"blue.xml", "<object><Token/></object>"},
+                  {"bare.xml", "<object/>"}});
     auto pool = std::make_unique<uMGRObjPool<Token>>();
     const auto shelf = SceneObject::Create("shelf");
     pool->Initialize(shelf);
@@ -94,7 +96,8 @@ TEST_F(FoundationTest, ObjectsComeBackUnderTheirOwnNameAndMayOutliveTheirPool) {
     EXPECT_NE(pool->GetObjectAtDic("blue"), second);
     EXPECT_NE(pool->GetObjectAtList("red"), second);
     EXPECT_EQ(pool->GetObjectAtDic("red"), second);
-    EXPECT_FALSE(pool->GetObjectAtDic("missing") || pool->GetObjectAtDic("bare") || pool->GetObjectAtDic_AssetBundle("a", "b"));
+    EXPECT_FALSE(pool->GetObjectAtDic("missing") || pool->GetObjectAtDic("bare") ||
+                 pool->GetObjectAtDic_AssetBundle("a", "b"));
 
     pool->Clear();
     pool.reset();
@@ -130,7 +133,8 @@ TEST_F(FoundationTest, StartSettingsAreWrittenOnlyWhenTheyChange) {
     sStartSetting::WriteSetting({}, {}, false, false, false, false, false);
     EXPECT_FALSE(Files::Exists(file));
     sStartSetting::WriteSetting(E_START_SERVER_TYPE::eST_LIVE, {}, true, false, false, false, false);
-    EXPECT_THAT(Files::Read(file).value(), testing::StartsWith(R"({"mSceneType":0,"mServerType":3,"SkipTutorial":true,)"));
+    EXPECT_THAT(Files::Read(file).value(),
+                testing::StartsWith(R"({"mSceneType":0,"mServerType":3,"SkipTutorial":true,)"));
 }
 
 TEST_F(FoundationTest, LinesCarryTheNickname) {
@@ -147,9 +151,10 @@ TEST_F(FoundationTest, LinesCarryTheNickname) {
     Debug::LogToFilterTime("u", "Patch");
     std::vector<std::string> lines;
     for (const LogLine& line : mLog.Lines()) lines.push_back(line.text);
-    EXPECT_THAT(lines, testing::ElementsAre("x", "##### NewNickName : [ID:{0}] ", "# Network #[ID:{0}] sent", "[ID:{0}] 1!", "plain",
-                                            "[ID:{0}]  msg:5", "##### NewNickName : [ID:] ", "#Tutorial#[ID:] Play",
-                                            "[ID:] tCurTime : 1.5ElapsedTime : 1.5", "[ID:] u CurTime : 1.5 ElapsedTime : 0 <Patch>"));
+    EXPECT_THAT(lines, testing::ElementsAre("x", "##### NewNickName : [ID:{0}] ", "# Network #[ID:{0}] sent",
+                                            "[ID:{0}] 1!", "plain", "[ID:{0}]  msg:5", "##### NewNickName : [ID:] ",
+                                            "#Tutorial#[ID:] Play", "[ID:] tCurTime : 1.5ElapsedTime : 1.5",
+                                            "[ID:] u CurTime : 1.5 ElapsedTime : 0 <Patch>"));
 }
 
 }  // namespace

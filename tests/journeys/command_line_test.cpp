@@ -5,7 +5,8 @@ namespace {
 
 TEST(CommandLine, ABadFlagGetsOneLineAndStatusTwo) {
     const TempFolder folder;
-    for (const char* flag : {"--nonsense", "--size=big", "--set=novalue", "--seed=x", "--content-host=ftp://a", "--scene=nowhere"}) {
+    for (const char* flag :
+         {"--nonsense", "--size=big", "--set=novalue", "--seed=x", "--content-host=ftp://a", "--scene=nowhere"}) {
         ChildProcess game({"vellomar", "--headless", "--data-dir", folder.Path(), flag}, folder / "log");
         EXPECT_EQ(game.Wait(), 2) << flag;
         EXPECT_EQ(SplitWords(Files::Read(folder / "log").value(), "\n").size(), 1u) << flag;
@@ -14,7 +15,8 @@ TEST(CommandLine, ABadFlagGetsOneLineAndStatusTwo) {
 
 TEST(ControlChannel, CountsFramesAndSurvivesBadLines) {
     Game game({"--scene", "ui_gallery"});
-    for (const char* line : {"nonsense", "[]", "{}", R"({"do":"dance"})", R"({"do":"step","frames":"many"})", R"({"do":"wait"})"}) {
+    for (const char* line :
+         {"nonsense", "[]", "{}", R"({"do":"dance"})", R"({"do":"step","frames":"many"})", R"({"do":"wait"})"}) {
         EXPECT_THAT(game.Send(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
     }
     game.Step(120);

@@ -3,7 +3,7 @@
 TEST(UiGallery, APlayerTapsTypesAndScrolls) {
     Game game({"--scene", "ui_gallery"});
     game.TapText("Dialog");
-    game.WaitShown("Dialog/Body");
+    game.WaitShown("Dialog/Frame");
     EXPECT_FALSE(game.Look().CanTouch("Controls/Play"));
     EXPECT_FALSE(game.Try("tap", "path", "Controls/Play"));
     game.Key("escape");

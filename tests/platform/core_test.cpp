@@ -47,8 +47,11 @@ struct Sample {
 };
 
 TEST(Json, TellsAbsentFromNullFromEmpty) {
-    const auto sample = FromJson<Sample>(R"({"id":9007199254740993,"other":[1],"parts":[{"name":null,"parts":[]},null]} // end)");
-    EXPECT_EQ(ToJson(sample), R"({"id":9007199254740993,"count":9,"name":"kept","parts":[{"id":-1,"count":9,"name":null,"parts":[]},null]})");
+    const auto sample =
+        FromJson<Sample>(R"({"id":9007199254740993,"other":[1],"parts":[{"name":null,"parts":[]},null]} // end)");
+    EXPECT_EQ(
+        ToJson(sample),
+        R"({"id":9007199254740993,"count":9,"name":"kept","parts":[{"id":-1,"count":9,"name":null,"parts":[]},null]})");
     EXPECT_EQ(ToJson(std::vector<std::string>{"\"\n\x01\xff"}), "[\"\\\"\\n\\u0001\uFFFD\"]");
 }
 

@@ -8,7 +8,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::vector<std::string> trace;
-std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
+std::vector<std::string> TakeTrace() {
+    return std::exchange(trace, {});
+}
 
 class Probe : public Component {
 public:
@@ -62,14 +64,18 @@ public:
     NamedCall mClick;
 
 private:
-    void OnPick(int index, Ref<SceneObject> sender) { Note(Format("picked {0} {1}", index, sender ? sender->Name() : "")); }
+    void OnPick(int index, Ref<SceneObject> sender) {
+        Note(Format("picked {0} {1}", index, sender ? sender->Name() : ""));
+    }
 
     FIELDS(_Partner, _Spare, _Items, _Slots, mSize, mMood, mClick);
     HANDLERS(OnPick);
 };
 REGISTER_COMPONENT(Holder);
 
-Routine CoAsk(Ref<Probe> probe) { trace.push_back(ToText(co_await probe->CoAnswer(1))); }
+Routine CoAsk(Ref<Probe> probe) {
+    trace.push_back(ToText(co_await probe->CoAnswer(1)));
+}
 
 Routine CoThrow() {
     co_await NextFrame();
@@ -161,7 +167,10 @@ TEST_F(SceneTest, CallbacksSurviveRemovalDuringACallAndTheirObjectsEnd) {
     const auto first = NewProbe("first"), second = NewProbe("second");
     CallbackList<const std::string&> list;
     Callback<void(const std::string&)> once;
-    once = [&](const std::string&) { list.Remove(std::exchange(once, {})); trace.push_back("once"); };
+    once = [&](const std::string&) {
+        list.Remove(std::exchange(once, {}));
+        trace.push_back("once");
+    };
     list.Add(once);
     list.Add({first, &Probe::Note});
     list.Add({second, &Probe::Note});
@@ -178,7 +187,8 @@ TEST_F(SceneTest, CallbacksSurviveRemovalDuringACallAndTheirObjectsEnd) {
 }
 
 TEST_F(SceneTest, WorldTransformsComposeAndYawTurnsForwardToTheRight) {
-    const auto parent = Build(R"(<object at="10 0 0" rotate="0 90 0" scale="2"><object name="c" at="0 0 1"/></object>)");
+    const auto parent =
+        Build(R"(<object at="10 0 0" rotate="0 90 0" scale="2"><object name="c" at="0 0 1"/></object>)");
     const auto child = parent->Find("c");
     EXPECT_LT(glm::distance(child->Position(), {12, 0, 0}), 1e-4);
     parent->SetLocalPosition(kZero);
