@@ -58,6 +58,10 @@ public:
         return true;
     }
 
+protected:
+    /// The next use makes a new one. Gives the one that there was.
+    static Ref<T> ForgetInstance() { return std::exchange(sInstance, {}); }
+
 private:
     static inline Ref<T> sInstance;
     static inline bool mb_RegularAwake = false;

@@ -1,5 +1,6 @@
 #include "platform/anim/video_player.h"
 
+#include "platform/anim/clip_player.h"
 #include "platform/anim/property.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_time.h"
@@ -11,15 +12,29 @@ float VideoPlayer::Length() const {
 }
 
 void VideoPlayer::Play() {
+    Stop();
     mTime = 0;
-    mPlaying = Length() > 0 && IsActiveAndEnabled();
+    mPlaying = IsActiveAndEnabled() && (mClip.empty() ? Length() > 0 : PlayClip());
     if (!mPlaying) return;
-    ShowFrame();
+    if (mClip.empty()) ShowFrame();
     if (const auto soundtrack = GetComponent<AudioSource>()) soundtrack->Play();
+}
+
+bool VideoPlayer::PlayClip() {
+    const auto player = GetComponent<ClipPlayer>();
+    return player && player->Play(mClip);
+}
+
+void VideoPlayer::Stop() {
+    if (std::exchange(mPlaying, false) && !mClip.empty()) GetComponent<ClipPlayer>()->Stop();
 }
 
 void VideoPlayer::OnUpdate() {
     if (!mPlaying) return;
+    if (!mClip.empty()) {
+        mPlaying = GetComponent<ClipPlayer>()->IsPlaying();
+        return;
+    }
     mTime += Time::RealDelta();
     mPlaying = mTime < Length();
     ShowFrame();

@@ -1,0 +1,20 @@
+// Plays the tutorial scripts.
+#pragma once
+
+#include "frame/singleton.h"
+
+class UiCamera;
+
+// TODO(#14): scripts, steps and the input lock.
+class sMGRTutorial : public ObjectSingleton<sMGRTutorial> {
+public:
+    void Initialized(Ref<UiCamera> aCamera);
+    void LoadActionList(const std::string& fileName);
+    bool IsLockCamera() const { return _mbIsLockCamera; }
+    bool UseSkip() const { return _mbUseSkip; }
+
+private:
+    Ref<UiCamera> _mUICamera;
+    bool _mbIsLockCamera = false;
+    bool _mbUseSkip = false;
+};
