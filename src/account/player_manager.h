@@ -1,21 +1,323 @@
-// The player's state.
+// The client's copy of the player's state. Web replies fill it and screens read it.
 #pragma once
 
-#include "account/badge_types.h"
-#include "frame/singleton.h"
+#include <span>
 
-// TODO(#8): everything else of the player.
+#include "account/in_game_scene_value.h"
+#include "account/item_inventory.h"
+#include "frame/singleton.h"
+#include "net/records/account_records.h"
+#include "net/records/achievement_records.h"
+#include "platform/core/date_time.h"
+
+class ArrayBadge;
+class uAchieveInfo;
+class uBadgeManager;
+class uCardInfo;
+class uChampInfo;
+class WebTicket;
+enum class BADGE_TYPE : int32_t;
+struct GameResult_Lobby;
+struct LevelupData;
+struct LobbyInfoAck;
+struct NewChamp_Lobby;
+struct pack_SNP_LOAD_BATTLE;
+struct pack_SNP_RECONN_INFO;
+struct PLAYER_INFO;
+struct SeasonResult_Lobby;
+struct SHOT_CHAMP_STAT;
+struct SHOT_MINION_STAT;
+struct uJson_Tutorial_LoadBattle;
+struct uProfile;
+
+/// Takes a box's TID and what came out of it.
+using RewardCallback = Callback<void(int, const std::vector<ProductContent>&)>;
+
+/// It sits on the system object. Times are local, and `DateTime()` stands for no time.
+///
+/// A request routine (`Co...`) gives true once its reply is applied. When its request fails it gives false, with the
+/// indicator hidden, the records as they were and the callback not called. An `Ack_...` applies a reply's data.
 class sMGRPlayer : public ObjectSingleton<sMGRPlayer> {
 public:
-    // TODO(#8): register the web reply handlers.
-    void InitPacketkEvent() {}
-    // TODO(#8): ask the badge tree.
-    int GetBadgeCount(BADGE_TYPE) const { return 0; }
-    int GetLangIdx() const;
+    sMGRPlayer();
 
+    /// Forgets the level, the nickname, the block, the tutorials, the badges and the collections, and nothing else.
+    void ClearPlayer();
+
+    /// Registers the reply handlers. Once, at start-up, so that they run before any screen's.
+    void InitPacketkEvent();
+    void ClearPacketkEvent();
+
+    // Account
+    const WebText& VID() const { return mVID; }
+    void SetVID(WebText aValue) { mVID = std::move(aValue); }
+    const std::string& NickName() const { return mNickName; }
+    void SetNickName(std::string aValue);
+    const std::string& CSCode() const { return mCSCode; }
+    void SetCSCode(std::string aValue) { mCSCode = std::move(aValue); }
+    /// The device id that the developer login sends.
+    const WebText& ServiceId() const { return mServiceId; }
+    void SetServiceId(WebText aValue) { mServiceId = std::move(aValue); }
+    int NickChangedCnt() const { return mNickChangedCnt; }
+    void SetNickChangedCnt(int aValue) { mNickChangedCnt = aValue; }
+    /// When a login block ends.
+    DateTime BlockTime() const { return mBlockTime; }
+    void SetBlockTime(DateTime aValue) { mBlockTime = aValue; }
+
+    // Level, rank and season
+    int LegendPoint() const { return mLegendPoint; }
+    void SetLegendPoint(int aValue) { mLegendPoint = aValue; }
+    int Level() const { return mLevel; }
+    void SetLevel(int aValue) { mLevel = aValue; }
+    int Exp() const { return mExp; }
+    void SetExp(int aValue) { mExp = aValue; }
+    /// The TID of the rank's row.
+    int RankPoint() const { return mRankPoint; }
+    void SetRankPoint(int aValue) { mRankPoint = aValue; }
+    int ChellengerRanking() const { return mChellengerRanking; }
+    void SetChellengerRanking(int aValue) { mChellengerRanking = aValue; }
+    int ChallengerPoint() const { return mChallengerPoint; }
+    void SetChallengerPoint(int aValue) { mChallengerPoint = aValue; }
+    /// The winning streak.
+    int VictoryStack() const { return mVictoryStack; }
+    void SetVictoryStack(int aValue) { mVictoryStack = aValue; }
+    /// The tier is better than the first one seen on this device.
+    bool IsGradeUp() const { return mIsGradeUp; }
+    void SetIsGradeUp(bool aValue) { mIsGradeUp = aValue; }
+    int SeasonID() const { return mSeasonID; }
+    void SetSeasonID(int aValue) { mSeasonID = aValue; }
+    DateTime SeasonEndTime() const { return mSeasonEndTime; }
+    void SetSeasonEndTime(DateTime aValue) { mSeasonEndTime = aValue; }
+    /// The next daily reset.
+    DateTime VictoryEndTime() const { return mVictoryEndTime; }
+    void SetVictoryEndTime(DateTime aValue) { mVictoryEndTime = aValue; }
+
+    // What the lobby offers
+    bool EnableGPCardpack() const { return mEnableGPCardpack; }
+    void SetEnableGPCardpack(bool aValue) { mEnableGPCardpack = aValue; }
+    bool EnableShareReward() const { return mEnableShareReward; }
+    void SetEnableShareReward(bool aValue) { mEnableShareReward = aValue; }
+    bool SFGEnable() const { return mSFGEnable; }
+    void SetSFGEnable(bool aValue) { mSFGEnable = aValue; }
+    int SFGMaxCount() const { return mSFGMaxCount; }
+    void SetSFGMaxCount(int aValue) { mSFGMaxCount = aValue; }
+    int SFGCurrentCount() const { return mSFGCurrentCount; }
+    void SetSFGCurrentCount(int aValue) { mSFGCurrentCount = aValue; }
+    /// 1 as a rule; 0 and 2 make the lobby play its lock and unlock tutorials.
+    int UIState() const { return mUIState; }
+    void SetUIState(int aValue) { mUIState = aValue; }
+    bool ExistNewPackage() const { return mExistNewPackage; }
+    void SetExistNewPackage(bool aValue) { mExistNewPackage = aValue; }
+
+    // Results that wait for the lobby; null when there is none
+    std::shared_ptr<uProfile> PofileData() const { return mPofileData; }
+    void SetPofileData(std::shared_ptr<uProfile> aValue) { mPofileData = std::move(aValue); }
+    std::shared_ptr<GameResult_Lobby> GameResult() const { return mGameResult; }
+    void SetGameResult(std::shared_ptr<GameResult_Lobby> aValue) { mGameResult = std::move(aValue); }
+    std::shared_ptr<SeasonResult_Lobby> SeasonResult() const { return mSeasonResult; }
+    void SetSeasonResult(std::shared_ptr<SeasonResult_Lobby> aValue) { mSeasonResult = std::move(aValue); }
+    std::shared_ptr<NewChamp_Lobby> NewChamp() const { return mNewChamp; }
+    void SetNewChamp(std::shared_ptr<NewChamp_Lobby> aValue) { mNewChamp = std::move(aValue); }
+    void ClearSeasonResult() { mSeasonResult.reset(); }
+    void ClearNewChamp() { mNewChamp.reset(); }
+
+    // Scenes
+    /// Where the toss scene goes on to; empty for nowhere.
     const std::string& TossSceneName() const { return mTossSceneName; }
-    void SetTossSceneName(std::string astrName) { mTossSceneName = std::move(astrName); }
+    void SetTossSceneName(std::string aValue) { mTossSceneName = std::move(aValue); }
+
+    // The item store
+    template <class T>
+    bool IsEmpty() const { return PlayerItemInventory.IsEmpty<T>(); }
+    template <class T>
+    int GetCount() const { return PlayerItemInventory.GetCount<T>(); }
+    template <class T>
+    int GetCount(std::predicate<T&> auto aMatch) const { return PlayerItemInventory.GetCount<T>(aMatch); }
+    template <class T>
+    std::shared_ptr<T> FindItem(int aiCardTID) const { return PlayerItemInventory.FindItem<T>(aiCardTID); }
+    template <class T>
+    std::shared_ptr<T> FindItem(std::predicate<T&> auto aMatch) const { return PlayerItemInventory.FindItem<T>(aMatch); }
+    template <class T>
+    std::optional<ItemList<T>> FindAllItems(std::predicate<T&> auto aMatch) const { return PlayerItemInventory.FindAllItems<T>(aMatch); }
+    template <class T>
+    ItemList<T> Items() const { return PlayerItemInventory.Items<T>(); }
+    template <class T>
+    std::shared_ptr<T> GetItem(int aListIndex) const { return PlayerItemInventory.GetItem<T>(aListIndex); }
+    template <class T>
+    void ForEach(std::invocable<T&> auto aAction) const { PlayerItemInventory.ForEach<T>(aAction); }
+    template <class T>
+    void ClearInventory() { PlayerItemInventory.Clear<T>(); }
+
+    // Preferences (player_preferences.cpp)
+    static int GetPlayerGrade();
+    static void SetPlayerGrade(int aiTier);
+    /// -1 until a language is chosen.
+    static int GetLangIdx();
+    static void SetLangIdx(int aiIndex);
+    static int GetUseChamp();
+    static void SetUseChamp(int aiChampIndex);
+    static int GetUseDeck(int aiChampIndex);
+    static void SetUseDeck(int aiChampIndex, int aiDeckIndex);
+    static std::string GetRankPopupTime();
+    static void SetRankPopupTime(std::string_view astrTime);
+    static bool GetShowRankPopup();
+    static void SetShowRankPopup(bool abShow);
+    static std::string GetReviewTime();
+    static void SetReviewTime(std::string_view astrTime);
+    static bool GetLeaveReview();
+    static void SetLeaveReview(bool abLeft);
+    static bool GetConditions_Agree(int aiType);
+    static void SetConditions_Agree(int aiType, bool abAgree);
+    /// The day for which a banner was hidden, or the empty text.
+    static std::string GetEventBanner(std::string_view astrKey);
+    static void SetEventBanner(std::string_view astrKey, std::string_view astrDay);
+    static float GetBGMVolume();
+    static void SetBGMVolume(float afVolume);
+    static float GetEffectVolume();
+    static void SetBEffectVolume(float afVolume);
+    static bool GetInGameAutoDice();
+    static void SetInGameAutoDice(bool abAuto);
+    static void GetDeviceFixNumber(std::span<int> aDigits);
+    static void SetDeviceFixNumber(std::span<const int> aDigits);
+
+    // Badges (player_badges.cpp). There are none before the first `SetBadgeCnt`.
+    void SetBadgeCnt(BADGE_TYPE aType, int aCount);
+    int GetBadgeCount(BADGE_TYPE aType) const;
+    std::shared_ptr<ArrayBadge> GetArrayBadge(BADGE_TYPE aType) const;
+    void HideBadge(BADGE_TYPE aType);
+    void ApplyList(BADGE_TYPE aType);
+    void ClearBadgeLocalData();
+    /// Whether the marks stored on the device are this nickname's. From now on they are.
+    bool IsEnableBadge();
+    /// Drops the stored marks of another player.
+    void InitBadgeManager();
+
+    // The lobby (player_lobby.cpp)
+    RoutineOf<bool> CoRefreshProfile();
+    /// With a callback, the waiting results are dropped after it has run.
+    RoutineOf<bool> CoLobbyInfo(Action aCallBack = {});
+    RoutineOf<bool> CoRefreshQuest(int questTID, int slotID, Action aCallback = {});
+    void Ack_Profile(const std::string& astrJson);
+    void Ack_LobbyInfo(const std::string& astrJson);
+    void Ack_Quest_Refresh(const std::string& astrJson);
+
+    // Rewards (player_rewards.cpp)
+    RoutineOf<bool> CoRecvQuestReward(int aQuestTID, int BoxTID, RewardCallback aCallBack = {});
+    RoutineOf<bool> CoOpenRewardBox(int aiSlotIndex, RewardCallback aCallBack = {});
+    /// False at once when there is no share reward to claim.
+    RoutineOf<bool> CoShareReward(RewardCallback aCallBack = {});
+    void Ack_RewardBoxOpen(const std::string& astrJson);
+    void Ack_Share_Reward(const std::string& astrJson);
+    /// A champion or a skin that was owned already gets an `added_count` of 2.
+    void UpdateProductList(std::vector<ProductContent>& aProducts);
+    void UpdateProduct(ProductContent* aProduct);
+
+    // Tutorials (player_tutorials.cpp). A tutorial's type is its achievement's category.
+    void CreateTutorialList();
+    RoutineOf<bool> CoRefreshTutorialList(Action aCallback = {});
+    RoutineOf<bool> CoCompelteTutorial(int tutorialType, Action aCallback = {});
+    void Ack_TutorialList(const std::string& astrJson);
+    void Ack_Complete_Tutorial(const std::string& astrJson);
+    bool IsCompleteTutorial(int tutorialType) const;
+    std::shared_ptr<uAchieveInfo> GetTutorialInfo(int tutorialType) const;
+    std::shared_ptr<uAchieveInfo> GetGroupTutorialInfo(int tutorialType) const;
+
+    // The match set-up (player_match.cpp)
+    uInGameSceneValue& GetInGameSceneValue() { return mInGameSceneValue; }
+    void InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList);
+    /// An unknown room type changes nothing.
+    void InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList);
+    /// These two give false, and change nothing, for a message that lacks a player or cannot be read.
+    /// In a training match they put the opponent's localised name into the message.
+    [[nodiscard]] bool InGameSceneValue_LoadBattle(pack_SNP_LOAD_BATTLE& aPacket);
+    [[nodiscard]] bool InGameSceneValue_ReConnInfo(pack_SNP_RECONN_INFO& aPacket);
+    void InGameValue_Tutorial(const uJson_Tutorial_LoadBattle& aLoad, const std::vector<int>& aDeckList);
+    static void InGameSceneValue_PlayerInfo(uInGameSceneValue::uPlayerInfo& aInfo, const PLAYER_INFO& aPlayer, const std::vector<int>& aDeckList);
+    /// These two throw `JsonError` for a text that cannot be read.
+    static void InGameSceneValue_PlayerInfo(uInGameSceneValue::uPlayerInfo& aInfo, const SHOT_CHAMP_STAT& aPlayer, const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus);
+    static uInGameSceneValue::uMinionInfo InGameSceneValue_MinionInfo(const SHOT_MINION_STAT& aMinion);
+
+    // TODO(#8): achievements, events, cards, champions and reminders.
+
+    ItemInventory PlayerItemInventory;
+    ItemList<uAchieveInfo> mTutorialList;
+    ItemList<uAchieveInfo> mGroupTutorialList;
+    std::shared_ptr<LevelupData> UserLevelup;  ///< Waits for the lobby to show it.
+    std::optional<Achieve> _mAchieveLevelUp;
+    std::vector<int> _mCraftCntList;     ///< Today's crafts of each grade.
+    std::vector<std::string> EventList;  ///< The names of the running events.
+    WebList<PushInfo> notiList;
+
+    // What the replies fill for the routines that wait for them
+    WebList<ProductContent> mProductContents;
+    int _mBoxTID = -1;  ///< The box that was opened last.
+    std::shared_ptr<uCardInfo> mUpgradeCard;
+    std::shared_ptr<uChampInfo> mLoadingDeckChampInfo;
+    bool bTutorialList = false;
+    bool bCompleteTutorial = false;
+    bool bRefreshAttendList = false;
+    bool bRefreshAttendReward = false;
+    bool bRefreshDailyPrizeList = false;
+    bool bRecvSFGPacket = false;
+    bool mCraftCard = false;
+    bool mUnLockCard = false;
+    bool bLoadSkinInfo = false;
+    bool mbRecvLobbyInfo = false;
+    bool bRecvQuest = false;
+    bool bNotificationList = false;
 
 private:
+    /// Sees a request through whose reply fills `mProductContents`, and hands them to the callback with the box's TID.
+    /// Without a TID it is that of the box which the reply opened.
+    RoutineOf<bool> CoAwaitReward(WebTicket aTicket, std::optional<int> aBoxTID, RewardCallback aCallBack);
+    /// Applies a reply's products and leaves them in `mProductContents`; no list counts as an empty one.
+    void ReceiveProducts(WebList<ProductContent> aProducts);
+    void SetBalances(int aGem, int aGP, int aLegendPoint);
+    void RefreshDailyQuestBadge();
+
+    // The steps of the lobby info reply
+    void ApplyStanding(const LobbyInfoAck& aAck);
+    void ApplyBadgeCounts(const LobbyInfoAck& aAck);
+    void ApplyPackages(const LobbyInfoAck& aAck);
+    void ApplyRewardBoxes(const LobbyInfoAck& aAck);
+    void ApplyResults(const LobbyInfoAck& aAck);
+    void ApplyDailyQuests(const LobbyInfoAck& aAck);
+    void ApplyNewChamps(const LobbyInfoAck& aAck);
+    void ApplyEvents(const LobbyInfoAck& aAck);
+    void ApplyLevelUpAchieve(const LobbyInfoAck& aAck);
+
+    void GrantChampion(ProductContent& aProduct);
+    void GrantSkin(ProductContent& aProduct);
+
+    WebText mVID;
+    std::string mNickName;
+    std::string mCSCode;
+    WebText mServiceId;
+    int mNickChangedCnt = 0;
+    DateTime mBlockTime;
+    int mLegendPoint = 0;
+    int mLevel = 0;
+    int mExp = 0;
+    int mRankPoint = 0;
+    int mChellengerRanking = 0;
+    int mChallengerPoint = 0;
+    int mVictoryStack = 0;
+    bool mIsGradeUp = false;
+    int mSeasonID = 0;
+    DateTime mSeasonEndTime;
+    DateTime mVictoryEndTime;
+    bool mEnableGPCardpack = false;
+    bool mEnableShareReward = false;
+    bool mSFGEnable = false;
+    int mSFGMaxCount = 0;
+    int mSFGCurrentCount = 0;
+    int mUIState = 0;
+    bool mExistNewPackage = false;
+    std::shared_ptr<uProfile> mPofileData;
+    std::shared_ptr<GameResult_Lobby> mGameResult;
+    std::shared_ptr<SeasonResult_Lobby> mSeasonResult;
+    std::shared_ptr<NewChamp_Lobby> mNewChamp;
     std::string mTossSceneName;
+    std::shared_ptr<uBadgeManager> _mBadgeManager;
+    uInGameSceneValue mInGameSceneValue;
 };
