@@ -128,25 +128,45 @@ public:
 
     // The item store
     template <class T>
-    bool IsEmpty() const { return PlayerItemInventory.IsEmpty<T>(); }
+    bool IsEmpty() const {
+        return PlayerItemInventory.IsEmpty<T>();
+    }
     template <class T>
-    int GetCount() const { return PlayerItemInventory.GetCount<T>(); }
+    int GetCount() const {
+        return PlayerItemInventory.GetCount<T>();
+    }
     template <class T>
-    int GetCount(std::predicate<T&> auto aMatch) const { return PlayerItemInventory.GetCount<T>(aMatch); }
+    int GetCount(std::predicate<T&> auto aMatch) const {
+        return PlayerItemInventory.GetCount<T>(aMatch);
+    }
     template <class T>
-    std::shared_ptr<T> FindItem(int aiCardTID) const { return PlayerItemInventory.FindItem<T>(aiCardTID); }
+    std::shared_ptr<T> FindItem(int aiCardTID) const {
+        return PlayerItemInventory.FindItem<T>(aiCardTID);
+    }
     template <class T>
-    std::shared_ptr<T> FindItem(std::predicate<T&> auto aMatch) const { return PlayerItemInventory.FindItem<T>(aMatch); }
+    std::shared_ptr<T> FindItem(std::predicate<T&> auto aMatch) const {
+        return PlayerItemInventory.FindItem<T>(aMatch);
+    }
     template <class T>
-    std::optional<ItemList<T>> FindAllItems(std::predicate<T&> auto aMatch) const { return PlayerItemInventory.FindAllItems<T>(aMatch); }
+    std::optional<ItemList<T>> FindAllItems(std::predicate<T&> auto aMatch) const {
+        return PlayerItemInventory.FindAllItems<T>(aMatch);
+    }
     template <class T>
-    ItemList<T> Items() const { return PlayerItemInventory.Items<T>(); }
+    ItemList<T> Items() const {
+        return PlayerItemInventory.Items<T>();
+    }
     template <class T>
-    std::shared_ptr<T> GetItem(int aListIndex) const { return PlayerItemInventory.GetItem<T>(aListIndex); }
+    std::shared_ptr<T> GetItem(int aListIndex) const {
+        return PlayerItemInventory.GetItem<T>(aListIndex);
+    }
     template <class T>
-    void ForEach(std::invocable<T&> auto aAction) const { PlayerItemInventory.ForEach<T>(aAction); }
+    void ForEach(std::invocable<T&> auto aAction) const {
+        PlayerItemInventory.ForEach<T>(aAction);
+    }
     template <class T>
-    void ClearInventory() { PlayerItemInventory.Clear<T>(); }
+    void ClearInventory() {
+        PlayerItemInventory.Clear<T>();
+    }
 
     // Preferences (player_preferences.cpp)
     static int GetPlayerGrade();
@@ -224,17 +244,21 @@ public:
 
     // The match set-up (player_match.cpp)
     uInGameSceneValue& GetInGameSceneValue() { return mInGameSceneValue; }
-    void InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList);
+    void InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType,
+                                   std::string astrStageSceneName, std::vector<int> aCellTypeList);
     /// An unknown room type changes nothing.
-    void InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList);
+    void InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName,
+                                   std::vector<int> aCellTypeList);
     /// These two give false, and change nothing, for a message that lacks a player or cannot be read.
     /// In a training match they put the opponent's localised name into the message.
     [[nodiscard]] bool InGameSceneValue_LoadBattle(pack_SNP_LOAD_BATTLE& aPacket);
     [[nodiscard]] bool InGameSceneValue_ReConnInfo(pack_SNP_RECONN_INFO& aPacket);
     void InGameValue_Tutorial(const uJson_Tutorial_LoadBattle& aLoad, const std::vector<int>& aDeckList);
-    static void InGameSceneValue_PlayerInfo(uInGameSceneValue::uPlayerInfo& aInfo, const PLAYER_INFO& aPlayer, const std::vector<int>& aDeckList);
+    static void InGameSceneValue_PlayerInfo(uInGameSceneValue::uPlayerInfo& aInfo, const PLAYER_INFO& aPlayer,
+                                            const std::vector<int>& aDeckList);
     /// These two throw `JsonError` for a text that cannot be read.
-    static void InGameSceneValue_PlayerInfo(uInGameSceneValue::uPlayerInfo& aInfo, const SHOT_CHAMP_STAT& aPlayer, const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus);
+    static void InGameSceneValue_PlayerInfo(uInGameSceneValue::uPlayerInfo& aInfo, const SHOT_CHAMP_STAT& aPlayer,
+                                            const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus);
     static uInGameSceneValue::uMinionInfo InGameSceneValue_MinionInfo(const SHOT_MINION_STAT& aMinion);
 
     // TODO(#8): achievements, events, cards, champions and reminders.

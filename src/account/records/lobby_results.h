@@ -6,7 +6,8 @@
 #include "net/records/reward_records.h"
 
 struct uProfile {
-    explicit uProfile(const ProfileAck& aAck) : WinCnt(aAck.winCnt), MostChampTID(aAck.champ), BestRankTID(aAck.bestRankPoint) {}
+    explicit uProfile(const ProfileAck& aAck)
+        : WinCnt(aAck.winCnt), MostChampTID(aAck.champ), BestRankTID(aAck.bestRankPoint) {}
 
     int WinCnt;
     int MostChampTID;
@@ -14,7 +15,8 @@ struct uProfile {
 };
 
 struct GameResult_Lobby {
-    explicit GameResult_Lobby(const LobbyInfoAck::GameResult& aResult) : SlotIndex(aResult.box_slot), AddGP(aResult.gp) {}
+    explicit GameResult_Lobby(const LobbyInfoAck::GameResult& aResult)
+        : SlotIndex(aResult.box_slot), AddGP(aResult.gp) {}
 
     int SlotIndex;  ///< Where the victory box went.
     int AddGP;
@@ -22,9 +24,14 @@ struct GameResult_Lobby {
 
 struct SeasonResult_Lobby {
     explicit SeasonResult_Lobby(const SeasonResult& aResult)
-        : SeasonTid(aResult.seasonTid), BoxRewardTid(aResult.boxTid), RankPoint(aResult.rankPoint),
-          ChellPoint(aResult.prevSeasonChallScore), ChellRank(aResult.prevSeasonRanking),
-          RewardPoint(aResult.rewardPoint), NextSeasonTid(aResult.nextSeasonTid), NextRankPoint(aResult.nextRankPoint) {}
+        : SeasonTid(aResult.seasonTid),
+          BoxRewardTid(aResult.boxTid),
+          RankPoint(aResult.rankPoint),
+          ChellPoint(aResult.prevSeasonChallScore),
+          ChellRank(aResult.prevSeasonRanking),
+          RewardPoint(aResult.rewardPoint),
+          NextSeasonTid(aResult.nextSeasonTid),
+          NextRankPoint(aResult.nextRankPoint) {}
 
     int SeasonTid;
     int BoxRewardTid;

@@ -12,7 +12,8 @@ public:
         CLOSE,  ///< The reward was taken.
     };
 
-    explicit uAchieveInfo(const uAchievementTemplate& aTemplate) : ItemClass(aTemplate.mi_tid), AchTemplate(&aTemplate) {}
+    explicit uAchieveInfo(const uAchievementTemplate& aTemplate)
+        : ItemClass(aTemplate.mi_tid), AchTemplate(&aTemplate) {}
 
     void Init(const uAchievementTemplate& aTemplate, int aCount) {
         ID = aTemplate.mi_tid;
