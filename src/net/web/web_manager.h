@@ -157,6 +157,7 @@ private:
     /// Its head is the request in flight.
     std::deque<QueuedRequest> mRequestBaseList;
     std::map<std::string, std::vector<OnWebHandler>, std::less<>> mHandlerDic;
+    RoutineHandle mRequestPump;
     float mfTryRequestTime = 0;
     bool mRecvSequence = true;
     bool bRetryPopup = false;

@@ -1,0 +1,85 @@
+// What `sMGR_Web` shows for an error code, and what the boxes' buttons do.
+#include "account/auth_manager.h"
+#include "data/static_table.h"
+#include "frame/constants_system.h"
+#include "frame/popup/message_popup_util.h"
+#include "frame/strings/global_string.h"
+#include "frame/system_manager.h"
+#include "lobby/lobby_scene.h"
+#include "net/web/web_manager.h"
+#include "platform/app/app.h"
+#include "platform/app/settings.h"
+#include "platform/services/browser.h"
+
+namespace {
+
+/// The one code that must be understood before there is an error table.
+constexpr int kOutdatedClient = 10001;
+
+/// The action types that open a box here. For a return to the lobby, the lobby opens its own.
+constexpr std::pair<int, void (*)(E_POPUP_RESULT)> kBoxActions[] = {
+    {E_ERROR_ACTION_TYPE::eRT_NONE, nullptr},
+    {E_ERROR_ACTION_TYPE::eRT_MOVE_LOGIN, &sMGR_Web::Callback_LoginScene},
+    {E_ERROR_ACTION_TYPE::eRT_QUIT_APP, &sMGR_Web::Callback_Quit},
+    {E_ERROR_ACTION_TYPE::eRT_DELETE_USER, &sMGR_Web::Callback_DeleteUser},
+    {E_ERROR_ACTION_TYPE::eRT_MOVE_MARKET, &sMGR_Web::Callback_MoveMarket},
+    {E_ERROR_ACTION_TYPE::eRT_LOGOUT, &sMGR_Web::Callback_LogOut},
+};
+
+void ShowBox(const uErrorHandleTemplate& aRow) {
+    uLobbyScene::ErrorLobbyHandler(aRow.mShowType, aRow.mActionType, aRow.mstrGSKey);
+    for (const auto& [actionType, onOk] : kBoxActions) {
+        if (actionType != aRow.mActionType) continue;
+        _MessagePopupUtil::CreateMessagePopup(LocalText(aRow.mstrGSKey), onOk ? onOk : Callback<void(E_POPUP_RESULT)>());
+    }
+}
+
+}  // namespace
+
+void sMGR_Web::ShowError(int aiRetCode) {
+    const auto* row = FindRow<uErrorHandleTemplate>(aiRetCode);
+    if (!row) {
+        if (aiRetCode == kOutdatedClient) TestUpdatePopup();
+        return;
+    }
+    const auto system = sMGRSystem::Instance();
+    switch (row->mShowType) {
+        case E_ERROR_SHOW_TYPE::eRT_POPUP: return ShowBox(*row);
+        case E_ERROR_SHOW_TYPE::eRT_POSITIVE_ALRAM: return system->ShowLobbyMessage(LocalText(row->mstrGSKey));
+        case E_ERROR_SHOW_TYPE::eRT_NEGATIVE_ALRAM: return system->ShowAlretMessage(LocalText(row->mstrGSKey));
+        case E_ERROR_SHOW_TYPE::eRT_ERROR_ALRAM: return system->ShowErrorMessage(LocalText(row->mstrGSKey));
+    }
+}
+
+void sMGR_Web::TestUpdatePopup() {
+    _MessagePopupUtil::CreateMessagePopup(LocalText("guide_error_10001"), &Callback_MoveMarket);
+}
+
+void sMGR_Web::Callback_LoginScene(E_POPUP_RESULT aResult) {
+    if (aResult != E_POPUP_RESULT::ePR_OK) return;
+    const auto system = sMGRSystem::Instance();
+    system->StartRoutine(system->CoChangeScene("sc_title"));
+}
+
+void sMGR_Web::Callback_LogOut(E_POPUP_RESULT aResult) {
+    if (aResult != E_POPUP_RESULT::ePR_OK) return;
+    sMGRSystem::Instance()->_sAuthManger->SignOut();
+    Callback_LoginScene(aResult);
+}
+
+void sMGR_Web::Callback_Quit(E_POPUP_RESULT aResult) {
+    if (aResult == E_POPUP_RESULT::ePR_OK) App::Quit();
+}
+
+void sMGR_Web::Callback_DeleteUser(E_POPUP_RESULT aResult) {
+    if (aResult != E_POPUP_RESULT::ePR_OK) return;
+    const auto auth = sMGRSystem::Instance()->_sAuthManger;
+    if (auth->LoginType() == LoginTypes::Google || auth->LoginType() == LoginTypes::FaceBook) auth->SignOut();
+    App::Quit();
+}
+
+void sMGR_Web::Callback_MoveMarket(E_POPUP_RESULT aResult) {
+    if (aResult != E_POPUP_RESULT::ePR_OK) return;
+    Browser::Open(Settings::Get("StorePageUrl"));
+    App::Quit();
+}

@@ -1,0 +1,70 @@
+#include "net/web/web_sender.h"
+
+#include "data/json_parser.h"
+#include "frame/system_manager.h"
+#include "net/web/log_mask.h"
+#include "platform/app/settings.h"
+#include "platform/io/http_request.h"
+
+namespace {
+
+/// Null, and logged, when the exchange brought no answer of the API.
+std::shared_ptr<AckBase> ReadEnvelope(const HttpRequest& request) {
+    std::shared_ptr<AckBase> ack;
+    std::string problem = "[NET-ERROR] recieve webObj is null";
+    try {
+        if (!request.IsNetworkError()) ack = uJsonParser::Deserialize<AckBase>(request.Body());
+    } catch (const JsonError& error) {
+        problem = Format("[NET-ERROR] Packet Deserialize ERROR-THROW {0}", error.what());
+    }
+    // Any JSON object reads as a success, a gateway's error page too.
+    if (request.HasError() && (!ack || ack->retCode == 0)) {
+        Debug::LogNet("[WEB ERROR] " + request.Error());
+        return nullptr;
+    }
+    if (!ack) Debug::LogError(problem);
+    return ack;
+}
+
+}  // namespace
+
+std::string NetWebSCP::getGameKey() {
+    return Settings::Get("GameKey");
+}
+
+void NetWebSCP::Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer eventer, Errorer errorer) {
+    Debug::LogNet("[Try init Web....]");
+    if (!wUrl) return Debug::LogNet("!!! Error : Web Url is NULL...");
+    if (!version) return Debug::LogNet("!!! Error : version is NULL...");
+    _wUrl = *wUrl;
+    _majorVersion = version;
+    _eventer = std::move(eventer);
+    _errorer = std::move(errorer);
+}
+
+RoutineHandle NetWebSCP::SendWeb(ReqBase& request) {
+    if (!_serverAppId || !_majorVersion) {
+        Debug::LogNet(Format("[ERROR PHP WEB SEND] you did not insert '{0}'...", _serverAppId ? "version" : "server app id"));
+        return {};
+    }
+    request.pIndex = _pIndex++;
+    const std::string name(request.Name());
+    Debug::LogToFilter("URI: " + name, "Network");
+    return StartRoutine(WaitForRequest(name, request.Json()));
+}
+
+Routine NetWebSCP::WaitForRequest(std::string name, std::string json) {
+    const std::string url = _wUrl + _controller + name;
+    Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
+    if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
+
+    const HttpRequest request = HttpRequest::Post(url, std::move(json), {{"Content-Type", "application/json"}});
+    co_await request;
+    const auto ack = ReadEnvelope(request);
+    if (!ack) co_return;
+    if (ack->retCode != 0) {
+        _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
+    } else {
+        _eventer(name, ack->data ? ack->data->text : "");
+    }
+}
