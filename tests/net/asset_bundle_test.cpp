@@ -1,0 +1,123 @@
+#include "net/cdn/asset_bundle_manager.h"
+#include "net/records/cdn_records.h"
+#include "platform/app/preferences.h"
+#include "platform/core/files.h"
+#include "platform/core/md5.h"
+#include "tests/support/online_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Bundles = AssetBundleManager;
+const std::string kSounds = "sound/sound_ui";
+
+class AssetBundles : public OnlineTest {
+protected:
+    AssetBundles() { Connect(); }
+
+    void LoadManifest() { Run(Bundles::CoLoadAssetBundleManifestToDownload()); }
+    static bool TakeError() {
+        const bool failed = Bundles::IsDownloadError();
+        Bundles::SetIsDownloadError(false);
+        return failed;
+    }
+    bool Download(const std::string& name) {
+        Run(Bundles::CoDownloadAssetBundle(name));
+        return !TakeError();
+    }
+    /// Whether the call back came.
+    bool Open(const std::string& name) {
+        bool called = false;
+        Run(Bundles::CoLoadAssetBundleToDownloadAssets(name, [&](const std::string&) { called = true; }));
+        return called;
+    }
+    static std::string FileOf(const std::string& name) { return Bundles::GetPathForAssetBundleFile(name); }
+};
+
+TEST_F(AssetBundles, OnlyMissingOrChangedOnesAreListed) {
+    EXPECT_FALSE(Bundles::GetDownloadAssetBundleList());
+    LoadManifest();
+    const auto all = Bundles::GetAllAssetBundles().value();
+    ASSERT_EQ(Bundles::GetDownloadAssetBundleList(), all);
+
+    int64_t announced = 0, stored = 0;
+    mStandIn.Order({.method = "HEAD", .status = 404, .body = "no such file"});
+    Run(Bundles::CoGetDownloadAssetBundleSize(all, [&](int64_t size) { announced = size; }));
+    for (const std::string& name : all) {
+        ASSERT_TRUE(Download(name));
+        if (name != all.front()) stored += std::ssize(Files::Read(FileOf(name)).value());
+    }
+    EXPECT_EQ(announced, stored);
+    EXPECT_EQ(mLog.Count("Content-Length Error"), 1);
+    EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre());
+
+    Files::Remove(FileOf(all[0]));
+    Preferences::SetString(all[2], Md5Hex("an older one"));
+    EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre(all[0], all[2]));
+}
+
+TEST_F(AssetBundles, ABadManifestIsAnError) {
+    for (const Fault& fault : {Fault{.status = 404}, Fault{.garbled = true}, Fault{.empty = true}}) {
+        mStandIn.Order(fault);
+        LoadManifest();
+        EXPECT_TRUE(TakeError());
+        EXPECT_FALSE(Bundles::GetAllAssetBundles());
+    }
+    LoadManifest();
+    EXPECT_FALSE(TakeError());
+}
+
+TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
+    LoadManifest();
+    ASSERT_TRUE(Files::Write(FileOf(kSounds), "old"));
+    Preferences::SetString(kSounds, "old hash");
+    for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true}, Fault{.hold = true}}) {
+        mStandIn.Order(fault);
+        Time::SetScale(fault.hold ? 50 : 1);
+        EXPECT_FALSE(Download(kSounds));
+        EXPECT_EQ(Files::Read(FileOf(kSounds)), "old");
+    }
+    EXPECT_EQ(mLog.Count("CoDownloadAssetBundle // TimeOut"), 1);
+    Time::SetScale(1);
+    mStandIn.ClearFaults();
+
+    Files::Remove(FileOf(kSounds));
+    ASSERT_TRUE(Files::Write(FileOf(kSounds) + "/in the way", ""));
+    EXPECT_FALSE(Download(kSounds));
+    EXPECT_EQ(Preferences::GetString(kSounds), "old hash");
+}
+
+TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
+    LoadManifest();
+    mStandIn.ForgetRequests();
+    ASSERT_TRUE(Files::Write(FileOf("files/own"), WriteZip({{"a.txt", "a"}})));
+    for (const char* name : {"", "/etc/own", "../own", "ui/../files/own", "files/own", "./files//own", "files"}) {
+        EXPECT_FALSE(Download(name)) << name;
+        EXPECT_FALSE(Open(name)) << name;
+    }
+    EXPECT_TRUE(mStandIn.Requests().empty());
+}
+
+TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {
+    const std::string name = "stage/forest";
+    EXPECT_FALSE(Open(name));
+    ASSERT_TRUE(Files::Write(FileOf(name), WriteZip({{"a/sc_stage_001_sfg.xml", "<scene/>"}, {"b/sc_stage_001.xml", "<scene/>"},
+                                                     {"a/prop_stage.xml", R"(<object name="Prop"/>)"}, {"notes.txt", "text"}})));
+    EXPECT_TRUE(Open(name));
+    EXPECT_FALSE(Open(name));
+
+    EXPECT_EQ(Bundles::GetScenePathToAssetBundle(name, "sc_stage_001"), "b/sc_stage_001.xml");
+    EXPECT_EQ(Bundles::GetScenePathToAssetBundle(name, "stage"), "a/sc_stage_001_sfg.xml");
+    EXPECT_EQ(Bundles::InstantiateToAssetBundle<Ref<SceneObject>>(name, "prop_stage", true)->Name(), "Prop");
+    EXPECT_EQ(Bundles::InstantiateToAssetBundle<WebText>(name, "notes"), "text");
+    EXPECT_FALSE(Bundles::InstantiateToAssetBundle<Template>(name, "notes"));
+    EXPECT_TRUE(mLog.Has("@@ Cannot found assetbundle file stage/forest // name notes"));
+
+    const auto asset = Bundles::InstantiateToAssetBundle<Asset>(name, "notes");
+    Bundles::UnloadAssetBundle(name);
+    EXPECT_FALSE(asset);
+    EXPECT_TRUE(Open(name));
+}
+
+}  // namespace

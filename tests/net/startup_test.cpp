@@ -1,0 +1,158 @@
+#include <filesystem>
+
+#include "data/static_table.h"
+#include "net/cdn/build_version.h"
+#include "net/cdn/cdn_hash_list.h"
+#include "net/cdn/connecting_info.h"
+#include "platform/app/preferences.h"
+#include "platform/app/settings.h"
+#include "platform/core/files.h"
+#include "platform/core/md5.h"
+#include "tests/support/online_test.h"
+
+namespace {
+
+const std::string kMark = "\xEF\xBB\xBF";
+
+class Startup : public OnlineTest {
+protected:
+    /// What one run of the patch fetched.
+    struct Fetches {
+        size_t cdn = 0, versions = 0, web = 0;
+        bool operator==(const Fetches&) const = default;
+    };
+
+    Fetches Patch() {
+        mStandIn.ForgetRequests();
+        PatchTables();
+        return {mStandIn.Requests("/tables/").size(), mStandIn.Requests("VersionReq").size(), mStandIn.Requests("ViewTable.php").size()};
+    }
+    static std::string CardFile() { return StaticTable::GetPathForDocumentsFile(uCardTemplate::TABLE.TXT_FILEPATH); }
+};
+
+TEST_F(Startup, OnlyStaleTablesAreFetched) {
+    EXPECT_EQ(Patch(), (Fetches{.cdn = 27}));
+    EXPECT_GT(StaticTable::Instance()->GetTemplateCnt<uCardTemplate>(), 0);
+    EXPECT_EQ(Patch(), Fetches{});
+    ASSERT_TRUE(Files::Write(CardFile(), "changed"));
+    EXPECT_EQ(Patch(), (Fetches{.cdn = 1}));
+    EXPECT_EQ(mLog.Count("[CompleteStaticPatch]"), 3);
+}
+
+TEST_F(Startup, AStaleCdnIsPassedOver) {
+    mStandIn.Set({.staleCoreHash = true});
+    EXPECT_EQ(Patch(), (Fetches{.versions = 1, .web = 27}));
+    EXPECT_FALSE(mLog.Has("Final Check Failed"));
+    EXPECT_EQ(Patch(), Fetches{});
+}
+
+TEST_F(Startup, ABadHashListLeavesThePatchToTheWebServer) {
+    for (Fault fault : {Fault{.status = 404, .body = R"({"list":[]})"}, Fault{.garbled = true}, Fault{.empty = true}, Fault{.body = "{}"}}) {
+        fault.on = "hashlist";
+        mStandIn.Order(fault);
+        Files::Remove(CardFile());
+        const Fetches fetches = Patch();
+        EXPECT_FALSE(sCdnHashList::mCoreList);
+        EXPECT_EQ(fetches.cdn, 0u);
+        EXPECT_TRUE(Files::Exists(CardFile()));
+    }
+}
+
+TEST_F(Startup, UnreadableRepliesDoNotHaltIt) {
+    for (const char* reply : {R"({"retCode":0})", R"({"retCode":0,"data":[1]})", R"({"retCode":0,"data":{}})"}) {
+        mStandIn.Order({.on = "Req", .method = "POST", .times = 2, .body = reply});
+        EXPECT_EQ(Patch(), (Fetches{.versions = 1, .web = 27})) << reply;
+    }
+}
+
+TEST_F(Startup, AFailedDownloadKeepsTheOldFile) {
+    ASSERT_TRUE(Files::Write(CardFile(), "old"));
+    for (Fault fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.empty = true}}) {
+        fault.times = Fault::kAlways;
+        for (const char* address : {"/Card.txt", "key=Card"}) {
+            fault.on = address;
+            mStandIn.Order(fault);
+        }
+        mLog.Clear();
+        Patch();
+        mStandIn.ClearFaults();
+        EXPECT_EQ(Files::Read(CardFile()), "old");
+        EXPECT_TRUE(mLog.Has("## Error : Final Check Failed"));
+    }
+}
+
+TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {
+    Connect();
+    ASSERT_TRUE(sCdnHashList::_load_cdn_hash_list(R"({"ch":"x","list":[{"tb":"Skill","md5":"s","su":1,"cu":0},
+        {"tb":"Champ","md5":"a","su":1,"cu":1},{"tb":"Nothing","su":1,"cu":1},{"tb":"Card","md5":"b","su":1,"cu":1}]})"));
+    EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(""));
+    Run(StaticTable::Instance()->CoStaticData_Bus_Patch());
+    EXPECT_EQ(mStandIn.Requests("/tables/").size(), 27u);
+    EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(Md5Hex(mStandIn.Get("/tables/Card.txt").body) + Md5Hex(mStandIn.Get("/tables/Champ.txt").body)));
+    EXPECT_TRUE(mLog.Has("CoreTable cnt : 3"));
+}
+
+TEST_F(Startup, ALanguageThatIsNotOfferedBecomesEnglish) {
+    Preferences::SetInt("LangIdx", 3);
+    PatchTables();
+    ASSERT_EQ(GameValue("trans_language_display") & 0b1010, 0b0010);
+    EXPECT_TRUE(mLog.Has("Cannot Use Language"));
+    EXPECT_EQ(sMGRGlobalString::GetCurLangIdx(), E_LANGUAGE_MODE::eLM_EN);
+    EXPECT_EQ(Preferences::GetInt("LangIdx"), 3);
+}
+
+TEST_F(Startup, EachBadConnectingInfoOffersARetry) {
+    const std::pair<Fault, const char*> cases[] = {
+        {{.cut = true}, "Download info fail"},
+        {{.body = kMark}, "WWW is empty"},
+        {{.empty = true}, "is invalid"},
+        {{.body = R"({"wu":"no mark"})"}, "is invalid"},
+        {{.body = kMark + R"({"st":"no web address"})"}, "is invalid"},
+        {{.status = 503, .body = kMark + R"({"wu":"error page"})"}, "is invalid"},
+    };
+    for (const auto& [fault, line] : cases) mStandIn.Order(fault);
+    const RoutineHandle init = Start(sConnectingInfo::Init(E_START_SERVER_TYPE::eST_LIVE));
+    for (const auto& [fault, line] : cases) {
+        ASSERT_TRUE(StepUntil([this] { return BoxText() == LocalText("guide_client_error_07"); }));
+        EXPECT_TRUE(mLog.Has(line)) << line;
+        EXPECT_FALSE(sConnectingInfo::WebUrl());
+        mLog.Clear();
+        PressOk();
+    }
+    ASSERT_TRUE(StepUntil([&] { return !init.IsRunning(); }));
+    EXPECT_EQ(sConnectingInfo::WebUrl(), mStandIn.Url());
+    EXPECT_EQ(sConnectingInfo::mServerName, "Server : LIVE");
+    EXPECT_EQ(mStandIn.Requests().back().target, "/coninfo/cni_1.0.json");
+}
+
+TEST_F(Startup, EveryServerTypeButTheUnknownOneHasAFile) {
+    Run(sConnectingInfo::GetConnectingInfo());
+    EXPECT_EQ(BoxText(), LocalText("guide_client_error_07"));
+    for (int type = 0; type < static_cast<int>(E_START_SERVER_TYPE::eST_UNKNOWN); ++type)
+        Run(sConnectingInfo::Init(static_cast<E_START_SERVER_TYPE>(type)));
+    EXPECT_EQ(mLog.Count("Done : ConnectingInfo"), 8);
+
+    Settings::Set("ReviewWebUrl", mStandIn.Url());
+    Run(sConnectingInfo::Init(E_START_SERVER_TYPE::eST_LIVE));
+    EXPECT_EQ(sConnectingInfo::mServerName, "Server : iOS review");
+}
+
+using BuildVersion = EngineTest;
+
+TEST_F(BuildVersion, GivesItsTextsAndWritesTheNextOne) {
+    AddResources({{"buildversion.txt", R"({"major":2,"minor":0,"patch":"0101","build":7,"bundle_versioncode":9})"}});
+    sBuildVersion::InitVersion();
+    EXPECT_EQ(sBuildVersion::GetFullVersion(), "2.0.0101.7");
+    EXPECT_EQ(sBuildVersion::GetApkVersion(), "2_0_0101");
+
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(mDataDir.Path());
+    sBuildVersion::MinorChange(3);
+    const auto written = FromJson<uBuildversion>(Files::Read("Assets/Resources/buildversion.txt").value());
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(sBuildVersion::GetCheckVersion(), "2.3");
+    EXPECT_EQ(written.minor, 3);
+    EXPECT_EQ(written.patch.size(), 8u);
+}
+
+}  // namespace

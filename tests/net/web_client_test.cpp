@@ -1,0 +1,254 @@
+#include "account/player_manager.h"
+#include "net/records/web_records.h"
+#include "net/web/session_crypto.h"
+#include "platform/app/device.h"
+#include "platform/app/settings.h"
+#include "platform/core/md5.h"
+#include "shop/product_manager.h"
+#include "tests/support/online_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class WebClient : public OnlineTest {
+protected:
+    WebClient() { Connect(); }
+
+    /// Notes its label whenever it is called.
+    sMGR_Web::OnWebHandler Noting(std::string label) {
+        return [this, label](const std::string&) { mCalls.push_back(label); };
+    }
+    WebTicket Watch(const WebTicket& ticket) {
+        return ticket.OnAnswer(Noting("answer")).OnFailure([this] { mCalls.push_back("failure"); });
+    }
+    void AwaitRetryBox() { ASSERT_TRUE(StepUntil([this] { return BoxText() == LocalText("guide_client_error_07"); }, 11)); }
+
+    std::vector<std::string> mCalls;
+};
+
+Routine CoNoteResult(WebTicket ticket, std::shared_ptr<std::vector<bool>> results) {
+    results->push_back(co_await ticket);
+}
+
+TEST_F(WebClient, RequestsLeaveOneAtATimeAndEachTicketGetsItsOwnReply) {
+    mStandIn.Order({.on = "RankingListReq", .body = R"({"retCode":0,"data":{"prevStatus":1}})", .delayMs = 200});
+    mStandIn.Order({.on = "RankingListReq", .retCode = 99});
+    mStandIn.Order({.on = "RankingListReq", .body = R"({"retCode":0,"data":{"prevStatus":3}})"});
+    const auto results = std::make_shared<std::vector<bool>>();
+    WebTicket ticket;
+    for (const std::string label : {"a", "b", "c"}) {
+        ticket = Web()->request_RANKING_LIST(false, 0, 9)
+                     .OnAnswer([this, label](const std::string& json) { mCalls.push_back(label + json); })
+                     .OnFailure([this, label] { mCalls.push_back(label + " failed"); });
+        Start(CoNoteResult(ticket, results));
+    }
+    Step(5);
+    EXPECT_LE(mStandIn.Requests("Ranking").size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return results->size() == 3; }));
+
+    EXPECT_THAT(*results, ElementsAre(true, false, true));
+    EXPECT_THAT(mCalls, ElementsAre(R"(a{"prevStatus":1})", "b failed", R"(c{"prevStatus":3})"));
+    for (int index = 1; const SeenRequest& seen : mStandIn.Requests("Ranking"))
+        EXPECT_EQ(FromJson<RankingListReq>(seen.body).pIndex, index++);
+    EXPECT_FALSE(mLog.Has("Can not found CallbackHandler"));
+}
+
+TEST_F(WebClient, OperationsFillTheirRecords) {
+    const auto web = Web();
+    mStandIn.Order({.on = "/controller/", .times = Fault::kAlways, .body = R"({"retCode":0})"});
+    web->request_CARD_LIST();
+    sMGRPlayer::Instance()->SetVID("v");
+    web->request_COREHASH();
+    web->request_EVENT_CARD_CRAFT(5);
+    web->request_CARD_CRAFT(1, 2);
+    web->request_SHARE_REWARD();
+    Finish(web->request_BUILD_DECK(1, 2, "d", std::vector{3}, std::nullopt));
+
+    std::vector<std::string> bodies;
+    for (const SeenRequest& seen : mStandIn.Requests("/controller/")) bodies.push_back(seen.body);
+    EXPECT_THAT(bodies, ElementsAre(R"({"pIndex":1,"vid":null})", R"({"pIndex":2,"majorVersion":"1.0"})", R"({"pIndex":3,"vid":"v"})",
+        R"({"pIndex":4,"vid":"v","targetCardId":2,"srcCardId":1})", R"({"pIndex":5,"vid":"v","content_type":1})",
+        R"({"pIndex":6,"vid":"v","champType":1,"deckIndex":2,"deckName":"d","addCardList":[3],"removeCardList":null})"));
+    EXPECT_TRUE(mLog.Has("Can not found CallbackHandler : CardListReq"));
+}
+
+TEST_F(WebClient, TheLoginFillsThePlayerBeforeItsHandlersRun) {
+    const auto player = sMGRPlayer::Instance();
+    mStandIn.ArrangeNewAccounts(R"({"gem":77})");
+    player->SetServiceId("device");
+    Web()->AddHandler("LoginReq", [&](const std::string&) { mCalls.push_back(OrEmpty(player->VID())); });
+    ASSERT_TRUE(Finish(Web()->request_LOGIN()));
+    EXPECT_THAT(mCalls, ElementsAre(testing::Not("")));
+    EXPECT_EQ(sMGRProduct::Instance()->UserGem(), 77);
+    EXPECT_LT(player->BlockTime(), Clock::LocalNow());
+    EXPECT_TRUE(Finish(Web()->request_LOBBY_INFO()));
+
+    Web()->EventWebParser("LoginReq.php", R"({"vid":"blocked","block_leftmin":30})");
+    EXPECT_NEAR(player->BlockTime() - Clock::LocalNow(), 1800, 1);
+
+    mStandIn.Order({.on = "LoginReq", .body = R"({"retCode":0,"data":null})"});
+    EXPECT_TRUE(Finish(Web()->request_LOGIN()));
+    EXPECT_THAT(mCalls, ElementsAre(testing::_, "blocked", "blocked"));
+}
+
+TEST_F(WebClient, HandlersRunInOrderAndMayChangeTheChain) {
+    const auto second = Noting("second");
+    sMGR_Web::OnWebHandler first;
+    first = [&](const std::string&) {
+        mCalls.push_back("first");
+        Web()->DeleteHandler("MailListReq", first);
+    };
+    Web()->AddHandler("MailListReq", first);
+    Web()->AddHandler("MailListReq", second);
+    Web()->AddHandler("MockUpReq", Noting("mock-up"));
+    Web()->AddHandler("Other", Noting("unknown"));
+    for (const char* name : {"MailListReq", "MailListReq.x.y", "MockUpReq", "Other"}) Web()->EventWebParser(name, "{}");
+    Web()->DeleteHandler("MailListReq", second);
+    Web()->EventWebParser("MailListReq", "{}");
+
+    EXPECT_THAT(mCalls, ElementsAre("first", "second", "second"));
+    EXPECT_EQ(mLog.Count("Can not found CallbackHandler"), 1);
+}
+
+TEST_F(WebClient, AHandlerThatThrowsFailsTheRequestWithoutAResend) {
+    ExpectExceptions(1);
+    Web()->AddHandler("CoreHashReq", [](const std::string&) { throw std::runtime_error("bad reply"); });
+    const WebTicket ticket = Watch(Web()->request_COREHASH());
+    EXPECT_FALSE(Finish(ticket));
+    EXPECT_TRUE(Finish(Web()->request_VERSION()));
+    ticket.OnFailure([this] { mCalls.push_back("late"); });
+
+    EXPECT_THAT(mCalls, ElementsAre("failure", "late"));
+    EXPECT_EQ(mStandIn.Requests("CoreHashReq").size(), 1u);
+}
+
+TEST_F(WebClient, RepliesThatAreNoAnswerEndInTheRetryBox) {
+    const std::pair<Fault, const char*> cases[] = {
+        {{.cut = true}, "[WEB ERROR]"},
+        {{.garbled = true}, "Packet Deserialize ERROR-THROW"},
+        {{.empty = true}, "recieve webObj is null"},
+        {{.status = 502, .body = R"({"message":"bad gateway"})"}, "[WEB ERROR]"},
+    };
+    const WebTicket ticket = Watch(Web()->request_COREHASH());
+    for (const auto& [fault, line] : cases) {
+        mLog.Clear();
+        mStandIn.Order(fault);
+        PressOk();
+        StepSeconds(9.5);
+        EXPECT_TRUE(mLog.Has(line)) << line;
+        EXPECT_EQ(BoxText(), "");
+        AwaitRetryBox();
+    }
+    EXPECT_TRUE(ticket.IsPending());
+    PressOk();
+    EXPECT_TRUE(Finish(ticket));
+    EXPECT_THAT(mCalls, ElementsAre("answer"));
+    EXPECT_EQ(FromJson<CoreHashReq>(mStandIn.Requests("CoreHashReq").back().body).pIndex, 5);
+}
+
+TEST_F(WebClient, ALateReplyIsDroppedAndADestroyedBoxResends) {
+    Web()->AddHandler("CoreHashReq", Noting("handler"));
+    mStandIn.Order({.on = "CoreHashReq", .hold = true});
+    const WebTicket ticket = Web()->request_COREHASH();
+    ASSERT_TRUE(StepUntil([this] { return !mStandIn.Requests("CoreHashReq").empty(); }));
+    Time::SetScale(50);
+    AwaitRetryBox();
+    Time::SetScale(1);
+    mStandIn.ClearFaults();
+    Step(10);
+    EXPECT_TRUE(mCalls.empty());
+
+    Box()->Object()->Destroy();
+    EXPECT_TRUE(Finish(ticket));
+    EXPECT_THAT(mCalls, ElementsAre("handler"));
+}
+
+TEST_F(WebClient, AnErrorStatusWithACodeIsAnErrorReply) {
+    mStandIn.Order({.status = 400, .body = R"({"retCode":10002,"errMsg":"why"})"});
+    const WebTicket ticket = Web()->request_COREHASH();
+    EXPECT_FALSE(Finish(ticket));
+    EXPECT_EQ(ticket.ReturnCode(), 10002);
+    EXPECT_TRUE(mLog.Has("[RETURN-CODE] CoreHashReq NOT SUCCESS: 10002Server ErrorMsg : why"));
+    EXPECT_EQ(BoxText(), "");
+}
+
+TEST_F(WebClient, AnOutdatedClientIsSentToTheStoreEvenWithoutTables) {
+    mStandIn.Order({.retCode = 10001});
+    Finish(Web()->request_COREHASH());
+    EXPECT_EQ(BoxText(), LocalText("guide_error_10001"));
+    PressOk();
+    EXPECT_TRUE(mLog.Has("Browser: opening " + Settings::Get("StorePageUrl")));
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+struct ErrorCase {
+    int code;
+    bool isBox;
+    bool quits = false;
+    bool leavesForTitle = false;
+};
+
+class WebErrors : public WebClient, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(WebErrors, ActAsTheirRowSays) {
+    const ErrorCase& error = GetParam();
+    PatchTables();
+    AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
+    Web()->AddHandler("ProfileReq", Noting("handler"));
+    mStandIn.Order({.retCode = error.code});
+    Finish(Watch(Web()->request_PROFILE()));
+    Step(5);
+
+    const std::string text = LocalText(Format("guide_error_{0}", error.code));
+    EXPECT_THAT(mCalls, ElementsAre("failure"));
+    EXPECT_EQ(BoxText(), error.isBox ? text : "");
+    EXPECT_TRUE(IsShown(text));
+    PressOk();
+    EXPECT_EQ(App::IsQuitting(), error.quits);
+    StepSeconds(3);
+    EXPECT_EQ(Scenes::CurrentName() == "sc_title", error.leavesForTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WebErrors,
+                         testing::Values(ErrorCase{11008, true}, ErrorCase{10002, true, false, true}, ErrorCase{10005, true, true},
+                                         ErrorCase{10007, true, true}, ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
+                                         ErrorCase{11001, false}, ErrorCase{10004, false}));
+
+TEST_F(WebClient, SecretsAreSentButNotLogged) {
+    mStandIn.Order({.times = 2, .body = R"({"retCode":0,"data":{"rooms":[{"matchKey":"secret-key"}]}})"});
+    std::string reply;
+    Web()->request_LOGIN();
+    Finish(Web()->request_SHOP_BUY_PRODUCT(1, 1, R"({"a":"secret-receipt"})").OnAnswer([&](const std::string& json) { reply = json; }));
+
+    EXPECT_THAT(reply, HasSubstr("secret-key"));
+    EXPECT_THAT(mStandIn.Requests("ShopBuy").at(0).body, HasSubstr("secret-receipt"));
+    EXPECT_EQ(FromJson<LoginReq>(mStandIn.Requests("LoginReq").at(0).body).appId, Settings::Get("ApplicationKey"));
+    EXPECT_TRUE(mLog.Has(R"("idToken":"***")"));
+    EXPECT_FALSE(mLog.Has("secret-"));
+    EXPECT_FALSE(mLog.Has(Settings::Get("ApplicationKey")));
+}
+
+TEST_F(WebClient, ClearingKeepsTheQueueForTheNextStart) {
+    Web()->Clear_Web();
+    const WebTicket ticket = Web()->request_COREHASH();
+    Step(5);
+    EXPECT_TRUE(mStandIn.Requests("CoreHashReq").empty());
+    Connect();
+    Connect();
+    EXPECT_TRUE(Finish(ticket));
+    EXPECT_EQ(mStandIn.Requests("CoreHashReq").size(), 1u);
+}
+
+TEST(SessionCrypto, SumsAndCombines) {
+    MockUpReq request;
+    request.pIndex = 4;
+    request.mock_up_value = "x";
+    EXPECT_EQ(SessionCrypto::MD5Buffer("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(SessionCrypto::SendSumV1(request, "k"), Md5Hex(R"(k|{"mock_up_value":"x"})"));
+    EXPECT_EQ(SessionCrypto::SendSumV2(request, "k", "l"), Md5Hex(R"(k|{"mock_up_value":"x"}|l)"));
+    EXPECT_EQ(SessionCrypto::StringXORCalculater("ab가de", "  \x01"), "AB각");
+}
+
+}  // namespace
