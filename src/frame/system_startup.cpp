@@ -60,7 +60,7 @@ void sMGRSystem::InitStep(Action Callback_sPatchComplete) {
     sMGRGameSound::Instance()->SetEffectVolume(player->GetEffectVolume());
 }
 
-void sMGRSystem::DeletePatchHandlers() {
+void sMGRSystem::OnDestroy() {
     if (!sMGR_Web::Check()) return;
     sMGR_Web::Instance()->DeleteHandler(E_REQUEST::eRT_COREHASH, {this, &sMGRSystem::Ack_COREHASH});
     sMGR_Web::Instance()->DeleteHandler(E_REQUEST::eRT_VERSION, {this, &sMGRSystem::Ack_VERSION});

@@ -16,20 +16,20 @@ class AssetBundles : public OnlineTest {
 protected:
     AssetBundles() { Connect(); }
 
-    void LoadManifest() { Run(Bundles::CoLoadAssetBundleManifestToDownload()); }
+    void LoadManifest() { RunToEnd(Bundles::CoLoadAssetBundleManifestToDownload()); }
     static bool TakeError() {
         const bool failed = Bundles::IsDownloadError();
         Bundles::SetIsDownloadError(false);
         return failed;
     }
     bool Download(const std::string& name) {
-        Run(Bundles::CoDownloadAssetBundle(name));
+        RunToEnd(Bundles::CoDownloadAssetBundle(name));
         return !TakeError();
     }
     /// Whether the call back came.
     bool Open(const std::string& name) {
         bool called = false;
-        Run(Bundles::CoLoadAssetBundleToDownloadAssets(name, [&](const std::string&) { called = true; }));
+        RunToEnd(Bundles::CoLoadAssetBundleToDownloadAssets(name, [&](const std::string&) { called = true; }));
         return called;
     }
     static std::string FileOf(const std::string& name) { return Bundles::GetPathForAssetBundleFile(name); }
@@ -43,7 +43,7 @@ TEST_F(AssetBundles, OnlyMissingOrChangedOnesAreListed) {
 
     int64_t announced = 0, stored = 0;
     mStandIn.Order({.method = "HEAD", .status = 404, .body = "no such file"});
-    Run(Bundles::CoGetDownloadAssetBundleSize(all, [&](int64_t size) { announced = size; }));
+    RunToEnd(Bundles::CoGetDownloadAssetBundleSize(all, [&](int64_t size) { announced = size; }));
     for (const std::string& name : all) {
         ASSERT_TRUE(Download(name));
         if (name != all.front()) stored += std::ssize(Files::Read(FileOf(name)).value());

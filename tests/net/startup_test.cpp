@@ -22,6 +22,8 @@ protected:
         bool operator==(const Fetches&) const = default;
     };
 
+    Startup() { ClearTableCache(); }
+
     Fetches Patch() {
         mStandIn.ForgetRequests();
         PatchTables();
@@ -86,7 +88,7 @@ TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {
     ASSERT_TRUE(sCdnHashList::_load_cdn_hash_list(R"({"ch":"x","list":[{"tb":"Skill","md5":"s","su":1,"cu":0},
         {"tb":"Champ","md5":"a","su":1,"cu":1},{"tb":"Nothing","su":1,"cu":1},{"tb":"Card","md5":"b","su":1,"cu":1}]})"));
     EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(""));
-    Run(StaticTable::Instance()->CoStaticData_Bus_Patch());
+    RunToEnd(StaticTable::Instance()->CoStaticData_Bus_Patch());
     EXPECT_EQ(mStandIn.Requests("/tables/").size(), 27u);
     EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(Md5Hex(mStandIn.Get("/tables/Card.txt").body) + Md5Hex(mStandIn.Get("/tables/Champ.txt").body)));
     EXPECT_TRUE(mLog.Has("CoreTable cnt : 3"));
@@ -94,6 +96,7 @@ TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {
 
 TEST_F(Startup, ALanguageThatIsNotOfferedBecomesEnglish) {
     Preferences::SetInt("LangIdx", 3);
+    sMGRGlobalString::ChangeLanguage(E_LANGUAGE_MODE::eLM_JA);
     PatchTables();
     ASSERT_EQ(GameValue("trans_language_display") & 0b1010, 0b0010);
     EXPECT_TRUE(mLog.Has("Cannot Use Language"));
@@ -126,14 +129,14 @@ TEST_F(Startup, EachBadConnectingInfoOffersARetry) {
 }
 
 TEST_F(Startup, EveryServerTypeButTheUnknownOneHasAFile) {
-    Run(sConnectingInfo::GetConnectingInfo());
+    RunToEnd(sConnectingInfo::GetConnectingInfo());
     EXPECT_EQ(BoxText(), LocalText("guide_client_error_07"));
     for (int type = 0; type < static_cast<int>(E_START_SERVER_TYPE::eST_UNKNOWN); ++type)
-        Run(sConnectingInfo::Init(static_cast<E_START_SERVER_TYPE>(type)));
+        RunToEnd(sConnectingInfo::Init(static_cast<E_START_SERVER_TYPE>(type)));
     EXPECT_EQ(mLog.Count("Done : ConnectingInfo"), 8);
 
     Settings::Set("ReviewWebUrl", mStandIn.Url());
-    Run(sConnectingInfo::Init(E_START_SERVER_TYPE::eST_LIVE));
+    RunToEnd(sConnectingInfo::Init(E_START_SERVER_TYPE::eST_LIVE));
     EXPECT_EQ(sConnectingInfo::mServerName, "Server : iOS review");
 }
 

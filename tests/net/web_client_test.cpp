@@ -57,7 +57,7 @@ TEST_F(WebClient, RequestsLeaveOneAtATimeAndEachTicketGetsItsOwnReply) {
 
 TEST_F(WebClient, OperationsFillTheirRecords) {
     const auto web = Web();
-    mStandIn.Order({.on = "/controller/", .times = Fault::kAlways, .body = R"({"retCode":0})"});
+    mStandIn.Order({.on = "/controller/", .times = Fault::kAlways, .retCode = 99});
     web->request_CARD_LIST();
     sMGRPlayer::Instance()->SetVID("v");
     web->request_COREHASH();
@@ -71,7 +71,6 @@ TEST_F(WebClient, OperationsFillTheirRecords) {
     EXPECT_THAT(bodies, ElementsAre(R"({"pIndex":1,"vid":null})", R"({"pIndex":2,"majorVersion":"1.0"})", R"({"pIndex":3,"vid":"v"})",
         R"({"pIndex":4,"vid":"v","targetCardId":2,"srcCardId":1})", R"({"pIndex":5,"vid":"v","content_type":1})",
         R"({"pIndex":6,"vid":"v","champType":1,"deckIndex":2,"deckName":"d","addCardList":[3],"removeCardList":null})"));
-    EXPECT_TRUE(mLog.Has("Can not found CallbackHandler : CardListReq"));
 }
 
 TEST_F(WebClient, TheLoginFillsThePlayerBeforeItsHandlersRun) {
@@ -166,6 +165,7 @@ TEST_F(WebClient, ALateReplyIsDroppedAndADestroyedBoxResends) {
 }
 
 TEST_F(WebClient, AnErrorStatusWithACodeIsAnErrorReply) {
+    ClearTableCache();
     mStandIn.Order({.status = 400, .body = R"({"retCode":10002,"errMsg":"why"})"});
     const WebTicket ticket = Web()->request_COREHASH();
     EXPECT_FALSE(Finish(ticket));
@@ -175,6 +175,7 @@ TEST_F(WebClient, AnErrorStatusWithACodeIsAnErrorReply) {
 }
 
 TEST_F(WebClient, AnOutdatedClientIsSentToTheStoreEvenWithoutTables) {
+    ClearTableCache();
     mStandIn.Order({.retCode = 10001});
     Finish(Web()->request_COREHASH());
     EXPECT_EQ(BoxText(), LocalText("guide_error_10001"));
@@ -194,7 +195,6 @@ class WebErrors : public WebClient, public testing::WithParamInterface<ErrorCase
 
 TEST_P(WebErrors, ActAsTheirRowSays) {
     const ErrorCase& error = GetParam();
-    PatchTables();
     AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
     Web()->AddHandler("ProfileReq", Noting("handler"));
     mStandIn.Order({.retCode = error.code});
@@ -204,7 +204,7 @@ TEST_P(WebErrors, ActAsTheirRowSays) {
     const std::string text = LocalText(Format("guide_error_{0}", error.code));
     EXPECT_THAT(mCalls, ElementsAre("failure"));
     EXPECT_EQ(BoxText(), error.isBox ? text : "");
-    EXPECT_TRUE(IsShown(text));
+    EXPECT_TRUE(IsTextShown(text));
     PressOk();
     EXPECT_EQ(App::IsQuitting(), error.quits);
     StepSeconds(3);
@@ -217,10 +217,12 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
                                          ErrorCase{11001, false}, ErrorCase{10004, false}));
 
 TEST_F(WebClient, SecretsAreSentButNotLogged) {
-    mStandIn.Order({.times = 2, .body = R"({"retCode":0,"data":{"rooms":[{"matchKey":"secret-key"}]}})"});
+    mStandIn.Order({.times = 2, .retCode = 99});
+    mStandIn.Order({.body = R"({"retCode":0,"data":{"rooms":[{"matchKey":"secret-key"}]}})"});
     std::string reply;
     Web()->request_LOGIN();
-    Finish(Web()->request_SHOP_BUY_PRODUCT(1, 1, R"({"a":"secret-receipt"})").OnAnswer([&](const std::string& json) { reply = json; }));
+    Web()->request_SHOP_BUY_PRODUCT(1, 1, R"({"a":"secret-receipt"})");
+    Finish(Web()->request_JOIN_ROOM(1, 1).OnAnswer([&](const std::string& json) { reply = json; }));
 
     EXPECT_THAT(reply, HasSubstr("secret-key"));
     EXPECT_THAT(mStandIn.Requests("ShopBuy").at(0).body, HasSubstr("secret-receipt"));

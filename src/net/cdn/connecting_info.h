@@ -1,11 +1,10 @@
 // Fetches and keeps the file that names every other outside address.
 #pragma once
 
+#include "frame/popup/base_popup.h"
 #include "frame/singleton.h"
 #include "frame/start_setting.h"
 #include "net/records/cdn_records.h"
-
-enum class E_POPUP_RESULT;
 
 class sConnectingInfo : public InstanceSingleton<sConnectingInfo> {
 public:

@@ -1,10 +1,7 @@
 // The box that says that the server cannot be reached.
 #pragma once
 
-#include "platform/core/callback.h"
-
-class uMessagePopup;
-enum class E_POPUP_RESULT;
+#include "frame/popup/message_popup.h"
 
 /// Its only button is OK.
-Ref<uMessagePopup> OpenRetryBox(Callback<void(E_POPUP_RESULT)> aCallback);
+Ref<uMessagePopup> OpenRetryBox(uBasePopup::ResultCallback aCallback);

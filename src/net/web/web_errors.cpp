@@ -3,7 +3,7 @@
 #include "data/static_table.h"
 #include "frame/constants_system.h"
 #include "frame/popup/message_popup_util.h"
-#include "frame/strings/global_string.h"
+#include "frame/strings/local_text.h"
 #include "frame/system_manager.h"
 #include "lobby/lobby_scene.h"
 #include "net/web/web_manager.h"
@@ -30,7 +30,7 @@ void ShowBox(const uErrorHandleTemplate& aRow) {
     uLobbyScene::ErrorLobbyHandler(aRow.mShowType, aRow.mActionType, aRow.mstrGSKey);
     for (const auto& [actionType, onOk] : kBoxActions) {
         if (actionType != aRow.mActionType) continue;
-        _MessagePopupUtil::CreateMessagePopup(LocalText(aRow.mstrGSKey), onOk ? onOk : Callback<void(E_POPUP_RESULT)>());
+        _MessagePopupUtil::Show(LocalText(aRow.mstrGSKey), onOk ? onOk : uBasePopup::ResultCallback());
     }
 }
 
@@ -52,18 +52,16 @@ void sMGR_Web::ShowError(int aiRetCode) {
 }
 
 void sMGR_Web::TestUpdatePopup() {
-    _MessagePopupUtil::CreateMessagePopup(LocalText("guide_error_10001"), &Callback_MoveMarket);
+    _MessagePopupUtil::Show(LocalText("guide_error_10001"), &Callback_MoveMarket);
 }
 
 void sMGR_Web::Callback_LoginScene(E_POPUP_RESULT aResult) {
-    if (aResult != E_POPUP_RESULT::ePR_OK) return;
-    const auto system = sMGRSystem::Instance();
-    system->StartRoutine(system->CoChangeScene("sc_title"));
+    if (aResult == E_POPUP_RESULT::ePR_OK) sMGRSystem::Instance()->ChangeScene(DF_SCENE_NAME::TITLE);
 }
 
 void sMGR_Web::Callback_LogOut(E_POPUP_RESULT aResult) {
     if (aResult != E_POPUP_RESULT::ePR_OK) return;
-    sMGRSystem::Instance()->_sAuthManger->SignOut();
+    sMGRSystem::Instance()->_sAuthManger()->SignOut();
     Callback_LoginScene(aResult);
 }
 
@@ -73,7 +71,7 @@ void sMGR_Web::Callback_Quit(E_POPUP_RESULT aResult) {
 
 void sMGR_Web::Callback_DeleteUser(E_POPUP_RESULT aResult) {
     if (aResult != E_POPUP_RESULT::ePR_OK) return;
-    const auto auth = sMGRSystem::Instance()->_sAuthManger;
+    const auto auth = sMGRSystem::Instance()->_sAuthManger();
     if (auth->LoginType() == LoginTypes::Google || auth->LoginType() == LoginTypes::FaceBook) auth->SignOut();
     App::Quit();
 }

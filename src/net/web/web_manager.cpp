@@ -2,7 +2,7 @@
 
 #include "account/player_manager.h"
 #include "data/json_parser.h"
-#include "frame/popup/message_popup.h"
+#include "frame/define.h"
 #include "frame/system_manager.h"
 #include "net/cdn/build_version.h"
 #include "net/cdn/connecting_info.h"
@@ -20,10 +20,8 @@
 
 namespace {
 
-constexpr float kIndicatorDelay = 0.5f;
-
 void HideIndicator() {
-    sMGRSystem::Instance()->SetConnecting(false, kIndicatorDelay);
+    sMGRSystem::Instance()->SetConnecting(false);
 }
 
 std::string WithoutSuffix(const std::string& astrRequest) {
@@ -131,7 +129,7 @@ Routine sMGR_Web::CoAskToRetry() {
 
 void sMGR_Web::Callback_RetrySend(E_POPUP_RESULT aResult) {
     if (aResult != E_POPUP_RESULT::ePR_OK) return;
-    sMGRSystem::Instance()->SetConnectingDelay(kIndicatorDelay);
+    sMGRSystem::Instance()->SetConnectingDelay(_DEFINE::sfConnectMarkDelayTime);
     bRetryPopup = false;
 }
 

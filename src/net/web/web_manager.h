@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "frame/popup/base_popup.h"
 #include "frame/singleton.h"
 #include "frame/start_setting.h"
 #include "net/records/web_record.h"
@@ -11,7 +12,6 @@
 #include "net/web/web_ticket.h"
 
 class NetWebSCP;
-enum class E_POPUP_RESULT;
 
 NAMED_ENUM(E_DEVICE_ID, eDI_NORMAL, eDI_RANDOM, eDI_FIX);
 

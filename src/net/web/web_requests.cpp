@@ -23,7 +23,7 @@ std::shared_ptr<Request> NewRequest() {
 }
 
 WebText SignInToken() {
-    return sMGRSystem::Instance()->_sAuthManger->SignInToken();
+    return sMGRSystem::Instance()->_sAuthManger()->SignInToken();
 }
 
 }  // namespace
