@@ -8,6 +8,7 @@
 #include "frame/report/problem_report.h"
 #include "frame/scene/base_scene.h"
 #include "frame/start_setting.h"
+#include "net/web/web_manager.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/input.h"
@@ -53,7 +54,7 @@ void sMGRSystem::Initialize() {
     Debug::LogToFilterTime("=== MGRSystem Init", "InitStep");
     Object()->MakePersistent();
     sStartSetting::InitSetting();
-    // TODO(#7): hand the start settings' server type to the web client.
+    sMGR_Web::Instance()->mServerType = sStartSetting::StartServerType();
     sMGRPlayer::Instance()->InitPacketkEvent();
     mUICamera = Object()->GetComponentInChildren<UiCamera>();
     sMGRTutorial::Instance()->Initialized(mUICamera);

@@ -11,6 +11,7 @@ class UiCamera;
 class uAuthManager;
 class uLobbyMessage;
 class uProblemReport;
+struct VersionAck;
 
 class sMGRSystem : public ObjectSingleton<sMGRSystem>, public DummyPopupManager {
 public:
@@ -18,6 +19,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     void Initialize();
 
     /// Empty when the start settings ask for none.
@@ -31,6 +33,22 @@ public:
 
     /// For development: seconds that every web request waits before it is sent.
     float _DevNetDelayTime = 0;
+
+    // The title's start-up (system_startup.cpp). The reply to its core-hash request sets the table patch going.
+
+    /// Forgets the last player. The callback runs once, when the tables and the texts are ready.
+    void InitStep(Action Callback_sPatchComplete);
+    /// Fetches the connecting info, the hash list and the banner lists.
+    Routine CoOpenStep();
+    void Ack_COREHASH(const std::string& astrJson);
+    void Ack_VERSION(const std::string& astrJson);
+    /// Patches from the CDN, and asks for the web server's table list when that is not enough.
+    Routine CoCheck_BusPatch(std::string aServerCoreHash);
+    /// Patches from the web server.
+    Routine CoCheck_TaxiPatch(VersionAck aAck);
+    void CompleteStaticPatch();
+    /// Shows start-up message 0, 1 or 2 on the title; any other code hides it.
+    void SetInitMsg(int aCode);
 
     // Scene changes. They run one at a time; one that is asked for meanwhile waits its turn.
 
@@ -143,6 +161,8 @@ private:
 
     Ref<uAuthManager> mAuthManager;
     Ref<UiCamera> mUICamera;
+    bool mbInit = false;
+    Action mCallback_SPatchComplete;
     bool mbChangeSceneLock = false;
     RoutineHandle mCoConnect;
     Ref<uLobbyMessage> _mLobbyNotice;

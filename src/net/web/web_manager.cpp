@@ -37,8 +37,8 @@ void StoreLogin(const std::string& astrJson) {
     if (!ack) return;
     const auto player = sMGRPlayer::Instance();
     player->SetVID(ack->vid);
-    player->SetNickName(ack->nick);
-    player->SetCSCode(ack->cs_code);
+    player->SetNickName(OrEmpty(ack->nick));
+    player->SetCSCode(OrEmpty(ack->cs_code));
     player->SetNickChangedCnt(ack->nickChanged);
     sMGRProduct::Instance()->SetUserGem(ack->curr_gem);
     sMGRProduct::Instance()->SetUserGP(ack->curr_gp);
