@@ -72,7 +72,8 @@ TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     LoadManifest();
     ASSERT_TRUE(Files::Write(FileOf(kSounds), "old"));
     Preferences::SetString(kSounds, "old hash");
-    for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true}, Fault{.hold = true}}) {
+    for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true},
+                               Fault{.hold = true}}) {
         mStandIn.Order(fault);
         Time::SetScale(fault.hold ? 50 : 1);
         EXPECT_FALSE(Download(kSounds));
@@ -102,8 +103,10 @@ TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
 TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {
     const std::string name = "stage/forest";
     EXPECT_FALSE(Open(name));
-    ASSERT_TRUE(Files::Write(FileOf(name), WriteZip({{"a/sc_stage_001_sfg.xml", "<scene/>"}, {"b/sc_stage_001.xml", "<scene/>"},
-                                                     {"a/prop_stage.xml", R"(<object name="Prop"/>)"}, {"notes.txt", "text"}})));
+    ASSERT_TRUE(Files::Write(FileOf(name), WriteZip({{"a/sc_stage_001_sfg.xml", "<scene/>"},
+                                                     {"b/sc_stage_001.xml", "<scene/>"},
+                                                     {"a/prop_stage.xml", R"(<object name="Prop"/>)"},
+                                                     {"notes.txt", "text"}})));
     EXPECT_TRUE(Open(name));
     EXPECT_FALSE(Open(name));
 

@@ -27,7 +27,8 @@ protected:
     Fetches Patch() {
         mStandIn.ForgetRequests();
         PatchTables();
-        return {mStandIn.Requests("/tables/").size(), mStandIn.Requests("VersionReq").size(), mStandIn.Requests("ViewTable.php").size()};
+        return {mStandIn.Requests("/tables/").size(), mStandIn.Requests("VersionReq").size(),
+                mStandIn.Requests("ViewTable.php").size()};
     }
     static std::string CardFile() { return StaticTable::GetPathForDocumentsFile(uCardTemplate::TABLE.TXT_FILEPATH); }
 };
@@ -49,7 +50,8 @@ TEST_F(Startup, AStaleCdnIsPassedOver) {
 }
 
 TEST_F(Startup, ABadHashListLeavesThePatchToTheWebServer) {
-    for (Fault fault : {Fault{.status = 404, .body = R"({"list":[]})"}, Fault{.garbled = true}, Fault{.empty = true}, Fault{.body = "{}"}}) {
+    for (Fault fault : {Fault{.status = 404, .body = R"({"list":[]})"}, Fault{.garbled = true}, Fault{.empty = true},
+                        Fault{.body = "{}"}}) {
         fault.on = "hashlist";
         mStandIn.Order(fault);
         Files::Remove(CardFile());
@@ -90,7 +92,8 @@ TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {
     EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(""));
     RunToEnd(StaticTable::Instance()->CoStaticData_Bus_Patch());
     EXPECT_EQ(mStandIn.Requests("/tables/").size(), 27u);
-    EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(Md5Hex(mStandIn.Get("/tables/Card.txt").body) + Md5Hex(mStandIn.Get("/tables/Champ.txt").body)));
+    EXPECT_EQ(StaticTable::GetClientCoreHash(),
+              Md5Hex(Md5Hex(mStandIn.Get("/tables/Card.txt").body) + Md5Hex(mStandIn.Get("/tables/Champ.txt").body)));
     EXPECT_TRUE(mLog.Has("CoreTable cnt : 3"));
 }
 
@@ -116,7 +119,7 @@ TEST_F(Startup, EachBadConnectingInfoOffersARetry) {
     for (const auto& [fault, line] : cases) mStandIn.Order(fault);
     const RoutineHandle init = Start(sConnectingInfo::Init(E_START_SERVER_TYPE::eST_LIVE));
     for (const auto& [fault, line] : cases) {
-        ASSERT_TRUE(StepUntil([this] { return BoxText() == LocalText("guide_client_error_07"); }));
+        ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_07"); }));
         EXPECT_TRUE(mLog.Has(line)) << line;
         EXPECT_FALSE(sConnectingInfo::WebUrl());
         mLog.Clear();

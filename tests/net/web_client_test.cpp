@@ -23,7 +23,9 @@ protected:
     WebTicket Watch(const WebTicket& ticket) {
         return ticket.OnAnswer(Noting("answer")).OnFailure([this] { mCalls.push_back("failure"); });
     }
-    void AwaitRetryBox() { ASSERT_TRUE(StepUntil([this] { return BoxText() == LocalText("guide_client_error_07"); }, 11)); }
+    void AwaitRetryBox() {
+        ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_07"); }, 11));
+    }
 
     std::vector<std::string> mCalls;
 };
@@ -39,7 +41,8 @@ TEST_F(WebClient, RequestsLeaveOneAtATimeAndEachTicketGetsItsOwnReply) {
     const auto results = std::make_shared<std::vector<bool>>();
     WebTicket ticket;
     for (const std::string label : {"a", "b", "c"}) {
-        ticket = Web()->request_RANKING_LIST(false, 0, 9)
+        ticket = Web()
+                     ->request_RANKING_LIST(false, 0, 9)
                      .OnAnswer([this, label](const std::string& json) { mCalls.push_back(label + json); })
                      .OnFailure([this, label] { mCalls.push_back(label + " failed"); });
         Start(CoNoteResult(ticket, results));
@@ -68,9 +71,12 @@ TEST_F(WebClient, OperationsFillTheirRecords) {
 
     std::vector<std::string> bodies;
     for (const SeenRequest& seen : mStandIn.Requests("/controller/")) bodies.push_back(seen.body);
-    EXPECT_THAT(bodies, ElementsAre(R"({"pIndex":1,"vid":null})", R"({"pIndex":2,"majorVersion":"1.0"})", R"({"pIndex":3,"vid":"v"})",
-        R"({"pIndex":4,"vid":"v","targetCardId":2,"srcCardId":1})", R"({"pIndex":5,"vid":"v","content_type":1})",
-        R"({"pIndex":6,"vid":"v","champType":1,"deckIndex":2,"deckName":"d","addCardList":[3],"removeCardList":null})"));
+    EXPECT_THAT(
+        bodies,
+        ElementsAre(
+            R"({"pIndex":1,"vid":null})", R"({"pIndex":2,"majorVersion":"1.0"})", R"({"pIndex":3,"vid":"v"})",
+            R"({"pIndex":4,"vid":"v","targetCardId":2,"srcCardId":1})", R"({"pIndex":5,"vid":"v","content_type":1})",
+            R"({"pIndex":6,"vid":"v","champType":1,"deckIndex":2,"deckName":"d","addCardList":[3],"removeCardList":null})"));
 }
 
 TEST_F(WebClient, TheLoginFillsThePlayerBeforeItsHandlersRun) {
@@ -212,8 +218,9 @@ TEST_P(WebErrors, ActAsTheirRowSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WebErrors,
-                         testing::Values(ErrorCase{11008, true}, ErrorCase{10002, true, false, true}, ErrorCase{10005, true, true},
-                                         ErrorCase{10007, true, true}, ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
+                         testing::Values(ErrorCase{11008, true}, ErrorCase{10002, true, false, true},
+                                         ErrorCase{10005, true, true}, ErrorCase{10007, true, true},
+                                         ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
                                          ErrorCase{11001, false}, ErrorCase{10004, false}));
 
 TEST_F(WebClient, SecretsAreSentButNotLogged) {

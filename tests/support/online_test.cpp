@@ -2,7 +2,6 @@
 
 #include "account/player_manager.h"
 #include "data/static_table.h"
-#include "frame/popup/message_popup.h"
 #include "net/cdn/connecting_info.h"
 #include "platform/app/settings.h"
 #include "platform/core/files.h"
@@ -43,7 +42,8 @@ void OnlineTest::PatchTables() {
 }
 
 void OnlineTest::ClearTableCache() {
-    for (const TableInfo& table : StaticTable::mNeedPatchTypes) Files::Remove(StaticTable::GetPathForDocumentsFile(table.TXT_FILEPATH));
+    for (const TableInfo& table : StaticTable::mNeedPatchTypes)
+        Files::Remove(StaticTable::GetPathForDocumentsFile(table.TXT_FILEPATH));
 }
 
 void OnlineTest::RunToEnd(RoutineBase&& routine) {
@@ -69,5 +69,6 @@ void OnlineTest::PressOk() {
 }
 
 bool OnlineTest::IsTextShown(std::string_view text) {
-    return std::ranges::any_of(Scenes::FindComponents<Label>(), [text](const Ref<Label>& label) { return label->Text() == text; });
+    return std::ranges::any_of(Scenes::FindComponents<Label>(),
+                               [text](const Ref<Label>& label) { return label->Text() == text; });
 }

@@ -1,11 +1,10 @@
 // The fixture for tests of a booted game that talks to the real stand-in.
 #pragma once
 
+#include "frame/popup/message_popup.h"
 #include "net/web/web_manager.h"
 #include "tests/support/game_test.h"
 #include "tests/support/stand_in.h"
-
-class uMessagePopup;
 
 /// Its helpers throw when what they wait for does not come.
 class OnlineTest : public GameTest {

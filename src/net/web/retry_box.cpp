@@ -5,5 +5,6 @@
 
 Ref<uMessagePopup> OpenRetryBox(uBasePopup::ResultCallback aCallback) {
     constexpr int kPanelDepth = 10;
-    return _MessagePopupUtil::Show(LocalText("guide_client_error_07"), std::move(aCallback), E_POPUP_TYPE::ePR_OK, kPanelDepth);
+    return _MessagePopupUtil::Show(LocalText("guide_client_error_07"), std::move(aCallback), E_POPUP_TYPE::ePR_OK,
+                                   kPanelDepth);
 }

@@ -73,7 +73,8 @@ Routine sMGR_Web::CoInit(Action CallBackInit) {
     mWebUrl = sConnectingInfo::WebUrl();
     if (!mbIsInitialized) {
         const bool isGood = CorvaneSCP::GetInstance()->NetInit(CorvaneSCP::ANDROID, {this, &sMGR_Web::WebInit});
-        Debug::LogNet(isGood ? "[ sMGR_Web] android network send init success." : "[sMGR_Web ERROR] android network is not good.");
+        Debug::LogNet(isGood ? "[ sMGR_Web] android network send init success."
+                             : "[sMGR_Web ERROR] android network is not good.");
         co_await NextFrame();
         mbIsInitialized = true;
         CorvaneSCP::GetInstance()->EnableNetwork(ApplicationKey());
@@ -89,7 +90,8 @@ void sMGR_Web::WebInit(const std::string& astrPlatformName, const std::string& a
     mWebServer = CorvaneSCP::GetInstance()->getNetWeb();
     mstrPlatformName = astrPlatformName;
     mstrPlatformID = astrPlatformID;
-    mWebServer->Init_WebSCP(mWebUrl, sBuildVersion::GetCheckVersion(), {this, &sMGR_Web::EventWebParser}, {this, &sMGR_Web::EventWebError});
+    mWebServer->Init_WebSCP(mWebUrl, sBuildVersion::GetCheckVersion(), {this, &sMGR_Web::EventWebParser},
+                            {this, &sMGR_Web::EventWebError});
 }
 
 WebTicket sMGR_Web::Enqueue(std::shared_ptr<ReqBase> aRequest) {

@@ -104,7 +104,8 @@ WebTicket sMGR_Web::request_CHAMP_DECK(int aiChampClass) {
     return Enqueue(request);
 }
 
-WebTicket sMGR_Web::request_BUILD_DECK(int aiChampClass, int aiDeckIndex, const WebText& astrDeckName, const WebList<int>& aAddCardList, const WebList<int>& aRemoveCardList) {
+WebTicket sMGR_Web::request_BUILD_DECK(int aiChampClass, int aiDeckIndex, const WebText& astrDeckName,
+                                       const WebList<int>& aAddCardList, const WebList<int>& aRemoveCardList) {
     auto request = NewRequest<BuildDeckReq>();
     request->champType = aiChampClass;
     request->deckIndex = aiDeckIndex;

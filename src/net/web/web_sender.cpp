@@ -44,7 +44,8 @@ void NetWebSCP::Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer
 
 RoutineHandle NetWebSCP::SendWeb(ReqBase& request) {
     if (!_serverAppId || !_majorVersion) {
-        Debug::LogNet(Format("[ERROR PHP WEB SEND] you did not insert '{0}'...", _serverAppId ? "version" : "server app id"));
+        Debug::LogNet(
+            Format("[ERROR PHP WEB SEND] you did not insert '{0}'...", _serverAppId ? "version" : "server app id"));
         return {};
     }
     request.pIndex = _pIndex++;
