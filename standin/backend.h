@@ -17,6 +17,8 @@
 #include "standin/server_clock.h"
 #include "standin/tables.h"
 
+class BattleHall;
+
 class Backend {
 public:
     Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder, uint64_t seed);
@@ -36,6 +38,7 @@ public:
     ServerClock clock;
     Dice dice;
     MatchDesk matches;
+    BattleHall* battles = nullptr;  ///< The `BattleServer`'s, while there is one.
     Switches switches;
     /// JSON texts laid over each new account in turn.
     std::vector<std::string> newAccountPatches;

@@ -6,6 +6,7 @@
 
 #include "platform/core/files.h"
 #include "standin/backend.h"
+#include "standin/battle/battle_server.h"
 #include "standin/server.h"
 
 namespace {
@@ -36,7 +37,7 @@ void ServeUntilStopped(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     Backend backend(fs::absolute(options.dataFolder), options.cdnFolder, options.seed);
-    // TODO(#10): start the battle server here, and put its port in backend.matches.
+    const BattleServer battleServer(backend);
     const StandInServer server(backend, options.port);
     fmt::print("listening {}\n", server.Address());
     std::fflush(stdout);

@@ -42,8 +42,9 @@ struct DailyState {
     std::vector<int> crafts = {0, 0, 0, 0};  ///< By grade.
     int gpPacksBought = 0;
     bool shared = false;
+    bool wonRanked = false;
 
-    FIELDS(day, quests, crafts, gpPacksBought, shared);
+    FIELDS(day, quests, crafts, gpPacksBought, shared, wonRanked);
 };
 
 /// What the next lobby info tells once.
@@ -75,6 +76,10 @@ struct Account {
     int matches = 0;
     int wins = 0;
     int winStreak = 0;
+    int minionsSummoned = 0;
+    int skillsUsed = 0;
+    int upgrades = 0;
+    int boxesOpened = 0;
     std::optional<FinishedMatch> lastMatch;
 
     std::vector<OwnedCard> cards;  ///< Counts are lifetime totals: an upgrade does not lower them.
@@ -99,6 +104,7 @@ struct Account {
     FIELDS(vid, nick, nickChanges, createdAt, blockedUntil, daysSeen,                                            //
            gp, gem, lp, exp,                                                                                     //
            rankPoint, bestRankPoint, challengerScore, challengerPlace, matches, wins, winStreak, lastMatch,      //
+           minionsSummoned, skillsUsed, upgrades, boxesOpened,                                                   //
            cards, champions, skins, skinsInUse,                                                                  //
            freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
            finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //

@@ -7,6 +7,7 @@
 
 #include "net/records/web_record.h"
 #include "standin/admin/orders.h"
+#include "standin/battle/orders.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,6 +49,11 @@ public:
     /// The game's requests whose address holds the text, oldest first.
     std::vector<SeenRequest> Requests(std::string_view part = "");
     void ForgetRequests();
+
+    /// For the matches that begin from now on.
+    void SetBattle(const BattleSettings& settings) { Admin("battle-settings", ToJson(settings)); }
+    /// Carries out the order, if it holds one, and reads the state of the player's latest match.
+    MatchView Match(const MatchOrder& order = {}) { return FromJson<MatchView>(Admin("match", ToJson(order))); }
 
     /// Any admin command.
     std::string Admin(std::string_view command, std::string_view json = "{}");

@@ -1,0 +1,142 @@
+#include "standin/battle/battle_server.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <thread>
+
+#include "platform/core/engine_log.h"
+#include "standin/backend.h"
+#include "standin/battle/hall.h"
+
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::chrono::milliseconds kTick(20);
+/// No request comes near this size.
+constexpr size_t kLargestRequest = 64 * 1024;
+
+/// A fault in one step must not stop the server.
+void RunInHall(Backend& backend, const std::function<void(BattleHall&)>& work) {
+    try {
+        backend.Transact([&] { work(*backend.battles); });
+    } catch (...) {
+        EngineLog::CurrentException("battle server");
+    }
+}
+
+/// `Write` and `Close` come from any thread; everything else runs on the server's.
+class Connection : public Link, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Backend& backend, tcp::socket socket) : mBackend(backend), mSocket(std::move(socket)) {
+        asio::error_code ignored;
+        mSocket.set_option(tcp::no_delay(true), ignored);
+    }
+
+    void ReadOn() {
+        mSocket.async_read_some(asio::buffer(mInput), [self = shared_from_this()](asio::error_code error, size_t size) {
+            if (!error && !self->mClosing && self->Take({self->mInput.data(), size})) return self->ReadOn();
+            RunInHall(self->mBackend, [&](BattleHall& hall) { hall.Drop(*self); });
+            self->Close();
+        });
+    }
+
+    void Close() override {
+        asio::post(mSocket.get_executor(), [self = shared_from_this()] {
+            self->mClosing = true;
+            self->WriteOn();
+        });
+    }
+
+private:
+    /// False when the rest of the stream cannot be trusted.
+    bool Take(std::string_view bytes) {
+        std::vector<uPacketData> frames;
+        const FrameCutter::Status status = mCutter.Feed(bytes, frames);
+        for (const uPacketData& frame : frames) {
+            RunInHall(mBackend, [&](BattleHall& hall) { hall.Receive(shared_from_this(), frame); });
+        }
+        return status == FrameCutter::Status::Ok && mCutter.NeededSize() <= kLargestRequest;
+    }
+
+    void Write(std::string frame) override {
+        asio::post(mSocket.get_executor(), [self = shared_from_this(), frame = std::move(frame)] {
+            self->mQueued += frame;
+            self->WriteOn();
+        });
+    }
+
+    void WriteOn() {
+        if (!mWriting.empty()) return;
+        if (mQueued.empty()) {
+            asio::error_code ignored;
+            if (mClosing) mSocket.close(ignored);
+            return;
+        }
+        mWriting = std::exchange(mQueued, {});
+        asio::async_write(mSocket, asio::buffer(mWriting), [self = shared_from_this()](asio::error_code error, size_t) {
+            self->mWriting.clear();
+            if (error) self->mClosing = true;
+            self->WriteOn();
+        });
+    }
+
+    Backend& mBackend;
+    tcp::socket mSocket;
+    std::array<char, 4096> mInput = {};
+    FrameCutter mCutter;
+    std::string mWriting;
+    std::string mQueued;
+    bool mClosing = false;
+};
+
+}  // namespace
+
+class BattleServer::Listener {
+public:
+    explicit Listener(Backend& backend) : mBackend(backend), mHall(backend) {
+        backend.Transact([&] {
+            backend.matches.port = mAcceptor.local_endpoint().port();
+            backend.battles = &mHall;
+        });
+        Accept();
+        Tick();
+        mThread = std::thread([this] { mContext.run(); });
+    }
+
+    ~Listener() {
+        mContext.stop();
+        mThread.join();
+        mBackend.battles = nullptr;
+    }
+
+private:
+    void Accept() {
+        mAcceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+            if (!error) std::make_shared<Connection>(mBackend, std::move(socket))->ReadOn();
+            Accept();
+        });
+    }
+
+    void Tick() {
+        mTimer.expires_after(kTick);
+        mTimer.async_wait([this](asio::error_code) {
+            RunInHall(mBackend, &BattleHall::Tick);
+            Tick();
+        });
+    }
+
+    Backend& mBackend;
+    asio::io_context mContext;
+    tcp::acceptor mAcceptor{mContext, tcp::endpoint(asio::ip::address_v4::loopback(), 0)};
+    asio::steady_timer mTimer{mContext};
+    BattleHall mHall;  ///< It holds sockets, so it ends before the context.
+    std::thread mThread;
+};
+
+BattleServer::BattleServer(Backend& backend) : mListener(std::make_unique<Listener>(backend)) {}
+
+BattleServer::~BattleServer() = default;

@@ -1,0 +1,56 @@
+// Brings players together, and leads each frame to its room.
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "standin/battle/room.h"
+
+/// Used inside `Backend::Transact`.
+class BattleHall {
+public:
+    explicit BattleHall(Backend& backend) : mBackend(backend) {}
+
+    void Receive(const LinkPtr& link, const uPacketData& frame);
+    /// The link has closed: a waiting player has cancelled, and a seated one is away.
+    void Drop(const Link& link);
+    void Tick();
+
+    /// The player's latest match, running or over; null when there was none.
+    Room* RoomOf(const std::string& vid) const;
+
+    BattleSettings settings;
+
+private:
+    struct Waiter {
+        Entrant entrant;
+        LinkPtr link;
+        std::string roomNumber = {};  ///< A host's; empty in the ranked queue.
+        std::optional<Instant> deadline = {};
+    };
+
+    void Dispatch(const LinkPtr& link, const uPacketData& frame);
+    /// Checks a matching request. If it fails, the answer says why.
+    template <class Request, class Answer>
+    std::optional<Waiter> Check(const LinkPtr& link, const Request& request, Answer& answer);
+
+    void QueueForRank(const LinkPtr& link, const uPacketData& frame);
+    void Train(const LinkPtr& link, const uPacketData& frame);
+    void Host(const LinkPtr& link, const uPacketData& frame);
+    void Visit(const LinkPtr& link, const uPacketData& frame);
+    void ArriveAfterMove(const LinkPtr& link, const uPacketData& frame);
+    void Rejoin(const LinkPtr& link, const uPacketData& frame);
+
+    std::optional<Waiter> TakeWaiter(const std::string& roomNumber);
+    void OpenAgainstOpponent(RoomType type, const Waiter& player, int champion);
+    void Open(RoomType type, const std::array<Waiter, 2>& players);
+    Room* RoomOf(const Link& link) const;
+    /// Null unless the key is that of the player's running match.
+    Room* RunningRoom(const std::string& vid, const std::string& matchKey) const;
+
+    Backend& mBackend;
+    std::list<Waiter> mWaiters;
+    std::map<std::string, std::shared_ptr<Room>> mRoomByVid;
+};

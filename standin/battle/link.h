@@ -1,0 +1,41 @@
+// One player's connection, as the battle server's logic sees it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "proto/packet_frame.h"
+#include "proto/server_messages.h"
+
+/// TIDs of the error table, and the code that the game shows as a plain box.
+enum class BattleError {
+    BadDeck = 11009,
+    KeyRefused = 30012,
+    MatchingClosed = 33001,
+    Replaced = 40002,
+    Refused = 45000
+};
+
+class Link {
+public:
+    virtual ~Link() = default;
+
+    void Send(const ProtoPacket& message) {
+        if (!silent) Write(EncodeFrame(message));
+    }
+    void SendError(BattleError code, std::string text) {
+        pack_SNP_SERVER_ERROR error;
+        error.error_type = static_cast<int>(code);
+        error.error_msg = std::move(text);
+        Send(error);
+    }
+    /// After what has been sent.
+    virtual void Close() = 0;
+
+    bool silent = false;
+
+private:
+    virtual void Write(std::string frame) = 0;
+};
+
+using LinkPtr = std::shared_ptr<Link>;

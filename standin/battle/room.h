@@ -1,0 +1,83 @@
+// A running match with its players' links and its time limits.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+
+#include "standin/battle/entrant.h"
+#include "standin/battle/link.h"
+#include "standin/battle/orders.h"
+
+using Instant = std::chrono::steady_clock::time_point;
+
+/// Absent for `BattleSettings::kNoLimit`.
+std::optional<Instant> DeadlineIn(int milliseconds);
+
+/// Used inside `Backend::Transact`. The match goes on while a player is away.
+class Room {
+public:
+    Room(Backend& backend, const BattleSettings& settings, RoomType type, const std::array<Entrant, 2>& entrants);
+
+    /// Seats a player who has yet to load the battle.
+    void Admit(int seat, const LinkPtr& link);
+    /// Seats a player who lost the link, and sends the snapshot.
+    void Readmit(int seat, const LinkPtr& link);
+    void Unlink(const Link& link);
+
+    /// A body that cannot be read throws a `ProtoError`.
+    void Receive(int seat, const uPacketData& frame);
+    /// Acts on a time limit that has run out.
+    void Tick();
+    void CarryOut(int seat, const MatchOrder& order);
+
+    bool IsOver() const { return mMatch.GetPhase() == rules::Phase::Over; }
+    bool IsLoading(int seat) const { return mSeats[seat].loading; }
+    std::optional<int> SeatOf(const Link& link) const;
+    int SeatOf(const std::string& vid) const { return mSeats[0].entrant.vid == vid ? 0 : 1; }
+    MatchView View(int seat) const;
+
+private:
+    struct Seat {
+        Entrant entrant;
+        LinkPtr link;
+        bool loading = true;  ///< The game can take no events yet, so they wait in the outbox.
+        bool knowsDeveloperTools = false;
+        pack_SNP_COMMON_JSON outbox;
+    };
+
+    void Dispatch(int seat, const uPacketData& frame);
+    void Refuse(int seat, const std::string& reason);
+    void RequireDeveloperTools() const;
+    void Replace(int seat, const LinkPtr& link);
+
+    /// Ends every change: the automatic player's moves, the clock, the results, and one batch for each player.
+    void Advance();
+    bool MoveForSomeone();
+    void WindClock();
+    void HurryUp(int seconds);
+    int SecondsLeft() const;
+    void RecordResults();
+    void Deliver();
+
+    // In room_reports.cpp.
+    std::vector<int> CardsToLoad(int seat) const;
+    pack_SNP_LOAD_BATTLE LoadMessage(int seat) const;
+    pack_SNP_RECONN_INFO Snapshot(int seat) const;
+
+    Backend& mBackend;
+    const BattleSettings mSettings;
+    const RoomType mType;
+    const std::string mId;
+    std::array<Seat, 2> mSeats;
+    rules::Match mMatch;
+    Dice mOpponentDice;
+
+    /// The wait that the clock was set for: the turn, and its phase with those of play as one.
+    std::optional<std::pair<int, rules::Phase>> mTimedWait;
+    std::optional<Instant> mDeadline;
+    bool mHurried = false;
+    bool mRecorded = false;
+    std::vector<std::string> mComplaints;
+    std::vector<std::string> mRefusals;
+};

@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "standin/accounts/account.h"
+#include "tests/standin/battle_client.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int kNoLimit = BattleSettings::kNoLimit;
+constexpr int kFlameWave = 10002010, kTransmute = 10002040, kDjinn = 20010120, kHen = 20010310;
+
+class BattleServer : public Test {
+protected:
+    GameResultAck ResultOf(BattleClient& player) {
+        GameResultReq request;
+        request.room_key = player.Match().roomId;
+        return player.Ask(request);
+    }
+
+    /// A ranked match that Ann wins with her first card, or loses on health after two turns each and no skill.
+    GameResultAck PlayRanked(bool win) {
+        const SeatRig killer{.hand = {kFlameWave}, .dice = {2}};
+        const MatchRig victory{1, false, 30, {killer, {.dice = {1}, .health = 1}}};
+        const MatchRig defeat{
+            0, false, 4, {{{.hand = {kHen}, .draws = {kHen, kHen}, .dice = {2, 1}, .health = 1}, {.dice = {2, 1}}}}};
+        standIn.SetBattle({.rankWaitMs = 0, .opponentIdle = true, .rig = win ? victory : defeat});
+        ann.Apply<pack_LNP_MATCHING_RANK>();
+        ann.Expect<pack_SNP_MATCHING_RANK>();
+        ann.Load();
+        if (win) {
+            ann.PlayUntil("cards");
+            pack_LNP_SKILL skill;
+            skill.cid = ann.game->Hand().front().cid;
+            skill.skill_id = kFlameWave;
+            skill.select_type = 4;
+            skill.target_idx = -1;
+            ann.Send(skill);
+        }
+        ann.PlayUntil("over");
+        return ResultOf(ann);
+    }
+
+    static void PlayTogether(BattleClient& first, BattleClient& second) {
+        for (bool acted = true; acted;) {
+            acted = false;
+            for (BattleClient* player : {&first, &second}) {
+                first.Sync(), second.Sync(), first.Sync();
+                ASSERT_EQ(player->game->Difference(player->Match()), "");
+                acted |= player->Act();
+            }
+        }
+        EXPECT_EQ(first.Match().phase, "over");
+    }
+
+    StandIn standIn;
+    BattleClient ann{standIn, "ann"};
+};
+
+}  // namespace
+
+TEST_F(BattleServer, TrainingIsPlayedToItsEndAndGivesExperienceButNoRank) {
+    standIn.SetBattle({.playerSeat = 1, .rig = {.seats = {{{}, {.draws = {kTransmute}}}}}});
+    ann.Apply<pack_LNP_MATCHING_TRAINING>();
+    EXPECT_EQ(ann.Expect<pack_SNP_MATCHING_TRAINING>().return_code, 0);
+    const auto load = ann.Load();
+    EXPECT_EQ(load.my_guid, 1);
+    EXPECT_THAT(load.cells, SizeIs(10));
+    EXPECT_EQ(load.players.at(0).nick_name, "battle_trainer_name");
+    EXPECT_EQ(load.players.at(1).champ_skin, 101);
+    EXPECT_THAT(load.players[1].deck, IsSupersetOf({kTransmute, kDjinn}));
+    EXPECT_EQ(ann.Match().Me().maxHealth, 30);
+    EXPECT_EQ(ann.Ask<MyStatusReq>().myStatus, 1);
+
+    ann.PlayUntil("over");
+    const GameResultAck result = ResultOf(ann);
+    EXPECT_EQ(ann.Match().roomId, load.room_id);
+    EXPECT_EQ(result.win_result, ann.Match().winner == 1 ? 1 : 0);
+    EXPECT_GT(result.account_exp, 0);
+    EXPECT_EQ(result.add_rank_point, 0);
+    EXPECT_EQ(ann.Ask<MyStatusReq>().myStatus, 0);
+    EXPECT_GT(standIn.ReadAccount().minionsSummoned, 0);
+    EXPECT_NE(ann.Rejoin().battle_room_status, 0);
+}
+
+TEST_F(BattleServer, RankedResultsReachTheAccount) {
+    standIn.Arrange(R"({"exp":70,"gem":0,"today":{"quests":[{"tid":2002},{"tid":2004},{"tid":2001,"cnt":-1}]}})");
+    const GameResultAck first = PlayRanked(true);
+    EXPECT_EQ(first.win_result, 1);
+    EXPECT_EQ(first.add_rank_point, 1);
+    EXPECT_TRUE(first.daily_1st_win);
+    EXPECT_EQ(first.account_exp, 110);
+    EXPECT_EQ(first.account_lv, 2);
+    const LobbyInfoAck lobby = ann.Ask<LobbyInfoReq>();
+    EXPECT_EQ(lobby.curr_gem, first.account_reward_gem);
+    EXPECT_EQ(lobby.game_result->box_slot, 1);
+    EXPECT_EQ(lobby.box_list->back().box_tid, first.reward_pack_id);
+
+    EXPECT_FALSE(PlayRanked(true).daily_1st_win);
+    EXPECT_EQ(PlayRanked(true).continue_rank_point, 1);
+    EXPECT_EQ(PlayRanked(false).add_rank_point, 0);
+    const Account account = standIn.ReadAccount();
+    EXPECT_EQ(account.rankPoint, 4);
+    EXPECT_EQ(account.winStreak, 0);
+    EXPECT_EQ(account.matches, 4);
+    EXPECT_THAT(account.victoryBoxes, SizeIs(3));
+    EXPECT_THAT(account.today.quests,
+                ElementsAre(Field(&Quest::cnt, 2), Field(&Quest::cnt, 3), Field(&Quest::cnt, -1)));
+
+    standIn.Arrange(R"({"rankPoint":16})");
+    EXPECT_EQ(PlayRanked(false).add_rank_point, -1);
+    standIn.Arrange(R"({"rankPoint":91})");
+    const GameResultAck challenger = PlayRanked(true);
+    EXPECT_EQ(challenger.add_rank_point, 0);
+    EXPECT_EQ(challenger.challenger_score, 10);
+    EXPECT_EQ(challenger.ranking, 1);
+}
+
+TEST_F(BattleServer, TheAutomaticPlayerStepsInWhenNobodyComesAndAServerMoveIsFollowed) {
+    standIn.SetBattle({.rankWaitMs = 50, .moveServer = true});
+    ann.Apply<pack_LNP_MATCHING_RANK>();
+    ann.Expect<pack_SNP_MATCHING_RANK>();
+    const std::string newKey = *ann.Expect<pack_SNP_MATCHING_TRANS_CONN>().match_key;
+    ann.Apply<pack_LNP_MATCHING_TRANS_CONN>();
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 30012);
+    ann.matchKey = newKey;
+    ann.Apply<pack_LNP_MATCHING_TRANS_CONN>();
+    ann.Load();
+    ann.PlayUntil("over");
+}
+
+TEST_F(BattleServer, TwoMeetInTheRankedQueueAndOneSurrenders) {
+    standIn.SetBattle({.rankWaitMs = kNoLimit});
+    BattleClient bob(standIn, "bob");
+    ann.Apply<pack_LNP_MATCHING_RANK>();
+    ann.Expect<pack_SNP_MATCHING_RANK>();
+    ann.Apply<pack_LNP_MATCHING_RANK>();  // She cancels and comes again, and must not meet herself.
+    ann.Expect<pack_SNP_MATCHING_RANK>();
+    bob.Apply<pack_LNP_MATCHING_RANK>();
+    bob.Expect<pack_SNP_MATCHING_RANK>();
+    EXPECT_EQ(ann.Load().room_id, bob.Load().room_id);
+    ann.WaitFor(35);
+
+    pack_LNP_EMOTION emotion;
+    emotion.emotion_id = 3;
+    ann.Send(emotion);
+    ann.WaitFor(221), bob.WaitFor(221);
+    bob.Send(pack_LNP_QUIT_ROOM());
+    ann.WaitFor(33), bob.WaitFor(33);
+    EXPECT_EQ(ResultOf(ann).win_result, 1);
+    EXPECT_EQ(ResultOf(bob).win_result, 0);
+    EXPECT_TRUE(ResultOf(bob).turn_exp_limit_apply);
+    EXPECT_EQ(ResultOf(bob).account_exp, 0);
+}
+
+TEST_F(BattleServer, FriendsMeetByRoomNumber) {
+    BattleClient bob(standIn, "bob");
+    const auto host = [&] {
+        ann.Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+        const auto room = ann.Expect<pack_SNP_MATCHING_FRIEND_HOST>();
+        EXPECT_THAT(*room.room_key, MatchesRegex("[0-9]{5}"));
+        EXPECT_GT(room.time, 10);
+        return *room.room_key;
+    };
+    const auto visit = [&](const std::string& number) {
+        pack_LNP_MATCHING_FRIEND_GUEST request;
+        request.room_key = number;
+        bob.Apply(request);
+        return bob.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code;
+    };
+    const std::string closed = host();
+    const std::string open = host();
+    EXPECT_NE(visit(closed), 0);
+    EXPECT_NE(visit(""), 0);
+    ASSERT_EQ(visit(open), 0);
+
+    ann.Load(), bob.Load();
+    ann.WaitFor(35);
+    PlayTogether(ann, bob);
+    EXPECT_THAT(ResultOf(ann).win_result + ResultOf(bob).win_result, AnyOf(1, 4));
+    EXPECT_EQ(standIn.ReadAccount(ann.vid).exp, 0);
+}
+
+TEST_F(BattleServer, AnIdlePlayersMatchStillEnds) {
+    standIn.SetBattle({.mulliganMs = 200, .turnMs = 200, .handoverMs = 0, .rig = {.maxTurn = 6}});
+    ann.StartTraining();
+    ann.WaitFor(33);
+    EXPECT_THAT(ann.game->seen, IsSupersetOf({65, 66, 54}));
+    EXPECT_EQ(ann.game->Difference(ann.Match()), "");
+    EXPECT_EQ(ann.Match().turn, 6);
+}
+
+TEST_F(BattleServer, APlayerDroppedInAnyPhaseGetsTheStateAndPlaysOn) {
+    standIn.SetBattle({.rig = {.firstSeat = 0, .seats = {{{.dice = {6, 6}}, {.hand = {kHen}, .dice = {2}}}}}});
+    ann.Apply<pack_LNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_LOAD_BATTLE>();
+    ann.Disconnect();
+    EXPECT_EQ(ann.Rejoin().curr_turn_phase, 1);
+
+    for (const auto& [phase, number] :
+         {std::pair{"mulligan", 1}, {"dice", 4}, {"cards", 6}, {"handover", 3}, {"shop", 5}}) {
+        SCOPED_TRACE(phase);
+        ann.PlayUntil(phase);
+        const MatchView before = ann.Match({.cut = true});
+        EXPECT_FALSE(before.Me().linked);
+        EXPECT_TRUE(ann.IsClosedByServer());
+        const auto snapshot = ann.Rejoin();
+        EXPECT_EQ(snapshot.curr_turn_phase, number);
+        EXPECT_EQ(snapshot.curr_turn_count, before.turn);
+        EXPECT_EQ(snapshot.room_type, 1);
+        EXPECT_EQ(ann.game->Difference(before), "");
+    }
+
+    ann.Match({.hurryUp = 600, .silence = true});
+    ann.Send(pack_LNP_QUIT_ROOM());
+    EXPECT_THAT(ann.Rejoin().left_hurry_up_time, AllOf(Gt(500), Le(600)));
+    ann.PlayUntil("over");
+    EXPECT_GT(ann.Match().turn, 3);
+}
+
+TEST_F(BattleServer, BadInputIsRefusedAndChangesNothing) {
+    BattleClient thief(standIn, "thief");
+    thief.matchKey = ann.matchKey;
+    thief.Apply<pack_LNP_MATCHING_RANK>();
+    EXPECT_EQ(thief.Expect<pack_SNP_MATCHING_RANK>().return_code, 30012);
+
+    ann.StartTraining();
+    ann.PlayUntil("dice");
+    const std::string before = ToJson(ann.Match().seats);
+    thief.vid = ann.vid;
+    thief.Apply<pack_LNP_MATCHING_TRAINING>();
+    EXPECT_NE(thief.Expect<pack_SNP_MATCHING_TRAINING>().return_code, 0);
+    thief.matchKey = "guess";
+    thief.Apply<pack_LNP_RECONN_INFO>();
+    EXPECT_NE(thief.Expect<pack_SNP_RECONN_INFO>().battle_room_status, 0);
+    thief.Send(pack_LNP_QUIT_ROOM());
+    EXPECT_EQ(thief.Expect<pack_SNP_SERVER_ERROR>().error_type, 45000);
+
+    pack_LNP_DICE_CAST forced;
+    forced.dev_dice = 6;
+    for (const std::string& frame :
+         {EncodeFrame(pack_LNP_END_OF_TURN()), EncodeFrame(pack_LNP_SUMMON()), EncodeFrame(forced),
+          EncodeFrame(pack_LNP_DEV_ZERO()), MakeFrame(E_PACKET::LNP_SKILL, "\xff\xff"),
+          MakeFrame(static_cast<E_PACKET>(4242), "")}) {
+        ann.SendBytes(frame);
+        EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 45000);
+    }
+    ann.Sync();
+    ann.SendBytes(std::string(16, 'x'));
+    EXPECT_TRUE(ann.IsClosedByServer());
+    ann.Rejoin();
+    EXPECT_EQ(ToJson(ann.Match().seats), before);
+    ann.PlayUntil("cards");
+}
+
+TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
+    standIn.SetBattle({.developerTools = true, .rig = {.firstSeat = 0, .mulligan = false}});
+    ann.Apply<pack_LNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_MATCHING_TRAINING>();
+    ann.Load();
+    EXPECT_GT(ann.Expect<pack_SNP_DEV_SETTING>().dev_dice, 0);
+
+    pack_LNP_DICE_CAST roll;
+    pack_LNP_DEV_DRAWDRAW draw;
+    pack_LNP_DEV_LOG log;
+    roll.dev_dice = 5;
+    draw.card_tid = kDjinn;
+    log.log = "a card is missing";
+    ann.Send(roll), ann.Send(draw), ann.Send(pack_LNP_DEV_ZERO()), ann.Send(log);
+    ann.Sync();
+    EXPECT_THAT(ann.game->Hand().back(), AllOf(Field(&Mirror::Card::tid, kDjinn), Field(&Mirror::Card::cs, 0)));
+    EXPECT_EQ(ann.Match().Me().cell, 4);
+    EXPECT_THAT(ann.Match().complaints, ElementsAre("a card is missing"));
+
+    ann.Match({.event = 800, .text = R"({"count_down":30})"});
+    ann.WaitFor(800);
+    EXPECT_EQ(ann.Match({.timeOut = true}).phase, "handover");
+    ann.Match({.error = 40001});
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 40001);
+    EXPECT_ANY_THROW(standIn.SetBattle({.rig = {.seats = {{{.hand = {7}}}}}}));
+}
