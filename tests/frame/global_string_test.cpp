@@ -45,9 +45,8 @@ TEST_F(GlobalStringTest, AnUnreadableTableKeepsTheRows) {
 TEST_F(GlobalStringTest, EveryLanguageIndexReadsSomething) {
     LoadTable(Line("1\tyes\t예\tYes"));
     Strings::AddGlobalString({.TID = 2, .GSKEY = "short", .Str = {}});
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "예", "ko"},  {3, "", "ja"},     {-99, "yes", "ko"}, {-1, "Yes", "en"},
-        {11, "Yes", "ko"}, {40, "Yes", "40"}};
+    const std::tuple<int, const char*, const char*> cases[] = {{0, "예", "ko"},   {3, "", "ja"},     {-99, "yes", "ko"},
+                                                               {-1, "Yes", "en"}, {11, "Yes", "ko"}, {40, "Yes", "40"}};
     for (const auto& [index, text, code] : cases) {
         Strings::ChangeLanguage(static_cast<E_LANGUAGE_MODE>(index));
         EXPECT_EQ(LocalText("yes"), text) << index;

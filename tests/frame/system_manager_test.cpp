@@ -51,7 +51,8 @@ protected:
     SystemTest() {
         RecordingScene::sSteps.clear();
         AddResources({
-            {"scenes/a.xml", SceneFile("a", R"(<RecordingScene _mCamera="Eye"/><object name="Eye"><Camera/></object>)")},
+            {"scenes/a.xml",
+             SceneFile("a", R"(<RecordingScene _mCamera="Eye"/><object name="Eye"><Camera/></object>)")},
             {"scenes/b.xml", SceneFile("b", "<RecordingScene/>")},
             {"scenes/onward.xml", SceneFile("onward", R"(<RecordingScene next="b"/>)")},
             {"scenes/failing.xml", SceneFile("failing", R"(<RecordingScene fails="true"/>)")},
