@@ -1,0 +1,183 @@
+#include "net/socket/sock_module.h"
+
+#include "frame/log/debug.h"
+#include "net/socket/event_hub.h"
+
+using enum E_CONNECT_STATE;
+
+namespace {
+
+constexpr auto kConnectLimit = std::chrono::seconds(5);
+constexpr size_t kReadSize = 1024;
+/// Receiving rests when the main thread is this far behind, so that a flood cannot fill the memory.
+constexpr size_t kMaxBacklog = 1 << 20;
+
+}  // namespace
+
+template <class... Args>
+auto uSock_Module::Completion(void (uSock_Module::*aStep)(Args...)) {
+    return [this, aStep, state = mCurrent](Args... args) {
+        const std::lock_guard lock(mLock);
+        if (state.miAttempt == mCurrent.miAttempt) (this->*aStep)(args...);
+    };
+}
+
+uSock_Module::~uSock_Module() {
+    OnDestroy();
+    TcpSocket::WaitForCallbacks();
+}
+
+void uSock_Module::OnDestroy() {
+    const std::lock_guard lock(mLock);
+    if (m_clientSocket) m_ConnectState = eCS_DISCONNECTED;
+    CloseSocket();
+}
+
+E_CONNECT_STATE uSock_Module::GetState() const {
+    const std::lock_guard lock(mLock);
+    return m_ConnectState;
+}
+
+void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
+    const std::lock_guard lock(mLock);
+    CloseSocket();
+    ClearBuff();
+    mstrConnectHostName = std::move(astrHostName);
+    miConnectPort = aiPort;
+    m_ConnectState = eCS_ATTEMP_CONNECTED;
+    m_clientSocket = std::make_unique<TcpSocket>();
+    m_clientSocket->LookUp(mstrConnectHostName, Completion(&uSock_Module::Callback_GetHostEntry));
+}
+
+void uSock_Module::Callback_GetHostEntry(const std::vector<std::string>& aAddresses) {
+    try {
+        if (aAddresses.empty()) throw std::runtime_error("no address for " + mstrConnectHostName);
+        if (!std::in_range<uint16_t>(miConnectPort)) throw std::runtime_error("the port is out of range");
+        m_clientSocket->Connect(aAddresses.front(), miConnectPort, kConnectLimit, Completion(&uSock_Module::Callback_Connect));
+    } catch (const std::exception& error) {
+        Debug::LogError(Format("Client exception on StartConnect: {0}", error.what()));
+        CloseSocket();
+        m_ConnectState = eCS_CONNECT_FAIL;
+    }
+}
+
+void uSock_Module::Callback_Connect(SocketError aError) {
+    if (aError == SocketError::Success) {
+        Debug::Log("uSockModule::Callback_Connect // m_clientSocket.Connected == true");
+        m_clientSocket->SetNoDelay(true);
+        m_ConnectState = eCS_CONNECTED;
+        BeginReceiveData();
+        return;
+    }
+    CloseSocket();
+    m_ConnectState = aError == SocketError::TimedOut ? eCS_CONNECT_FAIL : eCS_DISCONNECTED;
+    if (aError != SocketError::TimedOut) Debug::Log("uSockModule::Callback_Connect // m_clientSocket.Connected == false");
+}
+
+void uSock_Module::SetWaitBeginReceive(bool abWait) {
+    const std::lock_guard lock(mLock);
+    mbWaitBeginReceive = abWait;
+    BeginReceiveData();
+}
+
+void uSock_Module::BeginReceiveData() {
+    if (mbWaitBeginReceive || mbReceiving || mRecvByteCount >= kMaxBacklog) return;
+    if (m_ConnectState != eCS_CONNECTED || !m_clientSocket || !m_clientSocket->IsConnected()) return;
+    mbReceiving = true;
+    m_clientSocket->Receive(kReadSize, Completion(&uSock_Module::CallBack_ReceiveData));
+}
+
+void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
+    Debug::Log("uSockModule::CallBack_ReceiveData");
+    mbReceiving = false;
+    if (aError == SocketError::NotConnected) return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
+    if (aError != SocketError::Success) {
+        return Debug::Log(Format("uSockModule::CallBack_ReceiveData // socketError : {0}", SocketErrorName(aError)));
+    }
+    mbClosedByServer = aBytes.empty();
+    if (mbClosedByServer) return;
+    CreatePacket({reinterpret_cast<const char*>(aBytes.data()), aBytes.size()});
+    BeginReceiveData();
+}
+
+void uSock_Module::CreatePacket(std::string_view aBytes) {
+    Debug::Log("uSockModule::CreatePacket");
+    mRecvByteCount += aBytes.size();
+    const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
+    if (status != FrameCutter::Status::Ok) {
+        Debug::LogError(status == FrameCutter::Status::WrongCode
+                            ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
+                            : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
+        CloseSocket();
+    } else if (mReadQueue.NeededSize() > 0) {
+        Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}", mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
+    }
+}
+
+void uSock_Module::ProcessQueue() {
+    {
+        const std::lock_guard lock(mLock);
+        std::ranges::move(mRecvPacketList, std::back_inserter(mProcessPacketList));
+        mRecvPacketList.clear();
+        mRecvByteCount = 0;
+        BeginReceiveData();
+    }
+    // A handler that disconnects empties the list.
+    while (!mProcessPacketList.empty()) {
+        const uPacketData packet = std::move(mProcessPacketList.front());
+        mProcessPacketList.pop_front();
+        try {
+            sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+        }
+    }
+    std::unique_lock lock(mLock);
+    const bool finished = mbClosedByServer && mRecvPacketList.empty();
+    lock.unlock();
+    if (finished) Disconnect();
+}
+
+void uSock_Module::Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage) {
+    const std::string frame = EncodeFrame(aProtocol, aMessage);
+    Debug::Log(Format("uSockModule::Send_Packet_ProtoBuf // lHeader.mPacketSize : {0}", frame.size() - Packet_Header_Size));
+    const std::lock_guard lock(mLock);
+    if (m_clientSocket) m_clientSocket->Send({frame.begin(), frame.end()}, &uSock_Module::Callback_EndSend);
+}
+
+void uSock_Module::Callback_EndSend(SocketError, size_t aLength) {
+    Debug::Log(Format("uSockModule::Callback_EndSend // length : {0}", aLength));
+}
+
+void uSock_Module::Disconnect() {
+    Debug::Log("uSockModule::Disconnect");
+    const std::lock_guard lock(mLock);
+    if (std::exchange(m_ConnectState, eCS_DISCONNECTED) == eCS_DISCONNECTED) return;
+    CloseSocket();
+    ClearBuff();
+}
+
+bool uSock_Module::Check_Disconnect() {
+    const std::lock_guard lock(mLock);
+    if (m_ConnectState != eCS_CONNECTED || mbClosedByServer) return false;
+    if (!mRecvPacketList.empty() || !mProcessPacketList.empty()) return false;
+    // An outstanding receive has yet to tell an orderly close from a broken link.
+    if (m_clientSocket && (m_clientSocket->IsConnected() || mbReceiving)) return false;
+    Debug::Log(m_clientSocket ? "uSockModule::Check_Disconnect // !m_clientSocket.Connected"
+                              : "uSockModule::Check_Disconnect // m_clientSocket == null");
+    return true;
+}
+
+void uSock_Module::CloseSocket() {
+    ++mCurrent.miAttempt;
+    m_clientSocket.reset();
+    mbReceiving = false;
+}
+
+void uSock_Module::ClearBuff() {
+    mReadQueue.Clear();
+    mRecvPacketList.clear();
+    mProcessPacketList.clear();
+    mRecvByteCount = 0;
+    mbClosedByServer = false;
+}
