@@ -4,6 +4,9 @@
 #include "data/json_parser.h"
 #include "frame/define.h"
 
+/// What a field holds that the server has not sent.
+inline constexpr int kNoValue = _DEFINE::siVoid_Value;
+
 /// Gives a pooled record back, if there is one, and forgets it.
 template <class T>
 void GiveBack(std::shared_ptr<T>& aRecord) {

@@ -23,7 +23,9 @@ int Sum(Stat stat, const Packs&... packs) {
     return ((packs && (*packs).*stat != kNoValue ? (*packs).*stat : 0) + ...);
 }
 
-int ColorClass(int base, int current, int max) { return current < max ? -1 : current > base ? 1 : 0; }
+int ColorClass(int base, int current, int max) {
+    return current < max ? -1 : current > base ? 1 : 0;
+}
 
 Ref<uChampion> ChampionOf(const uActorStatus& status) {
     return status.type == E_ACTOR_TYPE::eAT_CHAMP ? sMGRGame::Instance()->GetChampion(status.oid) : nullptr;
@@ -36,7 +38,8 @@ Ref<uMinion> MinionOf(const uActorStatus& status) {
 }  // namespace
 
 void Pack::Apply(const Pack& aPack) {
-    for (const Stat stat : {&Pack::hp, &Pack::mp, &Pack::a_power, &Pack::m_power, &Pack::armor}) Update(this->*stat, aPack.*stat);
+    for (const Stat stat : {&Pack::hp, &Pack::mp, &Pack::a_power, &Pack::m_power, &Pack::armor})
+        Update(this->*stat, aPack.*stat);
 }
 
 void Pack::Set(std::optional<Pack>& aSlot, const std::optional<Pack>& aPack) {
@@ -47,8 +50,12 @@ void Pack::Set(std::optional<Pack>& aSlot, const std::optional<Pack>& aPack) {
     }
 }
 
-bool uActorStatus::InitChamp(int aiUserID, int aiChampTID, int aiCellID) { return InitChamp(aiUserID, aiChampTID, aiCellID, false); }
-bool uActorStatus::InitChamp_Training(int aiUserID, int aiChampTID, int aiCellID) { return InitChamp(aiUserID, aiChampTID, aiCellID, true); }
+bool uActorStatus::InitChamp(int aiUserID, int aiChampTID, int aiCellID) {
+    return InitChamp(aiUserID, aiChampTID, aiCellID, false);
+}
+bool uActorStatus::InitChamp_Training(int aiUserID, int aiChampTID, int aiCellID) {
+    return InitChamp(aiUserID, aiChampTID, aiCellID, true);
+}
 
 bool uActorStatus::InitChamp(int aiUserID, int aiChampTID, int aiCellID, bool abTraining) {
     type = E_ACTOR_TYPE::eAT_CHAMP;
@@ -130,7 +137,8 @@ void uActorStatus::GetUIValue(uActorStatus& aTarget) const {
     copy({&Self::hp, &Self::a_power, &Self::max_hp, &Self::hp_color, &Self::a_power_color});
     aTarget.eff = EffectFlags();
     if (type != E_ACTOR_TYPE::eAT_CHAMP) return;
-    copy({&Self::mp, &Self::m_power, &Self::armor, &Self::max_mp, &Self::gold, &Self::mp_color, &Self::m_power_color, &Self::armor_color});
+    copy({&Self::mp, &Self::m_power, &Self::armor, &Self::max_mp, &Self::gold, &Self::mp_color, &Self::m_power_color,
+          &Self::armor_color});
 }
 
 std::shared_ptr<uActorStatus> uActorStatus::Copy() const {
@@ -148,7 +156,9 @@ Ref<uActorControl> FindActorControl(int aiActorType, int aiActorID) {
     return {};
 }
 
-Ref<uActorControl> uActorStatus::GetActorControl(const uActorStatus& aStatus) { return FindActorControl(aStatus.type, aStatus.oid); }
+Ref<uActorControl> uActorStatus::GetActorControl(const uActorStatus& aStatus) {
+    return FindActorControl(aStatus.type, aStatus.oid);
+}
 
 void uActorStatus::ApplyAndGetUIValue(uActorStatus& aUpdate) {
     std::shared_ptr<uActorStatus> model;
@@ -167,5 +177,6 @@ void uActorStatus::RefreshUI(const uActorStatus& aStatus) {
 bool uActorStatus::CheckMinionChangeHide(const uActorStatus& aStatus) {
     if (aStatus.type != E_ACTOR_TYPE::eAT_MINION || !aStatus.Effect(E_EFFECT_FLAG::eEF_HIDE)) return false;
     const auto actor = sMGRWorld::Instance()->GetMinionControlByUID(aStatus.oid);
-    return actor && !sMGRGame::Instance()->CheckPlayer(actor->UserID()) && !actor->CheckEffectFlag(E_EFFECT_FLAG::eEF_HIDE);
+    return actor && !sMGRGame::Instance()->CheckPlayer(actor->UserID()) &&
+           !actor->CheckEffectFlag(E_EFFECT_FLAG::eEF_HIDE);
 }

@@ -8,8 +8,8 @@ struct uCardStatus : uPooledRecord<uCardStatus> {
     int ia = kNoValue;   ///< 1 when it can be used.
     int cid = kNoValue;  ///< The card's id in this match.
     int tid = kNoValue;
-    int cst = kNoValue;  ///< E_COST_TYPE
-    int cs = kNoValue;   ///< The cost.
+    int cst = kNoValue;                                 ///< E_COST_TYPE
+    int cs = kNoValue;                                  ///< The cost.
     int sd1 = kNoValue, sd2 = kNoValue;                 ///< The two skill values of its description.
     int lv = kNoValue, mav = kNoValue, mhv = kNoValue;  ///< A minion's level, attack and health.
 

@@ -40,7 +40,8 @@ void sMGRCardWorld::GetTribeCount(int aiUserID, TribeCounts& aTribeCountDic) con
     GetTribeCount(aiUserID, aTribeCountDic, others);
 }
 
-void sMGRCardWorld::GetTribeCount(int aiUserID, TribeCounts& aTribePlayerCountDic, TribeCounts& aTribeEnemyCountDic) const {
+void sMGRCardWorld::GetTribeCount(int aiUserID, TribeCounts& aTribePlayerCountDic,
+                                  TribeCounts& aTribeEnemyCountDic) const {
     aTribePlayerCountDic.clear();
     aTribeEnemyCountDic.clear();
     for (const auto& [uid, minion] : mMinionDic) {
@@ -50,7 +51,8 @@ void sMGRCardWorld::GetTribeCount(int aiUserID, TribeCounts& aTribePlayerCountDi
     }
 }
 
-Ref<uMinion> sMGRCardWorld::SummonMinion(int aiCardTID, int aiUserID, const std::shared_ptr<uActorStatus>& aActorStatus) {
+Ref<uMinion> sMGRCardWorld::SummonMinion(int aiCardTID, int aiUserID,
+                                         const std::shared_ptr<uActorStatus>& aActorStatus) {
     if (!aActorStatus || mMinionDic.Contains(aActorStatus->oid)) {
         Debug::LogError(Format("sMGRCardWorld::SummonMinion // no status, or its uid is taken : {0}", aiCardTID));
         return {};
@@ -72,7 +74,8 @@ Ref<uMinionControl> sMGRCardWorld::SummonMinionControl(int aiCardTID, int aiUser
 void sMGRCardWorld::AppearMinion(int aiCardTID, int aiMinionUID) {
     const auto minion = GetMinionByUID(aiMinionUID);
     if (!minion) return Debug::LogError(Format("sMGRCardWorld::AppearMinion // unknown uid : {0}", aiMinionUID));
-    if (minion->CardTID() != aiCardTID && minion->SetCardTemplate(aiCardTID)) sMGRWorld::Instance()->ChangeMinion(aiCardTID, aiMinionUID);
+    if (minion->CardTID() != aiCardTID && minion->SetCardTemplate(aiCardTID))
+        sMGRWorld::Instance()->ChangeMinion(aiCardTID, aiMinionUID);
 }
 
 void sMGRCardWorld::UnsummonMinion(int aiMinionUID) {
@@ -82,11 +85,13 @@ void sMGRCardWorld::UnsummonMinion(int aiMinionUID) {
     mMinionDic.Remove(aiMinionUID);
 }
 
-void sMGRCardWorld::SummonGimmick(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1, int aiSkillDamage2) {
+void sMGRCardWorld::SummonGimmick(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1,
+                                  int aiSkillDamage2) {
     const auto gimmick = std::make_shared<uGimmick>();
     gimmick->Initialize(aiCardTID, aiUserID, aiCellID, aiGimmickUID, aiSkillDamage1, aiSkillDamage2);
     if (!gimmick->CardTemplate() || mGimmickDic.Contains(aiGimmickUID)) {
-        return Debug::LogError(Format("sMGRCardWorld::SummonGimmick // unknown card, or the uid is taken : {0}", aiCardTID));
+        return Debug::LogError(
+            Format("sMGRCardWorld::SummonGimmick // unknown card, or the uid is taken : {0}", aiCardTID));
     }
     mGimmickDic[aiGimmickUID] = gimmick;
     sMGRWorld::Instance()->SummonGimmick(aiCardTID, aiUserID, aiCellID, aiGimmickUID);

@@ -37,7 +37,8 @@ public:
     void HideMinion(int aiMinionUID) { AppearMinion(kHiddenMinionTID, aiMinionUID); }
     void UnsummonMinion(int aiMinionUID);
     /// An unknown card or a uid that is taken is logged and dropped.
-    void SummonGimmick(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1, int aiSkillDamage2);
+    void SummonGimmick(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1,
+                       int aiSkillDamage2);
     void UnsummonGimmick(int aiGimmickUID);
 
 private:

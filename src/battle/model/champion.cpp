@@ -18,8 +18,12 @@ namespace {
 
 constexpr float kReturnSeconds = 0.5f;
 
-Ref<sMGRGameUI> GameUI() { return sMGRGame::Instance()->UI(); }
-Ref<sMGRGameTouch> GameTouch() { return sMGRGame::Instance()->Touch(); }
+Ref<sMGRGameUI> GameUI() {
+    return sMGRGame::Instance()->UI();
+}
+Ref<sMGRGameTouch> GameTouch() {
+    return sMGRGame::Instance()->Touch();
+}
 
 void ShowInHand(const Ref<uCard>& card) {
     if (!card) return;
@@ -41,8 +45,9 @@ void DropLink() {
 
 }  // namespace
 
-void uChampion::Initialize(std::string astrNickName, int aiUserID, int aiChampTID, int aiChampSkinTID, int aiDiceSkinTID, int aiCardSkinTID,
-                           E_ROTATION_DIR aMoveDir, std::shared_ptr<uActorStatus> aActorStatus) {
+void uChampion::Initialize(std::string astrNickName, int aiUserID, int aiChampTID, int aiChampSkinTID,
+                           int aiDiceSkinTID, int aiCardSkinTID, E_ROTATION_DIR aMoveDir,
+                           std::shared_ptr<uActorStatus> aActorStatus) {
     mstrNickName = std::move(astrNickName);
     miUserID = aiUserID;
     mChampTemplate = FindRow<uChampTemplate>(aiChampTID);
@@ -64,7 +69,9 @@ void uChampion::Move(int aiCellID, int aiSteps, const Action& aCallback) const {
     actor ? actor->ActionMove(aiCellID, aiSteps, mMoveDir, aCallback) : aCallback();
 }
 
-int uChampion::GeItemCount() const { return static_cast<int>(std::ranges::count_if(ItemArray(), [](int item) { return item > 0; })); }
+int uChampion::GeItemCount() const {
+    return static_cast<int>(std::ranges::count_if(ItemArray(), [](int item) { return item > 0; }));
+}
 
 Ref<uCard> uChampion::GetCardToCID(int aiCID) const {
     for (const auto& card : mHandCardList) {
@@ -92,7 +99,8 @@ Ref<uCard> uChampion::InsertHandCard(int aiCID, bool abApplyStatus, bool abTouch
 
     Ref<SceneObject> place;
     if (aCardPos == E_CARD_POS::eCP_SIDE) place = panel->GetCardPosTrans_Side();
-    if (aCardPos == E_CARD_POS::eCP_HAND) place = panel->GetCardPosTrans_Hand(miUserID, GetIndexToCard(card), CardCount());
+    if (aCardPos == E_CARD_POS::eCP_HAND)
+        place = panel->GetCardPosTrans_Hand(miUserID, GetIndexToCard(card), CardCount());
     if (aCardPos == E_CARD_POS::eCP_MULLIGAN) place = panel->GetCardPosTrans_Mulligan();
     if (place) card->CardActionTransform(place, 0);
     return card;
@@ -124,7 +132,9 @@ void uChampion::SetCardCollider(bool abEnable) const {
     }
 }
 
-void uChampion::LayOutHand() const { GameUI()->CardUI()->RefreshHandCardPos(miUserID, mHandCardList, E_CARD_PHASE::eCP_HAND, true, {}); }
+void uChampion::LayOutHand() const {
+    GameUI()->CardUI()->RefreshHandCardPos(miUserID, mHandCardList, E_CARD_PHASE::eCP_HAND, true, {});
+}
 
 void uChampion::ResetAllCard() const {
     for (const auto& card : mHandCardList) ShowInHand(card);
@@ -175,7 +185,8 @@ void uChampion::CheckCardStatusCopyCallback(const uCardStatus& aCardStatus) {
 void uChampion::SetCardChange(const std::vector<std::shared_ptr<uCardChange>>& aCardChangeArray) const {
     for (const auto& change : aCardChangeArray) {
         const Ref<uCard> card = change && change->actor == miUserID ? GetCardToCID(change->cid) : nullptr;
-        if (card && card->CardTemplate() && card->CardTemplate()->miTID == change->card_src) card->SetCardChange(change->card_decc);
+        if (card && card->CardTemplate() && card->CardTemplate()->miTID == change->card_src)
+            card->SetCardChange(change->card_decc);
     }
 }
 
@@ -223,12 +234,14 @@ void uChampion::UseCard_SkillCheck(const Ref<uCard>& aCard, const CardStatusPtr&
     GameUI()->SetSkillCellUI(aResult.mWarningMsgType);
 }
 
-void uChampion::UserCard_MinionCheck(const Ref<uCard>& aCard, const CardStatusPtr& aCardStatus, stErrorMsgPack& aResult) const {
+void uChampion::UserCard_MinionCheck(const Ref<uCard>& aCard, const CardStatusPtr& aCardStatus,
+                                     stErrorMsgPack& aResult) const {
     const uCardTemplate* row = aCard->CardTemplate();
     aResult.mErrorMsgType = aCardStatus && row ? CheckCost(*aCardStatus) : eEM_ERROR;
     if (aResult.IsError()) return;
     const bool wide = (row->miAttribute & E_ATTRIBUTE_FLAG::eAF_WIDE_SUMMON) != 0;
-    aResult = GameTouch()->CheckSummonTarget(miUserID, CellID(), aCardStatus->cid, aCardStatus->tid, wide ? row->miOptValue0 : 0,
+    aResult = GameTouch()->CheckSummonTarget(miUserID, CellID(), aCardStatus->cid, aCardStatus->tid,
+                                             wide ? row->miOptValue0 : 0,
                                              wide ? row->miOptValue1 : GameValue("summon_posselect"));
     if (aResult.IsError()) return;
     if (aCardStatus->ia != 1) return DropLink();
@@ -251,7 +264,8 @@ bool uChampion::BeginSend(int aiCID) {
 }
 
 void uChampion::UseCard_SendSkill(int aiCID, int aiSkillTID, int aiSelectType, int aiSelectIndex) {
-    if (BeginSend(aiCID)) sMGR_aEventHub::GameProcessor()->send_LNP_SKILL(aiCID, aiSkillTID, aiSelectType, aiSelectIndex);
+    if (BeginSend(aiCID))
+        sMGR_aEventHub::GameProcessor()->send_LNP_SKILL(aiCID, aiSkillTID, aiSelectType, aiSelectIndex);
 }
 
 void uChampion::UseCard_SendMinion(int aiCID, int aiCellID) {

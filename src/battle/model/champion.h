@@ -15,8 +15,8 @@ class uChampion : public Tracked {
 public:
     using CardStatusPtr = std::shared_ptr<uCardStatus>;
 
-    void Initialize(std::string astrNickName, int aiUserID, int aiChampTID, int aiChampSkinTID, int aiDiceSkinTID, int aiCardSkinTID,
-                    E_ROTATION_DIR aMoveDir, std::shared_ptr<uActorStatus> aActorStatus);
+    void Initialize(std::string astrNickName, int aiUserID, int aiChampTID, int aiChampSkinTID, int aiDiceSkinTID,
+                    int aiCardSkinTID, E_ROTATION_DIR aMoveDir, std::shared_ptr<uActorStatus> aActorStatus);
     void RefreshStatusUI() const { RefreshStatusUI(*mActorStatus); }
     void RefreshStatusUI(const uActorStatus& aActorStatus) const;
     /// Calls back at once when the board has no actor for it.

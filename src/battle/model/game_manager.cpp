@@ -22,12 +22,14 @@ void sMGRGame::Clear() {
     _sMGRGameUI->Clear();
 }
 
-void sMGRGame::AddChampion(const std::string& astrNickName, int aiUserID, int aiChampTID, const std::shared_ptr<uActorStatus>& aActorStatus,
-                           int aiChampSkinTID, int aiDiceSkinTID, int aiCardSkinTID, bool abIsPlayer) {
+void sMGRGame::AddChampion(const std::string& astrNickName, int aiUserID, int aiChampTID,
+                           const std::shared_ptr<uActorStatus>& aActorStatus, int aiChampSkinTID, int aiDiceSkinTID,
+                           int aiCardSkinTID, bool abIsPlayer) {
     if (aiChampTID < 0) return;
     const E_ROTATION_DIR direction = aiUserID == 0 ? E_ROTATION_DIR::eRD_CW : E_ROTATION_DIR::eRD_CCW;
     uChampion& champion = *mChampionList.emplace_back(std::make_unique<uChampion>());
-    champion.Initialize(astrNickName, aiUserID, aiChampTID, aiChampSkinTID, aiDiceSkinTID, aiCardSkinTID, direction, aActorStatus);
+    champion.Initialize(astrNickName, aiUserID, aiChampTID, aiChampSkinTID, aiDiceSkinTID, aiCardSkinTID, direction,
+                        aActorStatus);
     _sMGRGameUI->ChampUI_Initialize(aiUserID, aiChampSkinTID, *aActorStatus, abIsPlayer);
     sMGRWorld::Instance()->CreateChampion(astrNickName, aiUserID, aiChampSkinTID, aActorStatus->cellpos, abIsPlayer);
     sMGRWorld::Instance()->CreateDice(aiDiceSkinTID, abIsPlayer);
@@ -72,4 +74,6 @@ void sMGRGame::OnUpdate() {
     }
 }
 
-void sMGRGame::OnLateUpdate() { _sMGRGameTouch->TouchUpdate(); }
+void sMGRGame::OnLateUpdate() {
+    _sMGRGameTouch->TouchUpdate();
+}

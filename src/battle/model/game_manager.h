@@ -12,8 +12,9 @@ public:
     void Initialize();
     void Clear();
     /// Also sets up its panel, its model and its die. A negative champion adds nothing.
-    void AddChampion(const std::string& astrNickName, int aiUserID, int aiChampTID, const std::shared_ptr<uActorStatus>& aActorStatus,
-                     int aiChampSkinTID, int aiDiceSkinTID, int aiCardSkinTID, bool abIsPlayer);
+    void AddChampion(const std::string& astrNickName, int aiUserID, int aiChampTID,
+                     const std::shared_ptr<uActorStatus>& aActorStatus, int aiChampSkinTID, int aiDiceSkinTID,
+                     int aiCardSkinTID, bool abIsPlayer);
 
     Ref<sMGRGameTouch> Touch() const { return _sMGRGameTouch; }
     Ref<sMGRGameUI> UI() const { return _sMGRGameUI; }

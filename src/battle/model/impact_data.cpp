@@ -23,7 +23,9 @@ void StopEffectLoops(const auto& parts) {
 
 }  // namespace
 
-Ref<uActorControl> iImpactData_Actor::GetActorControl() const { return stat ? uActorStatus::GetActorControl(*stat) : nullptr; }
+Ref<uActorControl> iImpactData_Actor::GetActorControl() const {
+    return stat ? uActorStatus::GetActorControl(*stat) : nullptr;
+}
 
 void iImpactData_Actor::PreProcessing() {
     if (stat) uActorStatus::ApplyAndGetUIValue(*stat);
@@ -88,7 +90,9 @@ uImpactDataClass& uImpactDataClass::Init(int aiType, int aiUserID, int aiImpactI
     return *this;
 }
 
-void uImpactDataClass::AddImpactPack() { mImpactDataList.push_back(uJsonParser::GetJsonClass<uImpactData>()); }
+void uImpactDataClass::AddImpactPack() {
+    mImpactDataList.push_back(uJsonParser::GetJsonClass<uImpactData>());
+}
 
 uImpactData& uImpactDataClass::GetLastImpactPack() {
     if (mImpactDataList.empty()) AddImpactPack();

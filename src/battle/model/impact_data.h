@@ -111,7 +111,8 @@ struct uImpactData_Gimmick : uPooledRecord<uImpactData_Gimmick>, iImpactData_Sum
     bool PreProcessing() override { return true; }
     void ClearReturn() override { uPooledRecord::ClearReturn(); }
 
-    int actor_guid = kNoValue, oid = kNoValue, card_tid = kNoValue, gimmick_pos = kNoValue, sd1 = kNoValue, sd2 = kNoValue;
+    int actor_guid = kNoValue, oid = kNoValue, card_tid = kNoValue, gimmick_pos = kNoValue, sd1 = kNoValue,
+        sd2 = kNoValue;
     FIELDS(actor_guid, oid, card_tid, gimmick_pos, sd1, sd2);
 };
 

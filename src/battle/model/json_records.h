@@ -45,6 +45,6 @@ struct uJson_Tutorial_LoadBattle {
     int enemy_champ_skin = kNoValue, enemy_card_skin = kNoValue, enemy_dice_skin = kNoValue;
     int my_user_guid = kNoValue, my_char_class = kNoValue, my_score = kNoValue, my_rank = kNoValue;
     int my_champ_skin = kNoValue, my_card_skin = kNoValue, my_dice_skin = kNoValue;
-    FIELDS(enemy_user_guid, enemy_char_class, enemy_score, enemy_rank, enemy_champ_skin, enemy_card_skin, enemy_dice_skin,
-           my_user_guid, my_char_class, my_score, my_rank, my_champ_skin, my_card_skin, my_dice_skin);
+    FIELDS(enemy_user_guid, enemy_char_class, enemy_score, enemy_rank, enemy_champ_skin, enemy_card_skin,
+           enemy_dice_skin, my_user_guid, my_char_class, my_score, my_rank, my_champ_skin, my_card_skin, my_dice_skin);
 };

@@ -24,18 +24,27 @@ bool uMinion::SetCardTemplate(int aiCardTID) {
 }
 
 void uMinion::RefreshStatusUI(const uActorStatus& aActorStatus) const {
-    if (const auto actor = sMGRWorld::Instance()->GetMinionControlByUID(aActorStatus.oid)) actor->RefreshStatus(aActorStatus);
+    if (const auto actor = sMGRWorld::Instance()->GetMinionControlByUID(aActorStatus.oid))
+        actor->RefreshStatus(aActorStatus);
 }
 
-int uMinion::CardTID() const { return mCardTemplate->miTID; }
-const std::string& uMinion::MinionName() const { return mCardTemplate->mstrName; }
-bool uMinion::IsHide() const { return mActorStatus->Effect(E_EFFECT_FLAG::eEF_HIDE); }
+int uMinion::CardTID() const {
+    return mCardTemplate->miTID;
+}
+const std::string& uMinion::MinionName() const {
+    return mCardTemplate->mstrName;
+}
+bool uMinion::IsHide() const {
+    return mActorStatus->Effect(E_EFFECT_FLAG::eEF_HIDE);
+}
 
-void uGimmick::Initialize(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1, int aiSkillDamage2) {
+void uGimmick::Initialize(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1,
+                          int aiSkillDamage2) {
     SetGimmick(FindRow<uCardTemplate>(aiCardTID), aiUserID, aiCellID, aiGimmickUID, aiSkillDamage1, aiSkillDamage2);
 }
 
-void uGimmick::SetGimmick(const uCardTemplate* aCardTemplate, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1, int aiSkillDamage2) {
+void uGimmick::SetGimmick(const uCardTemplate* aCardTemplate, int aiUserID, int aiCellID, int aiGimmickUID,
+                          int aiSkillDamage1, int aiSkillDamage2) {
     mCardTemplate = aCardTemplate;
     miUserID = aiUserID;
     miCellID = aiCellID;
@@ -44,4 +53,6 @@ void uGimmick::SetGimmick(const uCardTemplate* aCardTemplate, int aiUserID, int 
     miSkillDamage2 = aiSkillDamage2;
 }
 
-int uGimmick::CardTID() const { return mCardTemplate ? mCardTemplate->miTID : -1; }
+int uGimmick::CardTID() const {
+    return mCardTemplate ? mCardTemplate->miTID : -1;
+}

@@ -38,8 +38,10 @@ private:
 
 class uGimmick : public Tracked {
 public:
-    void Initialize(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1, int aiSkillDamage2);
-    void SetGimmick(const uCardTemplate* aCardTemplate, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1, int aiSkillDamage2);
+    void Initialize(int aiCardTID, int aiUserID, int aiCellID, int aiGimmickUID, int aiSkillDamage1,
+                    int aiSkillDamage2);
+    void SetGimmick(const uCardTemplate* aCardTemplate, int aiUserID, int aiCellID, int aiGimmickUID,
+                    int aiSkillDamage1, int aiSkillDamage2);
 
     const uCardTemplate* CardTemplate() const { return mCardTemplate; }
     int CardTID() const;

@@ -5,7 +5,9 @@
 
 namespace {
 
-void Send(const ProtoPacket& request) { sMGR_SocketNet::Instance()->SendPacket(request); }
+void Send(const ProtoPacket& request) {
+    sMGR_SocketNet::Instance()->SendPacket(request);
+}
 
 }  // namespace
 

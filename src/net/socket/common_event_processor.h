@@ -15,7 +15,6 @@ public:
     void Clear();
 
 private:
-    static void ShowLobbyError(int aiCode);
     static void ShowInGameError(int aiCode);
 
     std::vector<pack_SNP_SERVER_ERROR> mReserveErrorList;

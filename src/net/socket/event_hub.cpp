@@ -64,16 +64,21 @@ void sMGR_aEventHub::ClearProcessor() {
     if (hub.mGameEventProcessor) hub.mGameEventProcessor->Clear();
 }
 
-Ref<IMessageDispatcher> sMGR_aEventHub::Dispatcher() { return Instance()->mMsgDispatcher.get(); }
+Ref<IMessageDispatcher> sMGR_aEventHub::Dispatcher() {
+    return Instance()->mMsgDispatcher.get();
+}
 
 Ref<uCommonEventProcessor> sMGR_aEventHub::CommonProcessor() {
-    return Require(Instance()->mCommonEventProcessor, "!-- Error : EventProcessor is not created. Call InitProcessorType first");
+    return Require(Instance()->mCommonEventProcessor,
+                   "!-- Error : EventProcessor is not created. Call InitProcessorType first");
 }
 
 Ref<uLobbyEventProcessor> sMGR_aEventHub::LobbyProcessor() {
-    return Require(Instance()->mLobbyEventProcessor, "!-- Error : EventProcessor is not created. Call SetWebProcessorType first");
+    return Require(Instance()->mLobbyEventProcessor,
+                   "!-- Error : EventProcessor is not created. Call SetWebProcessorType first");
 }
 
 Ref<uGameEventProcessor> sMGR_aEventHub::GameProcessor() {
-    return Require(Instance()->mGameEventProcessor, "!-- Error : EventProcessor is not created. Call SetSocketProcessorType first");
+    return Require(Instance()->mGameEventProcessor,
+                   "!-- Error : EventProcessor is not created. Call SetSocketProcessorType first");
 }

@@ -8,7 +8,8 @@ class uCommonEventProcessor;
 class uGameEventProcessor;
 class uLobbyEventProcessor;
 
-NAMED_ENUM(E_PROCESSOR_TYPE, ePT_UNKNOWN, ePT_GAME_1706, ePT_RECONN_WAIT, ePT_TUTORIAL_1, ePT_TUTORIAL_2, ePT_SFG_PILOT, ePT_MAX);
+NAMED_ENUM(E_PROCESSOR_TYPE, ePT_UNKNOWN, ePT_GAME_1706, ePT_RECONN_WAIT, ePT_TUTORIAL_1, ePT_TUTORIAL_2, ePT_SFG_PILOT,
+           ePT_MAX);
 
 class sMGR_aEventHub : public InstanceSingleton<sMGR_aEventHub> {
 public:

@@ -26,7 +26,9 @@ Request MatchingRequest(int champType, int deckIndex, const Text& matchKey) {
     return request;
 }
 
-void Send(const ProtoPacket& request) { sMGR_SocketNet::Instance()->SendPacket(request); }
+void Send(const ProtoPacket& request) {
+    sMGR_SocketNet::Instance()->SendPacket(request);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void uLobbyEventProcessor::send_LNP_MATCHING_RANK(int aiChampType, int aiDeckInd
     Send(MatchingRequest<pack_LNP_MATCHING_RANK>(aiChampType, aiDeckIndex, astrMatchKey));
 }
 
-void uLobbyEventProcessor::send_LNP_MATCHING_TRAINING(int aiChampType, int aiDeckIndex, int aiVsChampType, const Text& astrMatchKey) {
+void uLobbyEventProcessor::send_LNP_MATCHING_TRAINING(int aiChampType, int aiDeckIndex, int aiVsChampType,
+                                                      const Text& astrMatchKey) {
     auto request = MatchingRequest<pack_LNP_MATCHING_TRAINING>(aiChampType, aiDeckIndex, astrMatchKey);
     request.vs_champ_type = aiVsChampType;
     Send(request);
@@ -44,7 +47,8 @@ void uLobbyEventProcessor::send_LNP_MATCHING_FRIEND_HOST(int aiChampType, int ai
     Send(MatchingRequest<pack_LNP_MATCHING_FRIEND_HOST>(aiChampType, aiDeckIndex, astrMatchKey));
 }
 
-void uLobbyEventProcessor::send_LNP_MATCHING_FRIEND_GUEST(int aiChampType, int aiDeckIndex, const Text& astrMatchKey, const Text& astrRoomKey) {
+void uLobbyEventProcessor::send_LNP_MATCHING_FRIEND_GUEST(int aiChampType, int aiDeckIndex, const Text& astrMatchKey,
+                                                          const Text& astrRoomKey) {
     auto request = MatchingRequest<pack_LNP_MATCHING_FRIEND_GUEST>(aiChampType, aiDeckIndex, astrMatchKey);
     request.room_key = astrRoomKey;
     Send(request);

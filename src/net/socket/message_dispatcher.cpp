@@ -28,7 +28,8 @@ void uMessageDispatcher::Register(const Registration& aRegistration) {
 
 int uMessageDispatcher::RemoveContainer(const Ref<IMessageContainer>& aContainer) {
     RequireContainer(aContainer);
-    return static_cast<int>(std::erase_if(mDispatcherDic, [&](const auto& entry) { return entry.second.mContainer == aContainer; }));
+    return static_cast<int>(
+        std::erase_if(mDispatcherDic, [&](const auto& entry) { return entry.second.mContainer == aContainer; }));
 }
 
 void uMessageDispatcher::Invoke_raw(int aProtocol, std::string_view aPacket) {
@@ -52,12 +53,14 @@ std::string uMessageDispatcher::DescribeUnknown(int aProtocol, size_t aLength) c
 void uMessageDispatcher_single_reflection::Register(const Registration& aRegistration) {
     uMessageDispatcher::Register(aRegistration);
     mHandlersByType.push_back(aRegistration);
-    Debug::Log(Format("-- Packet Code : {0} {1} was added.", ToInt(aRegistration.mHandler.mId), aRegistration.mHandler.mId));
+    Debug::Log(
+        Format("-- Packet Code : {0} {1} was added.", ToInt(aRegistration.mHandler.mId), aRegistration.mHandler.mId));
 }
 
 int uMessageDispatcher_single_reflection::RemoveContainer(const Ref<IMessageContainer>& aContainer) {
     RequireContainer(aContainer);
-    return static_cast<int>(std::erase_if(mHandlersByType, [&](const Registration& each) { return each.mContainer == aContainer; }));
+    return static_cast<int>(
+        std::erase_if(mHandlersByType, [&](const Registration& each) { return each.mContainer == aContainer; }));
 }
 
 int uMessageDispatcher_single_reflection::Invoke(const ProtoMessage& aMessage, bool) {
@@ -74,4 +77,6 @@ std::string uMessageDispatcher_single_reflection::DescribeConflict(const Message
     return TypeName(*aHandler.mType) + " is duplicated.";
 }
 
-std::string uMessageDispatcher_single_reflection::DescribeUnknown(int, size_t) const { return "cant find dispatch."; }
+std::string uMessageDispatcher_single_reflection::DescribeUnknown(int, size_t) const {
+    return "cant find dispatch.";
+}

@@ -33,9 +33,10 @@ struct MessageDelegate {
     static MessageDelegate Of(Container* aContainer, Result (Owner::*aHandler)(const Message&)) {
         static_assert(std::is_void_v<Result>, "a handler's return type must be void");
         static_assert(std::is_base_of_v<ProtoPacket, Message>, "in a handler the parameter must be protobuf message");
-        return {Message::kPacketId, &typeid(Message), {aContainer, [aContainer, aHandler](const ProtoMessage& aMessage) {
-                    (aContainer->*aHandler)(static_cast<const Message&>(aMessage));
-                }}};
+        return {
+            Message::kPacketId, &typeid(Message), {aContainer, [aContainer, aHandler](const ProtoMessage& aMessage) {
+                                                       (aContainer->*aHandler)(static_cast<const Message&>(aMessage));
+                                                   }}};
     }
 
     E_PACKET mId;

@@ -53,7 +53,8 @@ void uSock_Module::Callback_GetHostEntry(const std::vector<std::string>& aAddres
     try {
         if (aAddresses.empty()) throw std::runtime_error("no address for " + mstrConnectHostName);
         if (!std::in_range<uint16_t>(miConnectPort)) throw std::runtime_error("the port is out of range");
-        m_clientSocket->Connect(aAddresses.front(), miConnectPort, kConnectLimit, Completion(&uSock_Module::Callback_Connect));
+        m_clientSocket->Connect(aAddresses.front(), miConnectPort, kConnectLimit,
+                                Completion(&uSock_Module::Callback_Connect));
     } catch (const std::exception& error) {
         Debug::LogError(Format("Client exception on StartConnect: {0}", error.what()));
         CloseSocket();
@@ -71,7 +72,8 @@ void uSock_Module::Callback_Connect(SocketError aError) {
     }
     CloseSocket();
     m_ConnectState = aError == SocketError::TimedOut ? eCS_CONNECT_FAIL : eCS_DISCONNECTED;
-    if (aError != SocketError::TimedOut) Debug::Log("uSockModule::Callback_Connect // m_clientSocket.Connected == false");
+    if (aError != SocketError::TimedOut)
+        Debug::Log("uSockModule::Callback_Connect // m_clientSocket.Connected == false");
 }
 
 void uSock_Module::SetWaitBeginReceive(bool abWait) {
@@ -90,7 +92,8 @@ void uSock_Module::BeginReceiveData() {
 void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
     Debug::Log("uSockModule::CallBack_ReceiveData");
     mbReceiving = false;
-    if (aError == SocketError::NotConnected) return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
+    if (aError == SocketError::NotConnected)
+        return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
     if (aError != SocketError::Success) {
         return Debug::Log(Format("uSockModule::CallBack_ReceiveData // socketError : {0}", SocketErrorName(aError)));
     }
@@ -110,7 +113,8 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
                             : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
         CloseSocket();
     } else if (mReadQueue.NeededSize() > 0) {
-        Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}", mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
+        Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}",
+                          mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
     }
 }
 
@@ -140,7 +144,8 @@ void uSock_Module::ProcessQueue() {
 
 void uSock_Module::Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage) {
     const std::string frame = EncodeFrame(aProtocol, aMessage);
-    Debug::Log(Format("uSockModule::Send_Packet_ProtoBuf // lHeader.mPacketSize : {0}", frame.size() - Packet_Header_Size));
+    Debug::Log(
+        Format("uSockModule::Send_Packet_ProtoBuf // lHeader.mPacketSize : {0}", frame.size() - Packet_Header_Size));
     const std::lock_guard lock(mLock);
     if (m_clientSocket) m_clientSocket->Send({frame.begin(), frame.end()}, &uSock_Module::Callback_EndSend);
 }

@@ -2,7 +2,9 @@
 
 namespace {
 
-void LogNetwork(std::string_view line) { Debug::LogToFilter(line, "Network"); }
+void LogNetwork(std::string_view line) {
+    Debug::LogToFilter(line, "Network");
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ public:
 
 class sMGR_SocketNet : public InstanceSingleton<sMGR_SocketNet> {
 public:
-    void StartConnect(std::string astrHostName, int aiPort) { mNetwork_Module.StartConnect(std::move(astrHostName), aiPort); }
+    void StartConnect(std::string astrHostName, int aiPort) {
+        mNetwork_Module.StartConnect(std::move(astrHostName), aiPort);
+    }
     /// Always forgets the callback.
     void Disconnect(bool abCallbackDisconnect);
     E_CONNECT_STATE GetCurState() const { return mNetwork_Module.GetState(); }
@@ -45,7 +47,8 @@ private:
 template <class M>
 class uPacketCheck final : public IPacketCheck {
 public:
-    uPacketCheck(E_PACKET aProtocol, int aiPID, M aPacket) : meProtocol(aProtocol), miPID(aiPID), mPacket(std::move(aPacket)) {}
+    uPacketCheck(E_PACKET aProtocol, int aiPID, M aPacket)
+        : meProtocol(aProtocol), miPID(aiPID), mPacket(std::move(aPacket)) {}
 
     bool Check(E_PACKET aProtocol, int aiPID) const override { return aProtocol == meProtocol && aiPID == miPID; }
     void Send() const override { sMGR_SocketNet::Instance()->SendPacket(meProtocol, mPacket); }
@@ -58,5 +61,6 @@ private:
 
 template <class M>
 const IPacketCheck& sMGR_SocketNet::AddPacketCheck(E_PACKET aProtocol, M aMessage) {
-    return *mPacketCheckList.emplace_back(std::make_unique<uPacketCheck<M>>(aProtocol, CreatePacketPID(), std::move(aMessage)));
+    return *mPacketCheckList.emplace_back(
+        std::make_unique<uPacketCheck<M>>(aProtocol, CreatePacketPID(), std::move(aMessage)));
 }
