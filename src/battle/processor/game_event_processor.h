@@ -13,8 +13,12 @@ public:
 
     virtual E_PROCESSOR_TYPE GetProcessorType() const { return E_PROCESSOR_TYPE::ePT_UNKNOWN; }
     virtual void Clear() {}
-    // TODO(#11): the batch loop, the records' operations and the ping.
-    virtual void recv_process(const pack_SNP_COMMON_JSON&) {}
+    // TODO(#11): the records' operations and the ping.
+    virtual void recv_process(const pack_SNP_COMMON_JSON& aPacket) {
+        for (size_t i = 0; i < std::min(aPacket.ids.size(), aPacket.packets.size()); ++i) {
+            Debug::LogSFG(Format("ProcessJson : {0} {1}", aPacket.ids[i], aPacket.packets[i]));
+        }
+    }
     virtual void UpdatePingState(float /*afDeltaTime*/) {}
 
     virtual void send_LNP_QUIT_ROOM() {}

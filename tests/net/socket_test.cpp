@@ -1,0 +1,309 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "account/player_manager.h"
+#include "battle/processor/game_event_processor.h"
+#include "frame/strings/local_text.h"
+#include "net/socket/common_event_processor.h"
+#include "net/socket/lobby_event_processor.h"
+#include "net/socket/socket_manager.h"
+#include "proto/proto_serializer.h"
+#include "proto/requests.h"
+#include "tests/support/game_test.h"
+
+namespace {
+
+using enum E_CONNECT_STATE;
+using enum E_PROCESSOR_TYPE;
+using testing::ElementsAre;
+
+std::string Bytes(std::string_view hex) {
+    std::string bytes;
+    for (const std::string& pair : SplitWords(hex)) bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+    return bytes;
+}
+
+std::string Ping(int index) {
+    pack_SNP_PING ping;
+    ping.index = index;
+    return EncodeFrame(ping);
+}
+
+/// A blocking TCP server on loopback.
+class Peer {
+public:
+    explicit Peer(int backlog = 4) {
+        socklen_t size = sizeof mAddress;
+        EXPECT_EQ(bind(mListener, Address(), size), 0);
+        getsockname(mListener, Address(), &size);
+        if (backlog >= 0) listen(mListener, backlog);
+    }
+    ~Peer() {
+        for (const int each : {mListener, mLink, mFiller}) close(each);
+    }
+
+    int Port() const { return ntohs(mAddress.sin_port); }
+    /// Takes the one place in the backlog, so that later connects get no answer.
+    void FillBacklog() { EXPECT_EQ(connect(mFiller, Address(), sizeof mAddress), 0); }
+    void Accept() { mLink = accept(mListener, nullptr, nullptr); }
+    void Close() { close(std::exchange(mLink, -1)); }
+    void Write(std::string_view bytes) const { EXPECT_EQ(write(mLink, bytes.data(), bytes.size()), std::ssize(bytes)); }
+    std::string Read(size_t size) const {
+        std::string bytes(size, '\0');
+        EXPECT_EQ(recv(mLink, bytes.data(), size, MSG_WAITALL), std::ssize(bytes));
+        return bytes;
+    }
+
+private:
+    sockaddr* Address() { return reinterpret_cast<sockaddr*>(&mAddress); }
+
+    sockaddr_in mAddress{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+    int mListener = socket(AF_INET, SOCK_STREAM, 0), mFiller = socket(AF_INET, SOCK_STREAM, 0), mLink = -1;
+};
+
+struct Listener : Tracked, IMessageContainer {
+    virtual ~Listener() = default;
+    std::vector<MessageDelegate> MessageHandlers() override {
+        return {MessageDelegate::Of(this, &Listener::OnPing), MessageDelegate::Of(this, &Listener::OnLoad)};
+    }
+    void OnPing(const pack_SNP_PING& ping) {
+        pings.push_back(ping.index);
+        afterPing();
+    }
+    void OnLoad(const pack_SNP_LOAD_BATTLE& load) { loaded = load; }
+
+    std::vector<int> pings;
+    std::optional<pack_SNP_LOAD_BATTLE> loaded;
+    Action afterPing;
+};
+
+class SocketTest : public GameTest {
+protected:
+    SocketTest() {
+        Boot();
+        sMGR_aEventHub::SetWebProcessorType();
+        sMGR_aEventHub::Dispatcher()->AddContainer(&mListener);
+    }
+
+    static sMGR_SocketNet& Net() { return *sMGR_SocketNet::Instance(); }
+    /// Keeps to real time, since the other end is a real socket.
+    static bool Await(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 1200 && !condition(); ++frame) App::Step(true);
+        return condition();
+    }
+    static E_CONNECT_STATE Attempt(const std::string& host, int port) {
+        Net().StartConnect(host, port);
+        EXPECT_TRUE(Await([] { return Net().GetCurState() != eCS_ATTEMP_CONNECTED; }));
+        return Net().GetCurState();
+    }
+    void Connect() {
+        ASSERT_EQ(Attempt("127.0.0.1", mPeer.Port()), eCS_CONNECTED);
+        mPeer.Accept();
+        Net().SetDisconnectCallback([this] { ++mDrops; });
+    }
+    static void ReceiveError(int code, std::string text = "") {
+        pack_SNP_SERVER_ERROR error;
+        error.error_type = code;
+        error.error_msg = std::move(text);
+        sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(error.packet_protocol), KXProtoSerializer::Encode(error));
+    }
+    static std::string BoxText() { return TextOf("Body/Caption"); }
+
+    Peer mPeer;
+    Listener mListener;
+    int mDrops = 0;
+};
+
+TEST_F(SocketTest, EachRequestLeavesWithItsIdAndBytes) {
+    Connect();
+    sMGRPlayer::Instance()->SetVID("v");
+    sMGR_aEventHub::SetSocketProcessorType(ePT_GAME_1706, false);
+    auto& lobby = *sMGR_aEventHub::LobbyProcessor();
+    auto& game = *sMGR_aEventHub::GameProcessor();
+    const std::string seat = "10 8F F8 FF FF FF FF FF FF FF 01 1A 01 76 22 01 6B ";
+
+    lobby.send_LNP_MATCHING_RANK(1, 2, "k");
+    EXPECT_EQ(mPeer.Read(39), Bytes("08 15 A1 04 1B 00 00 00 17 00 00 00 FF FF FF FF " + seat + "28 01 30 02 38 00"));
+
+    const std::tuple<std::function<void()>, int, std::string> cases[] = {
+        {[&] { lobby.send_LNP_MATCHING_TRAINING(1, 2, 0, "k"); }, 29, seat + "28 01 30 02 38 00 40 00"},
+        {[&] { lobby.send_LNP_MATCHING_FRIEND_HOST(1, 2, "k"); }, 18, seat + "28 01 30 02 38 00"},
+        {[&] { lobby.send_LNP_MATCHING_FRIEND_GUEST(1, 2, "k", "7"); }, 20, seat + "2A 01 37 30 01 38 02 40 00"},
+        {[&] { lobby.send_LNP_MATCHING_TRANS_CONN(1, 2, "k"); }, 24, seat + "28 01 30 02 38 00"},
+        {[&] { lobby.send_LNP_RECONN_INFO("v", "k"); }, 300, seat},
+        {[&] { game.send_LNP_IM_READY(); }, 31, "10 00"},
+        {[&] { game.send_LNP_QUIT_ROOM(); }, 12, ""},
+        {[&] { game.send_LNP_PING(300); }, 1001, "10 AC 02"},
+        {[&] { game.send_LNP_MULLIGAN({5, 8}); }, 41, "18 05 18 08"},
+        {[&] { game.send_LNP_MULLIGAN_PICK({}); }, 42, ""},
+        {[&] { game.send_LNP_DICE_CAST(1, 0); }, 61, "10 01 18 00"},
+        {[&] { game.send_LNP_END_OF_TURN(); }, 53, ""},
+        {[&] { game.send_LNP_READY_TURN(); }, 55, ""},
+        {[&] { game.send_LNP_SUMMON(3, 9); }, 70, "10 03 18 09"},
+        {[&] { game.send_LNP_SKILL(3, 4, 1, 0); }, 110, "10 03 18 04 20 01 28 00"},
+        {[&] { game.send_LNP_BUY_ITEM(300); }, 90, "10 AC 02"},
+        {[&] { game.send_LNP_DIR_BUY_ITEM(300); }, 90, "10 AC 02"},
+        {[&] { game.send_LNP_SELL_ITEM(300); }, 91, "10 AC 02"},
+        {[&] { game.send_LNP_DIR_SELL_ITEM(300); }, 91, "10 AC 02"},
+        {[&] { game.send_LNP_RESELL_ITEM(300); }, 92, "10 AC 02"},
+        {[&] { game.send_LNP_CLOSE_SHOP(); }, 93, ""},
+        {[&] { game.send_LNP_EMOTION(9); }, 220, "10 09"},
+        {[&] { game.send_LNP_DEV_LOG("abc"); }, 801, "12 03 61 62 63"},
+        {[&] { game.send_LNP_DEV_DRAWDRAW(300); }, 993, "10 AC 02"},
+        {[&] { game.send_LNP_DEV_ZERO(); }, 994, ""},
+        {[&] { game.send_LNP_DEV_SUMMON(0, 1, 2, 3); }, 995, "10 00 18 01 20 02 28 03"},
+        {[&] { game.send_LNP_DEV_MOVE(1, 3); }, 996, "10 01 18 03"}};
+    for (const auto& [send, id, body] : cases) {
+        send();
+        const std::string expected = MakeFrame(static_cast<E_PACKET>(id), Bytes(body));
+        ASSERT_EQ(mPeer.Read(expected.size()), expected) << id;
+    }
+}
+
+TEST_F(SocketTest, JoinedSplitEmptyAndLargeFramesArriveInOrder) {
+    Connect();
+    pack_SNP_LOAD_BATTLE load;
+    load.map_name = std::string(20'000, 'x');
+    const std::string packedCellsAndAStranger = Bytes("32 03 00 02 00 F8 07 01");
+    const std::string split = Ping(3);
+    mPeer.Write(Ping(1) + MakeFrame(E_PACKET::SNP_PING, "") + split.substr(0, 17));
+    ASSERT_TRUE(Await([&] { return mListener.pings.size() == 2; }));
+    mPeer.Write(split.substr(17) +
+                MakeFrame(load.packet_protocol, KXProtoSerializer::Encode(load) + packedCellsAndAStranger));
+    ASSERT_TRUE(Await([&] { return mListener.loaded.has_value(); }));
+    EXPECT_THAT(mListener.pings, ElementsAre(1, 0, 3));
+    EXPECT_EQ(mListener.loaded->map_name, load.map_name);
+    EXPECT_THAT(mListener.loaded->cells, ElementsAre(0, 2, 0));
+}
+
+TEST_F(SocketTest, ABadFrameIsLoggedOnceAndTheNextIsHandled) {
+    Connect();
+    ExpectExceptions(2);
+    mPeer.Write(MakeFrame(E_PACKET::SNP_PING, Bytes("10 80")) + MakeFrame(static_cast<E_PACKET>(4242), "abc") +
+                MakeFrame(E_PACKET::LNP_ECHO, "junk") + Ping(7));
+    ASSERT_TRUE(Await([&] { return !mListener.pings.empty(); }));
+    Step(5);
+    EXPECT_THAT(mListener.pings, ElementsAre(7));
+    EXPECT_EQ(mLog.Count("cant find dispatcher................aProtocol : 4242 aPacket.Length : 3"), 1);
+}
+
+TEST_F(SocketTest, RefusedSilentAndUnknownServersEndTheAttempt) {
+    const Peer refusing(-1);
+    EXPECT_EQ(Attempt("127.0.0.1", refusing.Port()), eCS_DISCONNECTED);
+    EXPECT_EQ(Attempt("127.0.0.1", 70000), eCS_CONNECT_FAIL);
+    EXPECT_EQ(Attempt("", 1), eCS_CONNECT_FAIL);
+    Peer silent(0);
+    silent.FillBacklog();
+    EXPECT_EQ(Attempt("127.0.0.1", silent.Port()), eCS_CONNECT_FAIL);
+
+    Net().StartConnect("127.0.0.1", refusing.Port());
+    Connect();
+    Step(10);
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED) << "the abandoned attempt's failure must not count";
+}
+
+TEST_F(SocketTest, AClosingServersLastFramesCountAndTheNextSendReportsTheClose) {
+    Connect();
+    mPeer.Write(Ping(1) + Ping(2));
+    mPeer.Close();
+    ASSERT_TRUE(Await([] { return Net().GetCurState() == eCS_DISCONNECTED; }));
+    EXPECT_THAT(mListener.pings, ElementsAre(1, 2));
+    EXPECT_EQ(mDrops, 0);
+
+    const IPacketCheck& kept = Net().AddPacketCheck(E_PACKET::LNP_PING, pack_LNP_PING());
+    EXPECT_TRUE(kept.Check(E_PACKET::LNP_PING, 1) && !kept.Check(E_PACKET::LNP_PING, 2));
+    kept.Send();
+    Net().Disconnect(true);
+    Net().Disconnect(true);
+    EXPECT_EQ(mDrops, 2);
+}
+
+TEST_F(SocketTest, AWrongMagicDropsTheLinkAfterTheFramesBeforeIt) {
+    Connect();
+    mPeer.Write(Ping(1) + std::string(16, 'x') + Ping(2));
+    ASSERT_TRUE(Await([&] { return mDrops == 1; }));
+    EXPECT_THAT(mListener.pings, ElementsAre(1));
+    EXPECT_TRUE(mLog.Has("Packet Code mismatch"));
+}
+
+TEST_F(SocketTest, AHandlerThatDisconnectsDropsTheRestOfTheBatch) {
+    Net().SetWaitBeginReceive(true);
+    Connect();
+    mListener.afterPing = [] { Net().Disconnect(false); };
+    mPeer.Write(Ping(1) + Ping(2));
+    for (int frame = 0; frame < 5; ++frame) App::Step(true);
+    EXPECT_TRUE(mListener.pings.empty());
+    Net().SetWaitBeginReceive(false);
+    ASSERT_TRUE(Await([] { return Net().GetCurState() == eCS_DISCONNECTED; }));
+    EXPECT_THAT(mListener.pings, ElementsAre(1));
+}
+
+TEST_F(SocketTest, AnIdHasOneHolderAtATime) {
+    IMessageDispatcher& dispatcher = *sMGR_aEventHub::Dispatcher();
+    auto other = std::make_unique<Listener>();
+    EXPECT_THROW(dispatcher.AddContainer(other.get()), InvalidMessageDispatcherException);
+    EXPECT_EQ(dispatcher.RemoveContainer(&mListener), 2);
+    EXPECT_EQ(dispatcher.AddContainer(other.get()), 2);
+    EXPECT_EQ(dispatcher.RemoveContainer(&mListener), 0);
+    dispatcher.Invoke_raw(ToInt(E_PACKET::SNP_PING), "");
+    EXPECT_EQ(other->pings.size(), 1u);
+    other.reset();
+    EXPECT_EQ(dispatcher.AddContainer(&mListener), 2);
+
+    uMessageDispatcher_single_reflection variant;
+    variant.AddContainer(&mListener);
+    EXPECT_EQ(variant.Invoke(pack_SNP_PING()), 1);
+    variant.RemoveContainer(&mListener);
+    EXPECT_EQ(variant.Invoke(pack_SNP_PING()), 0);
+    variant.Invoke_raw(ToInt(E_PACKET::SNP_PING), "");
+    EXPECT_EQ(mListener.pings.size(), 2u);
+}
+
+TEST_F(SocketTest, HeldErrorsAppearInOrderOnRelease) {
+    sMGR_aEventHub::CommonProcessor()->SetWaitError(true);
+    ReceiveError(35123, "first");
+    ReceiveError(45000, "second");
+    EXPECT_EQ(sMGR_aEventHub::CommonProcessor()->GetWaitErrorCount(), 2);
+    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 0);
+    sMGR_aEventHub::CommonProcessor()->SetWaitError(false);
+    Step();
+    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 1);
+    EXPECT_EQ(BoxText(), "[InGame/Debug]second");
+}
+
+TEST_F(SocketTest, ErrorsAreRoutedByTheirCode) {
+    const std::pair<int, std::string> cases[] = {{0, "Server Matching Error"},
+                                                 {34999, "[Lobby]알 수 없는 로비 크리티컬 입니다."},
+                                                 {35000, "[Lobby/Debug]why"},
+                                                 {44999, "[Lobby]알 수 없는 인게임 크리티컬 입니다."},
+                                                 {30001, LocalText("guide_error_30001")},
+                                                 {40010, LocalText("guide_error_40010")},
+                                                 {50000, "[알 수 없는 ErrorType]why"}};
+    for (const auto& [code, text] : cases) {
+        ReceiveError(code, "why");
+        Step();
+        EXPECT_EQ(BoxText(), text);
+        sMGRSystem::Instance()->ClearPopup();
+        Step();
+    }
+    ReceiveError(-5);
+    sMGRSystem::Instance()->AllClosePopup();
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == "sc_toss"; }));
+}
+
+TEST_F(SocketTest, HeldBatchesReplayOnlyWhenAskedFor) {
+    for (const bool replay : {false, true}) {
+        sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
+        for (const char* text : {"one", "two"}) {
+            pack_SNP_COMMON_JSON batch;
+            batch.ids = {58};
+            batch.packets = {text};
+            sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(batch.packet_protocol), KXProtoSerializer::Encode(batch));
+        }
+        sMGR_aEventHub::SetSocketProcessorType(ePT_GAME_1706, replay);
+        EXPECT_EQ(mLog.Count("ProcessJson : "), replay ? 2 : 0);
+    }
+    EXPECT_THAT(mLog.Lines(), testing::Contains(testing::Field(&LogLine::text, testing::EndsWith("two"))));
+}
+
+}  // namespace
