@@ -9,6 +9,7 @@
 #include "net/records/achievement_records.h"
 #include "net/records/collection_records.h"
 #include "net/records/lobby_records.h"
+#include "net/records/mail_records.h"
 
 // These records are stored as JSON, so a new field needs only a default. Times are seconds of the `ServerClock`.
 
@@ -35,16 +36,41 @@ struct FinishedMatch {
     FIELDS(roomKey, result);
 };
 
+struct KeptMail {
+    Mail mail;
+    int64_t expiresAt = 0;
+
+    FIELDS(mail, expiresAt);
+};
+
+/// A daily-prize product that was bought.
+struct PrizeProgram {
+    int martTid = 0;
+    int64_t firstDay = 0;
+    std::string days = {};  ///< For each day so far, "1" if its prize was sent and "0" if the player stayed away.
+
+    FIELDS(martTid, firstDay, days);
+};
+
+/// The fast-growth chain. The current stage is the first that was not rewarded.
+struct GrowthChain {
+    std::vector<int> rewarded;
+    bool cleared = false;  ///< The current stage's reward is waiting.
+
+    FIELDS(rewarded, cleared);
+};
+
 /// What starts afresh at the daily reset.
 struct DailyState {
     int64_t day = 0;
     std::vector<Quest> quests;
     std::vector<int> crafts = {0, 0, 0, 0};  ///< By grade.
+    int growthStages = 0;
     int gpPacksBought = 0;
     bool shared = false;
     bool wonRanked = false;
 
-    FIELDS(day, quests, crafts, gpPacksBought, shared, wonRanked);
+    FIELDS(day, quests, crafts, growthStages, gpPacksBought, shared, wonRanked);
 };
 
 /// What the next lobby info tells once.
@@ -96,7 +122,13 @@ struct Account {
     std::vector<int> claimedEventSteps;
     std::vector<int> seenEventGroups;
     int uiState = 1;  ///< 1 is the plain lobby; 0 and 2 play the lock and the unlock tutorial.
-    bool fastGrowthOpen = false;
+    bool fastGrowthOpen = true;
+    GrowthChain growth;
+
+    std::vector<KeptMail> mailbox;
+    int mailsSent = 0;
+    std::vector<PrizeProgram> prizePrograms;
+    int unseenPrizes = 0;  ///< Sent since the player last looked at the programs.
 
     DailyState today;
     LobbyNews news;
@@ -108,5 +140,6 @@ struct Account {
            cards, champions, skins, skinsInUse,                                                                  //
            freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
            finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //
+           growth, mailbox, mailsSent, prizePrograms, unseenPrizes,                                              //
            today, news);
 };

@@ -3,6 +3,7 @@
 #include "data/tables/progression_tables.h"
 #include "frame/constants.h"
 #include "standin/accounts/account.h"
+#include "standin/accounts/daily_prizes.h"
 #include "standin/backend.h"
 
 namespace {
@@ -34,4 +35,5 @@ void StartDayIfNew(Account& account, Backend& backend) {
     account.today = {};
     account.today.day = day;
     account.today.quests = DealQuests(backend);
+    DeliverDailyPrizes(account, backend);
 }

@@ -1,5 +1,7 @@
-// The lists of what a player owns.
+// What a player owns, and the decks and skins chosen from it.
+#include "data/tables/card_tables.h"
 #include "data/tables/champion_tables.h"
+#include "frame/constants.h"
 #include "standin/accounts/holdings.h"
 #include "standin/backend.h"
 #include "standin/web/web_api.h"
@@ -27,6 +29,54 @@ ChampDeckAck ChampDeck(const ChampDeckReq& request, Account& account, Backend& b
     return {.deckList = champion ? champion->decks : std::vector<Deck>()};
 }
 
-const WebRoute kRoutes[] = {CardList, ChampList, SkinList, ChampDeck};
+bool FitsDeck(int tid, int champion, Account& account, const Tables& tables) {
+    const auto* card = tables.Find<uCardTemplate>(tid);
+    if (!card || !FindCard(account, tid)) return false;
+    return card->miCardType == E_CARD_TYPE::eCT_MINION ||
+           (card->miCardType == E_CARD_TYPE::eCT_SKILL && card->miCardChamp == champion);
+}
+
+/// The request is a difference. A card is in a deck at most once, so one that is sent again changes nothing.
+BuildDeckAck BuildDeck(const BuildDeckReq& request, Account& account, Backend& backend) {
+    OwnedChampion* champion = FindChampion(account, request.champType);
+    Require(champion, ReturnCode::NotAvailable, "the champion is not owned");
+    Require(request.deckIndex >= 0 && request.deckIndex < kDecksPerChampion, ReturnCode::BadDeck, "no such deck");
+    Deck* deck = FindDeck(account, champion->tid, request.deckIndex);
+    if (!deck) deck = &champion->decks.emplace_back(Deck{.id = request.deckIndex, .name = ""});
+
+    std::vector<int> cards = OrEmpty(deck->deckInfo);
+    for (const int tid : OrEmpty(request.removeCardList)) std::erase(cards, tid);
+    for (const int tid : OrEmpty(request.addCardList)) {
+        Require(FitsDeck(tid, champion->tid, account, backend.tables), ReturnCode::BadDeck, "a card does not fit");
+        if (!Holds(cards, tid)) cards.push_back(tid);
+    }
+    Require(cards.size() <= kDeckSize, ReturnCode::BadDeck, "too many cards");
+
+    deck->deckInfo = cards;
+    if (request.deckName) deck->name = request.deckName;
+    return {.deck = *deck};
+}
+
+void Wear(int tid, int type, int champion, Account& account, const Tables& tables) {
+    const auto* skin = tables.Find<uSkinTemplate>(tid);
+    const bool fits =
+        skin && skin->mi_type == type && (type != E_SKIN_TYPE::e_CHAMPION || skin->mi_skin_champ == champion);
+    Require(fits && Holds(account.skins, tid), ReturnCode::NotAvailable, "no such skin is owned");
+    std::erase(account.skinsInUse, WornSkin(account, tables, type, champion));
+    account.skinsInUse.push_back(tid);
+}
+
+SkinChangeAck ChangeSkin(const SkinChangeReq& request, Account& account, Backend& backend) {
+    Wear(request.skinTid, request.skinType, 0, account, backend.tables);
+    return {.skinType = request.skinType, .skinTid = request.skinTid};
+}
+
+SkinChampChangeAck ChangeChampionSkin(const SkinChampChangeReq& request, Account& account, Backend& backend) {
+    Require(FindChampion(account, request.champType), ReturnCode::NotAvailable, "the champion is not owned");
+    Wear(request.skinTid, E_SKIN_TYPE::e_CHAMPION, request.champType, account, backend.tables);
+    return {.champType = request.champType, .skinTid = request.skinTid};
+}
+
+const WebRoute kRoutes[] = {CardList, ChampList, SkinList, ChampDeck, BuildDeck, ChangeSkin, ChangeChampionSkin};
 
 }  // namespace

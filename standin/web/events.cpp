@@ -5,6 +5,7 @@
 #include "data/tables/progression_tables.h"
 #include "frame/constants.h"
 #include "standin/accounts/holdings.h"
+#include "standin/accounts/mailbox.h"
 #include "standin/backend.h"
 #include "standin/web/web_api.h"
 
@@ -34,54 +35,96 @@ bool IsAttendance(const Steps& steps) {
     return steps.front()->mi_ach_type == E_EVENT_TYPE::e_ATTENDANCE;
 }
 
+/// The steps of such an event are claimed in order.
+bool IsStepEvent(const Steps& steps) {
+    return IsAttendance(steps) || steps.front()->mi_ach_type == E_EVENT_TYPE::e_FREE_CARD_OPEN;
+}
+
 /// Such an event has a page of its own, and no steps to count.
 bool IsListedByName(const Steps& steps) {
     return steps.front()->mi_ach_type == E_EVENT_TYPE::e_DUMMY_EVENT;
 }
 
-AchieveStepEvent Attendance(const Steps& steps, int order, const Account& account, Backend& backend) {
+/// The first that was not claimed, or else the last.
+const uAchieveEventTemplate& CurrentStep(const Steps& steps, const Account& account) {
     const auto next =
-        std::ranges::find_if(steps, [&](auto* day) { return !Holds(account.claimedEventSteps, day->mi_tid); });
-    const uAchieveEventTemplate& day = next == steps.end() ? *steps.back() : **next;
-    return {.tid = day.mi_tid,
-            .cnt = Progress(day, account, backend.tables),
-            .totalLeftSec = backend.clock.SecondsLeftThisMonth(),
-            .dayLeftSec = backend.clock.SecondsLeftToday(),
-            .orderIdx = order};
+        std::ranges::find_if(steps, [&](auto* step) { return !Holds(account.claimedEventSteps, step->mi_tid); });
+    return next == steps.end() ? *steps.back() : **next;
 }
 
-AchieveEvent MultiStepEvent(const Steps& steps, int order, const Account& account, Backend& backend) {
+/// The menu lists the events in the order of their groups.
+int MenuOrder(const Steps& steps) {
+    return steps.front()->mi_ach_group_id;
+}
+
+AchieveStepEvent StepEvent(const Steps& steps, const Account& account, Backend& backend) {
+    const uAchieveEventTemplate& step = CurrentStep(steps, account);
+    return {.tid = step.mi_tid,
+            .cnt = Progress(step, account, backend.tables),
+            .totalLeftSec = backend.clock.SecondsLeftThisMonth(),
+            .dayLeftSec = backend.clock.SecondsLeftToday(),
+            .orderIdx = MenuOrder(steps)};
+}
+
+AchieveEvent MultiStepEvent(const Steps& steps, const Account& account, Backend& backend) {
     std::vector<Achieve> progress;
     for (const auto* step : steps) progress.push_back({step->mi_tid, Progress(*step, account, backend.tables)});
     return {.achName = steps.front()->ms_ach_name,
             .achList = progress,
             .totalLeftSec = backend.clock.SecondsLeftThisMonth(),
-            .orderIdx = order};
+            .orderIdx = MenuOrder(steps)};
 }
 
 AchieveListEventAck ListEvents(const AchieveListEventReq&, Account& account, Backend& backend) {
     return RunningEvents(account, backend);
 }
 
-// TODO(#17): the rewards of event steps.
-const WebRoute kRoutes[] = {ListEvents};
+/// Mails the step's box, as the replies have no room for products. Answers all the steps of its event.
+Steps Claim(int tid, bool ofStepEvent, Account& account, Backend& backend) {
+    const auto* step = backend.tables.Find<uAchieveEventTemplate>(tid);
+    Require(step, ReturnCode::NotAvailable, "no such step");
+    const Steps steps = StepsByGroup(backend.tables).at(step->mi_ach_group_id);
+    Require(IsStepEvent(steps) == ofStepEvent, ReturnCode::BadRequest, "a step of the other kind of event");
+    Require(!Holds(account.claimedEventSteps, tid), ReturnCode::AlreadyOwned, "the reward was taken");
+    Require(!ofStepEvent || &CurrentStep(steps, account) == step, ReturnCode::NotAvailable,
+            "an earlier step comes first");
+    Require(Progress(*step, account, backend.tables) >= step->mi_ach_cnt, ReturnCode::NotAvailable,
+            "the target is not reached");
+
+    account.claimedEventSteps.push_back(tid);
+    const int sender = IsAttendance(steps) ? E_MAIL_SENDER_TYPE::e_ATTENDANCE : E_MAIL_SENDER_TYPE::e_EVENT;
+    SendBoxByMail(account, backend, step->mi_box_tid, sender, std::to_string(tid));
+    return steps;
+}
+
+AchieveRewardStepEventAck RewardStepEvent(const AchieveRewardStepEventReq& request, Account& account,
+                                          Backend& backend) {
+    const Steps steps = Claim(request.achTid, true, account, backend);
+    return {.rewardTid = request.achTid, .achInfo = StepEvent(steps, account, backend)};
+}
+
+AchieveRewardEventAck RewardMultiStepEvent(const AchieveRewardEventReq& request, Account& account, Backend& backend) {
+    const Steps steps = Claim(request.achTid, false, account, backend);
+    return {.rewardTid = request.achTid, .achInfo = MultiStepEvent(steps, account, backend)};
+}
+
+const WebRoute kRoutes[] = {ListEvents, RewardStepEvent, RewardMultiStepEvent};
 
 }  // namespace
 
 AchieveListEventAck RunningEvents(const Account& account, Backend& backend) {
     AchieveListEventAck ack;
-    auto& attendance = ack.achStepEventList.emplace();
+    auto& stepEvents = ack.achStepEventList.emplace();
     auto& multiStep = ack.achMultiEventList.emplace();
     auto& others = ack.etcEventList.emplace();
 
-    int order = 0;
     for (const auto& [group, steps] : StepsByGroup(backend.tables)) {
         if (IsListedByName(steps)) {
             others.push_back({steps.front()->ms_ach_name, backend.clock.SecondsLeftThisMonth()});
-        } else if (IsAttendance(steps)) {
-            attendance.push_back(Attendance(steps, ++order, account, backend));
+        } else if (IsStepEvent(steps)) {
+            stepEvents.push_back(StepEvent(steps, account, backend));
         } else {
-            multiStep.push_back(MultiStepEvent(steps, ++order, account, backend));
+            multiStep.push_back(MultiStepEvent(steps, account, backend));
         }
     }
     return ack;

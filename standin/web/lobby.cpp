@@ -4,7 +4,9 @@
 #include "data/tables/tables.h"
 #include "frame/constants.h"
 #include "standin/accounts/holdings.h"
+#include "standin/accounts/mailbox.h"
 #include "standin/backend.h"
+#include "standin/web/achievements.h"
 #include "standin/web/events.h"
 #include "standin/web/web_api.h"
 
@@ -53,6 +55,14 @@ void TellNextLevelReward(LobbyInfoAck& ack, const Account& account, const Tables
     if (step) ack.ach_levelup = Achieve{.tid = step->mi_tid, .cnt = Level(account, tables)};
 }
 
+void TellWaitingRewards(LobbyInfoAck& ack, Account& account, Backend& backend) {
+    DropExpiredMail(account, backend);
+    ack.mail_cnt = static_cast<int>(account.mailbox.size());
+    ack.badge->achieve = AchievementsToClaim(account, backend.tables);
+    ack.badge->dailyPrize = account.unseenPrizes;
+    ack.badge->sfg = account.growth.cleared ? 1 : 0;
+}
+
 void TellNewsOnce(LobbyInfoAck& ack, Account& account) {
     const LobbyNews news = std::exchange(account.news, {});
     ack.game_result = news.gameResult;
@@ -69,12 +79,12 @@ LobbyInfoAck LobbyInfo(const LobbyInfoReq&, Account& account, Backend& backend) 
     TellBoxes(ack, account, backend);
     TellToday(ack, account.today, backend);
     TellNextLevelReward(ack, account, backend.tables);
+    TellWaitingRewards(ack, account, backend);
     TellEvents(ack, account, backend);
     TellNewsOnce(ack, account);
     // TODO(#16): the packages on sale and the daily cards' badge.
     ack.packages.emplace();
     ack.new_packages.emplace();
-    // TODO(#17): the mail count, and the badges of achievements, daily prizes and fast growth.
     return ack;
 }
 

@@ -1,0 +1,67 @@
+#include "platform/services/notifications.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "platform/app/device.h"
+#include "platform/app/settings.h"
+#include "platform/core/engine_log.h"
+#include "platform/core/files.h"
+#include "platform/core/json.h"
+
+namespace {
+
+using Entries = std::vector<LocalNotificationService::Entry>;
+
+std::string ScheduleFile() {
+    return Device::PersistentFolder() + "/notifications.json";
+}
+
+void Store(const Entries& entries) {
+    if (!Files::Write(ScheduleFile(), ToJson(entries))) EngineLog::Warning("Notifications: cannot write the schedule");
+}
+
+std::string Hex(Color color) {
+    const auto byte = [](float part) { return std::lround(part * 255); };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+}  // namespace
+
+NotificationService& NotificationService::Get() {
+    static LocalNotificationService service;
+    return service;
+}
+
+Entries LocalNotificationService::Scheduled() {
+    try {
+        return FromJson<Entries>(Files::Read(ScheduleFile()).value_or("[]"));
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+void LocalNotificationService::Schedule(const Notification& notification, double delaySeconds) {
+    if (Settings::Get("Notifications") == "denied") return EngineLog::Info("Notifications: not permitted");
+    Entries entries = Scheduled();
+    std::erase_if(entries, [&](const Entry& entry) { return entry.id == notification.id; });
+    entries.push_back({.id = notification.id,
+                       .dueUtc = Clock::UtcNow().AddSeconds(delaySeconds).ToString(),
+                       .title = notification.title,
+                       .message = notification.message,
+                       .smallIcon = notification.smallIcon,
+                       .smallIconColor = Hex(notification.smallIconColor),
+                       .silent = notification.silent});
+    EngineLog::Info(fmt::format("Notifications: {} is due at {} UTC", notification.id, entries.back().dueUtc));
+    Store(entries);
+}
+
+void LocalNotificationService::Cancel(int id) {
+    Entries entries = Scheduled();
+    if (std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; }) > 0) Store(entries);
+}
+
+void LocalNotificationService::CancelAll() {
+    Store({});
+}
