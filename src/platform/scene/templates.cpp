@@ -75,6 +75,11 @@ std::vector<std::string> Template::Check(const std::function<void(SceneObject&)>
     return problems;
 }
 
+void ReadFieldText(std::string_view text, Template& value, const BindContext&) {
+    value = Template::Load(Assets::Find(text, ".xml"));
+    if (!value) throw std::invalid_argument("there is no template \"" + std::string(text) + "\"");
+}
+
 std::optional<Color> Theme::FindColor(std::string_view name) {
     const auto& colors = TheTheme().colors;
     const auto found = colors.find(name);

@@ -6,6 +6,7 @@
 #include "platform/scene/assets.h"
 #include "platform/scene/component.h"
 
+struct BindContext;
 struct XmlNode;
 
 class Template {
@@ -32,6 +33,9 @@ private:
     friend class Scenes;
     std::shared_ptr<const XmlNode> mRoot;
 };
+
+/// A field that holds a template names its file, built in or in an open bundle.
+void ReadFieldText(std::string_view text, Template& value, const BindContext&);
 
 /// Instantiates a built-in template. Empty when there is none.
 inline Ref<SceneObject> Instantiate(std::string_view path, const Ref<SceneObject>& parent = {}) {

@@ -21,6 +21,11 @@ inline bool HasArea(const Rect& rect) {
     return rect.width > 0 && rect.height > 0;
 }
 
+/// To whole pixels or units; halves go to the even neighbour.
+inline Vector2 Snapped(Vector2 point) {
+    return {RoundToInt(point.x), RoundToInt(point.y)};
+}
+
 inline Rect Enclosing(const Rect& a, const Rect& b) {
     const Vector2 low = glm::min(LowCorner(a), LowCorner(b));
     return RectAt(low, glm::max(HighCorner(a), HighCorner(b)) - low);

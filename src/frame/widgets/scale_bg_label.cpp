@@ -1,0 +1,67 @@
+#include "frame/widgets/scale_bg_label.h"
+
+#include "frame/log/debug.h"
+#include "platform/anim/animator.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+REGISTER_COMPONENT(uScaleBGLabel);
+
+namespace {
+
+constexpr float kOpeningScale = 0.2f, kClosedScale = 0.95f;
+
+}  // namespace
+
+std::string uScaleBGLabel::Text() const {
+    return _LabelText->Text();
+}
+
+void uScaleBGLabel::SetLabelText(std::string_view astrText) {
+    _LabelText->SetText(astrText);
+    SetBGScale();
+}
+
+void uScaleBGLabel::SetBGScale() {
+    const Vector2 size = glm::trunc(_LabelText->PrintedSize() + Vector2(_mPaddingX, _mPaddingY));
+    if (_SpriteBG_glow) _SpriteBG_glow->SetSize(size);
+    if (_SpriteBG) _SpriteBG->SetSize(size);
+}
+
+void uScaleBGLabel::Open(Action aCallback) {
+    mbClosing = false;
+    SetActive(true);
+    mCallback = std::move(aCallback);
+    Object()->SetLocalScale(Vector3(kOpeningScale));
+    if (_Animator) _Animator->Reset();
+    PlayAtOnce("ani_open");
+    mScaleTweener.Kill();
+    mScaleTweener = Tween::Scale(Object(), 1, mfOpenAniDuringTime)
+                        .Eased(Ease::OutExpo)
+                        .OnComplete({this, &uScaleBGLabel::OpenComplete});
+}
+
+void uScaleBGLabel::Close() {
+    mbClosing = true;
+    mScaleTweener.Kill();
+    mScaleTweener =
+        Tween::Scale(Object(), kClosedScale, mfCloseAniDuringTime).OnComplete({this, &uScaleBGLabel::CloseComplete});
+    PlayAtOnce("ani_close");
+}
+
+void uScaleBGLabel::CloseComplete() {
+    SetActive(false);
+    Debug::Log("EndAni");
+    mCallback();
+}
+
+void uScaleBGLabel::Great() {
+    if (_Animator) _Animator->Play("ani_great");
+}
+
+void uScaleBGLabel::PlayAtOnce(std::string_view astrState) {
+    if (!_Animator) return;
+    _Animator->Play(astrState);
+    _Animator->Evaluate();
+}
