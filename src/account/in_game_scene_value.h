@@ -35,11 +35,11 @@ struct uInGameSceneValue {
         int miChampSkinTID = -1;
         int miDiceSkinTID = -1;
         int miCardSkinTID = -1;
-        std::vector<int> mDeckList;
+        std::vector<int> mDeckList = {};
 
         // The champion and the hand, after a reconnect only.
-        std::shared_ptr<uActorStatus> mActorStatus;
-        std::optional<std::vector<std::shared_ptr<uCardStatus>>> mCardStatusArray;
+        std::shared_ptr<uActorStatus> mActorStatus = {};
+        std::optional<std::vector<std::shared_ptr<uCardStatus>>> mCardStatusArray = {};
     };
 
     struct uMinionInfo {

@@ -15,6 +15,7 @@ class uAchieveInfo;
 class uBadgeManager;
 class uCardInfo;
 class uChampInfo;
+class uVictoryRewardBoxInfo;
 class WebTicket;
 enum class BADGE_TYPE : int32_t;
 struct GameResult_Lobby;
@@ -310,6 +311,8 @@ private:
     void ApplyEvents(const LobbyInfoAck& aAck);
     void ApplyLevelUpAchieve(const LobbyInfoAck& aAck);
 
+    std::shared_ptr<uVictoryRewardBoxInfo> FindVictorySlot(int aiSlotIndex) const;
+    void GrantCard(const ProductContent& aProduct);
     void GrantChampion(ProductContent& aProduct);
     void GrantSkin(ProductContent& aProduct);
 

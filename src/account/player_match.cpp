@@ -1,0 +1,158 @@
+#include "account/player_manager.h"
+#include "battle/actor_status.h"
+#include "battle/card_status.h"
+#include "data/json_parser.h"
+#include "data/static_table.h"
+#include "frame/strings/local_text.h"
+#include "platform/scene/game_time.h"
+#include "proto/server_messages.h"
+#include "tutorial/tutorial_load_battle.h"
+
+namespace {
+
+using Side = uInGameSceneValue::uPlayerInfo;
+
+constexpr size_t kPlayerCount = 2;
+
+/// By the server's room type.
+constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_MATCHING_TYPE::eMT_MATCHING_TRAINING, E_MATCHING_TYPE::eMT_MATCHING_FRIEND};
+
+/// What a new match and a snapshot both tell of a player.
+void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeckList) {
+    aSide.mstrNickName = OrEmpty(aPlayer.nick_name);
+    aSide.miRankTID = aPlayer.rank_score;
+    aSide.miChallengerScore = aPlayer.challenger_score;
+    aSide.miRanking = aPlayer.ranking;
+    aSide.miLevel = aPlayer.level;
+    aSide.miExp = aPlayer.exp;
+    aSide.miChampSkinTID = aPlayer.champ_skin;
+    aSide.miDiceSkinTID = aPlayer.dice_skin;
+    aSide.miCardSkinTID = aPlayer.card_skin;
+    aSide.mDeckList = aDeckList;
+}
+
+/// The opponent of a training match is named by a string key.
+void LocaliseOpponent(const uInGameSceneValue& aMatch, WebText& aNickName) {
+    if (aMatch.meMatchingType == E_MATCHING_TYPE::eMT_MATCHING_TRAINING) aNickName = LocalText(OrEmpty(aNickName));
+}
+
+void ClearRunningTurn(uInGameSceneValue& aMatch) {
+    aMatch.mbIsFever = false;
+    aMatch.miCurrTurnID = aMatch.miCurrTurnPhase = aMatch.miLeftHurryUpTime = -1;
+    aMatch.mfRecvPacketTime = 0;
+}
+
+std::shared_ptr<uActorStatus> ReadStatus(const WebText& aJson) {
+    auto status = uJsonParser::Deserialize<uActorStatus>(OrEmpty(aJson));
+    if (!status) throw JsonError("a unit has no status");
+    return status;
+}
+
+/// Throws `JsonError`, perhaps half way.
+void FillUnits(uInGameSceneValue& aMatch, pack_SNP_RECONN_INFO& aPacket) {
+    const std::shared_ptr<uActorStatus> statuses[] = {ReadStatus(aPacket.players[0].status), ReadStatus(aPacket.players[1].status)};
+    const size_t own = statuses[0]->oid == aPacket.my_guid ? 0 : 1, other = 1 - own;
+    SHOT_CHAMP_STAT &player = aPacket.players[own], &enemy = aPacket.players[other];
+    LocaliseOpponent(aMatch, enemy.nick_name);
+    sMGRPlayer::InGameSceneValue_PlayerInfo(aMatch.mPlayerInfo, player, player.deck, statuses[own]);
+    sMGRPlayer::InGameSceneValue_PlayerInfo(aMatch.mEnemyInfo, enemy, enemy.deck, statuses[other]);
+
+    aMatch.mMinionInfoList.clear();
+    for (const SHOT_MINION_STAT& minion : aPacket.minions) {
+        aMatch.mMinionInfoList.push_back(sMGRPlayer::InGameSceneValue_MinionInfo(minion));
+    }
+}
+
+bool HasBothPlayers(const auto& aPacket) {
+    if (aPacket.players.size() >= kPlayerCount) return true;
+    Debug::LogWarningFormat("@@ Warning : a match was announced with {0} players", aPacket.players.size());
+    return false;
+}
+
+}  // namespace
+
+void sMGRPlayer::InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList) {
+    mInGameSceneValue.meMatchingType = aeMatchingType;
+    mInGameSceneValue.meBattleLoadType = aeBattleLoadType;
+    mInGameSceneValue.mstrStageSceneName = std::move(astrStageSceneName);
+    mInGameSceneValue.mCellTypeList = std::move(aCellTypeList);
+}
+
+void sMGRPlayer::InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList) {
+    if (aiRoomType < 0 || aiRoomType >= std::ssize(kRoomTypes)) return;
+    InGameSceneValue_Matching(kRoomTypes[aiRoomType], aeBattleLoadType, std::move(astrStageSceneName), std::move(aCellTypeList));
+}
+
+bool sMGRPlayer::InGameSceneValue_LoadBattle(pack_SNP_LOAD_BATTLE& aPacket) {
+    if (!HasBothPlayers(aPacket)) return false;
+    uInGameSceneValue& match = mInGameSceneValue;
+    const size_t own = aPacket.players[0].guid == aPacket.my_guid ? 0 : 1;
+    PLAYER_INFO &player = aPacket.players[own], &enemy = aPacket.players[1 - own];
+    LocaliseOpponent(match, enemy.nick_name);
+    InGameSceneValue_PlayerInfo(match.mPlayerInfo, player, player.deck);
+    InGameSceneValue_PlayerInfo(match.mEnemyInfo, enemy, enemy.deck);
+
+    match.miCurrTurnCount = 0;
+    match.miMaxTurnCount = aPacket.max_turn;
+    match.mstrRoomID = aPacket.room_id;
+    ClearRunningTurn(match);
+    return true;
+}
+
+bool sMGRPlayer::InGameSceneValue_ReConnInfo(pack_SNP_RECONN_INFO& aPacket) {
+    if (!HasBothPlayers(aPacket)) return false;
+    uInGameSceneValue match = mInGameSceneValue;
+    try {
+        FillUnits(match, aPacket);
+    } catch (const JsonError& error) {
+        Debug::LogWarningFormat("@@ Warning : the snapshot of the match cannot be read : {0}", error.what());
+        return false;
+    }
+
+    match.miCurrTurnCount = std::max(aPacket.curr_turn_count, 1) - 1;
+    match.miMaxTurnCount = aPacket.max_turn;
+    match.mbIsFever = aPacket.is_fever > 0;
+    match.mstrRoomID = aPacket.room_id;
+    match.miCurrTurnID = aPacket.curr_turn_id;
+    match.miCurrTurnPhase = aPacket.curr_turn_phase;
+    match.miLeftHurryUpTime = aPacket.left_hurry_up_time;
+    match.mfRecvPacketTime = static_cast<float>(Time::Now());
+    mInGameSceneValue = std::move(match);
+    return true;
+}
+
+void sMGRPlayer::InGameValue_Tutorial(const uJson_Tutorial_LoadBattle& aLoad, const std::vector<int>& aDeckList) {
+    uInGameSceneValue& match = mInGameSceneValue;
+    const auto* enemyChampion = FindRow<uChampTemplate>(aLoad.enemy_char_class);
+    match.mPlayerInfo = {.mstrNickName = NickName(), .miUserID = aLoad.my_user_guid, .miChampTID = aLoad.my_char_class,
+                         .miRankTID = aLoad.my_score, .miChallengerScore = 0, .miRanking = aLoad.my_rank, .miLevel = 1, .miExp = 0,
+                         .miChampSkinTID = aLoad.my_champ_skin, .miDiceSkinTID = aLoad.my_dice_skin, .miCardSkinTID = aLoad.my_card_skin, .mDeckList = aDeckList};
+    match.mEnemyInfo = {.mstrNickName = enemyChampion ? LocalText(enemyChampion->mstrName) : "", .miUserID = aLoad.enemy_user_guid, .miChampTID = aLoad.enemy_char_class,
+                        .miRankTID = aLoad.enemy_score, .miChallengerScore = 0, .miRanking = aLoad.enemy_rank, .miLevel = 1, .miExp = 0,
+                        .miChampSkinTID = aLoad.enemy_champ_skin, .miDiceSkinTID = aLoad.enemy_dice_skin, .miCardSkinTID = aLoad.enemy_card_skin};
+
+    match.miCurrTurnCount = match.miMaxTurnCount = -1;
+    match.mstrRoomID.reset();
+    ClearRunningTurn(match);
+}
+
+void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const PLAYER_INFO& aPlayer, const std::vector<int>& aDeckList) {
+    FillProfile(aInfo, aPlayer, aDeckList);
+    aInfo.miUserID = aPlayer.guid;
+    aInfo.miChampTID = aPlayer.char_class;
+    aInfo.mActorStatus.reset();
+    aInfo.mCardStatusArray.reset();
+}
+
+void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const SHOT_CHAMP_STAT& aPlayer, const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus) {
+    const auto hand = uJsonParser::Deserialize<std::vector<std::shared_ptr<uCardStatus>>>(OrEmpty(aPlayer.hand_cards));
+    FillProfile(aInfo, aPlayer, aDeckList);
+    aInfo.miUserID = aStatus->oid;
+    aInfo.miChampTID = aPlayer.champ_class;
+    aInfo.mActorStatus = std::move(aStatus);
+    aInfo.mCardStatusArray = hand ? std::optional(std::move(*hand)) : std::nullopt;
+}
+
+uInGameSceneValue::uMinionInfo sMGRPlayer::InGameSceneValue_MinionInfo(const SHOT_MINION_STAT& aMinion) {
+    return {.miTID = aMinion.tid, .miOwner = aMinion.owner, .mActorStatus = ReadStatus(aMinion.status)};
+}
