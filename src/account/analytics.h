@@ -6,5 +6,14 @@
 // TODO(#8): hand the events to the services.
 class sAnalytics {
 public:
+    struct FB_EVENT_TYPE {
+        static constexpr const char* OPEN_FREE_CARDPACK = "Open_Free_Cardpack";
+    };
+
+    static void SetAnalytics_UserLevel(int aLevel) {
+        for (const int milestone : {3, 5, 10, 20, 30, 50, 70, 90, 100}) {
+            if (aLevel == milestone) LogEvent(Format("Level_{0}", aLevel));
+        }
+    }
     static void LogEvent(const std::string& aName) { Debug::Log("sAnalytics::LogEvent : " + aName); }
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 class uActorStatus;
-class uCardStatus;
+struct uCardStatus;
 
 enum class E_MATCHING_TYPE {
     eMT_NONE,

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(sMGRTutorial);
 
 void sMGRTutorial::Initialized(Ref<UiCamera> aCamera) {
     _mUICamera = std::move(aCamera);
-    _mbUseSkip = sStartSetting::isSkipTuto();
+    bSkipTuto = sStartSetting::isSkipTuto();
 }
 
 void sMGRTutorial::LoadActionList(const std::string&) {

@@ -13,6 +13,8 @@ public:
     bool IsLockCamera() const { return _mbIsLockCamera; }
     bool UseSkip() const { return _mbUseSkip; }
 
+    bool bSkipTuto = true;  ///< Every tutorial counts as finished.
+
 private:
     Ref<UiCamera> _mUICamera;
     bool _mbIsLockCamera = false;

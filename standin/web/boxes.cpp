@@ -2,6 +2,7 @@
 #include "data/tables/shop_tables.h"
 #include "frame/constants.h"
 #include "net/records/reward_records.h"
+#include "standin/accounts/deeds.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/rewards.h"
 #include "standin/backend.h"
@@ -37,6 +38,8 @@ BoxOpenAck OpenBox(const BoxOpenReq& request, Account& account, Backend& backend
     const int slot = request.box_index;
     const bool isVictoryBox = slot >= 1 && slot <= kVictorySlots;
     const int tid = isVictoryBox ? TakeVictoryBox(slot, account, backend) : TakeFreeBox(account, backend);
+
+    CountDeed(account, backend.tables, Deed::OpenBox);
 
     BoxOpenAck ack;
     ack.box_index = slot;
