@@ -30,7 +30,8 @@ RoutineOf<bool> sMGRPlayer::CoRefreshProfile() {
     request.UndoOnFailure([this, profile = std::exchange(mPofileData, nullptr)] {
         if (!mPofileData) mPofileData = profile;
     });
-    co_return co_await request.Await(sMGR_Web::Instance()->request_PROFILE(), [this] { return mPofileData != nullptr; });
+    co_return co_await request.Await(sMGR_Web::Instance()->request_PROFILE(),
+                                     [this] { return mPofileData != nullptr; });
 }
 
 void sMGRPlayer::Ack_Profile(const std::string& astrJson) {
@@ -177,7 +178,8 @@ void sMGRPlayer::ApplyNewChamps(const LobbyInfoAck& aAck) {
 void sMGRPlayer::ApplyEvents(const LobbyInfoAck& aAck) {
     EventList = OrEmpty(aAck.etc_event_list);
     for (const int group : OrEmpty(aAck.event_list)) {
-        if (const auto* row = StaticTable::Instance()->GetAchieveEventTemplate(group)) EventList.push_back(row->ms_ach_name);
+        if (const auto* row = StaticTable::Instance()->GetAchieveEventTemplate(group))
+            EventList.push_back(row->ms_ach_name);
     }
 
     const auto badge = GetArrayBadge(EVENT);
@@ -218,6 +220,8 @@ void sMGRPlayer::Ack_Quest_Refresh(const std::string& astrJson) {
 }
 
 void sMGRPlayer::RefreshDailyQuestBadge() {
-    const auto isReady = [](const uDailyQuestInfo& quest) { return quest.State() == uDailyQuestInfo::States::COMPLETE; };
+    const auto isReady = [](const uDailyQuestInfo& quest) {
+        return quest.State() == uDailyQuestInfo::States::COMPLETE;
+    };
     SetBadgeCnt(DAILY_QUEST, GetCount<uDailyQuestInfo>(isReady));
 }

@@ -1,6 +1,6 @@
 #include "account/player_manager.h"
-#include "battle/actor_status.h"
-#include "battle/card_status.h"
+#include "battle/model/actor_status.h"
+#include "battle/model/card_status.h"
 #include "data/json_parser.h"
 #include "data/static_table.h"
 #include "frame/strings/local_text.h"
@@ -15,7 +15,8 @@ using Side = uInGameSceneValue::uPlayerInfo;
 constexpr size_t kPlayerCount = 2;
 
 /// By the server's room type.
-constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_MATCHING_TYPE::eMT_MATCHING_TRAINING, E_MATCHING_TYPE::eMT_MATCHING_FRIEND};
+constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_MATCHING_TYPE::eMT_MATCHING_TRAINING,
+                                          E_MATCHING_TYPE::eMT_MATCHING_FRIEND};
 
 /// What a new match and a snapshot both tell of a player.
 void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeckList) {
@@ -50,7 +51,8 @@ std::shared_ptr<uActorStatus> ReadStatus(const WebText& aJson) {
 
 /// Throws `JsonError`, perhaps half way.
 void FillUnits(uInGameSceneValue& aMatch, pack_SNP_RECONN_INFO& aPacket) {
-    const std::shared_ptr<uActorStatus> statuses[] = {ReadStatus(aPacket.players[0].status), ReadStatus(aPacket.players[1].status)};
+    const std::shared_ptr<uActorStatus> statuses[] = {ReadStatus(aPacket.players[0].status),
+                                                      ReadStatus(aPacket.players[1].status)};
     const size_t own = statuses[0]->oid == aPacket.my_guid ? 0 : 1, other = 1 - own;
     SHOT_CHAMP_STAT &player = aPacket.players[own], &enemy = aPacket.players[other];
     LocaliseOpponent(aMatch, enemy.nick_name);
@@ -71,16 +73,19 @@ bool HasBothPlayers(const auto& aPacket) {
 
 }  // namespace
 
-void sMGRPlayer::InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList) {
+void sMGRPlayer::InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType,
+                                           std::string astrStageSceneName, std::vector<int> aCellTypeList) {
     mInGameSceneValue.meMatchingType = aeMatchingType;
     mInGameSceneValue.meBattleLoadType = aeBattleLoadType;
     mInGameSceneValue.mstrStageSceneName = std::move(astrStageSceneName);
     mInGameSceneValue.mCellTypeList = std::move(aCellTypeList);
 }
 
-void sMGRPlayer::InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattleLoadType, std::string astrStageSceneName, std::vector<int> aCellTypeList) {
+void sMGRPlayer::InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattleLoadType,
+                                           std::string astrStageSceneName, std::vector<int> aCellTypeList) {
     if (aiRoomType < 0 || aiRoomType >= std::ssize(kRoomTypes)) return;
-    InGameSceneValue_Matching(kRoomTypes[aiRoomType], aeBattleLoadType, std::move(astrStageSceneName), std::move(aCellTypeList));
+    InGameSceneValue_Matching(kRoomTypes[aiRoomType], aeBattleLoadType, std::move(astrStageSceneName),
+                              std::move(aCellTypeList));
 }
 
 bool sMGRPlayer::InGameSceneValue_LoadBattle(pack_SNP_LOAD_BATTLE& aPacket) {
@@ -124,19 +129,37 @@ bool sMGRPlayer::InGameSceneValue_ReConnInfo(pack_SNP_RECONN_INFO& aPacket) {
 void sMGRPlayer::InGameValue_Tutorial(const uJson_Tutorial_LoadBattle& aLoad, const std::vector<int>& aDeckList) {
     uInGameSceneValue& match = mInGameSceneValue;
     const auto* enemyChampion = FindRow<uChampTemplate>(aLoad.enemy_char_class);
-    match.mPlayerInfo = {.mstrNickName = NickName(), .miUserID = aLoad.my_user_guid, .miChampTID = aLoad.my_char_class,
-                         .miRankTID = aLoad.my_score, .miChallengerScore = 0, .miRanking = aLoad.my_rank, .miLevel = 1, .miExp = 0,
-                         .miChampSkinTID = aLoad.my_champ_skin, .miDiceSkinTID = aLoad.my_dice_skin, .miCardSkinTID = aLoad.my_card_skin, .mDeckList = aDeckList};
-    match.mEnemyInfo = {.mstrNickName = enemyChampion ? LocalText(enemyChampion->mstrName) : "", .miUserID = aLoad.enemy_user_guid, .miChampTID = aLoad.enemy_char_class,
-                        .miRankTID = aLoad.enemy_score, .miChallengerScore = 0, .miRanking = aLoad.enemy_rank, .miLevel = 1, .miExp = 0,
-                        .miChampSkinTID = aLoad.enemy_champ_skin, .miDiceSkinTID = aLoad.enemy_dice_skin, .miCardSkinTID = aLoad.enemy_card_skin};
+    match.mPlayerInfo = {.mstrNickName = NickName(),
+                         .miUserID = aLoad.my_user_guid,
+                         .miChampTID = aLoad.my_char_class,
+                         .miRankTID = aLoad.my_score,
+                         .miChallengerScore = 0,
+                         .miRanking = aLoad.my_rank,
+                         .miLevel = 1,
+                         .miExp = 0,
+                         .miChampSkinTID = aLoad.my_champ_skin,
+                         .miDiceSkinTID = aLoad.my_dice_skin,
+                         .miCardSkinTID = aLoad.my_card_skin,
+                         .mDeckList = aDeckList};
+    match.mEnemyInfo = {.mstrNickName = enemyChampion ? LocalText(enemyChampion->mstrName) : "",
+                        .miUserID = aLoad.enemy_user_guid,
+                        .miChampTID = aLoad.enemy_char_class,
+                        .miRankTID = aLoad.enemy_score,
+                        .miChallengerScore = 0,
+                        .miRanking = aLoad.enemy_rank,
+                        .miLevel = 1,
+                        .miExp = 0,
+                        .miChampSkinTID = aLoad.enemy_champ_skin,
+                        .miDiceSkinTID = aLoad.enemy_dice_skin,
+                        .miCardSkinTID = aLoad.enemy_card_skin};
 
     match.miCurrTurnCount = match.miMaxTurnCount = -1;
     match.mstrRoomID.reset();
     ClearRunningTurn(match);
 }
 
-void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const PLAYER_INFO& aPlayer, const std::vector<int>& aDeckList) {
+void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const PLAYER_INFO& aPlayer,
+                                             const std::vector<int>& aDeckList) {
     FillProfile(aInfo, aPlayer, aDeckList);
     aInfo.miUserID = aPlayer.guid;
     aInfo.miChampTID = aPlayer.char_class;
@@ -144,7 +167,8 @@ void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const PLAYER_INFO& aPl
     aInfo.mCardStatusArray.reset();
 }
 
-void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const SHOT_CHAMP_STAT& aPlayer, const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus) {
+void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const SHOT_CHAMP_STAT& aPlayer,
+                                             const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus) {
     const auto hand = uJsonParser::Deserialize<std::vector<std::shared_ptr<uCardStatus>>>(OrEmpty(aPlayer.hand_cards));
     FillProfile(aInfo, aPlayer, aDeckList);
     aInfo.miUserID = aStatus->oid;

@@ -91,7 +91,8 @@ void sMGRPlayer::Ack_Share_Reward(const std::string& astrJson) {
 }
 
 std::shared_ptr<uVictoryRewardBoxInfo> sMGRPlayer::FindVictorySlot(int aiSlotIndex) const {
-    return FindItem<uVictoryRewardBoxInfo>([&](const uVictoryRewardBoxInfo& slot) { return slot.SlotIndex == aiSlotIndex; });
+    return FindItem<uVictoryRewardBoxInfo>(
+        [&](const uVictoryRewardBoxInfo& slot) { return slot.SlotIndex == aiSlotIndex; });
 }
 
 void sMGRPlayer::SetBalances(int aGem, int aGP, int aLegendPoint) {
@@ -108,7 +109,8 @@ void sMGRPlayer::ReceiveProducts(WebList<ProductContent> aProducts) {
 
 void sMGRPlayer::UpdateProductList(std::vector<ProductContent>& aProducts) {
     for (ProductContent& product : aProducts) UpdateProduct(&product);
-    for (const BADGE_TYPE type : {DECKEDIT_MINION, DISPLAY_CHAMPION, DISPLAY_CARD_SKIN, DISPLAY_CHAMP_SKIN, DISPLAY_DICE_SKIN}) {
+    for (const BADGE_TYPE type :
+         {DECKEDIT_MINION, DISPLAY_CHAMPION, DISPLAY_CARD_SKIN, DISPLAY_CHAMP_SKIN, DISPLAY_DICE_SKIN}) {
         ApplyList(type);
     }
 }

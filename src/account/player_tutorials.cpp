@@ -17,8 +17,10 @@ bool IsTutorialType(int aCategory) {
 }
 
 /// The first record whose row has that value in that column.
-std::shared_ptr<uAchieveInfo> FindByRow(const ItemList<uAchieveInfo>& aRecords, int uAchievementTemplate::*aColumn, int aValue) {
-    const auto found = std::ranges::find_if(aRecords, [&](const auto& each) { return each->AchTemplate->*aColumn == aValue; });
+std::shared_ptr<uAchieveInfo> FindByRow(const ItemList<uAchieveInfo>& aRecords, int uAchievementTemplate::* aColumn,
+                                        int aValue) {
+    const auto found =
+        std::ranges::find_if(aRecords, [&](const auto& each) { return each->AchTemplate->*aColumn == aValue; });
     return found == aRecords.end() ? nullptr : *found;
 }
 
@@ -65,7 +67,8 @@ void sMGRPlayer::Ack_TutorialList(const std::string& astrJson) {
             if (const auto tutorial = FindByRow(mTutorialList, &uAchievementTemplate::mi_tid, progress.tid)) {
                 tutorial->CurrentCnt = progress.cnt;
             } else if (const auto* row = FindRow<uAchievementTemplate>(progress.tid)) {
-                const auto group = FindByRow(mGroupTutorialList, &uAchievementTemplate::mi_ach_group_id, row->mi_ach_group_id);
+                const auto group =
+                    FindByRow(mGroupTutorialList, &uAchievementTemplate::mi_ach_group_id, row->mi_ach_group_id);
                 if (group) group->Init(*row, progress.cnt);
             }
         }

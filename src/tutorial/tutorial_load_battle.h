@@ -19,5 +19,6 @@ struct uJson_Tutorial_LoadBattle {
     int my_card_skin = 0;
     int my_dice_skin = 0;
 
-    FIELDS(enemy_user_guid, enemy_char_class, enemy_score, enemy_rank, enemy_champ_skin, enemy_card_skin, enemy_dice_skin, my_user_guid, my_char_class, my_score, my_rank, my_champ_skin, my_card_skin, my_dice_skin);
+    FIELDS(enemy_user_guid, enemy_char_class, enemy_score, enemy_rank, enemy_champ_skin, enemy_card_skin,
+           enemy_dice_skin, my_user_guid, my_char_class, my_score, my_rank, my_champ_skin, my_card_skin, my_dice_skin);
 };

@@ -50,7 +50,8 @@ BoxOpenAck OpenBox(const BoxOpenReq& request, Account& account, Backend& backend
 }
 
 FbRewardAck RewardSharing(const FbRewardReq&, Account& account, Backend& backend) {
-    const auto* box = backend.tables.First<uBoxRewardTemplate>([](auto& row) { return row.mi_reward_type == E_REWARD_BOX_TYPE::e_FB_SHARE; });
+    const auto* box = backend.tables.First<uBoxRewardTemplate>(
+        [](auto& row) { return row.mi_reward_type == E_REWARD_BOX_TYPE::e_FB_SHARE; });
     Require(box, ReturnCode::NotAvailable, "sharing has no reward");
     Require(!account.today.shared, ReturnCode::LimitReached, "sharing was rewarded today");
     account.today.shared = true;

@@ -1,6 +1,7 @@
 // Swapping a daily quest for another, once a day.
 #include "data/tables/progression_tables.h"
 #include "frame/constants.h"
+#include "standin/accounts/account.h"
 #include "standin/backend.h"
 #include "standin/web/web_api.h"
 
@@ -18,7 +19,8 @@ std::vector<int> QuestsNotDealt(const std::vector<Quest>& dealt, const Tables& t
 QuestRefreshAck RefreshQuest(const QuestRefreshReq& request, Account& account, Backend& backend) {
     std::vector<Quest>& quests = account.today.quests;
     const auto quest = std::ranges::find(quests, request.slotId, &Quest::slotId);
-    Require(quest != quests.end() && quest->tid == request.tid && quest->cnt >= 0, ReturnCode::NotAvailable, "no such open quest");
+    Require(quest != quests.end() && quest->tid == request.tid && quest->cnt >= 0, ReturnCode::NotAvailable,
+            "no such open quest");
     Require(quest->refresh == 0, ReturnCode::LimitReached, "today's refresh is spent");
     const std::vector<int> pile = QuestsNotDealt(quests, backend.tables);
     Require(!pile.empty(), ReturnCode::NotAvailable, "there is no other quest");

@@ -65,8 +65,10 @@ TEST_F(PlayerLobby, FeedsTheBadgesAndSkipsWhatHasNoRow) {
         "new_packages":[801,802,803,1],"packages":[801,802,1],
         "quest_list":[{"tid":2001,"cnt":3},{"tid":2002,"cnt":1},{"tid":2003,"cnt":-1},{"tid":1,"cnt":9}],
         "etc_event_list":["fair"],"event_list":[2,99],"new_event_list":[2,3],"ach_levelup":{"tid":4003,"cnt":3}})");
-    const std::pair<BADGE_TYPE, int> counts[] = {{BATTLE_POST, 4}, {MART_CARD_GPCARDPACK, 2}, {OPTION_CHANGE_NAME, 1},
-        {MART_PACKAGE_ALWAYS, 1}, {DAILY_QUEST, 1}, {EVENT, 1}, {ACHIEVE_LEVELUP_REWARD, 1}};
+    const std::pair<BADGE_TYPE, int> counts[] = {{BATTLE_POST, 4},           {MART_CARD_GPCARDPACK, 2},
+                                                 {OPTION_CHANGE_NAME, 1},    {MART_PACKAGE_ALWAYS, 1},
+                                                 {DAILY_QUEST, 1},           {EVENT, 1},
+                                                 {ACHIEVE_LEVELUP_REWARD, 1}};
     for (const auto& [type, count] : counts) EXPECT_EQ(Player().GetBadgeCount(type), count) << EnumName(type);
     EXPECT_TRUE(Player().GetArrayBadge(MART_PACKAGE_EVENT)->IsContains(802));
     EXPECT_FALSE(Player().GetArrayBadge(MART_PACKAGE_EVENT)->IsContains(803));

@@ -20,13 +20,19 @@ protected:
 };
 
 TEST_F(PlayerRequests, AnErrorEndsEveryRoutineWithoutItsCallback) {
-    ASSERT_TRUE(Run(Player().CoLobbyInfo()) && Run(Player().CoRefreshTutorialList()) && Run(Player().CoRefreshProfile()));
+    ASSERT_TRUE(Run(Player().CoLobbyInfo()) && Run(Player().CoRefreshTutorialList()) &&
+                Run(Player().CoRefreshProfile()));
     const auto profile = Player().PofileData();
     mStandIn.Order({.on = "Req", .times = Fault::kAlways, .retCode = 11005});
 
-    RoutineOf<bool> routines[] = {Player().CoRefreshProfile(), Player().CoLobbyInfo(mCount), Player().CoRefreshQuest(2001, 0, mCount),
-        Player().CoRecvQuestReward(2001, 102, mCountReward), Player().CoOpenRewardBox(0, mCountReward), Player().CoShareReward(mCountReward),
-        Player().CoRefreshTutorialList(mCount), Player().CoCompelteTutorial(101, mCount)};
+    RoutineOf<bool> routines[] = {Player().CoRefreshProfile(),
+                                  Player().CoLobbyInfo(mCount),
+                                  Player().CoRefreshQuest(2001, 0, mCount),
+                                  Player().CoRecvQuestReward(2001, 102, mCountReward),
+                                  Player().CoOpenRewardBox(0, mCountReward),
+                                  Player().CoShareReward(mCountReward),
+                                  Player().CoRefreshTutorialList(mCount),
+                                  Player().CoCompelteTutorial(101, mCount)};
     for (auto& routine : routines) {
         EXPECT_FALSE(Run(std::move(routine)));
         EXPECT_FALSE(IsIndicatorShown());

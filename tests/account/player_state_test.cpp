@@ -15,7 +15,8 @@ TEST_F(PlayerState, PreferencesHaveTheirDefaultsAndStoredKeys) {
     EXPECT_EQ(sMGRPlayer::GetBGMVolume(), 1);
     EXPECT_TRUE(sMGRPlayer::GetInGameAutoDice());
 
-    for (const char* key : {"Auto Dice", "Review", "ChampUseDeck_3", "Conditions_1", "FixNumber_1"}) Preferences::SetInt(key, 2);
+    for (const char* key : {"Auto Dice", "Review", "ChampUseDeck_3", "Conditions_1", "FixNumber_1"})
+        Preferences::SetInt(key, 2);
     EXPECT_FALSE(sMGRPlayer::GetInGameAutoDice());
     EXPECT_TRUE(sMGRPlayer::GetLeaveReview());
     EXPECT_EQ(sMGRPlayer::GetUseDeck(3), 2);

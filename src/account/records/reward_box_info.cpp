@@ -27,7 +27,8 @@ double uVictoryRewardBoxInfo::RemainTime() const {
     return EndTime - Clock::LocalNow();
 }
 
-uFreeRewardBoxInfo::uFreeRewardBoxInfo(int aBoxTID, float aOverSeconds, int aMaxBoxCnt, const uBoxRewardTemplate* aTemplate)
+uFreeRewardBoxInfo::uFreeRewardBoxInfo(int aBoxTID, float aOverSeconds, int aMaxBoxCnt,
+                                       const uBoxRewardTemplate* aTemplate)
     : uRewardBoxInfo(aBoxTID, aTemplate), MaxBoxCnt(aMaxBoxCnt) {
     SetOverTime(aOverSeconds);
 }
