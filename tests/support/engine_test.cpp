@@ -43,7 +43,8 @@ void EngineTest::AddResources(ZipEntries files) {
 }
 
 std::shared_ptr<Bundle> EngineTest::OpenBundle(const std::string& name) {
-    return mBundles.emplace_back(Bundle::FromFolder(name, Files::ProgramFolder() + "/content/bundles/" + name));
+    const auto zip = Files::Read(Files::ProgramFolder() + "/cdn/bundles/Android/" + name);
+    return mBundles.emplace_back(Bundle::FromZip(name, zip.value()));
 }
 
 RoutineHandle EngineTest::Start(RoutineBase&& routine) {

@@ -27,7 +27,7 @@ protected:
     static Ref<SceneObject> Build(std::string_view xml, const Ref<SceneObject>& parent = {});
     /// Adds built-in files (by path with extension), hiding the real ones.
     static void AddResources(ZipEntries files);
-    /// Opens the sources of a bundle, content/bundles/NAME, until the test ends.
+    /// Opens a packed bundle, such as "ui/cardillust", until the test ends.
     std::shared_ptr<Bundle> OpenBundle(const std::string& name);
     /// Starts a routine on a persistent object.
     RoutineHandle Start(RoutineBase&& routine);

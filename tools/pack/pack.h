@@ -1,10 +1,16 @@
 // The steps of the pack tool. Each throws std::runtime_error with a line that a designer can act on.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/core/zip.h"
+
 class TextParser;
+
+/// The files of each bundle, by its name.
+using BundleSources = std::map<std::string, ZipEntries>;
 
 struct PackFolders {
     std::string content;    ///< The sources.
@@ -20,6 +26,8 @@ void PackStrings(const PackFolders& aFolders);
 void PackHashList(const PackFolders& aFolders);
 /// Each folder content/bundles/GROUP/NAME to the zip file cdn/bundles/Android/GROUP/NAME, and their manifest.
 void PackBundles(const PackFolders& aFolders);
+/// Adds a picture for each row of content/art/portraits.tsv, laid out as content/art/layouts.tsv says.
+void AddPortraits(const PackFolders& aFolders, BundleSources& aBundles);
 /// content/banners and content/pages to the same names in the CDN.
 void PackBanners(const PackFolders& aFolders);
 

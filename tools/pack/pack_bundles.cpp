@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view kPlatform = "Android";
 
-std::map<std::string, ZipEntries> ReadBundleSources(const std::string& aFolder) {
-    std::map<std::string, ZipEntries> bundles;
+BundleSources ReadBundleSources(const std::string& aFolder) {
+    BundleSources bundles;
     for (const std::string& path : Files::List(aFolder)) {
         const std::string source = aFolder + "/" + path;
         const size_t nameEnd = path.find('/', path.find('/') + 1);
@@ -22,14 +22,28 @@ std::map<std::string, ZipEntries> ReadBundleSources(const std::string& aFolder) 
     return bundles;
 }
 
+/// An atlas is a folder NAME_Atlas. The list of its pictures is the asset that the game asks a bundle for.
+void AddAtlasLists(ZipEntries& aEntries) {
+    ZipEntries lists;
+    for (const auto& [path, bytes] : aEntries) {
+        const std::string folder = path.substr(0, path.find('/'));
+        if (folder != path && folder.ends_with("_Atlas")) lists[folder + ".txt"] += path + '\n';
+    }
+    aEntries.merge(lists);
+}
+
 }  // namespace
 
 void PackBundles(const PackFolders& aFolders) {
     const std::string folder = Format("{0}/bundles/{1}/", aFolders.cdn, kPlatform);
     std::filesystem::remove_all(folder);
 
+    BundleSources bundles = ReadBundleSources(aFolders.content + "/bundles");
+    AddPortraits(aFolders, bundles);
+
     AssetBundleManifest manifest;
-    for (const auto& [name, entries] : ReadBundleSources(aFolders.content + "/bundles")) {
+    for (auto& [name, entries] : bundles) {
+        AddAtlasLists(entries);
         const std::string zip = WriteZip(entries);
         WriteOutput(folder + name, zip);
         manifest.bundles.push_back({.name = name, .hash = Md5Hex(zip)});

@@ -27,7 +27,7 @@ Color ReadColor(const XmlNode& node, std::string_view key, Color fallback) {
 }  // namespace
 
 LayeredImage::LayeredImage(std::string name, Vector2 size, SliceBorder border, const XmlNode& root)
-    : Image(std::move(name), size, border) {
+    : Image(std::move(name), size, border), mCanvas(glm::max(ReadPair(root, "canvas", size), 1.f)) {
     for (const XmlNode& node : root.children) mLayers.push_back(ReadLayer(node));
 }
 
@@ -37,7 +37,7 @@ LayeredImage::Layer LayeredImage::ReadLayer(const XmlNode& node) const {
     layer.image = Image::Find(node.AttributeOr("image", "white"));
     if (!layer.image) node.Fail("the image has no name");
     layer.at = ReadPair(node, "at", {0, 0});
-    layer.size = glm::max(ReadPair(node, "size", Size()), 1e-3f);
+    layer.size = glm::max(ReadPair(node, "size", mCanvas), 1e-3f);
     layer.degrees = ReadPair(node, "rotate", {0, 0}).x;
     layer.flip = node.AttributeOr("flip") == "true";
     layer.top = ReadColor(node, "color", kWhite);
@@ -53,7 +53,7 @@ Bitmap LayeredImage::Rasterize(glm::ivec2 pixels) const {
 }
 
 void LayeredImage::Apply(const Layer& layer, Bitmap& canvas) const {
-    const Vector2 scale = Vector2(canvas.Size()) / Size();
+    const Vector2 scale = Vector2(canvas.Size()) / mCanvas;
     const Vector2 native = layer.image->Size();
     const Vector2 stretch = layer.size * scale / native;
     const Vector2 wanted = native * std::min(std::max(stretch.x, stretch.y), layer.image->FinestScale());
@@ -63,7 +63,7 @@ void LayeredImage::Apply(const Layer& layer, Bitmap& canvas) const {
 
     for (int y = 0; y < canvas.Size().y; ++y) {
         for (int x = 0; x < canvas.Size().x; ++x) {
-            const Vector2 point = (Vector2(x + 0.5f, y + 0.5f) / scale - Size() / 2.f) * Vector2(1, -1) - layer.at;
+            const Vector2 point = (Vector2(x + 0.5f, y + 0.5f) / scale - mCanvas / 2.f) * Vector2(1, -1) - layer.at;
             const Vector2 turned(point.x * cosine + point.y * sine, point.y * cosine - point.x * sine);
             const Vector2 uv = turned / layer.size * Vector2(layer.flip ? -1 : 1, -1) + 0.5f;
             const bool inside = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;

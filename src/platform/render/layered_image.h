@@ -33,5 +33,7 @@ private:
     Layer ReadLayer(const XmlNode& node) const;
     void Apply(const Layer& layer, Bitmap& canvas) const;
 
+    /// The whole picture, in the units of its layers.
+    Vector2 mCanvas;
     std::vector<Layer> mLayers;
 };

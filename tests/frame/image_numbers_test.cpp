@@ -1,0 +1,84 @@
+#include "frame/widgets/dynamic_img_fraction.h"
+#include "frame/widgets/sprite_number.h"
+#include "platform/core/text.h"
+#include "platform/ui/sprite.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using ImageNumbers = EngineTest;
+
+/// What a player reads: the shown sprites from left to right.
+std::string Read(const Ref<Component>& aNumber) {
+    std::map<float, std::string> sprites;
+    for (const auto& sprite : aNumber->Object()->GetComponentsInChildren<Sprite>())
+        sprites[sprite->RectIn(*aNumber->Object()).x] += sprite->SpriteName();
+    std::string text;
+    for (const auto& [x, name] : sprites) text += name;
+    for (const auto& [name, mark] : {std::pair{"Number_", ""}, {"Comma", ","}, {"Minus", "-"}, {"QMark", "?"}, {"Slash", "/"}})
+        text = ReplaceAll(text, name, mark);
+    return text;
+}
+
+Rect BoundsOf(const Ref<Component>& aNumber) {
+    return *Widget::BoundsOf(*aNumber->Object(), *aNumber->Object());
+}
+
+TEST_F(ImageNumbers, ShowSignAndSeparatorsFromTheirLeftEdge) {
+    const auto number = Build(R"(<digits count="10" align="left"/>)")->GetComponent<uDynamicImgNum>();
+    const std::pair<int, const char*> cases[] = {{0, "0"}, {1234, "1,234"}, {-999, "-999"}, {INT32_MIN, "-2,147,483,648"}, {7, "7"}};
+    for (const auto& [value, text] : cases) {
+        number->SetDImgNumValue(value);
+        EXPECT_EQ(Read(number), text);
+        EXPECT_FLOAT_EQ(BoundsOf(number).x, 0) << text;
+        EXPECT_FLOAT_EQ(BoundsOf(number).width, number->GetVisibleWidth()) << text;
+    }
+}
+
+TEST_F(ImageNumbers, AnOverflowKeepsTheOldPicture) {
+    const auto number = Build(R"(<digits count="4" active="false"/>)")->GetComponent<uDynamicImgNum>();
+    number->SetDImgNumValue(42);
+    number->SetActive(true);
+    number->SetDImgNumValue(12345);
+    EXPECT_EQ(Read(number), "42");
+    EXPECT_TRUE(mLog.Has("!-- ImageNum Overflow : 12345 Max:9999"));
+}
+
+TEST_F(ImageNumbers, CountToTheirTargetUnlessAQuestionMarkStopsThem) {
+    const auto number = Build("<digits/>")->GetComponent<uDynamicImgNum>();
+    number->SetDImgNumValue(100, true);
+    EXPECT_EQ(Read(number), "0");
+    StepSeconds(0.5);
+    EXPECT_NEAR(*ParseInt(Read(number)), 50, 4);
+    StepSeconds(0.6);
+    EXPECT_EQ(Read(number), "100");
+
+    number->SetDImgNumValue(-500, true);
+    StepSeconds(0.5);
+    number->SetQMark(true);
+    StepSeconds(1);
+    EXPECT_EQ(Read(number), "?");
+    number->SetDImgNumValue(0);
+    EXPECT_EQ(Read(number), "0");
+}
+
+TEST_F(ImageNumbers, AFractionIsAlignedAsAWhole) {
+    for (const auto& [align, share] : {std::pair{"left", 0.f}, {"center", 0.5f}, {"right", 1.f}}) {
+        const auto fraction = Build(Format(R"(<fraction align="{0}"/>)", align))->GetComponent<uDynamicImgFraction>();
+        fraction->SetFraction(12, 340);
+        Step();
+        EXPECT_EQ(Read(fraction), "12/340");
+        EXPECT_FLOAT_EQ(BoundsOf(fraction).x, -share * BoundsOf(fraction).width) << align;
+    }
+}
+
+TEST_F(ImageNumbers, AHitNumberIsCentredAndHasNoSign) {
+    const auto number = Build(R"(<hitNumber count="12"/>)")->GetComponent<uSpriteNumber>();
+    for (const auto& [value, text] : {std::pair{INT32_MIN, "2147483648"}, {-250, "250"}, {0, "0"}}) {
+        number->SetNumber(value);
+        EXPECT_EQ(Read(number), text);
+        EXPECT_FLOAT_EQ(BoundsOf(number).Centre().x, 0);
+    }
+}
+
+}  // namespace
