@@ -35,7 +35,8 @@ TEST_F(Anchors, PinToTheScreenOrToAContainer) {
 TEST_F(Anchors, WaitForAClipAndThenPlaceOnce) {
     const auto anchor = Build(R"(<ui><object name="A"><UIAnchor_Notch side="Right"/>
         <ClipPlayer autoPlay="true"><clips><clip name="wait" length="0.5"/></clips></ClipPlayer>
-        </object></ui>)")->GetComponentInChildren<UIAnchor_Notch>();
+        </object></ui>)")
+                            ->GetComponentInChildren<UIAnchor_Notch>();
     StepSeconds(0.4);
     EXPECT_EQ(PlaceOf("A").x, 0);
     StepSeconds(0.2);

@@ -15,7 +15,8 @@ std::string Read(const Ref<Component>& aNumber) {
         sprites[sprite->RectIn(*aNumber->Object()).x] += sprite->SpriteName();
     std::string text;
     for (const auto& [x, name] : sprites) text += name;
-    for (const auto& [name, mark] : {std::pair{"Number_", ""}, {"Comma", ","}, {"Minus", "-"}, {"QMark", "?"}, {"Slash", "/"}})
+    for (const auto& [name, mark] :
+         {std::pair{"Number_", ""}, {"Comma", ","}, {"Minus", "-"}, {"QMark", "?"}, {"Slash", "/"}})
         text = ReplaceAll(text, name, mark);
     return text;
 }
@@ -26,7 +27,8 @@ Rect BoundsOf(const Ref<Component>& aNumber) {
 
 TEST_F(ImageNumbers, ShowSignAndSeparatorsFromTheirLeftEdge) {
     const auto number = Build(R"(<digits count="10" align="left"/>)")->GetComponent<uDynamicImgNum>();
-    const std::pair<int, const char*> cases[] = {{0, "0"}, {1234, "1,234"}, {-999, "-999"}, {INT32_MIN, "-2,147,483,648"}, {7, "7"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {1234, "1,234"}, {-999, "-999"}, {INT32_MIN, "-2,147,483,648"}, {7, "7"}};
     for (const auto& [value, text] : cases) {
         number->SetDImgNumValue(value);
         EXPECT_EQ(Read(number), text);

@@ -192,7 +192,8 @@ TEST_F(SharedWidgets, GreyReachesHiddenWidgetsAndLeavesLabelsWhite) {
 TEST_F(SharedWidgets, AnEffectAppearsAfterItsDelayUnlessStopped) {
     const auto effect = Build(R"(<object><object name="Target" at="1 2 3"/>
         <uEffectControlEx _pObjEffect="gallery/sparkle" _mDelayTime="0.5" _mTransTarget="Target" _LocalPos="0 1 0"/>
-        </object>)")->GetComponent<uEffectControlEx>();
+        </object>)")
+                            ->GetComponent<uEffectControlEx>();
     StepSeconds(0.4);
     EXPECT_FALSE(IsShown("Sparkle"));
     StepSeconds(0.2);
@@ -211,7 +212,8 @@ TEST_F(SharedWidgets, AnEffectFollowsTheStatesOfAnAnimator) {
     const auto animator = Build(R"(<object>
         <Animator><clips><clip name="idle"/><clip name="cast"/></clips></Animator>
         <uEffectControlEx _pObjEffect="gallery/sparkle" _mAnimator="." _mPlaySate="cast"/>
-        </object>)")->GetComponent<Animator>();
+        </object>)")
+                              ->GetComponent<Animator>();
     for (const std::string_view state : {"idle", "cast", "idle", "cast"}) {
         animator->Play(state);
         Step(3);

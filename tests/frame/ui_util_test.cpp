@@ -16,8 +16,12 @@ using UiUtil = GameTest;
 constexpr int kCleave = 10001010, kWarCry = 10001020, kNoCard = 7;
 
 TEST_F(UiUtil, ATimeShowsItsLargestUnitAndTheNext) {
-    const std::pair<double, const char*> cases[] = {{86400 + 300, "1d"}, {2 * 86400 + 7260, "2d 2h"}, {10800, "3h"},
-                                                    {3661, "1h 1m"},     {61, "1m 1s"},               {59.9, "59s"},
+    const std::pair<double, const char*> cases[] = {{86400 + 300, "1d"},
+                                                    {2 * 86400 + 7260, "2d 2h"},
+                                                    {10800, "3h"},
+                                                    {3661, "1h 1m"},
+                                                    {61, "1m 1s"},
+                                                    {59.9, "59s"},
                                                     {0, "0s"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(uUIUtil::GetTimeText(seconds), text);
 }
