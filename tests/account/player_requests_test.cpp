@@ -91,6 +91,15 @@ TEST_F(PlayerRequests, RecordsComeBackEvenWhenTheRoutineWasStopped) {
     EXPECT_THAT(Player().Items<ItemClass>(), testing::ElementsAre(item));
 }
 
+TEST_F(PlayerRequests, TheGameMayEndWhileRoutinesWait) {
+    mStandIn.Order({.on = "LobbyInfoReq", .hold = true});
+    Start(Player().CoLobbyInfo(mCount));
+    Player().StartRoutine(CoRefreshInVain());
+    sMGRSystem::Instance()->StartRoutine(Player().CoRefreshTutorialList(mCount));
+    Step();
+    EXPECT_TRUE(IsIndicatorShown());
+}
+
 TEST_F(PlayerRequests, HandlersCanBeTakenOffAgain) {
     Player().ClearPacketkEvent();
     EXPECT_FALSE(Run(Player().CoRefreshProfile()));
