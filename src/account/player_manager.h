@@ -8,6 +8,7 @@
 #include "frame/singleton.h"
 #include "net/records/account_records.h"
 #include "net/records/achievement_records.h"
+#include "net/web/web_ticket.h"
 #include "platform/core/date_time.h"
 
 class ArrayBadge;
@@ -16,7 +17,6 @@ class uBadgeManager;
 class uCardInfo;
 class uChampInfo;
 class uVictoryRewardBoxInfo;
-class WebTicket;
 enum class BADGE_TYPE : int32_t;
 struct GameResult_Lobby;
 struct LevelupData;
@@ -262,7 +262,87 @@ public:
                                             const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus);
     static uInGameSceneValue::uMinionInfo InGameSceneValue_MinionInfo(const SHOT_MINION_STAT& aMinion);
 
-    // TODO(#8): achievements, events, cards, champions and reminders.
+    // Achievements and the level-up chart (player_achievements.cpp)
+    /// One record for each chain, at its first step.
+    void CreateAchieveGroupList();
+    /// Those with a reward waiting come first, and the closed ones last.
+    static int SortAchieveList(const uAchieveInfo& aLeft, const uAchieveInfo& aRight);
+    RoutineOf<bool> CoRecvAchieveReward(int aAchieveTID, int BoxTID, RewardCallback aCallBack = {});
+    RoutineOf<bool> CoAchieveLevelUpList(Action aCallBack = {});
+    void Ack_AchieveList(const std::string& astrJson);
+    /// Also the reply for a daily quest, a step of the chart and some tutorials.
+    void Ack_AchieveReward(const std::string& astrJson);
+    void Ack_Levelup_List(const std::string& astrJson);
+
+    // Events, daily prizes and fast growth (player_events.cpp)
+    RoutineOf<bool> CoAchieveEventList(Action aCallBack = {});
+    /// The rewards of these two come by mail.
+    RoutineOf<bool> CoStepEventReward(int achTid, Action aCallBack = {});
+    RoutineOf<bool> CoEvnetReward(int achTid, Action aCallBack = {});
+    void Ack_Event_List(const std::string& astrJson);
+    void Ack_Attendance_Reward(const std::string& astrJson);
+    void Ack_Event_Reward(const std::string& astrJson);
+    void CreateDailyPrizeList();
+    RoutineOf<bool> CoDailyPrizeInfoList(Action aCallBack = {});
+    void Ack_Daily_Prize_List(const std::string& astrJson);
+    RoutineOf<bool> CoHighGrowthInfoList(Action aCallBack = {});
+    /// Reports a cleared stage. Its record changes only with the next list.
+    RoutineOf<bool> CoRecvHighGrowthUpdate(int aSFGTID, Action aCallBack = {});
+    RoutineOf<bool> CoRecvHighGrowthReward(int aSFGTID, int BoxTID, RewardCallback aCallBack = {});
+    void Ack_SFG_List(const std::string& astrJson);
+    void Ack_SFG_Update(const std::string& astrJson);
+    void Ack_SFG_Reward(const std::string& astrJson);
+
+    // Cards (player_cards.cpp)
+    RoutineOf<bool> CoRefreshCardList(Action aCallback = {});
+    /// `mUpgradeCard` is the card while the callback runs.
+    RoutineOf<bool> CoUpgradeCard(int aCardTID, Action aCallback = {});
+    RoutineOf<bool> CoCraftCard(int aSrcCardTID, int aTargetCardTID, Action aCallback = {});
+    RoutineOf<bool> CoUnlockCard(int CardTID, Action aCallback = {});
+    void Ack_CardList(const std::string& astrJson);
+    void Ack_UpgradeCard(const std::string& astrJson);
+    void Ack_CardCraft(const std::string& astrJson);
+    void Ack_CardActive(const std::string& astrJson);
+    void Ack_EventCardCraft(const std::string& astrJson);
+    /// Today's crafts of a grade; -1 for one that the server did not list.
+    int GetCraftCount(int aGrade) const;
+    void SetCraftCount(int aGrade, int aCount);
+    /// How a granted card enters the collection. A first minion is marked as new.
+    void _updateproduct_card(const std::shared_ptr<uCardInfo>& aCardinfo, int added_count, int total_count);
+
+    // Champions, decks and skins (player_champions.cpp)
+    /// The new records have neither skins nor decks.
+    RoutineOf<bool> CoRefreshChampList(Action aCallback = {});
+    /// Asks once for each champion record, and for one champion at a time. False at once without a record.
+    RoutineOf<bool> CoRefreshChampDeck(int aiChampTID, bool abIsConnecting, Action aCallback = {});
+    RoutineOf<bool> CoSkinList(Action aCallback = {});
+    /// Hides the indicator, which its caller shows.
+    RoutineOf<bool> CoSkinMartInfo(Action aCallback = {});
+    void Ack_ChampList(const std::string& astrJson);
+    void Ack_ChampDeck(const std::string& astrJson);
+    void Ack_SkinList(const std::string& astrJson);
+    void Ack_SkinMartInfo(const std::string& astrJson);
+    /// These two hide the indicator.
+    void Ack_Change_Skin(const std::string& astrJson);
+    void Ack_Change_Champ_Skin(const std::string& astrJson);
+
+    // Reminders (player_reminders.cpp)
+    /// What a daily reminder is about.
+    enum class NotificationType { NONE = 1, ATTENDANCE, GPCARDPACK, REWARD, DAILY_PRIZE_REWARD };
+    /// Replaces all that is scheduled by the server's reminders and the notice of the free box.
+    RoutineOf<bool> CoNotificationList(Action aCallBack = {});
+    void Ack_Notification_List(const std::string& astrJson);
+    /// Whether such a reminder is still due today.
+    bool CheckPushCondition(NotificationType aType) const;
+    /// Starts that reminder again from tomorrow, as the player has just done what it is about.
+    void RefreshNotificaition(NotificationType aType);
+    static int GetNotificationID(int aiTID, int aiDay);
+    static void UpdatePushNotification(const PushInfo& aInfo, bool abAddDay);
+    /// Whether the time is in the quiet hours, which only Korean devices keep.
+    static bool IsIgnoreTime(DateTime aTime);
+    /// Schedules one notification, unless its time is quiet or past.
+    static void RegisterNotificaition(int aiID, const std::string& astrTitle, const std::string& astrMessage,
+                                      DateTime aSendTime);
 
     ItemInventory PlayerItemInventory;
     ItemList<uAchieveInfo> mTutorialList;
@@ -295,10 +375,17 @@ private:
     /// Sees a request through whose reply fills `mProductContents`, and hands them to the callback with the box's TID.
     /// Without a TID it is that of the box which the reply opened.
     RoutineOf<bool> CoAwaitReward(WebTicket aTicket, std::optional<int> aBoxTID, RewardCallback aCallBack);
+    /// Sees a request through whose reply raises a flag, behind the indicator, and lowers the flag again.
+    RoutineOf<bool> CoAwaitFlag(WebTicket aTicket, bool sMGRPlayer::*aFlag, Action aCallBack);
+    RoutineOf<bool> CoLoadDecks(std::shared_ptr<uChampInfo> aChampion, bool abIsConnecting);
     /// Applies a reply's products and leaves them in `mProductContents`; no list counts as an empty one.
     void ReceiveProducts(WebList<ProductContent> aProducts);
     void SetBalances(int aGem, int aGP, int aLegendPoint);
     void RefreshDailyQuestBadge();
+
+    // The steps of the achievement reward reply
+    void ApplyExperience(const AccountLevelUpdate& aUpdate);
+    void ApplyRewardedStep(int aiRewardTID, const Achieve& aNext);
 
     // The steps of the lobby info reply
     void ApplyStanding(const LobbyInfoAck& aAck);
@@ -346,5 +433,6 @@ private:
     std::shared_ptr<NewChamp_Lobby> mNewChamp;
     std::string mTossSceneName;
     std::shared_ptr<uBadgeManager> _mBadgeManager;
+    WebTicket mDeckTicket;  ///< The latest request for decks.
     uInGameSceneValue mInGameSceneValue;
 };

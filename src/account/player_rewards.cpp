@@ -127,7 +127,7 @@ void sMGRPlayer::UpdateProduct(ProductContent* aProduct) {
 
 void sMGRPlayer::GrantCard(const ProductContent& aProduct) {
     if (const auto card = FindItem<uCardInfo>(aProduct.added_tid)) {
-        // TODO(#8): _updateproduct_card(card, aProduct.added_count, aProduct.total_count);
+        _updateproduct_card(card, aProduct.added_count, aProduct.total_count);
     } else {
         Debug::LogFormat("Not Found Card. index : {0}", aProduct.added_tid);
     }

@@ -6,5 +6,7 @@
 // TODO(#9): the lobby, and its side of the error table.
 class uLobbyScene : public uBaseScene {
 public:
+    // TODO(#9): show the crafted legend coming out of its box.
+    void EventCardCraftBoxOpen() {}
     static void ErrorLobbyHandler(int /*aShowType*/, int /*aActionType*/, std::string_view /*astrGSKey*/) {}
 };

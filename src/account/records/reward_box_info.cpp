@@ -6,6 +6,7 @@
 #include "data/tables/shop_tables.h"
 #include "frame/strings/local_text.h"
 #include "platform/app/device.h"
+#include "platform/services/notifications.h"
 
 void uVictoryRewardBoxInfo::Init(int aBoxTID, int aRemainSeconds, const uBoxRewardTemplate* aTemplate) {
     ID = aBoxTID;
@@ -40,7 +41,10 @@ void uFreeRewardBoxInfo::SetOverTime(float aOverSeconds) {
 }
 
 void uFreeRewardBoxInfo::ScheduleFullNotice() const {
-    // TODO(#8): cancel the notice, and register it again unless there is no open time.
+    NotificationService::Get().Cancel(kFullNoticeID);
+    if (OpenTime() <= 0) return;
+    sMGRPlayer::RegisterNotificaition(kFullNoticeID, LocalText("notification_freeboxfull_title"),
+                                      LocalText("notification_freeboxfull_msg"), EndTime);
 }
 
 int uFreeRewardBoxInfo::GetBoxCount() const {
