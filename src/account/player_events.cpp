@@ -89,7 +89,7 @@ void ApplyGrowthChain(sMGRPlayer& aPlayer, const auto& aAck) {
 
 }  // namespace
 
-RoutineOf<bool> sMGRPlayer::CoAwaitFlag(WebTicket aTicket, bool sMGRPlayer::*aFlag, Action aCallBack) {
+RoutineOf<bool> sMGRPlayer::CoAwaitFlag(WebTicket aTicket, bool sMGRPlayer::* aFlag, Action aCallBack) {
     PendingRequest request(*this);
     request.ShowIndicator();
     if (!co_await request.AwaitFlag(aTicket, this->*aFlag)) co_return false;

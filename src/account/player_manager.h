@@ -376,7 +376,7 @@ private:
     /// Without a TID it is that of the box which the reply opened.
     RoutineOf<bool> CoAwaitReward(WebTicket aTicket, std::optional<int> aBoxTID, RewardCallback aCallBack);
     /// Sees a request through whose reply raises a flag, behind the indicator, and lowers the flag again.
-    RoutineOf<bool> CoAwaitFlag(WebTicket aTicket, bool sMGRPlayer::*aFlag, Action aCallBack);
+    RoutineOf<bool> CoAwaitFlag(WebTicket aTicket, bool sMGRPlayer::* aFlag, Action aCallBack);
     RoutineOf<bool> CoLoadDecks(std::shared_ptr<uChampInfo> aChampion, bool abIsConnecting);
     /// Applies a reply's products and leaves them in `mProductContents`; no list counts as an empty one.
     void ReceiveProducts(WebList<ProductContent> aProducts);

@@ -31,7 +31,8 @@ std::optional<int> ParseSendTime(std::string_view astrTime) {
 
 void Schedule(int aiID, const std::string& astrTitle, const std::string& astrMessage, double adDelay) {
     NotificationService::Get().Schedule(
-        {.id = aiID, .title = astrTitle, .message = astrMessage, .smallIconColor = kIconColor, .silent = true}, adDelay);
+        {.id = aiID, .title = astrTitle, .message = astrMessage, .smallIconColor = kIconColor, .silent = true},
+        adDelay);
 }
 
 }  // namespace

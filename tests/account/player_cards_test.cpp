@@ -13,7 +13,8 @@ class Cards : public PlayerTest {
 protected:
     Cards() {
         mStandIn.Arrange(Format(R"({{"gp":5000,"cards":[{{"id":{0},"level":1,"count":20}},
-            {{"id":{1},"level":1,"count":11}},{{"id":{2},"level":1,"count":1}}]}})", kFirst, kSecond, kTutorialMinion));
+            {{"id":{1},"level":1,"count":11}},{{"id":{2},"level":1,"count":1}}]}})",
+                                kFirst, kSecond, kTutorialMinion));
         EXPECT_TRUE(Run(Player().CoRefreshCardList()));
         EXPECT_TRUE(Run(Player().CoLobbyInfo()));
     }
@@ -74,8 +75,8 @@ TEST_F(Cards, CraftsUseUpSparesAndGrowDearer) {
 }
 
 TEST_F(Cards, ACraftReplySkipsCardsThatAreUnknownOrNotOwned) {
-    Player().Ack_CardCraft(Format(R"({{"cardResult":[{{"id":1}},{{"id":{0},"count":2}},{{"id":{1},"count":4}}]}})",
-                                  kLegend, kFirst));
+    Player().Ack_CardCraft(
+        Format(R"({{"cardResult":[{{"id":1}},{{"id":{0},"count":2}},{{"id":{1},"count":4}}]}})", kLegend, kFirst));
     EXPECT_EQ(Card(kLegend)->TotalCardCount(), 0);
     EXPECT_EQ(Card(kFirst)->TotalCardCount(), 4);
     EXPECT_TRUE(mLog.Has("Not Found Card. index : 1"));

@@ -77,7 +77,8 @@ TEST_F(Champions, ChangingASkinTouchesOnlyItsKindAndLasts) {
 }
 
 TEST_F(Champions, AChampionAlwaysHasThreeDecksLoadedOnce) {
-    Answer("ChampDeckReq", R"({"deckList":[{"id":5,"deckInfo":[1]},{"id":2,"name":"Rush","deckInfo":[7,8]},{"id":0}]})");
+    Answer("ChampDeckReq",
+           R"({"deckList":[{"id":5,"deckInfo":[1]},{"id":2,"name":"Rush","deckInfo":[7,8]},{"id":0}]})");
     Start(Player().CoRefreshChampDeck(1, false));
     int calls = 0;
     EXPECT_TRUE(Run(Player().CoRefreshChampDeck(1, true, [&] { ++calls; })));
@@ -121,7 +122,8 @@ TEST_F(Champions, ADeckIsSavedAsADifference) {
     EXPECT_TRUE(Run(Player().CoRefreshChampList()));
     EXPECT_TRUE(Run(Player().CoRefreshChampDeck(1, false)));
     EXPECT_EQ(Champion(1)->GetChampDeckByDeckIndex(1)->DeckName, "Mine");
-    EXPECT_THAT(Champion(1)->GetChampDeckByDeckIndex(1)->mCardTIDList, testing::ElementsAre(first[0], first[9], first[1]));
+    EXPECT_THAT(Champion(1)->GetChampDeckByDeckIndex(1)->mCardTIDList,
+                testing::ElementsAre(first[0], first[9], first[1]));
 }
 
 }  // namespace

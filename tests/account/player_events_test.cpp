@@ -95,7 +95,8 @@ TEST_F(Events, EntriesWithoutARowAreSkipped) {
 
 TEST_F(Events, ADailyPrizeIsSentOnTheDaysThatThePlayerComes) {
     using enum uDailyPrizeInfo::DailyPrizeData::States;
-    mStandIn.Arrange(Format(R"({{"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"1"}}]}})", mStandIn.Now() / kDay));
+    mStandIn.Arrange(
+        Format(R"({{"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"1"}}]}})", mStandIn.Now() / kDay));
     mStandIn.AdvanceClock(2 * kDay);
     EXPECT_TRUE(Run(Player().CoLobbyInfo()));
     EXPECT_EQ(Player().GetBadgeCount(BADGE_TYPE::DAILY_PRIZE), 1);
@@ -130,7 +131,8 @@ TEST_F(Events, GrowthStagesOpenOneByOneUpToTheDaysLimit) {
     EXPECT_TRUE(Run(Player().CoHighGrowthInfoList()));
     EXPECT_EQ(stages[0]->State(), REWARD);
     int gems = 0;
-    EXPECT_TRUE(Run(Player().CoRecvHighGrowthReward(1, 0, [&](int, const auto& list) { gems = list.at(0).added_count; })));
+    EXPECT_TRUE(
+        Run(Player().CoRecvHighGrowthReward(1, 0, [&](int, const auto& list) { gems = list.at(0).added_count; })));
     EXPECT_EQ(gems, 10);
     EXPECT_EQ(stages[0]->State(), CLOSE);
     EXPECT_EQ(stages[1]->State(), PROGRESS);
