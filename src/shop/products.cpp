@@ -7,24 +7,24 @@
 
 namespace {
 
-using Type = E_PRODUCT_CONTENT_TYPE;
+using Content = E_PRODUCT_CONTENT_TYPE;
 using Word = E_PRODUCT_CONTENT_TYPE_NAME;
 
 constexpr float kProportionUnit = 10000;
 constexpr std::pair<int, const char*> kTypeWords[] = {
-    {Type::e_GP, Word::e_GP}, {Type::e_GEM, Word::e_GEM}, {Type::e_LEGEND_POINT, Word::e_LEGEND_POINT},
-    {Type::e_RANDOM_CARD, Word::e_RANDOM_CARD}, {Type::e_NORMAL_CARD, Word::e_NORMAL_CARD}, {Type::e_RARE_CARD, Word::e_RARE_CARD},
-    {Type::e_HERO_CARD, Word::e_HERO_CARD}, {Type::e_LEGEND_CARD, Word::e_LEGEND_CARD}, {Type::e_CHAMP, Word::e_CHAMP},
-    {Type::e_CHMAP_SKIN, Word::e_CHMAP_SKIN}, {Type::e_DICE_SKIN, Word::e_DICE_SKIN}, {Type::e_CARD_BACK, Word::e_CARD_BACK}};
+    {Content::e_GP, Word::e_GP}, {Content::e_GEM, Word::e_GEM}, {Content::e_LEGEND_POINT, Word::e_LEGEND_POINT},
+    {Content::e_RANDOM_CARD, Word::e_RANDOM_CARD}, {Content::e_NORMAL_CARD, Word::e_NORMAL_CARD}, {Content::e_RARE_CARD, Word::e_RARE_CARD},
+    {Content::e_HERO_CARD, Word::e_HERO_CARD}, {Content::e_LEGEND_CARD, Word::e_LEGEND_CARD}, {Content::e_CHAMP, Word::e_CHAMP},
+    {Content::e_CHMAP_SKIN, Word::e_CHMAP_SKIN}, {Content::e_DICE_SKIN, Word::e_DICE_SKIN}, {Content::e_CARD_BACK, Word::e_CARD_BACK}};
 
 /// A card counts as its grade. So does a pack code: 40x0 to 40x4 and 4990 to 4994, whose last digit is the grade or 0.
 int SummaryType(int rawType) {
     if (const auto* card = FindRow<uCardTemplate>(rawType)) {
         const bool graded = card->miCardGrade >= E_CARD_GRADE::e_NORMAL && card->miCardGrade <= E_CARD_GRADE::e_LEGEND;
-        return graded ? Type::e_RANDOM_CARD + card->miCardGrade : rawType;
+        return graded ? Content::e_RANDOM_CARD + card->miCardGrade : rawType;
     }
     const bool isPack = (rawType / 100 == 40 || rawType / 10 == 499) && rawType % 10 <= E_CARD_GRADE::e_LEGEND;
-    return isPack ? Type::e_RANDOM_CARD + rawType % 10 : rawType;
+    return isPack ? Content::e_RANDOM_CARD + rawType % 10 : rawType;
 }
 
 }  // namespace

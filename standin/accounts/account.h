@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,7 +71,9 @@ struct DailyState {
     bool shared = false;
     bool wonRanked = false;
 
-    FIELDS(day, quests, crafts, growthStages, gpPacksBought, shared, wonRanked);
+    std::map<int, int> dailyCardsBought;  ///< By slot.
+
+    FIELDS(dailyCardsBought, day, quests, crafts, growthStages, gpPacksBought, shared, wonRanked);
 };
 
 /// What the next lobby info tells once.
@@ -130,6 +133,9 @@ struct Account {
     std::vector<PrizeProgram> prizePrograms;
     int unseenPrizes = 0;  ///< Sent since the player last looked at the programs.
 
+    std::map<int, int> packagesBought;    ///< By mart row.
+    std::vector<std::string> receipts;  ///< The MD5 of each store receipt that has been granted.
+
     DailyState today;
     LobbyNews news;
 
@@ -141,5 +147,5 @@ struct Account {
            freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
            finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //
            growth, mailbox, mailsSent, prizePrograms, unseenPrizes,                                              //
-           today, news);
+           packagesBought, receipts, today, news);
 };
