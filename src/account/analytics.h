@@ -6,7 +6,8 @@
 // TODO(#8): hand the events to the services.
 class sAnalytics {
 public:
-    static void Purchase(const std::string&, const std::string& aID, const std::string& aName, double aPrice, int aQuantity, const std::string&) {
+    static void Purchase(const std::string&, const std::string& aID, const std::string& aName, double aPrice,
+                         int aQuantity, const std::string&) {
         Debug::Log(Format("sAnalytics::Purchase : {0} {1} {2} {3}", aID, aName, aPrice, aQuantity));
     }
     struct FB_EVENT_TYPE {

@@ -30,8 +30,12 @@ constexpr StartFailureReport kStartFailures[] = {
     {StoreStartFailure::NoProductsAvailable, "guide_client_error_13", "TRELM_IAP_INIT_FAIL_NoProductsAvailable"},
     {StoreStartFailure::AppNotKnown, "guide_client_error_11", "TRELM_IAP_INIT_FAIL_AppNotKnown"}};
 
-void SetConnecting(bool shown) { sMGRSystem::Instance()->SetConnecting(shown); }
-Ref<sMGR_Web> Web() { return sMGR_Web::Instance(); }
+void SetConnecting(bool shown) {
+    sMGRSystem::Instance()->SetConnecting(shown);
+}
+Ref<sMGR_Web> Web() {
+    return sMGR_Web::Instance();
+}
 
 /// Null, and logged, for a reply that cannot be read.
 template <class Ack>
@@ -148,7 +152,8 @@ void sMGRProduct::ProcessPurchase(const StorePurchase& aPurchase) {
 
     const std::string& receipt = aPurchase.receipt;
     if (!receipt.empty()) {
-        Debug::Log("ProcessPurchase ****" + receipt.substr(receipt.size() - std::min(receipt.size(), kShownReceiptEnd)));
+        Debug::Log("ProcessPurchase ****" +
+                   receipt.substr(receipt.size() - std::min(receipt.size(), kShownReceiptEnd)));
         sAnalytics::Purchase("", product.id, product.title, product.price, 1, product.currency);
     }
     if (receipt.empty() || !row) {
@@ -194,15 +199,23 @@ void sMGRProduct::Request(const WebTicket& aTicket, Action aCallback) {
                        }});
 }
 
-void sMGRProduct::DailyMartInfo(Action aCallback) { Request(Web()->request_DAILY_MART_INFO(), std::move(aCallback)); }
-void sMGRProduct::PackageList(Action aCallback) { Request(Web()->request_PACKAGE_LIST(), std::move(aCallback)); }
-void sMGRProduct::GemList(Action aCallback) { Request(Web()->request_GEM_LIST(), std::move(aCallback)); }
+void sMGRProduct::DailyMartInfo(Action aCallback) {
+    Request(Web()->request_DAILY_MART_INFO(), std::move(aCallback));
+}
+void sMGRProduct::PackageList(Action aCallback) {
+    Request(Web()->request_PACKAGE_LIST(), std::move(aCallback));
+}
+void sMGRProduct::GemList(Action aCallback) {
+    Request(Web()->request_GEM_LIST(), std::move(aCallback));
+}
 
 void sMGRProduct::BuyDailyMartProduct(int aSlotIndex, int aBuyCnt, Action aCallback) {
     Request(Web()->request_DAILY_MART_BUY(aSlotIndex, aBuyCnt), std::move(aCallback));
 }
 
-void sMGRProduct::BuyNeedGP(int aUseGem, int aAddGP, Action aCallback) { Request(Web()->request_GEM_TO_GP(aUseGem, aAddGP), std::move(aCallback)); }
+void sMGRProduct::BuyNeedGP(int aUseGem, int aAddGP, Action aCallback) {
+    Request(Web()->request_GEM_TO_GP(aUseGem, aAddGP), std::move(aCallback));
+}
 
 RoutineOf<bool> sMGRProduct::CoRefreshGemlList(Action aCallback) {
     PendingRequest request(*this);
@@ -234,7 +247,8 @@ void sMGRProduct::Ack_Daily_Mart_Buy(const std::string& astrJson) {
     const auto ack = Decode<DailyMartBuyAck>(astrJson);
     if (!ack) return;
     if (ack->card) sMGRPlayer::Instance()->UpdateProduct(&*ack->card);
-    if (const auto product = GetItem<uDailyCardProduct>(ack->slotIdx); product && ack->slot) product->Init(ack->slotIdx, *ack->slot);
+    if (const auto product = GetItem<uDailyCardProduct>(ack->slotIdx); product && ack->slot)
+        product->Init(ack->slotIdx, *ack->slot);
     _UserGem = ack->currGem;
     _UserGP = ack->currGp;
     callback();
@@ -255,7 +269,8 @@ void sMGRProduct::Ack_PackageList(const std::string& astrJson) {
 
 int sMGRProduct::SortPackageList(const uPackageProduct& a, const uPackageProduct& b) {
     const auto key = [](const uPackageProduct& package) {
-        return std::tuple(package.PurchaseCnt == 0, package.MartTemplate->mi_sort_priority, package.MartTemplate->mi_tid);
+        return std::tuple(package.PurchaseCnt == 0, package.MartTemplate->mi_sort_priority,
+                          package.MartTemplate->mi_tid);
     };
     return (key(a) > key(b)) - (key(a) < key(b));
 }
@@ -266,7 +281,8 @@ void sMGRProduct::Ack_GemList(const std::string& astrJson) {
     _mMartInventory.Clear<uGemProduct>();
     if (const auto ack = Decode<ShopGemListAck>(astrJson)) {
         for (const int tid : OrEmpty(ack->list)) {
-            if (const auto* row = FindRow<uMartTemplate>(tid)) _mMartInventory.InsertItem(std::make_shared<uGemProduct>(tid, row));
+            if (const auto* row = FindRow<uMartTemplate>(tid))
+                _mMartInventory.InsertItem(std::make_shared<uGemProduct>(tid, row));
         }
     }
     callback();

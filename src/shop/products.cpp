@@ -11,11 +11,18 @@ using Content = E_PRODUCT_CONTENT_TYPE;
 using Word = E_PRODUCT_CONTENT_TYPE_NAME;
 
 constexpr float kProportionUnit = 10000;
-constexpr std::pair<int, const char*> kTypeWords[] = {
-    {Content::e_GP, Word::e_GP}, {Content::e_GEM, Word::e_GEM}, {Content::e_LEGEND_POINT, Word::e_LEGEND_POINT},
-    {Content::e_RANDOM_CARD, Word::e_RANDOM_CARD}, {Content::e_NORMAL_CARD, Word::e_NORMAL_CARD}, {Content::e_RARE_CARD, Word::e_RARE_CARD},
-    {Content::e_HERO_CARD, Word::e_HERO_CARD}, {Content::e_LEGEND_CARD, Word::e_LEGEND_CARD}, {Content::e_CHAMP, Word::e_CHAMP},
-    {Content::e_CHMAP_SKIN, Word::e_CHMAP_SKIN}, {Content::e_DICE_SKIN, Word::e_DICE_SKIN}, {Content::e_CARD_BACK, Word::e_CARD_BACK}};
+constexpr std::pair<int, const char*> kTypeWords[] = {{Content::e_GP, Word::e_GP},
+                                                      {Content::e_GEM, Word::e_GEM},
+                                                      {Content::e_LEGEND_POINT, Word::e_LEGEND_POINT},
+                                                      {Content::e_RANDOM_CARD, Word::e_RANDOM_CARD},
+                                                      {Content::e_NORMAL_CARD, Word::e_NORMAL_CARD},
+                                                      {Content::e_RARE_CARD, Word::e_RARE_CARD},
+                                                      {Content::e_HERO_CARD, Word::e_HERO_CARD},
+                                                      {Content::e_LEGEND_CARD, Word::e_LEGEND_CARD},
+                                                      {Content::e_CHAMP, Word::e_CHAMP},
+                                                      {Content::e_CHMAP_SKIN, Word::e_CHMAP_SKIN},
+                                                      {Content::e_DICE_SKIN, Word::e_DICE_SKIN},
+                                                      {Content::e_CARD_BACK, Word::e_CARD_BACK}};
 
 /// A card counts as its grade. So does a pack code: 40x0 to 40x4 and 4990 to 4994, whose last digit is the grade or 0.
 int SummaryType(int rawType) {
@@ -53,14 +60,19 @@ std::string uNormalrizePocket::PorketContent::TypeString() const {
     return found == std::end(kTypeWords) ? "" : found->second;
 }
 
-std::string uNormalrizePocket::PorketContent::ValusString() const { return Min == Max ? ToText(Min) : Format("{0} ~ {1}", Min, Max); }
+std::string uNormalrizePocket::PorketContent::ValusString() const {
+    return Min == Max ? ToText(Min) : Format("{0} ~ {1}", Min, Max);
+}
 
-uNormalrizePocket::uNormalrizePocket(int aiGroupID, std::span<const uPocketTemplate* const> aRows) : ItemClass(aiGroupID) {
+uNormalrizePocket::uNormalrizePocket(int aiGroupID, std::span<const uPocketTemplate* const> aRows)
+    : ItemClass(aiGroupID) {
     for (const uPocketTemplate* row : aRows) {
         for (const auto& entry : row->mPocketDatas) {
             const int type = SummaryType(entry.Type);
             const auto known = std::ranges::find(ContentList, type, &PorketContent::Type);
-            PorketContent& content = known != ContentList.end() ? *known : ContentList.emplace_back(PorketContent{type, entry.Value, entry.Value});
+            PorketContent& content = known != ContentList.end()
+                                         ? *known
+                                         : ContentList.emplace_back(PorketContent{type, entry.Value, entry.Value});
             content.Min = std::min(content.Min, entry.Value);
             content.Max = std::max(content.Max, entry.Value);
         }

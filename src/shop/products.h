@@ -14,7 +14,8 @@ struct uPocketTemplate;
 /// What a pocket summary lists.
 struct E_PRODUCT_CONTENT_TYPE {
     static constexpr int e_GP = 101, e_GEM = 102, e_LEGEND_POINT = 103;
-    static constexpr int e_RANDOM_CARD = 200, e_NORMAL_CARD = 201, e_RARE_CARD = 202, e_HERO_CARD = 203, e_LEGEND_CARD = 204;
+    static constexpr int e_RANDOM_CARD = 200, e_NORMAL_CARD = 201, e_RARE_CARD = 202, e_HERO_CARD = 203,
+                         e_LEGEND_CARD = 204;
     static constexpr int e_CHAMP = 301, e_CHMAP_SKIN = 401, e_DICE_SKIN = 402, e_CARD_BACK = 403;
 };
 
@@ -75,7 +76,9 @@ public:
 
     int ContentsCnt() const { return static_cast<int>(ContentList.size()); }
     /// Null outside the list.
-    const PorketContent* GetPorketContent(int aiIndex) const { return aiIndex >= 0 && aiIndex < ContentsCnt() ? &ContentList[aiIndex] : nullptr; }
+    const PorketContent* GetPorketContent(int aiIndex) const {
+        return aiIndex >= 0 && aiIndex < ContentsCnt() ? &ContentList[aiIndex] : nullptr;
+    }
 
     std::vector<PorketContent> ContentList;
 };

@@ -133,7 +133,7 @@ struct Account {
     std::vector<PrizeProgram> prizePrograms;
     int unseenPrizes = 0;  ///< Sent since the player last looked at the programs.
 
-    std::map<int, int> packagesBought;    ///< By mart row.
+    std::map<int, int> packagesBought;  ///< By mart row.
     std::vector<std::string> receipts;  ///< The MD5 of each store receipt that has been granted.
 
     DailyState today;

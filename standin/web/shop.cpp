@@ -83,11 +83,13 @@ void TakeFromStock(Account& account, Backend& backend, const uMartTemplate& row,
         account.packagesBought[row.mi_tid] += count;
     } else if (row.mi_product_type == Kind::e_CARD_PACK_GP) {
         account.today.gpPacksBought += count;
-        Require(account.today.gpPacksBought <= backend.tables.Number(E_GAMEVALUE_KEY::E_Daily_GPpack_Cnt), ReturnCode::LimitReached, "no more today");
+        Require(account.today.gpPacksBought <= backend.tables.Number(E_GAMEVALUE_KEY::E_Daily_GPpack_Cnt),
+                ReturnCode::LimitReached, "no more today");
     } else if (row.mi_product_type >= Kind::e_CHAMPION && row.mi_product_type <= Kind::e_CARD_BACK) {
         const int tid = ParseInt(row.mRewardList.at(0).Value).value_or(0);
-        const bool owned = row.mi_product_type == Kind::e_CHAMPION ? std::ranges::count(account.champions, tid, &OwnedChampion::tid) > 0
-                                                                   : std::ranges::count(account.skins, tid) > 0;
+        const bool owned = row.mi_product_type == Kind::e_CHAMPION
+                               ? std::ranges::count(account.champions, tid, &OwnedChampion::tid) > 0
+                               : std::ranges::count(account.skins, tid) > 0;
         Require(!owned && count == 1, ReturnCode::AlreadyOwned, "already owned");
     }
 }
@@ -102,7 +104,8 @@ bool Redeem(Account& account, const uMartTemplate& row, const std::string& recei
 
 ShopBuyProductAck BuyProduct(const ShopBuyProductReq& request, Account& account, Backend& backend) {
     const auto* row = backend.tables.Find<uMartTemplate>(request.product_id);
-    Require(row && row->mi_orderable && row->mi_pay_type != E_MART_PAY_TYPE::e_DISABLE, ReturnCode::NotAvailable, "not on sale");
+    Require(row && row->mi_orderable && row->mi_pay_type != E_MART_PAY_TYPE::e_DISABLE, ReturnCode::NotAvailable,
+            "not on sale");
     Require(request.buyCnt >= 1 && request.buyCnt <= kLargestOrder, ReturnCode::BadRequest, "bad count");
     int count = request.buyCnt;
     if (row->mi_pay_type == E_MART_PAY_TYPE::e_CASH) {
@@ -111,7 +114,8 @@ ShopBuyProductAck BuyProduct(const ShopBuyProductReq& request, Account& account,
         if (IsPackage(*row) && PackagesLeft(account, *row) > 0) account.packagesBought[row->mi_tid] += count;
     } else {
         TakeFromStock(account, backend, *row, count);
-        Pay(account, {int64_t{row->mi_cost_gp} * count, int64_t{row->mi_cost_gem} * count, int64_t{row->mi_cost_lp} * count});
+        Pay(account,
+            {int64_t{row->mi_cost_gp} * count, int64_t{row->mi_cost_gem} * count, int64_t{row->mi_cost_lp} * count});
     }
 
     ShopBuyProductAck ack;
@@ -129,11 +133,17 @@ std::vector<DailyMartSlot> DailyCards(Account& account, const Backend& backend) 
     for (const DailyOffer& offer : kDailyOffers) {
         std::vector<int> cards;
         for (const uCardTemplate& card : backend.tables.All<uCardTemplate>()) {
-            if (card.miCardType == E_CARD_TYPE::eCT_MINION && card.miCardGrade == offer.grade && card.miCardReward > 0) cards.push_back(card.miTID);
+            if (card.miCardType == E_CARD_TYPE::eCT_MINION && card.miCardGrade == offer.grade && card.miCardReward > 0)
+                cards.push_back(card.miTID);
         }
         const int index = static_cast<int>(slots.size());
-        DailyMartSlot slot{cards.at((backend.clock.Today() + index) % cards.size()), offer.costType, 0,
-                           account.today.dailyCardsBought[index], offer.copies, kDailyPriceGrowth, offer.firstPrice};
+        DailyMartSlot slot{cards.at((backend.clock.Today() + index) % cards.size()),
+                           offer.costType,
+                           0,
+                           account.today.dailyCardsBought[index],
+                           offer.copies,
+                           kDailyPriceGrowth,
+                           offer.firstPrice};
         slot.costCur = PriceOfCopy(slot, slot.buyCntCur + 1);
         slots.push_back(slot);
     }
@@ -147,7 +157,8 @@ DailyMartInfoAck DailyMartInfo(const DailyMartInfoReq&, Account& account, Backen
 /// The total comes from the first and the last copy's prices, as the client shows it.
 DailyMartBuyAck DailyMartBuy(const DailyMartBuyReq& request, Account& account, Backend& backend) {
     const auto slots = DailyCards(account, backend);
-    Require(request.slotIdx >= 0 && request.slotIdx < std::ssize(slots) && request.buyCnt >= 1, ReturnCode::BadRequest, "bad slot or count");
+    Require(request.slotIdx >= 0 && request.slotIdx < std::ssize(slots) && request.buyCnt >= 1, ReturnCode::BadRequest,
+            "bad slot or count");
     const DailyMartSlot& slot = slots[request.slotIdx];
     Require(request.buyCnt <= slot.buyCntMax - slot.buyCntCur, ReturnCode::LimitReached, "no more today");
     const int price = request.buyCnt * (slot.costCur + PriceOfCopy(slot, slot.buyCntCur + request.buyCnt)) / 2;
@@ -159,7 +170,8 @@ DailyMartBuyAck DailyMartBuy(const DailyMartBuyReq& request, Account& account, B
 
 GemToGpAck Exchange(const GemToGpReq& request, Account& account, Backend& backend) {
     const int64_t worth = int64_t{request.use_gem} * backend.tables.Number("gem_to_gp");
-    Require(request.use_gem > 0 && request.add_gp > 0 && request.add_gp <= worth, ReturnCode::BadRequest, "not a fair exchange");
+    Require(request.use_gem > 0 && request.add_gp > 0 && request.add_gp <= worth, ReturnCode::BadRequest,
+            "not a fair exchange");
     Pay(account, {.gem = request.use_gem});
     Rewards(account, backend).Gp(request.add_gp);
     return {account.gp, account.gem};

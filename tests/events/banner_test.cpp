@@ -19,7 +19,9 @@ protected:
         banner.url = mStandIn.Url() + "/pages/" + name;
         return banner;
     }
-    static Ref<uWebViewPopup> NewPopup() { return sMGRSystem::Instance()->CreatePopup<uWebViewPopup>(uWebViewPopup::kTemplate, 30); }
+    static Ref<uWebViewPopup> NewPopup() {
+        return sMGRSystem::Instance()->CreatePopup<uWebViewPopup>(uWebViewPopup::kTemplate, 30);
+    }
     static void Await(const std::string& title) {
         ASSERT_TRUE(StepUntil([&] { return TextOf("Page/Title") == title; }));
         StepSeconds(0.5);
@@ -27,7 +29,10 @@ protected:
 };
 
 TEST_F(BannerTest, AddressesFollowTheLanguageAndOneOffBannersAreDropped) {
-    mStandIn.Serve("event.json", kMark + R"({"EventBanner":[{"url":"once"},{"url":"a","gurl":1,"href":"b","ghref":2,"repeat":1},{"gurl":1,"repeat":1}]})");
+    mStandIn.Serve(
+        "event.json",
+        kMark +
+            R"({"EventBanner":[{"url":"once"},{"url":"a","gurl":1,"href":"b","ghref":2,"repeat":1},{"gurl":1,"repeat":1}]})");
     RunToEnd(sEventBannerMgr::Instance()->Init());
     const std::vector<Banner> banners = *sEventBannerMgr::Instance()->GetEventBannerList();
     ASSERT_EQ(banners.size(), 2u);
@@ -97,7 +102,8 @@ TEST_F(BannerTest, BackQuitsFromANotice) {
 }
 
 TEST(WebPage, KeepsTitleAndParagraphsOnly) {
-    const WebPage page = WebPage::FromHtml("<TITLE>A &amp; B</TITLE><style>p{}</style><p>One\n  <b>two</b></p>three<br/>four<unclosed");
+    const WebPage page =
+        WebPage::FromHtml("<TITLE>A &amp; B</TITLE><style>p{}</style><p>One\n  <b>two</b></p>three<br/>four<unclosed");
     EXPECT_EQ(page.title, "A & B");
     EXPECT_EQ(page.text, "One two\n\nthree\n\nfour");
 }

@@ -3,6 +3,7 @@
 #include "account/player_manager.h"
 #include "data/static_table.h"
 #include "frame/strings/local_text.h"
+#include "net/records/shop_records.h"
 #include "platform/app/device.h"
 #include "platform/app/settings.h"
 #include "standin/accounts/account.h"
@@ -30,11 +31,14 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return answered; }));
     }
     void Buy(int tid, int count = 1) {
-        Shop().BuyProduct(tid, count, [this](int, const sMGRProduct::PocketList& pockets) { mGranted.push_back(pockets.size()); });
+        Shop().BuyProduct(tid, count,
+                          [this](int, const sMGRProduct::PocketList& pockets) { mGranted.push_back(pockets.size()); });
         Step(2);
         ASSERT_TRUE(Finish(Web()->request_PROFILE()));
     }
-    static bool HasPendingPurchase() { return Contains(Files::Read(Device::PersistentFolder() + "/store.json").value_or(""), "vellomar."); }
+    static bool HasPendingPurchase() {
+        return Contains(Files::Read(Device::PersistentFolder() + "/store.json").value_or(""), "vellomar.");
+    }
 
     std::vector<size_t> mGranted;
 };
@@ -128,7 +132,8 @@ TEST_F(PocketSummary, WidensRangesAndStartsUncertainContentsAtZero) {
     second.mPocketDatas = {{101, 200}, {4993, 2}, {4005, 1}};
     const uNormalrizePocket pocket(1, std::array<const uPocketTemplate*, 2>{&first, &second});
     using Content = uNormalrizePocket::PorketContent;
-    EXPECT_THAT(pocket.ContentList, testing::ElementsAre(Content{101, 100, 200}, Content{102, 0, 5}, Content{203, 0, 2}, Content{4005, 1, 1}));
+    EXPECT_THAT(pocket.ContentList, testing::ElementsAre(Content{101, 100, 200}, Content{102, 0, 5}, Content{203, 0, 2},
+                                                         Content{4005, 1, 1}));
     EXPECT_EQ(pocket.GetPorketContent(0)->ValusString(), "100 ~ 200");
     EXPECT_EQ(pocket.GetPorketContent(2)->TypeString(), "hero_card");
 }

@@ -25,7 +25,9 @@ RoutineOf<std::optional<std::string>> uBannerFetcher::CoFetch(std::string astrUr
     co_return std::nullopt;
 }
 
-void uBannerFetcher::_get_langcode() { msLangCode = sMGRGlobalString::GetCurLangCode(); }
+void uBannerFetcher::_get_langcode() {
+    msLangCode = sMGRGlobalString::GetCurLangCode();
+}
 
 Banner uBannerFetcher::Localise(Banner aBanner) {
     const std::string ending = "_" + msLangCode + ".html";

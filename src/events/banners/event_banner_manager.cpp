@@ -18,7 +18,8 @@ Routine sEventBannerMgr::Init() {
 
 BannerList sEventBannerMgr::GetEventBannerList() {
     if (!mInitEvent) StartRoutine(Init());
-    if (std::exchange(mbFirstEventBanner, false)) std::erase_if(*mEventBannerList, [](const Banner& banner) { return banner.repeat == 0; });
+    if (std::exchange(mbFirstEventBanner, false))
+        std::erase_if(*mEventBannerList, [](const Banner& banner) { return banner.repeat == 0; });
     return mEventBannerList;
 }
 

@@ -35,7 +35,8 @@ void uWebViewPopup::Init_Notice(const std::vector<Banner>& aBannerList, ResultCa
     ShowWebView(aBannerList.at(0).url);
 }
 
-void uWebViewPopup::Init_Banner(const std::vector<Banner>& aBannerList, ResultCallback aCallback, ::Callback<void(int, int, int)> aShortCut) {
+void uWebViewPopup::Init_Banner(const std::vector<Banner>& aBannerList, ResultCallback aCallback,
+                                ::Callback<void(int, int, int)> aShortCut) {
     Open();
     PrepareWebView();
     mCallback = std::move(aCallback);
@@ -47,7 +48,9 @@ void uWebViewPopup::Init_Banner(const std::vector<Banner>& aBannerList, ResultCa
 }
 
 void uWebViewPopup::CheckEventBannerOnce(std::vector<Banner>& aBannerList) {
-    std::erase_if(aBannerList, [today = TodayMark()](const Banner& banner) { return sMGRPlayer::GetEventBanner(banner.url) == today; });
+    std::erase_if(aBannerList, [today = TodayMark()](const Banner& banner) {
+        return sMGRPlayer::GetEventBanner(banner.url) == today;
+    });
 }
 
 void uWebViewPopup::PrepareWebView() {
@@ -74,7 +77,9 @@ void uWebViewPopup::SetDetail(std::string astrUrl) {
     ObjDetailButton->SetActive(!mDetailUrl.empty());
 }
 
-void uWebViewPopup::SetShortCut(bool abVisible) { ObjShortCutButton->SetActive(abVisible); }
+void uWebViewPopup::SetShortCut(bool abVisible) {
+    ObjShortCutButton->SetActive(abVisible);
+}
 
 void uWebViewPopup::ShowWebView(std::string astrUrl) {
     mCurUrl = std::move(astrUrl);
@@ -119,13 +124,17 @@ void uWebViewPopup::OnClick_ShortCut() {
     Close(E_POPUP_RESULT::ePR_NONE);
 }
 
-void uWebViewPopup::OnPageFinished(int aiStatusCode) { Debug::Log(Format("WebViewControl::OnPageFinished // {0}", aiStatusCode)); }
+void uWebViewPopup::OnPageFinished(int aiStatusCode) {
+    Debug::Log(Format("WebViewControl::OnPageFinished // {0}", aiStatusCode));
+}
 
 void uWebViewPopup::OnPageErrorReceived(const std::string& astrMessage) {
     Debug::LogWarning("WebViewControl::OnPageErrorReceived // " + astrMessage);
 }
 
-void uWebViewPopup::OnMessageReceived(const std::string& astrPath) { Browser::Open("https://" + astrPath); }
+void uWebViewPopup::OnMessageReceived(const std::string& astrPath) {
+    Browser::Open("https://" + astrPath);
+}
 
 void uWebViewPopup::OnKeyCodeReceived(int aiKeyCode) {
     Debug::Log(Format("WebViewControl::OnKeyCodeReceived // {0}", aiKeyCode));

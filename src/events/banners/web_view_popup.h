@@ -16,7 +16,8 @@ public:
 
     /// Shows the first banner. Closing it quits the game.
     void Init_Notice(const std::vector<Banner>& aBannerList, ResultCallback aCallback);
-    void Init_Banner(const std::vector<Banner>& aBannerList, ResultCallback aCallback, ::Callback<void(int, int, int)> aShortCut);
+    void Init_Banner(const std::vector<Banner>& aBannerList, ResultCallback aCallback,
+                     ::Callback<void(int, int, int)> aShortCut);
     /// Removes the banners that were hidden for today.
     static void CheckEventBannerOnce(std::vector<Banner>& aBannerList);
 

@@ -20,7 +20,8 @@ public:
         mProducts.clear();
         for (const ProductDefinition& definition : products) {
             const auto price = ParseDouble(Settings::Get("StorePrice." + definition.id));
-            mProducts.push_back({definition.id, definition.id, definition.id, Format("${0:f2}", price), "USD", price.value_or(0), price.has_value()});
+            mProducts.push_back({definition.id, definition.id, definition.id, Format("${0:f2}", price), "USD",
+                                 price.value_or(0), price.has_value()});
         }
         App::Post([this] { FinishStart(); });
     }
@@ -63,7 +64,8 @@ private:
 
     void FinishStart() {
         if (!mListener) return;
-        if (const auto failure = ParseEnum<StoreStartFailure>(Settings::Get("StoreFailure"))) return mListener->OnInitializeFailed(*failure);
+        if (const auto failure = ParseEnum<StoreStartFailure>(Settings::Get("StoreFailure")))
+            return mListener->OnInitializeFailed(*failure);
         mListener->OnInitialized(*this);
         for (const auto& [receipt, id] : ReadPending()) {
             if (const StoreProduct* product = FindProduct(id)) Deliver({*product, receipt});
@@ -72,7 +74,8 @@ private:
 
     void FinishPurchase(const StoreProduct& product) {
         if (!mListener) return;
-        if (const auto failure = ParseEnum<PurchaseFailure>(Settings::Get("StoreFailure"))) return mListener->OnPurchaseFailed(product, *failure);
+        if (const auto failure = ParseEnum<PurchaseFailure>(Settings::Get("StoreFailure")))
+            return mListener->OnPurchaseFailed(product, *failure);
         const StorePurchase purchase{product, Format("local:{0}:{1}", product.id, NewGuid())};
         Receipts pending = ReadPending();
         pending[purchase.receipt] = product.id;

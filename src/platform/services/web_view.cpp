@@ -16,7 +16,8 @@ constexpr int kStatusOk = 200;
 constexpr size_t kLongestPage = 64 * 1024;
 constexpr float kLayoutHeight = 1080;
 constexpr std::string_view kLineTags[] = {"br", "/p", "/div", "/li", "/h1", "/h2", "/h3"};
-constexpr std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+constexpr std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"},  {"&gt;", ">"},   {"&quot;", "\""},
+                                                             {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
 
 std::string Tidy(std::string_view raw) {
     std::vector<std::string> lines;
@@ -89,8 +90,11 @@ void WebView::Hide(float seconds) {
 }
 
 void WebView::SetFrame(Rect frame) {
-    const Vector2 offset = (frame.Centre() - Vector2(Screen::Size()) / 2.f) * kLayoutHeight / static_cast<float>(Screen::Height());
+    const Vector2 offset =
+        (frame.Centre() - Vector2(Screen::Size()) / 2.f) * kLayoutHeight / static_cast<float>(Screen::Height());
     page->Object()->SetLocalPosition({offset.x, -offset.y, 0});
 }
 
-void WebView::OnDestroy() { page->SetActive(false); }
+void WebView::OnDestroy() {
+    page->SetActive(false);
+}
