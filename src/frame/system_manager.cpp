@@ -1,7 +1,7 @@
 // Boot, keys, the fade, the connecting indicator and the power-saving screen.
 #include "frame/system_manager.h"
 
-#include "account/auth_manager.h"
+#include "account/auth/auth_manager.h"
 #include "account/player_manager.h"
 #include "data/static_table.h"
 #include "frame/define.h"

@@ -1,6 +1,6 @@
 // The steps of `sMGRSystem` that the title's start-up runs: the lists, the table patch and the strings.
 #include "account/player_manager.h"
-#include "account/title_scene.h"
+#include "account/title/title_scene.h"
 #include "data/json_parser.h"
 #include "data/static_table.h"
 #include "events/banners/event_banner_manager.h"

@@ -1,6 +1,6 @@
 #include "net/socket/common_event_processor.h"
 
-#include "account/auth_manager.h"
+#include "account/auth/auth_manager.h"
 #include "battle/model/game_manager.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "data/static_table.h"

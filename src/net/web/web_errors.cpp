@@ -1,5 +1,5 @@
 // What `sMGR_Web` shows for an error code, and what the boxes' buttons do.
-#include "account/auth_manager.h"
+#include "account/auth/auth_manager.h"
 #include "data/static_table.h"
 #include "frame/constants_system.h"
 #include "frame/popup/message_popup_util.h"

@@ -1,6 +1,6 @@
 // The request operations of `sMGR_Web`: each fills a record and queues it.
 #include "account/analytics.h"
-#include "account/auth_manager.h"
+#include "account/auth/auth_manager.h"
 #include "account/player_manager.h"
 #include "frame/system_manager.h"
 #include "net/cdn/build_version.h"

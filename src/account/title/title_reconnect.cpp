@@ -1,0 +1,68 @@
+// The title's way back into a match that is still running.
+#include "account/player_manager.h"
+#include "account/title/title_scene.h"
+#include "frame/popup/message_popup_util.h"
+#include "frame/system_manager.h"
+#include "net/socket/event_hub.h"
+#include "net/socket/lobby_event_processor.h"
+#include "net/socket/socket_manager.h"
+#include "proto/server_messages.h"
+
+namespace {
+
+constexpr int kHighestPort = 65535;
+constexpr const char* kDefaultStage = "stage_001";
+
+/// False, with the set-up as it was, for information that cannot be used.
+bool SetUpMatch(pack_SNP_RECONN_INFO info) {
+    const auto player = sMGRPlayer::Instance();
+    const uInGameSceneValue before = player->GetInGameSceneValue();
+    const std::string stage = info.map_name.value_or("");
+    player->InGameSceneValue_Matching(info.room_type, E_BATTLE_LOAD::eBL_RECONNECT,
+                                      stage.empty() ? kDefaultStage : stage, info.cells);
+    if (player->InGameSceneValue_ReConnInfo(info)) return true;
+    player->GetInGameSceneValue() = before;
+    return false;
+}
+
+}  // namespace
+
+std::vector<MessageDelegate> uTitleScene::MessageHandlers() {
+    return {MessageDelegate::Of(this, &uTitleScene::Process_SNP_RECONN_INFO)};
+}
+
+Routine uTitleScene::CoConnect(std::string astrAddress, std::optional<int> aiPort,
+                               std::optional<std::string> astrMatchKey) {
+    if (!aiPort || *aiPort < 1 || *aiPort > kHighestPort) co_return FailReconnect();
+
+    const auto socket = sMGR_SocketNet::Instance();
+    socket->Disconnect(false);
+    socket->StartConnect(astrAddress, *aiPort);
+    while (socket->GetCurState() == E_CONNECT_STATE::eCS_ATTEMP_CONNECTED) co_await NextFrame();
+    if (socket->GetCurState() != E_CONNECT_STATE::eCS_CONNECTED) co_return FailReconnect();
+
+    socket->SetDisconnectCallback({this, &uTitleScene::FailReconnect});
+    sMGR_aEventHub::LobbyProcessor()->send_LNP_RECONN_INFO(sMGRPlayer::Instance()->VID(), astrMatchKey);
+}
+
+void uTitleScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
+    sMGR_SocketNet::Instance()->SetDisconnectCallback({});
+    sMGRSystem::Instance()->SetConnecting(false);
+    if (aPacket.battle_room_status != 0) {
+        _MessagePopupUtil::Show(LocalText("guide_client_error_10"), &_MessagePopupUtil::Callback_TossLobby);
+    } else if (SetUpMatch(aPacket)) {
+        sMGRSystem::Instance()->ChangeTossScene(DF_SCENE_NAME::INGAME);
+    } else {
+        FailReconnect();
+    }
+}
+
+void uTitleScene::FailReconnect() {
+    sMGR_SocketNet::Instance()->Disconnect(false);
+    sMGRSystem::Instance()->SetConnecting(false);
+    _MessagePopupUtil::Show(LocalText("guide_client_error_09"), &Callback_ConnectFail);
+}
+
+void uTitleScene::Callback_ConnectFail(E_POPUP_RESULT) {
+    sMGRSystem::Instance()->ChangeLoadingScene();
+}

@@ -1,0 +1,94 @@
+// The account service. It knows users by their providers' accounts, remembers who is signed in, and issues ID tokens.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/callback.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/fields.h"
+#include "platform/scene/routine.h"
+
+NAMED_ENUM(AuthError, Unknown = -1, None = 0, Failure = 1, AccountExistsWithDifferentCredentials = 6,
+           CredentialAlreadyInUse = 10, NetworkRequestFailed = 19, MissingAppToken = 51, Cancelled = 58);
+
+/// Why an operation failed. The service's own code is with one of the causes.
+struct ServiceException : std::runtime_error {
+    using std::runtime_error::runtime_error;
+
+    std::optional<AuthError> code;
+    std::vector<ServiceException> causes;
+};
+
+template <class T>
+struct AuthResult {
+    /// Absent when the operation was cancelled or has failed.
+    std::optional<T> value = {};
+    std::optional<ServiceException> exception = {};
+
+    bool IsCancelled() const { return !value && !exception; }
+};
+
+/// A provider's word that the player holds one of its accounts.
+struct Credential {
+    std::string providerId;
+    std::string token;
+
+    static Credential Google(std::string idToken) { return {"google.com", std::move(idToken)}; }
+    static Credential Facebook(std::string accessToken) { return {"facebook.com", std::move(accessToken)}; }
+};
+
+struct AuthUser {
+    struct Provider {
+        std::string providerId;
+        std::string account;
+
+        bool operator==(const Provider&) const = default;
+        FIELDS(providerId, account);
+    };
+
+    std::string id;
+    /// None for an anonymous user.
+    std::vector<Provider> providers;
+
+    FIELDS(id, providers);
+};
+
+/// Each operation takes a frame. The settings "SignInOutcome", "LinkOutcome" and "IdTokenOutcome" make it end in
+/// "cancel", in an error code, or in any other word as a failure without a code.
+class Identity : public Tracked {
+public:
+    /// Empty when the service can be used; else what the setting "IdentityDependencies" says is wrong.
+    static RoutineOf<std::string> CheckDependencies();
+
+    Identity();
+
+    std::optional<AuthUser> CurrentUser() const;
+    /// An anonymous user who is signed in stays so.
+    RoutineOf<AuthResult<AuthUser>> SignInAnonymously();
+    RoutineOf<AuthResult<AuthUser>> SignIn(Credential credential);
+    RoutineOf<AuthResult<AuthUser>> Link(std::string userId, Credential credential);
+    /// Always a new one: "local.<user id>.<random>".
+    RoutineOf<AuthResult<std::string>> RequestIdToken(std::string userId);
+    void SignOut();
+
+    /// Another user, or none, is signed in.
+    CallbackList<> onStateChanged;
+
+private:
+    struct State {
+        std::vector<AuthUser> users;
+        std::string currentUserId;
+
+        FIELDS(users, currentUserId);
+    };
+
+    const AuthUser* FindUser(const std::string& id) const;
+    const AuthUser* FindHolder(const AuthUser::Provider& provider) const;
+    /// Stores the user as the one who is signed in.
+    AuthResult<AuthUser> Admit(const AuthUser& user);
+
+    State mState;
+};
