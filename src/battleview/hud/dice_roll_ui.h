@@ -1,0 +1,50 @@
+// The dice button. Its gauge sweeps over a low and a high half, and where it stops is the step that the player asks for.
+#pragma once
+
+#include "frame/popup/dummy_base_ui.h"
+
+class ClipPlayer;
+class Sprite;
+class Widget;
+
+class uDiceRollUI : public uDummyBaseUI {
+public:
+    UITYPE UIType() const override { return UITYPE::DICEROLL; }
+    void Open(const std::string& astrDiceSkinImage);
+    void Open() override;
+    void Close() override;
+    /// The auto-dice preference has changed while the panel is open.
+    void ChangeDiceType();
+    void SetLeftTurn(int aiLeftTurn, bool abIsFever);
+
+    virtual void SetDicePress(bool abIsRoll);
+    virtual void DiceRollGauge(bool abIsRoll);
+    virtual void OnPress_DiceRoll();
+    virtual void OnRelease_DiceRoll();
+
+    /// From 0 to 1. The roll clip drives these three.
+    float _fGauge = 0;
+    float _fAlphaLeft = 1, _fAlphaRight = 0;
+
+protected:
+    Routine CoRollAlpha();
+    Routine CoRollSprite();
+    /// Draws the gauge until it has reached the value.
+    Routine CoRollSprite_Callback(float afStopGauge, Action aCallback);
+    void ShowPressed(bool abPressed);
+    void DrawGauge();
+
+    Ref<Sprite> _SpriteDice;
+    Ref<Widget> _WidgetDice, _WidgetRoll;
+    Ref<SceneObject> _ObjNormal, _ObjPress;
+    Ref<ClipPlayer> _AniRoll;
+    Ref<Sprite> _SpriteGaugeLeft, _SpriteGaugeRight, _SpriteAdviceLeft, _SpriteAdviceRight;
+    Ref<SceneObject> _ObjLeftTurn;
+    Ref<Label> _LabelLeftTurn;
+
+    RoutineHandle mCoRollAlpha, mCoRollSprite;
+
+    FIELDS(_fGauge, _fAlphaLeft, _fAlphaRight, _SpriteDice, _WidgetDice, _WidgetRoll, _ObjNormal, _ObjPress, _AniRoll,
+           _SpriteGaugeLeft, _SpriteGaugeRight, _SpriteAdviceLeft, _SpriteAdviceRight, _ObjLeftTurn, _LabelLeftTurn);
+    HANDLERS(OnPress_DiceRoll, OnRelease_DiceRoll);
+};
