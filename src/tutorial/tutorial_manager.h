@@ -4,6 +4,7 @@
 #include "frame/singleton.h"
 
 class UiCamera;
+class uTutorialUI;
 
 // TODO(#14): scripts, steps and the input lock.
 class sMGRTutorial : public ObjectSingleton<sMGRTutorial> {
@@ -11,6 +12,7 @@ public:
     void Initialized(Ref<UiCamera> aCamera);
     void LoadActionList(const std::string& fileName);
     bool IsLockCamera() const { return _mbIsLockCamera; }
+    Ref<uTutorialUI> TutorialUI() { return {}; }
     bool UseSkip() const { return _mbUseSkip; }
 
     bool bSkipTuto = true;  ///< Every tutorial counts as finished.

@@ -87,7 +87,7 @@ int uChampion::GetIndexToCard(const Ref<uCard>& aCard) const {
 
 Ref<uCard> uChampion::InsertHandCard(int aiCID, bool abApplyStatus, bool abTouchable, E_CARD_POS aCardPos) {
     if (aiCID <= 0 || CardCount() >= GameValue("maxhand")) return {};
-    const Ref<uCardUI> panel = GameUI()->CardUI();
+    const Ref<uCardUI> panel = GameUI()->GetCardUI();
     const Ref<uCard> card = panel->CreateCard(miUserID);
     if (!card) return {};
     card->Initialize_InGame(miUserID, aiCID, abApplyStatus ? GetCardStatus(aiCID) : nullptr);
@@ -114,7 +114,7 @@ Ref<uCard> uChampion::RemoveHandCard(int aiCID, bool abRefreshPos, bool abRemove
     RemoveCardStatus(aiCID);
     if (abRefreshPos) LayOutHand();
     if (!abRemoveCard) return card;
-    GameUI()->CardUI()->RemoveCard(card, true);
+    GameUI()->GetCardUI()->RemoveCard(card, true);
     return {};
 }
 
@@ -123,7 +123,7 @@ void uChampion::EmptyHandCard(int aiCID) {
     if (!card) return;
     mHandCardList[GetIndexToCard(card)] = {};
     RemoveCardStatus(aiCID);
-    GameUI()->CardUI()->RemoveCard(card, true);
+    GameUI()->GetCardUI()->RemoveCard(card, true);
 }
 
 void uChampion::SetCardCollider(bool abEnable) const {
@@ -133,7 +133,7 @@ void uChampion::SetCardCollider(bool abEnable) const {
 }
 
 void uChampion::LayOutHand() const {
-    GameUI()->CardUI()->RefreshHandCardPos(miUserID, mHandCardList, E_CARD_PHASE::eCP_HAND, true, {});
+    GameUI()->GetCardUI()->RefreshHandCardPos(miUserID, mHandCardList, E_CARD_PHASE::eCP_HAND, true, {});
 }
 
 void uChampion::ResetAllCard() const {

@@ -4,7 +4,11 @@
 #include "frame/singleton.h"
 
 class uChampControl;
+class uHeadNumber;
 class uMinionControl;
+class uPopNumber;
+enum class E_PENDANT_ANI : int32_t;
+enum class E_ROTATION_DIR : int32_t;
 
 // TODO(#12): build it.
 class sMGRWorld : public ObjectSingleton<sMGRWorld> {
@@ -18,4 +22,13 @@ public:
     void UnsummonMinion(int, int) {}
     void SummonGimmick(int, int, int, int) {}
     void UnsummonGimmick(int, int) {}
+    void SetDirArrow(int, E_ROTATION_DIR) {}
+    void DisableDirArrow() {}
+    void DiceReset() {}
+    void PendantFlip(E_PENDANT_ANI, Action aCallback) { aCallback(); }
+    Vector3 WorldToUIPos(Vector3 aPos) const { return aPos; }
+    void AddPopNumber(const Ref<uPopNumber>&) {}
+    void AddHeadNumber(const Ref<uHeadNumber>&) {}
+    void RemovePopNumber(const Ref<uPopNumber>&) {}
+    void RemoveHeadNumber(const Ref<uHeadNumber>&) {}
 };

@@ -22,4 +22,8 @@ public:
     int CID() const { return -1; }
     bool IsDead() const { return false; }
     bool IsEnable() const { return false; }
+    void CardUpdate(float) {}
+    void SetCardEnable_Mulligan(bool) {}
+    void SetGrayEffect(bool) {}
+    void SetCallbackClick(Callback<void(Ref<uCard>)>) {}
 };

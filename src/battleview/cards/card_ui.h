@@ -15,4 +15,6 @@ public:
     Ref<SceneObject> GetCardPosTrans_Mulligan() const { return {}; }
     Ref<SceneObject> GetCardPosTrans_Side() const { return {}; }
     void RefreshHandCardPos(int, const std::vector<Ref<uCard>>&, E_CARD_PHASE, bool, const Ref<uCard>&) {}
+    void Init() {}
+    void Clear() {}
 };

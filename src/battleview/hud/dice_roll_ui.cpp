@@ -121,5 +121,6 @@ void uDiceRollUI::OnRelease_DiceRoll() {
     SetDicePress(false);
     ShowPressed(false);
     const bool weighted = sMGRGame::Instance()->CheckGameStatus(E_GAME_VALUE::eGV_DICE_LOWER);
-    sMGRUIController::Instance()->SetDiceGauge(_fGauge < (weighted ? kWeightedThreshold : kHalf) ? kLowStep : kHighStep);
+    sMGRUIController::Instance()->SetDiceGauge(_fGauge < (weighted ? kWeightedThreshold : kHalf) ? kLowStep
+                                                                                                 : kHighStep);
 }

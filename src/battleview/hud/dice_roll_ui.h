@@ -1,4 +1,5 @@
-// The dice button. Its gauge sweeps over a low and a high half, and where it stops is the step that the player asks for.
+// The dice button. Its gauge sweeps over a low and a high half, and where it stops is the step that the player asks
+// for.
 #pragma once
 
 #include "frame/popup/dummy_base_ui.h"

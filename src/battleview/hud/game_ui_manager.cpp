@@ -318,7 +318,7 @@ void sMGRGameUI::SetTurnEndType(E_TURN_END aeTurnEndType, float afHurryUpTime) {
 }
 
 Routine sMGRGameUI::CoChangeTurnEndType(E_TURN_END aeTurnEndType, float afHurryUpTime) {
-    using enum uPendantControl::E_PENDANT_ANI;
+    using enum E_PENDANT_ANI;
     _sButtons->SetTurnEndType(E_TURN_END::eTE_EMPTY);
     if (afHurryUpTime > 0) _sButtons->SetHurryUpTime(afHurryUpTime);
 

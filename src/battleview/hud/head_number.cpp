@@ -20,7 +20,7 @@ Vector3 HeadPosition(uActorControl& aActor) {
     if (aActor.GetObjectType() == E_OBJECT_TYPE::eOT_CHAMPION) {
         head = aActor.GetTransHeadUI();
     } else if (aActor.GetObjectType() == E_OBJECT_TYPE::eOT_MINION) {
-        if (const auto model = aActor.ModelControl()) head = model->GetDummy(E_DUMMY_TYPE::eDT_HEAD);
+        if (const auto model = aActor.GetModelControl()) head = model->GetDummy(E_DUMMY_TYPE::eDT_HEAD);
     } else {
         return kZero;
     }

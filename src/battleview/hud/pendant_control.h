@@ -8,11 +8,10 @@ class Camera;
 class ClipPlayer;
 class Renderer;
 
+NAMED_ENUM(E_PENDANT_ANI, ePA_NONE, ePA_PLAYER_FIRST, ePA_ENEMY_FIRST, ePA_MULLIGAN, ePA_PLAYER_TURN, ePA_ENEMY_TURN);
+
 class uPendantControl : public Component {
 public:
-    NESTED_ENUM(E_PENDANT_ANI, ePA_NONE, ePA_PLAYER_FIRST, ePA_ENEMY_FIRST, ePA_MULLIGAN, ePA_PLAYER_TURN,
-                ePA_ENEMY_TURN);
-
     /// The steps of a turn change. Offsets count from the place where it holds still.
     struct uChangeTurnValue {
         float mfTurnOffset_Slider = 0, mfTurnTime_Slider = 0;

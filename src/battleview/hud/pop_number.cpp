@@ -14,7 +14,7 @@ REGISTER_COMPONENT(uPopNumber);
 namespace {
 
 Vector3 CentreOf(uActorControl& aActor) {
-    const auto model = aActor.ModelControl();
+    const auto model = aActor.GetModelControl();
     const Ref<SceneObject> bone = model ? model->GetDummy(E_DUMMY_TYPE::eDT_Center) : nullptr;
     return (bone ? bone : aActor.Object())->Position();
 }

@@ -16,4 +16,8 @@ public:
     stErrorMsgPack CheckSummonTarget(int, int, int, int, int, int) { return {}; }
     void EnableSkillTarget() {}
     void EnableSummonTarget() {}
+    stErrorMsgPack DisableSkillTarget(bool) { return {}; }
+    stErrorMsgPack DisableSummonTarget(bool) { return {}; }
+    void ReturnDragCard() {}
+    void SetIsGameRaycast(bool) {}
 };
