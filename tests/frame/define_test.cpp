@@ -23,17 +23,15 @@ TEST_F(DefineTest, FindsTheShorterWayRoundTheRing) {
     const auto newCell = [] { return SceneObject::Create("Cell")->AddComponent<uCell>(); };
     std::vector<Ref<uCell>> ring(12);
     std::ranges::generate(ring, newCell);
-    for (size_t i = 0; i < ring.size(); ++i) {
-        ring[i]->mNextCell = ring[(i + 1) % ring.size()];
-        ring[i]->mNextCell->mPreviousCell = ring[i];
-    }
+    for (int i = 0; i < std::ssize(ring); ++i)
+        ring[i]->Initialize(i, ring[(i + 1) % ring.size()], E_CELL_TYPE::eCT_NONE);
     for (const auto& [to, way] : {std::pair{0, eRD_NONE}, {5, eRD_CW}, {6, eRD_NONE}, {7, eRD_CCW}}) {
         EXPECT_EQ(_DEFINE::GetCellDir(ring[0], ring[to]), way) << to;
     }
 
     const auto home = newCell();
     EXPECT_EQ(_DEFINE::GetCellDir(home, ring[1]), eRD_NONE);
-    home->mNextCell = home->mPreviousCell = ring[0];
+    home->Initialize(_DEFINE::siStartCellID, ring[0], ring[0], E_CELL_TYPE::eCT_HOME);
     EXPECT_EQ(_DEFINE::GetCellDir(home, ring[1]), eRD_CW);
     EXPECT_EQ(_DEFINE::GetCellDir(ring[1], home), eRD_NONE);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/model/game_manager.h"
 #include "battleview/actors/minion_control.h"
+#include "battleview/board/effects/effect_control.h"
 #include "battleview/board/world_manager.h"
 #include "data/static_table.h"
 #include "frame/constants_battle.h"
@@ -66,7 +67,9 @@ Ref<uMinion> sMGRCardWorld::SummonMinion(int aiCardTID, int aiUserID,
 Ref<uMinionControl> sMGRCardWorld::SummonMinionControl(int aiCardTID, int aiUserID, int aiCellID, int aiMinionUID) {
     const auto control = sMGRWorld::Instance()->SummonMinion(aiCardTID, aiUserID, aiCellID, aiMinionUID);
     if (!control) return {};
-    // TODO(#12): play "effect_summon_player" or "effect_summon_enemy" on the control, destroyed when done.
+    const char* alias = sMGRGame::Instance()->CheckPlayer(aiUserID) ? "effect_summon_player" : "effect_summon_enemy";
+    if (const auto effect = sMGRWorld::Instance()->CreateEffectByAlias<uEffectControl>(alias))
+        effect->PlayEffect(control, true);
     sMGRGameSound::Instance()->PlayUISnd("Ui_Ingame_2006");
     return control;
 }
