@@ -1,12 +1,20 @@
 // An actor's model.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "battleview/actors/actor_types.h"
+#include "frame/object_pool.h"
 
-enum class E_DUMMY_TYPE { eDT_NONE, eDT_Center, eDT_Spine, eDT_HEAD };
+class uActorControl;
 
 // TODO(#12): build it.
-class uModelControl : public Component {
+class uModelControl : public uObjectPoolParent<uModelControl> {
 public:
-    Ref<SceneObject> GetDummy(E_DUMMY_TYPE) const { return {}; }
+void Initiailize(const Ref<SceneObject>& aParent, const Ref<uActorControl>&) { SetParent(aParent); }
+void PreLoading_ActionXml() {}
+int GetNormalImpact() const { return -1; }
+int GetSummonImpact() const { return -1; }
+float GetEffectScale() const { return 1; }
+void PlayAction(E_ANI_TYPE, const Action& aCallback, float, bool) { aCallback(); }
+void PlayReset() {}
+Ref<SceneObject> GetDummy(E_DUMMY_TYPE) const { return {}; }
 };
