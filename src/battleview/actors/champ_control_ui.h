@@ -6,5 +6,5 @@
 // TODO(#12): build it.
 class uChampControlUI : public uObjectPoolParent<uChampControlUI> {
 public:
-void SetName(const std::string&, bool) {}
+    void SetName(const std::string&, bool) {}
 };

@@ -8,8 +8,8 @@ class uMinionControlUI;
 // TODO(#12): build it.
 class uMinionControl : public uActorControl {
 public:
-void Initialize(int, int, int, const Ref<uModelControl>&, const Ref<uMinionControlUI>&) {}
-void ChangeModel(const Ref<uModelControl>&) {}
-void Remove() {}
-void SetActiveUI(bool) {}
+    void Initialize(int, int, int, const Ref<uModelControl>&, const Ref<uMinionControlUI>&) {}
+    void ChangeModel(const Ref<uModelControl>&) {}
+    void Remove() {}
+    void SetActiveUI(bool) {}
 };

@@ -6,5 +6,4 @@
 // TODO(#12): build it.
 class uMinionControlUI : public uObjectPoolParent<uMinionControlUI> {
 public:
-
 };

@@ -6,6 +6,6 @@
 // TODO(#12): build it.
 class uPetControl : public uActorControl {
 public:
-void Initialize(int, const Ref<uModelControl>&) {}
-void InitAttachDummy(const Ref<uActorControl>&, E_DUMMY_TYPE) {}
+    void Initialize(int, const Ref<uModelControl>&) {}
+    void InitAttachDummy(const Ref<uActorControl>&, E_DUMMY_TYPE) {}
 };

@@ -12,6 +12,7 @@
 #include "battleview/board/gold_control.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/hud/head_number.h"
+#include "battleview/hud/pendant_control.h"
 #include "battleview/hud/pop_number.h"
 #include "battleview/hud/ui_target_control.h"
 #include "frame/system_manager.h"
@@ -174,16 +175,17 @@ void sMGRWorld::DiceReset() {
     }
 }
 
-uPendantControl::E_PENDANT_ANI sMGRWorld::GetPendantAniType() const {
-    return _PendantControl ? _PendantControl->GetPendantAniType() : uPendantControl::E_PENDANT_ANI::ePA_NONE;
+E_PENDANT_ANI sMGRWorld::GetPendantAniType() const {
+    return _PendantControl ? _PendantControl->GetPendantAniType() : E_PENDANT_ANI::ePA_NONE;
 }
 
-void sMGRWorld::PendantFlip(uPendantControl::E_PENDANT_ANI aePendantAni, const Action& aCallback) {
+void sMGRWorld::PendantFlip(E_PENDANT_ANI aePendantAni, const Action& aCallback) {
     _PendantControl ? _PendantControl->PlayAction(aePendantAni, aCallback) : aCallback();
 }
 
 Ref<uMinionControlUI> sMGRWorld::CreateMinionUI() {
-    const auto ui = TakeForLayerOf(mMinionControlUIPool, "prefabUI/control/prMinionControlUI_0919", *_TransActorUIParent);
+    const auto ui =
+        TakeForLayerOf(mMinionControlUIPool, "prefabUI/control/prMinionControlUI_0919", *_TransActorUIParent);
     if (ui) ui->SetParent(_TransActorUIParent);
     return ui;
 }
@@ -222,5 +224,6 @@ void sMGRWorld::CreateGold(int aiCellID) {
 }
 
 void sMGRWorld::CreateGold(Vector3 aPos) {
-    if (const auto gold = mGoldControlPool.GetObjectAtList("prefabEtc/prGold")) gold->PlayAction(aPos, _TransEffectParent);
+    if (const auto gold = mGoldControlPool.GetObjectAtList("prefabEtc/prGold"))
+        gold->PlayAction(aPos, _TransEffectParent);
 }

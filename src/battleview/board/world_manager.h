@@ -4,7 +4,6 @@
 #include "battleview/actors/actor_types.h"
 #include "battleview/board/effects/effect_parent.h"
 #include "battleview/board/stage_scene.h"
-#include "battleview/hud/pendant_control.h"
 #include "frame/singleton.h"
 #include "platform/core/ordered_map.h"
 
@@ -20,9 +19,12 @@ class uHeadNumber;
 class uMinionControl;
 class uMinionControlUI;
 class uModelControl;
+class Material;
+class uPendantControl;
 class uPopNumber;
 class uUITargetControl;
 enum class E_HEAD_NUMBER : int32_t;
+enum class E_PENDANT_ANI : int32_t;
 
 class sMGRWorld : public ObjectSingleton<sMGRWorld>, public IEffectManager {
 public:
@@ -107,15 +109,15 @@ public:
     void RefreshBattleRotate();
     void RefreshBattleRotate(int aiPlayerUserID);
     /// Null for the default look.
-    MaterialPtr GetMaterial(E_MATERIAL_TYPE aeMaterialType) const;
+    std::shared_ptr<Material> GetMaterial(E_MATERIAL_TYPE aeMaterialType) const;
 
     // Dice and pendant. The callbacks also run when there is nothing to show.
 
     void CreateDice(int aiDiceSkinTID, bool abIsPlayer);
     void DiceRoll(int aiUserID, int aiDiceNumber, const Action& aCallback);
     void DiceReset();
-    uPendantControl::E_PENDANT_ANI GetPendantAniType() const;
-    void PendantFlip(uPendantControl::E_PENDANT_ANI aePendantAni, const Action& aCallback);
+    E_PENDANT_ANI GetPendantAniType() const;
+    void PendantFlip(E_PENDANT_ANI aePendantAni, const Action& aCallback);
 
     // Numbers and gold
 
@@ -142,7 +144,8 @@ public:
     void SetDirArrow(int aiCellID, E_ROTATION_DIR aDirType);
     void DisableDirArrow();
 
-    // Brightness (world_effects.cpp). What is listed is spared; null is no list. The statuses count only without actors.
+    // Brightness (world_effects.cpp). What is listed is spared; null is no list. The statuses count only without
+    // actors.
 
     void SetWorldBright_System(const ActorList* aActorControlList, const StatusList* aTouchActorList,
                                const TouchObjectList* aTouchCellList, float afBright);
@@ -177,7 +180,7 @@ private:
     Ref<uDiceControl> _DiceControl_Player, _DiceControl_Enemy;
     OptionalRef<uUITargetControl> _UITargetControl;
     OptionalRef<uPendantControl> _PendantControl;
-    MaterialPtr _MatHit, _MatHidePlayer, _MatHideEnemy, _MatDissolve, _MatDissolveY;
+    std::shared_ptr<Material> _MatHit, _MatHidePlayer, _MatHideEnemy, _MatDissolve, _MatDissolveY;
 
     Ref<uStageScene> mStageScene;
     std::string mstrStageSceneName;
