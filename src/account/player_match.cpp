@@ -6,7 +6,7 @@
 #include "frame/strings/local_text.h"
 #include "platform/scene/game_time.h"
 #include "proto/server_messages.h"
-#include "tutorial/tutorial_load_battle.h"
+#include "battle/model/json_records.h"
 
 namespace {
 

@@ -11,6 +11,9 @@ class sMGRTutorial : public ObjectSingleton<sMGRTutorial> {
 public:
     void Initialized(Ref<UiCamera> aCamera);
     void LoadActionList(const std::string& fileName);
+    // TODO(#14): the running group.
+    bool IsPlaying() const { return false; }
+    void Complete(bool /*bForce*/) {}
     bool IsLockCamera() const { return _mbIsLockCamera; }
     Ref<uTutorialUI> TutorialUI() { return {}; }
     bool UseSkip() const { return _mbUseSkip; }

@@ -5,7 +5,7 @@
 #include "frame/strings/local_text.h"
 #include "proto/server_messages.h"
 #include "tests/support/game_test.h"
-#include "tutorial/tutorial_load_battle.h"
+#include "battle/model/json_records.h"
 
 namespace {
 

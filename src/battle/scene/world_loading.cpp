@@ -72,7 +72,7 @@ Routine uWorldScene::CoLoading() {
     SetProgress(15);
     co_await CoLoadRecorded(bundle);
     SetProgress(30);
-    co_await sMGRWorld::Instance()->CoLoadStageAssetBundle(bundle, "sc_" + stage, value.mPlayerInfo.miUserID, value.mCellTypeList, false);
+    co_await sMGRWorld::Instance()->CoLoadStageAssetBundle(value.mPlayerInfo.miUserID, bundle, "sc_" + stage, value.mCellTypeList, false);
     if (!Scenes::IsLoaded("sc_" + stage)) co_return;
 
     SetProgress(45);

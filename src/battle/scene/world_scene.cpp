@@ -132,7 +132,7 @@ void uWorldScene::Initialize_ReConnect(const uInGameSceneValue& aValue) {
     Game()->SetFirstUserID(turn);
     Game()->SetTurnUserID(turn);
     Game()->Touch()->SetIsCardRaycast(phase != kMulligan);
-    if (const auto champion = Game()->GetChampion(turn)) sMGRWorld::Instance()->RefreshBattleMotion(turn, champion->CellID(), true, true);
+    sMGRWorld::Instance()->RefreshBattleMotion(true, true);
     sMGRWorld::Instance()->RefreshBattleRotate();
 
     const Ref<sMGRGameUI> ui = Game()->UI();

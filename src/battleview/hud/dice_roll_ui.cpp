@@ -5,7 +5,7 @@
 #include "battle/processor/game_event_processor.h"
 #include "frame/constants_battle.h"
 #include "frame/sound/game_sound.h"
-#include "frame/ui_controller.h"
+#include "account/ui_controller.h"
 #include "platform/anim/clip_player.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"

@@ -7,7 +7,7 @@
 #include "frame/custom_color.h"
 #include "frame/sound/game_sound.h"
 #include "frame/system_manager.h"
-#include "frame/ui_controller.h"
+#include "account/ui_controller.h"
 #include "frame/widgets/ui_util.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"

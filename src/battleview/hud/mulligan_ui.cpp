@@ -3,7 +3,7 @@
 #include "battle/model/champion.h"
 #include "battleview/cards/card.h"
 #include "frame/sound/game_sound.h"
-#include "frame/ui_controller.h"
+#include "account/ui_controller.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
