@@ -6,6 +6,7 @@
 
 class uGameEventProcessor : public Tracked, public IMessageContainer {
 public:
+    virtual void InitPingState() {}
     virtual ~uGameEventProcessor() = default;
     std::vector<MessageDelegate> MessageHandlers() override {
         return {MessageDelegate::Of<pack_SNP_COMMON_JSON>(this, &uGameEventProcessor::recv_process)};

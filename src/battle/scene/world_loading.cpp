@@ -157,7 +157,8 @@ void uWorldScene::PreLoading_Deck(int aiChampSkinTID, const std::vector<int>& aD
             PreLoading_ImpactXml(tid, effectType);
             if (skill && skill->miDeploy > 0) PreLoading_ImpactXml(skill->miDeploy, effectType);
         } else if (card && E_CARD_TYPE::CheckMinion(card->miCardType)) {
-            const auto [normal, summon] = sMGRWorld::Instance()->PreLoadingMinion(*card);
+            int normal = -1, summon = -1;
+ sMGRWorld::Instance()->PreLoadingMinion(card->mstrAssetBundle, card->mstrAssetName, card->mstrPetAssetBundle, card->mstrPetAssetName, normal, summon);
             if (normal != -1) PreLoading_ImpactXml(normal, 0);
             if (summon != -1) PreLoading_ImpactXml(summon, 0);
             if (skill && StaticTable::Instance()->CheckResPathTemplateByInt(tid)) PreLoading_ImpactXml(tid, 0);

@@ -9,6 +9,7 @@ class uCard;
 // TODO(#13): build it.
 class uCardUI : public Component {
 public:
+    void PreLoadingCard(int) {}
     Ref<uCard> CreateCard(int) { return {}; }
     void RemoveCard(const Ref<uCard>&, bool) {}
     Ref<SceneObject> GetCardPosTrans_Hand(int, int, int) const { return {}; }

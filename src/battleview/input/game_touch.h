@@ -9,6 +9,8 @@ class sMGRGame;
 // TODO(#13): build it.
 class sMGRGameTouch : public Component {
 public:
+    void SelectSkillTarget(const class uActorStatus&) {}
+    void SetIsCardRaycast(bool) {}
     void Initialize(const Ref<sMGRGame>&) {}
     void Clear() {}
     void TouchUpdate() {}
