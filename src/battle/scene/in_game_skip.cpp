@@ -37,7 +37,7 @@ void uInGameScene::AskSkipTutorial() {
 Routine uInGameScene::CoCheckTimeWait_Skip() {
     for (;; co_await NextFrame()) {
         if (mbShowTutorialSkipPopup) continue;
-        mfTutorialLastTouchTime = Input::IsHeld() ? 0 : mfTutorialLastTouchTime + Time::Delta();
+        mfTutorialLastTouchTime = Input::PointerHeld() ? 0 : mfTutorialLastTouchTime + Time::Delta();
         if (mfTutorialLastTouchTime < static_cast<float>(GameValue("time_tutorial"))) continue;
         mbShowTutorialSkipPopup = true;
         const auto offer = sMGRSystem::Instance()->CreatePopup<uInGameTutorialSkipPopup>("prefabUI/Tutorial/prPopup_TutorialSkip", kOfferDepth);

@@ -6,6 +6,7 @@
 // TODO(#13): build it.
 class uShopUI : public uDummyBaseUI {
 public:
+    void OnClick_Cancel() {}
     UITYPE UIType() const override { return UITYPE::GAME_SHOP; }
     using uDummyBaseUI::Init, uDummyBaseUI::Open;
     void Init(bool) {}
