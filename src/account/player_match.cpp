@@ -1,12 +1,12 @@
 #include "account/player_manager.h"
 #include "battle/model/actor_status.h"
 #include "battle/model/card_status.h"
+#include "battle/model/json_records.h"
 #include "data/json_parser.h"
 #include "data/static_table.h"
 #include "frame/strings/local_text.h"
 #include "platform/scene/game_time.h"
 #include "proto/server_messages.h"
-#include "battle/model/json_records.h"
 
 namespace {
 

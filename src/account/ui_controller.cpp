@@ -25,9 +25,15 @@ Ref<sMGR_Web> WebAfter(float spinnerDelay) {
     return sMGR_Web::Instance();
 }
 
-Ref<uGameEventProcessor> Processor() { return sMGR_aEventHub::GameProcessor(); }
-Ref<sMGRGameUI> GameUI() { return sMGRGame::Instance()->UI(); }
-Ref<sMGRGameTouch> GameTouch() { return sMGRGame::Instance()->Touch(); }
+Ref<uGameEventProcessor> Processor() {
+    return sMGR_aEventHub::GameProcessor();
+}
+Ref<sMGRGameUI> GameUI() {
+    return sMGRGame::Instance()->UI();
+}
+Ref<sMGRGameTouch> GameTouch() {
+    return sMGRGame::Instance()->Touch();
+}
 
 Ref<uGameEventProcessor> ShopProcessor() {
     sMGRSystem::Instance()->SetConnectingDelay(kBattleShopDelay);
@@ -49,11 +55,15 @@ void sMGRUIController::CreateInstance() {
     sinstance->Object()->MakePersistent();
 }
 
-const ItemInventory& sMGRUIController::PlayerItems() { return sMGRPlayer::Instance()->PlayerItemInventory; }
-int sMGRUIController::GetCraftCount(int aGrade) const { return sMGRPlayer::Instance()->GetCraftCount(aGrade); }
+const ItemInventory& sMGRUIController::PlayerItems() {
+    return sMGRPlayer::Instance()->PlayerItemInventory;
+}
+int sMGRUIController::GetCraftCount(int aGrade) const {
+    return sMGRPlayer::Instance()->GetCraftCount(aGrade);
+}
 
-WebTicket sMGRUIController::CompleteEditDeck(int aChampClass, int aDeckIndex, const std::string& aDeckName, const std::vector<int>& aAddList,
-                                             const std::vector<int>& aRemoveList) {
+WebTicket sMGRUIController::CompleteEditDeck(int aChampClass, int aDeckIndex, const std::string& aDeckName,
+                                             const std::vector<int>& aAddList, const std::vector<int>& aRemoveList) {
     return WebAfter(kLobbyDelay)->request_BUILD_DECK(aChampClass, aDeckIndex, aDeckName, aAddList, aRemoveList);
 }
 
@@ -65,45 +75,68 @@ void sMGRUIController::UnLockSkillCard(int aCardTID, Action aCallback) {
     StartRoutine(sMGRPlayer::Instance()->CoUnlockCard(aCardTID, std::move(aCallback)));
 }
 
-WebTicket sMGRUIController::Matching_Rank() { return WebAfter(kMatchingDelay)->request_MY_STATUS(); }
+WebTicket sMGRUIController::Matching_Rank() {
+    return WebAfter(kMatchingDelay)->request_MY_STATUS();
+}
 
 void sMGRUIController::BuyMartProduct(int aMartTID, ProductCallback aCallback, int aBuyCnt) {
     sMGRProduct::Instance()->BuyProduct(aMartTID, aBuyCnt, std::move(aCallback));
 }
 
-void sMGRUIController::DailyCardList(Action aCallback) { sMGRProduct::Instance()->DailyMartInfo(std::move(aCallback)); }
-void sMGRUIController::PackageList(Action aCallback) { sMGRProduct::Instance()->PackageList(std::move(aCallback)); }
-void sMGRUIController::GemList(Action aCallback) { sMGRProduct::Instance()->GemList(std::move(aCallback)); }
+void sMGRUIController::DailyCardList(Action aCallback) {
+    sMGRProduct::Instance()->DailyMartInfo(std::move(aCallback));
+}
+void sMGRUIController::PackageList(Action aCallback) {
+    sMGRProduct::Instance()->PackageList(std::move(aCallback));
+}
+void sMGRUIController::GemList(Action aCallback) {
+    sMGRProduct::Instance()->GemList(std::move(aCallback));
+}
 
 void sMGRUIController::BuyDailyCard(int aSlotIndex, int aBuyCnt, Action aCallback) {
     sMGRProduct::Instance()->BuyDailyMartProduct(aSlotIndex, aBuyCnt, std::move(aCallback));
 }
 
-WebTicket sMGRUIController::Req_MailList() { return sMGR_Web::Instance()->request_MAIL_LIST(); }
+WebTicket sMGRUIController::Req_MailList() {
+    return sMGR_Web::Instance()->request_MAIL_LIST();
+}
 
 RoutineHandle sMGRUIController::LoadSkinMartInfo(Action aCallback) {
     sMGRSystem::Instance()->SetConnectingDelay(kLobbyDelay);
     return StartRoutine(sMGRPlayer::Instance()->CoSkinMartInfo(std::move(aCallback)));
 }
 
-WebTicket sMGRUIController::ChageSkin(int aSkinType, int aSkinTID) { return WebAfter(kLobbyDelay)->request_CHANGE_SKIN(aSkinType, aSkinTID); }
+WebTicket sMGRUIController::ChageSkin(int aSkinType, int aSkinTID) {
+    return WebAfter(kLobbyDelay)->request_CHANGE_SKIN(aSkinType, aSkinTID);
+}
 
 WebTicket sMGRUIController::ChageChampSkin(int aChampTID, int aSkinTID) {
     return WebAfter(kLobbyDelay)->request_CHANGE_CHAMP_SKIN(aChampTID, aSkinTID);
 }
 
-int sMGRUIController::GetFirstUserID() const { return sMGRGame::Instance()->FirstUserID(); }
-bool sMGRUIController::CheckPlayer(int aiUserID) const { return sMGRGame::Instance()->CheckPlayer(aiUserID); }
-Ref<uChampion> sMGRUIController::GetChampion(int aiUserID) const { return sMGRGame::Instance()->GetChampion(aiUserID); }
-Ref<uMinion> sMGRUIController::GetMinionByUID(int aiMinionUID) const { return sMGRCardWorld::Instance()->GetMinionByUID(aiMinionUID); }
+int sMGRUIController::GetFirstUserID() const {
+    return sMGRGame::Instance()->FirstUserID();
+}
+bool sMGRUIController::CheckPlayer(int aiUserID) const {
+    return sMGRGame::Instance()->CheckPlayer(aiUserID);
+}
+Ref<uChampion> sMGRUIController::GetChampion(int aiUserID) const {
+    return sMGRGame::Instance()->GetChampion(aiUserID);
+}
+Ref<uMinion> sMGRUIController::GetMinionByUID(int aiMinionUID) const {
+    return sMGRCardWorld::Instance()->GetMinionByUID(aiMinionUID);
+}
 
 int sMGRUIController::GetUserID(const uActorStatus& aActorStatus) const {
     if (aActorStatus.type == E_ACTOR_TYPE::eAT_CHAMP) return aActorStatus.oid;
-    const Ref<uMinion> minion = aActorStatus.type == E_ACTOR_TYPE::eAT_MINION ? GetMinionByUID(aActorStatus.oid) : nullptr;
+    const Ref<uMinion> minion =
+        aActorStatus.type == E_ACTOR_TYPE::eAT_MINION ? GetMinionByUID(aActorStatus.oid) : nullptr;
     return minion ? minion->UserID() : -1;
 }
 
-void sMGRUIController::PickMulligan(const std::vector<int>& aCardList) { Processor()->send_LNP_MULLIGAN_PICK(aCardList); }
+void sMGRUIController::PickMulligan(const std::vector<int>& aCardList) {
+    Processor()->send_LNP_MULLIGAN_PICK(aCardList);
+}
 
 void sMGRUIController::ConfirmMulligan(const std::vector<int>& aCardList) {
     const Ref<uChampion> player = GetChampion(sMGRGame::Instance()->PlayerUserID());
@@ -118,18 +151,30 @@ void sMGRUIController::SetDiceGauge(int aiDiceStep) {
     Processor()->send_LNP_DICE_CAST(aiDiceStep, 0);
 }
 
-void sMGRUIController::Buy(int aiItemTID) { ShopProcessor()->send_LNP_BUY_ITEM(aiItemTID); }
-void sMGRUIController::Sell(int aiItemTID) { ShopProcessor()->send_LNP_SELL_ITEM(aiItemTID); }
-void sMGRUIController::Buy_Direct(int aiItemTID) { ShopProcessor()->send_LNP_DIR_BUY_ITEM(aiItemTID); }
-void sMGRUIController::Sell_Direct(int aiItemTID) { ShopProcessor()->send_LNP_DIR_SELL_ITEM(aiItemTID); }
+void sMGRUIController::Buy(int aiItemTID) {
+    ShopProcessor()->send_LNP_BUY_ITEM(aiItemTID);
+}
+void sMGRUIController::Sell(int aiItemTID) {
+    ShopProcessor()->send_LNP_SELL_ITEM(aiItemTID);
+}
+void sMGRUIController::Buy_Direct(int aiItemTID) {
+    ShopProcessor()->send_LNP_DIR_BUY_ITEM(aiItemTID);
+}
+void sMGRUIController::Sell_Direct(int aiItemTID) {
+    ShopProcessor()->send_LNP_DIR_SELL_ITEM(aiItemTID);
+}
 
 void sMGRUIController::ShopClose() {
     GameUI()->DisableUIFlag(Flag::eUF_SHOP);
     Processor()->send_LNP_CLOSE_SHOP();
 }
 
-void sMGRUIController::SelectSkillTarget(const uActorStatus& aActorStatus) { GameTouch()->SelectSkillTarget(aActorStatus); }
-void sMGRUIController::CancelSkillTarget() { GameUI()->SetErrorMsg(true, GameTouch()->DisableSkillTarget(false).mErrorMsgType); }
+void sMGRUIController::SelectSkillTarget(const uActorStatus& aActorStatus) {
+    GameTouch()->SelectSkillTarget(aActorStatus);
+}
+void sMGRUIController::CancelSkillTarget() {
+    GameUI()->SetErrorMsg(true, GameTouch()->DisableSkillTarget(false).mErrorMsgType);
+}
 
 void sMGRUIController::PushOptionButton() {
     if (const auto scene = uScene::Current<uInGameScene>()) scene->OnClick_Option();
@@ -142,7 +187,9 @@ void sMGRUIController::PushLogButton() {
     if (!ui->CheckUIFlag(sMGRGameUI::kShopFlags)) ui->SetBattleLogUI();
 }
 
-void sMGRUIController::PushTribeButton() { GameUI()->SetTribeUI(sMGRGame::Instance()->PlayerUserID()); }
+void sMGRUIController::PushTribeButton() {
+    GameUI()->SetTribeUI(sMGRGame::Instance()->PlayerUserID());
+}
 
 void sMGRUIController::PushEndTurnButton() {
     const Ref<sMGRGameUI> ui = GameUI();

@@ -48,8 +48,8 @@ public:
 
     // The lobby. A request that fails does not call back; a ticket tells its caller of that.
 
-    virtual WebTicket CompleteEditDeck(int aChampClass, int aDeckIndex, const std::string& aDeckName, const std::vector<int>& aAddList,
-                                       const std::vector<int>& aRemoveList);
+    virtual WebTicket CompleteEditDeck(int aChampClass, int aDeckIndex, const std::string& aDeckName,
+                                       const std::vector<int>& aAddList, const std::vector<int>& aRemoveList);
     virtual void CraftCard(int aSrcCardTID, int aTargetCardTID, Action aCallback);
     virtual void UnLockSkillCard(int aCardTID, Action aCallback);
     virtual WebTicket Matching_Rank();

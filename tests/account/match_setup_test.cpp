@@ -1,11 +1,11 @@
 #include "account/player_manager.h"
 #include "battle/model/actor_status.h"
 #include "battle/model/card_status.h"
+#include "battle/model/json_records.h"
 #include "data/static_table.h"
 #include "frame/strings/local_text.h"
 #include "proto/server_messages.h"
 #include "tests/support/game_test.h"
-#include "battle/model/json_records.h"
 
 namespace {
 

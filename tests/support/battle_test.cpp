@@ -22,7 +22,8 @@ void Require(bool holds, const char* problem) {
 }  // namespace
 
 BattleTest::BattleTest(AppOptions options) : OnlineTest(std::move(options)) {
-    std::filesystem::copy(Files::ProgramFolder() + "/cdn/bundles/Android", mDataDir.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Files::ProgramFolder() + "/cdn/bundles/Android", mDataDir.Path(),
+                          std::filesystem::copy_options::recursive);
     mStandIn.SkipTutorials();
     LogIn();
     sMGR_aEventHub::SetWebProcessorType();
@@ -30,8 +31,13 @@ BattleTest::BattleTest(AppOptions options) : OnlineTest(std::move(options)) {
 
 BattleSettings BattleTest::Calm() {
     constexpr int kNever = BattleSettings::kNoLimit;
-    return {.rankWaitMs = 0, .loadMs = kNever, .mulliganMs = kNever, .turnMs = kNever, .handoverMs = kNever,
-            .opponentIdle = true, .rig = {.firstSeat = 0, .mulligan = false}};
+    return {.rankWaitMs = 0,
+            .loadMs = kNever,
+            .mulliganMs = kNever,
+            .turnMs = kNever,
+            .handoverMs = kNever,
+            .opponentIdle = true,
+            .rig = {.firstSeat = 0, .mulligan = false}};
 }
 
 std::vector<MessageDelegate> BattleTest::MessageHandlers() {
@@ -41,10 +47,14 @@ std::vector<MessageDelegate> BattleTest::MessageHandlers() {
 void BattleTest::StartMatch(const BattleSettings& settings) {
     mStandIn.SetBattle(settings);
     JoinRoomAck room;
-    Require(Finish(Web()->request_JOIN_ROOM(kChampion, kDeck).OnAnswer([&](const std::string& json) { FillFromJson(json, room); })), "no room");
+    Require(Finish(Web()->request_JOIN_ROOM(kChampion, kDeck).OnAnswer([&](const std::string& json) {
+                FillFromJson(json, room);
+            })),
+            "no room");
     const auto socket = sMGR_SocketNet::Instance();
     socket->StartConnect(room.dcServerIp.value(), ParseInt(room.dcServerPort.value()).value());
-    Require(StepUntil([&] { return socket->GetCurState() == E_CONNECT_STATE::eCS_CONNECTED; }), "no link to the battle server");
+    Require(StepUntil([&] { return socket->GetCurState() == E_CONNECT_STATE::eCS_CONNECTED; }),
+            "no link to the battle server");
 
     LogCapture log;
     sMGR_aEventHub::Dispatcher()->AddContainer(this);
@@ -56,25 +66,33 @@ void BattleTest::StartMatch(const BattleSettings& settings) {
 void BattleTest::OnLoad(const pack_SNP_LOAD_BATTLE& load) {
     pack_SNP_LOAD_BATTLE message = load;
     const auto player = sMGRPlayer::Instance();
-    player->InGameSceneValue_Matching(E_MATCHING_TYPE::eMT_MATCHING_TRAINING, E_BATTLE_LOAD::eBL_NORMAL, load.map_name.value(), load.cells);
+    player->InGameSceneValue_Matching(E_MATCHING_TYPE::eMT_MATCHING_TRAINING, E_BATTLE_LOAD::eBL_NORMAL,
+                                      load.map_name.value(), load.cells);
     Require(player->InGameSceneValue_LoadBattle(message), "the load message is faulty");
     sMGR_aEventHub::Dispatcher()->RemoveContainer(this);
     sMGRSystem::Instance()->ChangeTossScene(DF_SCENE_NAME::INGAME);
 }
 
 bool BattleTest::AwaitFlag(int flags, double seconds) {
-    return StepUntil([flags] { return sMGRGame::Check() && sMGRGame::Instance()->UI()->CheckUIFlag(flags) && sMGREvent::Instance()->GetEventCount() == 0; }, seconds);
+    return StepUntil(
+        [flags] {
+            return sMGRGame::Check() && sMGRGame::Instance()->UI()->CheckUIFlag(flags) &&
+                   sMGREvent::Instance()->GetEventCount() == 0;
+        },
+        seconds);
 }
 
 void BattleTest::RollDice() {
     const Ref<sMGRGameUI> ui = sMGRGame::Instance()->UI();
     do {
-        Require(AwaitFlag(E_UI_FLAG::eUF_DICE | E_UI_FLAG::eUF_SHOP | E_UI_FLAG::eUF_CARD_ENABLE), "the turn does not go on");
+        Require(AwaitFlag(E_UI_FLAG::eUF_DICE | E_UI_FLAG::eUF_SHOP | E_UI_FLAG::eUF_CARD_ENABLE),
+                "the turn does not go on");
         if (ui->CheckUIFlag(E_UI_FLAG::eUF_DICE)) sMGRUIController::Instance()->SetDiceGauge(1);
         if (ui->CheckUIFlag(E_UI_FLAG::eUF_SHOP)) sMGRUIController::Instance()->ShopClose();
     } while (!ui->CheckUIFlag(E_UI_FLAG::eUF_CARD_ENABLE));
 }
 
 void BattleTest::Shot(std::string_view name) {
-    if (const char* folder = std::getenv("VELLOMAR_SHOTS")) ControlChannel::Answer(Format(R"({{"do":"shot","file":"{0}/{1}.png"}})", folder, name));
+    if (const char* folder = std::getenv("VELLOMAR_SHOTS"))
+        ControlChannel::Answer(Format(R"({{"do":"shot","file":"{0}/{1}.png"}})", folder, name));
 }

@@ -22,15 +22,23 @@ namespace {
 
 constexpr double kSnapshotPatience = 10;
 
-Ref<sMGRSystem> System() { return sMGRSystem::Instance(); }
-E_CONNECT_STATE SocketState() { return sMGR_SocketNet::Instance()->GetCurState(); }
+Ref<sMGRSystem> System() {
+    return sMGRSystem::Instance();
+}
+E_CONNECT_STATE SocketState() {
+    return sMGR_SocketNet::Instance()->GetCurState();
+}
 
 /// An error box may be on its way out of the scene already.
-bool IsLeaving() { return System()->IsChangingScene() || App::IsQuitting(); }
+bool IsLeaving() {
+    return System()->IsChangingScene() || App::IsQuitting();
+}
 
 }  // namespace
 
-std::vector<MessageDelegate> uInGameScene::MessageHandlers() { return {MessageDelegate::Of(this, &uInGameScene::Process_SNP_RECONN_INFO)}; }
+std::vector<MessageDelegate> uInGameScene::MessageHandlers() {
+    return {MessageDelegate::Of(this, &uInGameScene::Process_SNP_RECONN_INFO)};
+}
 
 void uInGameScene::Callback_Disconnect() {
     if (meLink != Link::Watched || sMGRGame::Instance()->IsGameEnd() || IsLeaving()) return;
@@ -44,7 +52,10 @@ void uInGameScene::Callback_Disconnect() {
 void uInGameScene::Callback_ReConnect(E_POPUP_RESULT) {
     Debug::Log("uInGameScene::Callback_ReConnect");
     System()->SetConnecting(true);
-    sMGR_Web::Instance()->request_MY_STATUS().OnAnswer({this, &uInGameScene::Ack_MY_STATUS}).OnFailure({this, [this] { StartRoutine(CoAfterStatusError()); }});
+    sMGR_Web::Instance()
+        ->request_MY_STATUS()
+        .OnAnswer({this, &uInGameScene::Ack_MY_STATUS})
+        .OnFailure({this, [this] { StartRoutine(CoAfterStatusError()); }});
 }
 
 Routine uInGameScene::CoAfterStatusError() {
@@ -83,7 +94,8 @@ Routine uInGameScene::CoConnect(std::string astrAddress, int aiPort, std::option
     meLink = Link::AwaitingSnapshot;
     sMGR_aEventHub::LobbyProcessor()->send_LNP_RECONN_INFO(sMGRPlayer::Instance()->VID(), astrMatchKey);
     const double deadline = Time::Real() + kSnapshotPatience;
-    co_await Until([&] { return meLink != Link::AwaitingSnapshot || SocketState() != eCS_CONNECTED || Time::Real() >= deadline; });
+    co_await Until(
+        [&] { return meLink != Link::AwaitingSnapshot || SocketState() != eCS_CONNECTED || Time::Real() >= deadline; });
     if (meLink != Link::AwaitingSnapshot) co_return;
     sMGR_SocketNet::Instance()->Disconnect(false);
     co_await CoAfterStatusError();
@@ -109,7 +121,8 @@ void uInGameScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) 
         return;
     }
     const std::string stage = aPacket.map_name.value_or("");
-    sMGRPlayer::Instance()->InGameSceneValue_Matching(aPacket.room_type, E_BATTLE_LOAD::eBL_RECONNECT, stage.empty() ? "stage_001" : stage, aPacket.cells);
+    sMGRPlayer::Instance()->InGameSceneValue_Matching(aPacket.room_type, E_BATTLE_LOAD::eBL_RECONNECT,
+                                                      stage.empty() ? "stage_001" : stage, aPacket.cells);
     pack_SNP_RECONN_INFO snapshot = aPacket;
     if (!sMGRPlayer::Instance()->InGameSceneValue_ReConnInfo(snapshot)) return FailReconnect();
     mbSceneFinalizeDiconnect = false;

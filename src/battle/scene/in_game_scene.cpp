@@ -22,9 +22,15 @@ namespace {
 
 constexpr float kFadeSeconds = 0.4f;
 
-const uInGameSceneValue& Match() { return sMGRPlayer::Instance()->GetInGameSceneValue(); }
-Ref<sMGRSystem> System() { return sMGRSystem::Instance(); }
-bool IsConnected() { return sMGR_SocketNet::Instance()->GetCurState() == E_CONNECT_STATE::eCS_CONNECTED; }
+const uInGameSceneValue& Match() {
+    return sMGRPlayer::Instance()->GetInGameSceneValue();
+}
+Ref<sMGRSystem> System() {
+    return sMGRSystem::Instance();
+}
+bool IsConnected() {
+    return sMGR_SocketNet::Instance()->GetCurState() == E_CONNECT_STATE::eCS_CONNECTED;
+}
 
 const char* WorldSceneName() {
     if (Match().IsTutorialMatching()) return DF_SCENE_NAME::TUTORIAL;
@@ -48,11 +54,14 @@ Routine uInGameScene::CoLoading() {
     mObjLoadingScreen = Instantiate("prefabUI/prLoadingScreen2", _TransLoading);
 }
 
-Routine uInGameScene::CoOpenAction() { co_await System()->CoFadeIn(kFadeSeconds); }
+Routine uInGameScene::CoOpenAction() {
+    co_await System()->CoFadeIn(kFadeSeconds);
+}
 
 Routine uInGameScene::CoUpdate() {
     mbSubSceneLoading = true;
-    co_await sMGRSystem::CoLoadAddScene<uWorldScene>(mstrWorldSceneName, false, {this, [this](Ref<uWorldScene> aScene) { mWorldScene = aScene; }});
+    co_await sMGRSystem::CoLoadAddScene<uWorldScene>(mstrWorldSceneName, false,
+                                                     {this, [this](Ref<uWorldScene> aScene) { mWorldScene = aScene; }});
     if (mWorldScene) {
         _TransPopup = mWorldScene->_TransPopup;
         co_await mWorldScene->CoLoading();

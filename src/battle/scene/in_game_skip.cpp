@@ -31,7 +31,8 @@ void uInGameScene::AskSkipTutorial() {
     if (!box) return;
     RaiseAboveTutorial(box);
     box->bUseBlur = false;
-    box->Initialize(LocalText("popup_tutorial_skip01"), {this, &uInGameScene::Callback_Skip}, E_POPUP_TYPE::ePR_OK_CANCEL);
+    box->Initialize(LocalText("popup_tutorial_skip01"), {this, &uInGameScene::Callback_Skip},
+                    E_POPUP_TYPE::ePR_OK_CANCEL);
 }
 
 Routine uInGameScene::CoCheckTimeWait_Skip() {
@@ -40,7 +41,8 @@ Routine uInGameScene::CoCheckTimeWait_Skip() {
         mfTutorialLastTouchTime = Input::PointerHeld() ? 0 : mfTutorialLastTouchTime + Time::Delta();
         if (mfTutorialLastTouchTime < static_cast<float>(GameValue("time_tutorial"))) continue;
         mbShowTutorialSkipPopup = true;
-        const auto offer = sMGRSystem::Instance()->CreatePopup<uInGameTutorialSkipPopup>("prefabUI/Tutorial/prPopup_TutorialSkip", kOfferDepth);
+        const auto offer = sMGRSystem::Instance()->CreatePopup<uInGameTutorialSkipPopup>(
+            "prefabUI/Tutorial/prPopup_TutorialSkip", kOfferDepth);
         if (!offer) continue;
         RaiseAboveTutorial(offer);
         offer->Initialize({this, &uInGameScene::Callback_TimeWaitSkip});

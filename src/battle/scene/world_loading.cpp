@@ -24,13 +24,16 @@ constexpr int kPreloadedCards = 6;
 constexpr int kSkillWithOwnCard = 2059;
 
 constexpr const char* kSystemEffects[] = {
-    "effect_shop_open", "effect_summon_player", "effect_summon_enemy", "effect_move_target", "effect_unit_dead", "effect_mark_blue",
-    "effect_mark_red", "effect_gold_acquire", "effect_headquarter", "effect_select_cell_home", "effect_select_cell_normal",
-    "effect_race_player", "effect_flag_hide_player", "effect_flag_hide_enemy", "effect_flag_stun", "effect_flag_immune",
-    "effect_flag_shield", "effect_flag_shield_break", "effect_flag_taunt", "effect_flag_buff", "effect_flag_debuff", "effect_flag_aura",
-    "effect_gimmmick_player", "effect_gimmmick_enemy"};
+    "effect_shop_open",        "effect_summon_player",     "effect_summon_enemy",       "effect_move_target",
+    "effect_unit_dead",        "effect_mark_blue",         "effect_mark_red",           "effect_gold_acquire",
+    "effect_headquarter",      "effect_select_cell_home",  "effect_select_cell_normal", "effect_race_player",
+    "effect_flag_hide_player", "effect_flag_hide_enemy",   "effect_flag_stun",          "effect_flag_immune",
+    "effect_flag_shield",      "effect_flag_shield_break", "effect_flag_taunt",         "effect_flag_buff",
+    "effect_flag_debuff",      "effect_flag_aura",         "effect_gimmmick_player",    "effect_gimmmick_enemy"};
 
-uInGameSceneValue& Match() { return sMGRPlayer::Instance()->GetInGameSceneValue(); }
+uInGameSceneValue& Match() {
+    return sMGRPlayer::Instance()->GetInGameSceneValue();
+}
 
 void SetProgress(int percent) {
     if (sLoadingScreen::Check()) sLoadingScreen::Instance()->SetLoadingProgress(percent);
@@ -52,11 +55,13 @@ int EffectTypeOf(int skinTID) {
 }  // namespace
 
 Routine uWorldScene::CoLoadRecorded(std::string astrBundleName) {
-    co_await AssetBundleManager::CoLoadAssetBundleToDownloadAssets(astrBundleName, {this, &uWorldScene::AddLoadAssetBundleName});
+    co_await AssetBundleManager::CoLoadAssetBundleToDownloadAssets(astrBundleName,
+                                                                   {this, &uWorldScene::AddLoadAssetBundleName});
 }
 
 Routine uWorldScene::CoLoading() {
-    constexpr std::pair<int, const char*> kLastingBundles[] = {{0, "sound/sound_ui"}, {5, "sound/sound_music"}, {10, "ui/cardillust"}};
+    constexpr std::pair<int, const char*> kLastingBundles[] = {
+        {0, "sound/sound_ui"}, {5, "sound/sound_music"}, {10, "ui/cardillust"}};
     for (const auto& [progress, bundle] : kLastingBundles) {
         SetProgress(progress);
         co_await AssetBundleManager::CoLoadAssetBundleToDownloadAssets(bundle);
@@ -67,18 +72,21 @@ Routine uWorldScene::CoLoading() {
     const uInGameSceneValue& value = Match();
     sMGRGame::Instance()->SetPlayerUserID(value.mPlayerInfo.miUserID);
     const std::string stage = SafeStageName(value.mstrStageSceneName);
-    if (stage == kChallengeStage) Debug::LogSFG("---------------------------------------------- Scene : stage_001_sfg ---------------");
+    if (stage == kChallengeStage)
+        Debug::LogSFG("---------------------------------------------- Scene : stage_001_sfg ---------------");
     const std::string bundle = "stage/" + (stage == kChallengeStage ? kDefaultStage : stage);
     SetProgress(15);
     co_await CoLoadRecorded(bundle);
     SetProgress(30);
-    co_await sMGRWorld::Instance()->CoLoadStageAssetBundle(value.mPlayerInfo.miUserID, bundle, "sc_" + stage, value.mCellTypeList, false);
+    co_await sMGRWorld::Instance()->CoLoadStageAssetBundle(value.mPlayerInfo.miUserID, bundle, "sc_" + stage,
+                                                           value.mCellTypeList, false);
     if (!Scenes::IsLoaded("sc_" + stage)) co_return;
 
     SetProgress(45);
     co_await CoAssetBundleLoading();
     PreLoading(value);
-    mbIsLoaded = value.meBattleLoadType == E_BATTLE_LOAD::eBL_RECONNECT ? GameLoading_Reconnection(value) : GameLoading_Start(value);
+    mbIsLoaded = value.meBattleLoadType == E_BATTLE_LOAD::eBL_RECONNECT ? GameLoading_Reconnection(value)
+                                                                        : GameLoading_Start(value);
     SetProgress(100);
 }
 
@@ -107,7 +115,8 @@ Routine uWorldScene::CoAssetBundleLoading_All() {
 }
 
 Routine uWorldScene::CoAssetBundleLoading_System() {
-    if (const auto* hidden = FindRow<uCardTemplate>(sMGRCardWorld::kHiddenMinionTID)) co_await CoLoadRecorded(hidden->mstrAssetBundle);
+    if (const auto* hidden = FindRow<uCardTemplate>(sMGRCardWorld::kHiddenMinionTID))
+        co_await CoLoadRecorded(hidden->mstrAssetBundle);
 }
 
 Routine uWorldScene::CoAssetBundleLoading_Model(bool abIsPlayer) {
@@ -123,7 +132,8 @@ Routine uWorldScene::CoAssetBundleLoading_Model(bool abIsPlayer) {
     for (size_t i = 0; i < info.mDeckList.size(); ++i) {
         const auto* card = FindRow<uCardTemplate>(info.mDeckList[i]);
         if (card && E_CARD_TYPE::CheckMinion(card->miCardType)) co_await CoLoadRecorded(card->mstrAssetBundle);
-        const auto* skill = card && E_CARD_TYPE::CheckSkill(card->miCardType) ? FindRow<uSkillTemplate>(card->miTID) : nullptr;
+        const auto* skill =
+            card && E_CARD_TYPE::CheckSkill(card->miCardType) ? FindRow<uSkillTemplate>(card->miTID) : nullptr;
         if (!skill || skill->miSkillType != kSkillWithOwnCard) continue;
         const int tid = skill->miopt_val_0 + EffectTypeOf(info.miChampSkinTID);
         if (derived.insert(tid).second) info.mDeckList.push_back(tid);
@@ -131,7 +141,8 @@ Routine uWorldScene::CoAssetBundleLoading_Model(bool abIsPlayer) {
 }
 
 Routine uWorldScene::CoAssetBundleLoading_EffectSound() {
-    co_await CoLoadRecorded(sMGRGlobalString::GetCurLangIdx() == E_LANGUAGE_MODE::eLM_KR ? "sound/sound_kr" : "sound/sound_en");
+    co_await CoLoadRecorded(sMGRGlobalString::GetCurLangIdx() == E_LANGUAGE_MODE::eLM_KR ? "sound/sound_kr"
+                                                                                         : "sound/sound_en");
     co_await CoLoadRecorded("sound/sound_effect");
 }
 
@@ -144,7 +155,8 @@ void uWorldScene::PreLoading(const uInGameSceneValue& aValue) {
 
 void uWorldScene::PreLoading_System() {
     for (const char* alias : kSystemEffects) {
-        if (const auto* row = StaticTable::Instance()->GetResPathTemplateByStr(alias)) sMGRWorld::Instance()->PreLoadingEffect(row->mstrResource);
+        if (const auto* row = StaticTable::Instance()->GetResPathTemplateByStr(alias))
+            sMGRWorld::Instance()->PreLoadingEffect(row->mstrResource);
     }
 }
 
@@ -158,7 +170,8 @@ void uWorldScene::PreLoading_Deck(int aiChampSkinTID, const std::vector<int>& aD
             if (skill && skill->miDeploy > 0) PreLoading_ImpactXml(skill->miDeploy, effectType);
         } else if (card && E_CARD_TYPE::CheckMinion(card->miCardType)) {
             int normal = -1, summon = -1;
- sMGRWorld::Instance()->PreLoadingMinion(card->mstrAssetBundle, card->mstrAssetName, card->mstrPetAssetBundle, card->mstrPetAssetName, normal, summon);
+            sMGRWorld::Instance()->PreLoadingMinion(card->mstrAssetBundle, card->mstrAssetName,
+                                                    card->mstrPetAssetBundle, card->mstrPetAssetName, normal, summon);
             if (normal != -1) PreLoading_ImpactXml(normal, 0);
             if (summon != -1) PreLoading_ImpactXml(summon, 0);
             if (skill && StaticTable::Instance()->CheckResPathTemplateByInt(tid)) PreLoading_ImpactXml(tid, 0);

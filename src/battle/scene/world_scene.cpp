@@ -28,12 +28,16 @@ constexpr int kHomeCell = 1000, kChallengeEnemyCell = 1009;
 /// Where a running match stands.
 enum Phase { kMulligan, kMulliganOfUser0, kMulliganOfUser1, kTurn, kDice, kShop, kCards };
 
-const uInGameSceneValue& Match() { return sMGRPlayer::Instance()->GetInGameSceneValue(); }
-Ref<sMGRGame> Game() { return sMGRGame::Instance(); }
+const uInGameSceneValue& Match() {
+    return sMGRPlayer::Instance()->GetInGameSceneValue();
+}
+Ref<sMGRGame> Game() {
+    return sMGRGame::Instance();
+}
 
 void AddChampion(const uPlayerInfo& info, const std::shared_ptr<uActorStatus>& status) {
-    Game()->AddChampion(info.mstrNickName, info.miUserID, info.miChampTID, status, info.miChampSkinTID, info.miDiceSkinTID, info.miCardSkinTID,
-                        Game()->CheckPlayer(info.miUserID));
+    Game()->AddChampion(info.mstrNickName, info.miUserID, info.miChampTID, status, info.miChampSkinTID,
+                        info.miDiceSkinTID, info.miCardSkinTID, Game()->CheckPlayer(info.miUserID));
 }
 
 bool HasBothChampions(const uInGameSceneValue& value) {
@@ -59,9 +63,11 @@ void RestoreHand(const uPlayerInfo& info, bool inMulligan) {
     for (const auto& status : statuses) cids.push_back(status ? status->cid : kNoValue);
 
     if (own) champion->SetCardStatus(statuses);
-    for (const int cid : cids) champion->InsertHandCard(cid, own, own, inMulligan ? E_CARD_POS::eCP_MULLIGAN : E_CARD_POS::eCP_HAND);
+    for (const int cid : cids)
+        champion->InsertHandCard(cid, own, own, inMulligan ? E_CARD_POS::eCP_MULLIGAN : E_CARD_POS::eCP_HAND);
     Game()->UI()->GetCardUI()->RefreshHandCardPos(info.miUserID, champion->GetHandCardList(),
-                                                  inMulligan ? E_CARD_PHASE::eCP_MULLIGAN : E_CARD_PHASE::eCP_HAND, true, {});
+                                                  inMulligan ? E_CARD_PHASE::eCP_MULLIGAN : E_CARD_PHASE::eCP_HAND,
+                                                  true, {});
 }
 
 void OpenPhasePanel(int phase, int player, bool myTurn) {
@@ -90,7 +96,8 @@ bool uWorldScene::GameLoading_Start(const uInGameSceneValue& aValue) {
     if (!HasBothChampions(aValue)) return false;
     for (const uPlayerInfo* info : {&aValue.mPlayerInfo, &aValue.mEnemyInfo}) {
         const auto status = uJsonParser::GetJsonClass<uActorStatus>();
-        const bool challengeEnemy = aValue.meMatchingType == E_MATCHING_TYPE::eMT_SFG_PILOT && info == &aValue.mEnemyInfo;
+        const bool challengeEnemy =
+            aValue.meMatchingType == E_MATCHING_TYPE::eMT_SFG_PILOT && info == &aValue.mEnemyInfo;
         if (aValue.meMatchingType == E_MATCHING_TYPE::eMT_MATCHING_TRAINING) {
             status->InitChamp_Training(info->miUserID, info->miChampTID, kHomeCell);
         } else {
@@ -121,7 +128,8 @@ void uWorldScene::Initialize() {
     Game()->UI()->SetLeftTurn(value.miCurrTurnCount, value.miMaxTurnCount, value.mbIsFever);
 
     const bool reconnect = value.meBattleLoadType == E_BATTLE_LOAD::eBL_RECONNECT;
-    sMGRGameSound::Instance()->BGM_Play(!reconnect && value.IsTutorialMatching() ? "Tutorial_BG_001" : sMGRWorld::Instance()->GetBGMName());
+    sMGRGameSound::Instance()->BGM_Play(!reconnect && value.IsTutorialMatching() ? "Tutorial_BG_001"
+                                                                                 : sMGRWorld::Instance()->GetBGMName());
     if (reconnect) return Initialize_ReConnect(value);
     if (!value.IsOfflineGameMode()) Game()->UI()->SetWaitUI();
 }

@@ -1,11 +1,11 @@
 #include "battleview/hud/dice_roll_ui.h"
 
 #include "account/player_manager.h"
+#include "account/ui_controller.h"
 #include "battle/model/game_manager.h"
 #include "battle/processor/game_event_processor.h"
 #include "frame/constants_battle.h"
 #include "frame/sound/game_sound.h"
-#include "account/ui_controller.h"
 #include "platform/anim/clip_player.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"

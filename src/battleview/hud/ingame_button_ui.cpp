@@ -1,5 +1,6 @@
 #include "battleview/hud/ingame_button_ui.h"
 
+#include "account/ui_controller.h"
 #include "battle/event_manager.h"
 #include "battle/model/card_world.h"
 #include "battle/model/game_manager.h"
@@ -7,7 +8,6 @@
 #include "frame/custom_color.h"
 #include "frame/sound/game_sound.h"
 #include "frame/system_manager.h"
-#include "account/ui_controller.h"
 #include "frame/widgets/ui_util.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"

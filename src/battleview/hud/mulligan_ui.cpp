@@ -1,9 +1,9 @@
 #include "battleview/hud/mulligan_ui.h"
 
+#include "account/ui_controller.h"
 #include "battle/model/champion.h"
 #include "battleview/cards/card.h"
 #include "frame/sound/game_sound.h"
-#include "account/ui_controller.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
