@@ -120,7 +120,10 @@ void uDiceRollUI::OnPress_DiceRoll() {
 void uDiceRollUI::OnRelease_DiceRoll() {
     SetDicePress(false);
     ShowPressed(false);
+    sMGRUIController::Instance()->SetDiceGauge(WantedStep());
+}
+
+int uDiceRollUI::WantedStep() const {
     const bool weighted = sMGRGame::Instance()->CheckGameStatus(E_GAME_VALUE::eGV_DICE_LOWER);
-    sMGRUIController::Instance()->SetDiceGauge(_fGauge < (weighted ? kWeightedThreshold : kHalf) ? kLowStep
-                                                                                                 : kHighStep);
+    return _fGauge < (weighted ? kWeightedThreshold : kHalf) ? kLowStep : kHighStep;
 }

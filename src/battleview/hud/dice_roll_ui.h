@@ -17,6 +17,8 @@ public:
     /// The auto-dice preference has changed while the panel is open.
     void ChangeDiceType();
     void SetLeftTurn(int aiLeftTurn, bool abIsFever);
+    /// What letting go now would ask for: 1 low, 2 high.
+    int WantedStep() const;
 
     virtual void SetDicePress(bool abIsRoll);
     virtual void DiceRollGauge(bool abIsRoll);
