@@ -1,5 +1,83 @@
 #include "battle/event_manager.h"
 
-// TODO(#11): the queue.
-void sMGREvent::Initialize(E_MATCHING_TYPE) {}
-void sMGREvent::Clear() {}
+#include "account/in_game_scene_value.h"
+#include "battle/events/card_events.h"
+#include "battle/model/game_manager.h"
+#include "battle/model/impact_data.h"
+#include "platform/scene/registry.h"
+
+REGISTER_COMPONENT(sMGREvent);
+
+namespace {
+
+struct Draw {
+    int userId, cid;
+};
+
+/// The draws of one side, in the order of the hit groups.
+std::vector<Draw> DrawsOf(const std::shared_ptr<uImpactDataClass>& result, bool ofPlayer) {
+    std::vector<Draw> draws;
+    if (!result) return draws;
+    for (const auto& group : result->mImpactDataList) {
+        for (const auto& draw : group->mDataDrawList) {
+            if (sMGRGame::Instance()->CheckPlayer(draw->actor_guid) != ofPlayer) continue;
+            draws.push_back({draw->actor_guid, draw->cid});
+        }
+    }
+    return draws;
+}
+
+std::string NameOf(const iBaseEvent& event) {
+    return TypeName(typeid(event));
+}
+
+}  // namespace
+
+void sMGREvent::Initialize(E_MATCHING_TYPE aeMatchingType) {
+    using enum E_MATCHING_TYPE;
+    mEventList.clear();
+    ClearImpactExecutePool();
+    mPlayback.Stop();
+    const bool isOffline =
+        aeMatchingType == eMT_TUTORIAL_1 || aeMatchingType == eMT_TUTORIAL_2 || aeMatchingType == eMT_SFG_PILOT;
+    mPlayback = StartRoutine(isOffline ? CoBattleUpdate_Tutorial() : CoBattleUpdate());
+}
+
+void sMGREvent::Clear() {
+    StopAllRoutines();
+    for (auto& event : mEventList) GiveBack(event);
+    mEventList.clear();
+    GiveBack(mCurrEvent);
+}
+
+void sMGREvent::AddEvent(std::shared_ptr<iBaseEvent> aAddEvent) {
+    aAddEvent->PreProcessing();
+    mEventList.push_back(std::move(aAddEvent));
+}
+
+Routine sMGREvent::CoPlayEvents(bool abIsTutorial) {
+    for (;;) {
+        while (mEventList.empty()) co_await NextFrame();
+        // Held here too, because an event may clear the queue from its own routine.
+        const auto event = mCurrEvent = std::move(mEventList.front());
+        mEventList.pop_front();
+        if (abIsTutorial) Debug::LogSFG("CoBattleUpdate_Tutorial Do Event : " + NameOf(*event));
+        try {
+            co_await event->CoUpdate();
+            if (abIsTutorial) event->CheckTutorial();
+        } catch (...) {
+            EngineLog::CurrentException(NameOf(*event));
+        }
+        GiveBack(mCurrEvent);
+        co_await NextFrame();
+    }
+}
+
+void sMGREvent::CreateCardDrawEvent(const std::shared_ptr<uImpactDataClass>& aImpactDataClass) {
+    for (const Draw& draw : DrawsOf(aImpactDataClass, false)) AddEvent(uEvent_DrawCard::Create(draw.userId, draw.cid));
+}
+
+Routine sMGREvent::CoCardDrawEvent(std::shared_ptr<uImpactDataClass> aImpactDataClass) {
+    for (const Draw& draw : DrawsOf(aImpactDataClass, true))
+        co_await uEvent_DrawCard::CoCardDraw(draw.userId, draw.cid);
+}

@@ -115,6 +115,7 @@ protected:
 };
 
 TEST_F(SocketTest, EachRequestLeavesWithItsIdAndBytes) {
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);  // the online processor handles the ping
     Connect();
     sMGRPlayer::Instance()->SetVID("v");
     sMGR_aEventHub::SetSocketProcessorType(ePT_GAME_1706, false);
@@ -292,6 +293,7 @@ TEST_F(SocketTest, ErrorsAreRoutedByTheirCode) {
 }
 
 TEST_F(SocketTest, HeldBatchesReplayOnlyWhenAskedFor) {
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);  // the online processor handles the ping
     for (const bool replay : {false, true}) {
         sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
         for (const char* text : {"one", "two"}) {

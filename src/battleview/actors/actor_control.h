@@ -29,6 +29,10 @@ public:
     void CellPopPush(int, float, bool) {}
     void SetTargetAngle(float, bool) {}
     void PlayAnimation(E_ANI_TYPE, float) {}
+    void PlayAnimation(E_ANI_TYPE, const Action& aCallback, float, bool) { aCallback(); }
+    E_ANI_TYPE GetAniType() const { return E_ANI_TYPE::eAT_NONE; }
+    Vector3 Position() const { return Object()->Position(); }
+    void ActionDie(float) {}
     void SetBattleMotion(bool) {}
     void SetBrightSystem(float) {}
     void SetBrightImpact(float) {}

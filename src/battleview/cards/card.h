@@ -15,6 +15,8 @@ public:
     void SetCardBack(const std::string&) {}
     int SetCardEnable(bool) { return 0; }
     void SetCollider(bool) {}
+    void SetDead() {}
+    void CardActionHandPos(float) {}
     void CardActionTransform(const Ref<SceneObject>&, float) {}
     void PivotActionReturn(float) {}
     const uCardTemplate* CardTemplate() const { return nullptr; }

@@ -17,5 +17,8 @@ public:
     Ref<SceneObject> GetCardPosTrans_Side() const { return {}; }
     void RefreshHandCardPos(int, const std::vector<Ref<uCard>>&, E_CARD_PHASE, bool, const Ref<uCard>&) {}
     void Init() {}
+    Ref<SceneObject> GetCardPosTrans_Side(Vector3) const { return {}; }
+    void SetCardUse_Gimmick(int, int, int, Vector3) {}
+    void ClearCardUse() {}
     void Clear() {}
 };

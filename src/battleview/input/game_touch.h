@@ -10,7 +10,6 @@ class sMGRGame;
 class sMGRGameTouch : public Component {
 public:
     void SelectSkillTarget(const class uActorStatus&) {}
-    void SetIsCardRaycast(bool) {}
     void Initialize(const Ref<sMGRGame>&) {}
     void Clear() {}
     void TouchUpdate() {}
@@ -22,4 +21,5 @@ public:
     stErrorMsgPack DisableSummonTarget(bool) { return {}; }
     void ReturnDragCard() {}
     void SetIsGameRaycast(bool) {}
+    void SetIsCardRaycast(bool) {}
 };
