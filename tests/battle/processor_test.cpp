@@ -1,0 +1,98 @@
+#include "battle/events/turn_events.h"
+#include "battle/model/actor_status.h"
+#include "battle/processor/game_event_processor_game.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The online processor with no battle and no socket behind it.
+struct Recorder : uGameEventProcessor_Game {
+    using uGameEventProcessor_Game::json_process;
+
+    bool CanTakeRecords() const override { return true; }
+    void json_process(const RecordPtr<uEvent_StartTurn>& turn) override {
+        seen.push_back(Format("turn {0} {1} {2}", turn->turn_guid, turn->acc_turn, turn->curr_pos.size()));
+        turn->ClearReturn();
+    }
+    void json_process(const RecordList<uActorStatus>& list) override {
+        seen.push_back(Format("{0} stats", list.size()));
+    }
+    void json_process_COMMA() override { seen.push_back("comma"); }
+    void json_process_TIME_OUT() override { throw std::runtime_error("broken"); }
+    void send_LNP_PING(int number) override { pings.push_back(number); }
+    void PingFail() override { ++failures; }
+
+    void Batch(std::vector<int> ids, std::vector<std::string> texts) {
+        pack_SNP_COMMON_JSON batch;
+        batch.ids = std::move(ids);
+        batch.packets = std::move(texts);
+        recv_process(batch);
+    }
+    void Echo(int number) {
+        pack_SNP_PING echo;
+        echo.index = number;
+        recv_process(echo);
+    }
+
+    std::vector<std::string> seen;
+    std::vector<int> pings;
+    int failures = 0;
+};
+
+class ProcessorTest : public EngineTest {
+protected:
+    Recorder mProcessor;
+};
+
+TEST_F(ProcessorTest, ABatchIsTakenInOrderAndAReusedRecordStartsUnset) {
+    mProcessor.Batch({50, 106, 58, 85, 50},
+                     {R"({"turn_guid":1,"acc_turn":4,"curr_pos":[2,3]})", "not read", "{}", "[{},null,{}]", "{}"});
+    EXPECT_THAT(mProcessor.seen, ElementsAre("turn 1 4 2", "comma", "2 stats", "turn -1009 -1009 0"));
+    EXPECT_EQ(mLog.Count("###### ePI_START_TURN ######"), 2);
+}
+
+TEST_F(ProcessorTest, ABadTextCostsOnlyItsOwnRecord) {
+    for (const char* text : {"", "null", "{", "[]", "{} {}", R"({"acc_turn":"x"})", R"({"acc_turn":4294967296})"}) {
+        mProcessor.Batch({50, 106}, {text, ""});
+        EXPECT_THAT(std::exchange(mProcessor.seen, {}), ElementsAre("comma")) << text;
+    }
+    ExpectExceptions(1);
+    mProcessor.Batch({66, 85, 50, 106}, {""});
+    EXPECT_THAT(mProcessor.seen, ElementsAre("comma"));
+}
+
+TEST_F(ProcessorTest, WithoutABattleRecordsAreDropped) {
+    uGameEventProcessor_Game processor;
+    for (const auto& member : uGameEventProcessor::E_PACKET_INDEX::CheckPacketIndexMap().Members()) {
+        processor.ProcessJson(member.value, "{}");
+    }
+    processor.recv_process(pack_SNP_DEV_SETTING());
+    EXPECT_EQ(mLog.Count("no battle"), 49);
+}
+
+TEST_F(ProcessorTest, AQuietLinkIsPingedAndThenGivenUp) {
+    mProcessor.UpdatePingState(100);
+    mProcessor.InitPingState();
+    mProcessor.UpdatePingState(4);
+    mProcessor.Batch({}, {});
+    mProcessor.UpdatePingState(5);
+    EXPECT_TRUE(mProcessor.pings.empty());
+    mProcessor.UpdatePingState(0.25f);
+    ASSERT_EQ(mProcessor.pings.size(), 1u);
+
+    mProcessor.UpdatePingState(5);
+    mProcessor.Echo(mProcessor.pings[0]);
+    mProcessor.UpdatePingState(6);
+    ASSERT_EQ(mProcessor.pings.size(), 2u);
+    EXPECT_EQ(mProcessor.failures, 0);
+
+    mProcessor.Echo(mProcessor.pings[1] + 1);
+    mProcessor.UpdatePingState(6);
+    mProcessor.UpdatePingState(100);
+    EXPECT_EQ(mProcessor.failures, 1);
+    EXPECT_EQ(mProcessor.pings.size(), 2u);
+}
+
+}  // namespace
