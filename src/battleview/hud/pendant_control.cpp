@@ -70,6 +70,7 @@ void uPendantControl::PlayAction(E_PENDANT_ANI aePendantAni, Action aCallback) {
 void uPendantControl::ShowAt(float afLocalPosX, const MaterialPtr& aMaterial) {
     SetLocalPos(afLocalPosX, 0);
     SetActive(true);
+    if (!aMaterial->MainTexture()) aMaterial->SetMainTexture(_RenderPendant->SharedMaterial()->MainTexture());
     _RenderPendant->SetSharedMaterial(aMaterial);
 }
 
