@@ -55,9 +55,10 @@ Routine uTitleScene::CoLoading() {
 }
 
 void uTitleScene::OnInitialize() {
-    sMGRSystem::Instance()->SetInitMsg(kStartingMessage);
     sAnalytics::LogEvent(Event::GAME_START);
     sMGRSystem::Instance()->InitStep({this, &uTitleScene::Callback_CompleteStaticTablePatch});
+    // Only now are there texts to show.
+    sMGRSystem::Instance()->SetInitMsg(kStartingMessage);
     sMGR_Web::Instance()->AddHandler(E_REQUEST::eRT_LOGIN, {this, &uTitleScene::Ack_LOGIN});
     sMGR_Web::Instance()->AddHandler(E_REQUEST::eRT_MY_STATUS, {this, &uTitleScene::Ack_MY_STATUS});
     mLoginUI->SetManager(this);

@@ -1,0 +1,196 @@
+#include "platform/core/text.h"
+#include "standin/accounts/account.h"
+#include "tests/support/journey.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr size_t kTableCount = 27;
+constexpr const char* kLastReply = "[Web Recv] /AchieveListTutorReq";
+
+class Title : public Journey {
+protected:
+    using Journey::Journey;
+
+    std::vector<std::string> Fetched(std::string_view part) {
+        std::vector<std::string> targets;
+        for (const SeenRequest& request : mStandIn.Requests(part)) {
+            if (request.method == "GET") targets.push_back(request.target);
+        }
+        return targets;
+    }
+
+    void RestartAndForget() {
+        mGame.WaitLog(kLastReply);
+        Restart();
+        mStandIn.ForgetRequests();
+    }
+
+    /// The game ends by itself, and cleanly, after that request.
+    template <class... Members>
+    void ExpectQuitAfter(std::string_view request, const Members&... members) {
+        mGame.Step(30);
+        mGame.Do(request, members...);
+        const auto playOn = [this] {
+            mGame.Step(30);
+            mGame.Step();
+        };
+        EXPECT_THAT(playOn,
+                    ThrowsMessage<std::runtime_error>(HasSubstr("ended with status 0")));
+        mGame.Kill();
+    }
+};
+
+TEST_F(Title, AFreshInstallAsksOnceAndTheSecondStartAsksNothing) {
+    mGame.WaitText("Fair play");
+    mGame.Shot("title_terms");
+    AcceptTerms(mGame);
+    mGame.WaitText(" MB of game data");
+    EXPECT_THAT(Fetched("/tables/"), SizeIs(kTableCount));
+    EXPECT_THAT(Fetched("/bundles/"), ElementsAre("/bundles/Android/Android"));
+    AcceptDownload(mGame);
+    mGame.WaitShown("SignIn/Guest");
+    mGame.Shot("title");
+    EXPECT_THAT(Fetched("/bundles/"), Contains("/bundles/Android/ui/champspine"));
+    EXPECT_THAT(mStandIn.Requests("VersionReq"), IsEmpty());
+
+    mGame.Tap("SignIn/Guest");
+    mGame.Tap("GuestWarning/Cancel");
+    ChooseSignIn(mGame);
+    RestartAndForget();
+    const std::string vid = mStandIn.ReadAccount().vid;
+
+    mGame.WaitLog(kLastReply);
+    EXPECT_EQ(mStandIn.ReadAccount().vid, vid);
+    EXPECT_THAT(Fetched("/tables/"), IsEmpty());
+    EXPECT_THAT(Fetched("/bundles/"), ElementsAre("/bundles/Android/Android"));
+    EXPECT_THAT(mStandIn.Requests("LoginReq").at(0).body, HasSubstr(R"("deviceId":null,"idToken":"local.)"));
+    EXPECT_THAT(mGame.Log(), Not(HasSubstr("local.")));
+    EXPECT_THAT(Files::Read(mGame.DataDir() + "/services/analytics.log"),
+                Optional(ContainsRegex("Game_Start.*Term_of_Use.*CDN_Start.*CDN_Success.*Login_Guest.*Request_Login")));
+}
+
+TEST_F(Title, AWarmStartFetchesOnlyWhatHasChanged) {
+    SignIn(mGame, "Google");
+    RestartAndForget();
+    ASSERT_TRUE(Files::Write(mGame.DataDir() + "/CardData.txt", "stale"));
+    for (const std::string& file : Files::List(mGame.DataDir())) {
+        if (file.ends_with("champspine")) Files::Remove(mGame.DataDir() + "/" + file);
+    }
+
+    AcceptDownload(mGame);
+    mGame.WaitLog(kLastReply);
+    EXPECT_THAT(Fetched("/tables/"), ElementsAre("/tables/Card.txt"));
+    EXPECT_THAT(Fetched("/bundles/"), ElementsAre("/bundles/Android/Android", "/bundles/Android/ui/champspine"));
+}
+
+TEST_F(Title, WithAStaleCdnTheTablesComeFromTheWebServer) {
+    mStandIn.Set({.staleCoreHash = true});
+    SignIn();
+    EXPECT_THAT(Fetched("/tables/"), IsEmpty());
+    EXPECT_THAT(Fetched("ViewTable.php"), SizeIs(kTableCount));
+}
+
+TEST_F(Title, TheRetryBoxResumesOnceTheServerIsBack) {
+    mStandIn.Stop();
+    mGame.WaitText("The server cannot be reached");
+    mStandIn.Start();
+    mGame.Tap("OkRow/Ok");
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+
+    mGame.WaitShown("SignIn/Guest");
+    mStandIn.Stop();
+    ChooseSignIn(mGame);
+    mGame.WaitText("The server cannot be reached");
+    mStandIn.Start();
+    mGame.Tap("OkRow/Ok");
+    mGame.WaitLog(kLastReply);
+}
+
+TEST_F(Title, ASlowDownloadBringsUpTheDiceGameAndWaitsForItsPlayer) {
+    mStandIn.Order({.on = "sound_ui", .method = "GET", .bytesPerSecond = 200});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    mGame.Tap("First/Play");
+    EXPECT_THAT(mGame.Look().TextOf("Progress/Count"), ContainsRegex("^[0-9]+ / [0-9]+$"));
+    mGame.Tap("Body/Hold");
+    mGame.WaitUntil([](const View& view) { return view.TextOf("Score/Value") != "0"; });
+    mGame.Shot("title_dice");
+
+    mStandIn.ClearFaults();
+    mGame.WaitText("Download complete");
+    mGame.WaitText("Game over");
+    mGame.Shot("title_dice_over");
+    mGame.Tap("Complete/Continue");
+    ChooseSignIn(mGame);
+    mGame.WaitLog(kLastReply);
+}
+
+TEST_F(Title, BundlesOfUnknownSizeAreOfferedAndAFailedDownloadEndsTheGame) {
+    mStandIn.Order({.on = "/bundles/", .method = "HEAD", .times = Fault::kAlways, .noLength = true});
+    mStandIn.Order({.on = "champspine", .method = "GET", .garbled = true});
+    AcceptTerms(mGame);
+    mGame.WaitText("1 MB");
+    AcceptDownload(mGame);
+    mGame.WaitText("could not be downloaded");
+    ExpectQuitAfter("tap", "path", "OkRow/Ok");
+
+    mGame.Start();
+    AcceptDownload(mGame);
+    mGame.WaitShown("SignIn/Guest");
+}
+
+TEST_F(Title, ABanNoticeIsADeadEnd) {
+    mStandIn.Set({.banBanner = true});
+    mGame.WaitText("The Gates Are Closed");
+    mGame.Step(120);
+    EXPECT_THAT(mStandIn.Requests("/controller/"), IsEmpty());
+    ExpectQuitAfter("key", "name", "escape");
+}
+
+TEST_F(Title, ABlockedPlayerIsToldHowLongAndSignedOut) {
+    mStandIn.ArrangeNewAccounts(Format(R"({{"blockedUntil":{0}}})", mStandIn.Now() + 50 * 3600 + 1800));
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    ChooseSignIn(mGame, "Facebook");
+    mGame.WaitText("This account is suspended");
+    mGame.Shot("title_block");
+    EXPECT_THAT(mGame.Look().TextOf("Block/Text"), ContainsRegex("left: 2[^0-9]+2[^0-9]+$"));
+    EXPECT_THAT(mStandIn.Requests("MyStatusReq"), IsEmpty());
+    ExpectQuitAfter("tap", "path", "Block/Ok");
+
+    mGame.Start();
+    mGame.WaitShown("SignIn/Guest");
+}
+
+class DeveloperLogin : public Title {
+protected:
+    DeveloperLogin() : Title({"--set", "DevLogin=true"}) {}
+
+    Account LogInBy(const std::string& button) {
+        mGame.Tap("Body/" + button);
+        RestartAndForget();
+        return mStandIn.ReadAccount();
+    }
+};
+
+TEST_F(DeveloperLogin, FixedDigitsReturnToTheSameAccount) {
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    mGame.WaitText("Server : 개발 서버");
+    for (int tap = 0; tap < 11; ++tap) mGame.Tap("Digits/Digit0");
+    mGame.Tap("Digits/Digit2");
+    mGame.Shot("title_developer");
+    const Account fixed = LogInBy("Fixed");
+    EXPECT_THAT(fixed.nick, MatchesRegex("FIX_...._101"));
+
+    const Account random = LogInBy("Random");
+    EXPECT_THAT(random.nick, StartsWith("RND_"));
+    EXPECT_NE(LogInBy("Random").vid, random.vid);
+    EXPECT_THAT(LogInBy("Device").nick, StartsWith("VIP_"));
+    EXPECT_EQ(LogInBy("Fixed").vid, fixed.vid);
+}
+
+}  // namespace
