@@ -50,20 +50,13 @@ TEST_F(Auth, EveryRoadReportsExactlyOnce) {
         const char* outcome;
         int code;
     } kCases[] = {
-        {kGuest, "SignInOutcome", "19", 19},
-        {kGuest, "SignInOutcome", "cancel", -1},
-        {kGuest, "IdTokenOutcome", "19", 19},
-        {kGoogle, "GoogleOutcome", "cancel", 58},
-        {kGoogle, "GoogleOutcome", "notoken", 51},
-        {kGoogle, "SignInOutcome", "6", 6},
-        {kGoogle, "SignInOutcome", "cancel", 58},
-        {kGoogle, "SignInOutcome", "broken", -1},
-        {kFacebook, "FacebookOutcome", "cancel", 58},
-        {kFacebook, "FacebookOutcome", "error", -1},
-        {kFacebook, "FacebookOutcome", "notoken", -1},
-        {kFacebook, "FacebookInitOutcome", "error", -1},
-        {kLinkGoogle, "LinkOutcome", "cancel", 58},
-        {kGuest, "IdentityDependencies", "outdated", -1},
+        {kGuest, "SignInOutcome", "19", 19},           {kGuest, "SignInOutcome", "cancel", -1},
+        {kGuest, "IdTokenOutcome", "19", 19},          {kGoogle, "GoogleOutcome", "cancel", 58},
+        {kGoogle, "GoogleOutcome", "notoken", 51},     {kGoogle, "SignInOutcome", "6", 6},
+        {kGoogle, "SignInOutcome", "cancel", 58},      {kGoogle, "SignInOutcome", "broken", -1},
+        {kFacebook, "FacebookOutcome", "cancel", 58},  {kFacebook, "FacebookOutcome", "error", -1},
+        {kFacebook, "FacebookOutcome", "notoken", -1}, {kFacebook, "FacebookInitOutcome", "error", -1},
+        {kLinkGoogle, "LinkOutcome", "cancel", 58},    {kGuest, "IdentityDependencies", "outdated", -1},
     };
     for (const auto& each : kCases) {
         Settings::Set(each.setting, each.outcome);
@@ -140,8 +133,9 @@ TEST_F(Auth, AnalyticsSendMilestonesAndParametersOnly) {
     sAnalytics::LogEvent("Sfg_Reward", "SFG_TID", 3);
     sAnalytics::LogCompletedTutorialEvent("101", false);
 
-    EXPECT_THAT(SplitWords(Journal("analytics.log")), ElementsAre(R"({"event":"Level_30"})", R"({"event":"Grade_Challenger"})",
-                                                                  R"({"event":"Sfg_Reward","SFG_TID":3})"));
+    EXPECT_THAT(SplitWords(Journal("analytics.log")),
+                ElementsAre(R"({"event":"Level_30"})", R"({"event":"Grade_Challenger"})",
+                            R"({"event":"Sfg_Reward","SFG_TID":3})"));
     EXPECT_THAT(Journal("app_events.log"), HasSubstr(R"("fb_content_type":"101","fb_success":0})"));
 }
 

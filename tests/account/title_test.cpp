@@ -70,7 +70,8 @@ protected:
     }
     static bool Reaches(std::string_view scene) {
         return StepUntil([&] {
-            return uScene::CurrScene() && uScene::CurrScene()->Name() == scene && !sMGRSystem::Instance()->IsChangingScene();
+            return uScene::CurrScene() && uScene::CurrScene()->Name() == scene &&
+                   !sMGRSystem::Instance()->IsChangingScene();
         });
     }
     static bool Tells(std::string_view key) {

@@ -36,8 +36,7 @@ protected:
             mGame.Step(30);
             mGame.Step();
         };
-        EXPECT_THAT(playOn,
-                    ThrowsMessage<std::runtime_error>(HasSubstr("ended with status 0")));
+        EXPECT_THAT(playOn, ThrowsMessage<std::runtime_error>(HasSubstr("ended with status 0")));
         mGame.Kill();
     }
 };

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kFramesBetweenLooks = 6;
 constexpr int kTapAttempts = 300;
+/// A frame's movement that a tap does not mind.
+constexpr float kStillPixels = 2;
 constexpr int kDragSteps = 8;
 constexpr size_t kLogTailBytes = 6000;
 
@@ -112,9 +114,24 @@ View Game::WaitUntil(const std::function<bool(const View&)>& condition, double s
     return view;
 }
 
+bool Game::IsSlipping(std::string_view key, std::string_view target) {
+    const auto find = [&](const View& view) -> std::optional<View::Item> {
+        const auto found = std::ranges::find_if(view.items, [&](const View::Item& item) {
+            return item.touch && (key == "path" ? ("/" + item.path).ends_with("/" + std::string(target))
+                                                : Contains(item.text, target));
+        });
+        return found == view.items.end() ? std::nullopt : std::optional(*found);
+    };
+    const auto before = find(Look());
+    Step();
+    const auto after = find(Look());
+    if (!before || !after) return before.has_value() != after.has_value();
+    return glm::distance(before->Centre(), after->Centre()) > kStillPixels;
+}
+
 void Game::TapWhenReady(std::string_view key, std::string_view target) {
     for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
-        if (Try("tap", key, target)) return;
+        if (!IsSlipping(key, target) && Try("tap", key, target)) return;
         Step(kFramesBetweenLooks);
     }
     Do("tap", key, target);

@@ -106,6 +106,8 @@ private:
     void Wait(std::string_view key, std::string_view value, double seconds) {
         Do("wait", key, value, "seconds", seconds);
     }
+    /// A target on the move, as in a popup that springs open, would be gone from under the finger when it lifts.
+    bool IsSlipping(std::string_view key, std::string_view target);
     void TapWhenReady(std::string_view key, std::string_view target);
     std::string LogTail() const;
     [[noreturn]] void Fail(const std::string& reason);

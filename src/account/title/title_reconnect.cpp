@@ -41,12 +41,14 @@ Routine uTitleScene::CoConnect(std::string astrAddress, std::optional<int> aiPor
     while (socket->GetCurState() == E_CONNECT_STATE::eCS_ATTEMP_CONNECTED) co_await NextFrame();
     if (socket->GetCurState() != E_CONNECT_STATE::eCS_CONNECTED) co_return FailReconnect();
 
-    socket->SetDisconnectCallback({this, &uTitleScene::FailReconnect});
     sMGR_aEventHub::LobbyProcessor()->send_LNP_RECONN_INFO(sMGRPlayer::Instance()->VID(), astrMatchKey);
+    // The answer stops this routine. The disconnect callback would miss a server that closes in good order.
+    while (socket->GetCurState() == E_CONNECT_STATE::eCS_CONNECTED) co_await NextFrame();
+    FailReconnect();
 }
 
 void uTitleScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
-    sMGR_SocketNet::Instance()->SetDisconnectCallback({});
+    mCoConnect.Stop();
     sMGRSystem::Instance()->SetConnecting(false);
     if (aPacket.battle_room_status != 0) {
         _MessagePopupUtil::Show(LocalText("guide_client_error_10"), &_MessagePopupUtil::Callback_TossLobby);

@@ -233,7 +233,7 @@ void uTitleScene::Ack_MY_STATUS(const std::string& astrJson) {
 
     sMGR_aEventHub::SetSocketProcessorType(E_PROCESSOR_TYPE::ePT_RECONN_WAIT, false);
     sMGR_aEventHub::Dispatcher()->AddContainer(this);
-    StartRoutine(CoConnect(OrEmpty(ack->dcServerIp), ParseInt(OrEmpty(ack->dcServerPort)), ack->matchKey));
+    mCoConnect = StartRoutine(CoConnect(OrEmpty(ack->dcServerIp), ParseInt(OrEmpty(ack->dcServerPort)), ack->matchKey));
 }
 
 Routine uTitleScene::ChangeScene() {

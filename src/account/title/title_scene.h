@@ -82,7 +82,7 @@ private:
     Ref<uLoginUI> mLoginUI;
     Ref<Label> LoadingDesc;
 
-    RoutineHandle mCoCDNGameWait;
+    RoutineHandle mCoCDNGameWait, mCoConnect;
     Ref<uCDNGamePopup> msCDNGamePopup;
     bool mbEnableLogin = true;
     int mHiddenBtScrn = 0;
