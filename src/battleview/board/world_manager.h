@@ -136,7 +136,7 @@ public:
     // Effects (world_effects.cpp). `CreateEffect<T>` is the base's.
 
     void PreLoadingEffect(const std::string& astrEffectName) override;
-    /// Sends a light from each of the user's minions of that tribe to the tribe button. Gives the seconds it takes.
+    /// Sends a light from each of the user's minions of that tribe to the interface. Gives the seconds it takes.
     float RaceEffect(int aiUserID, int aiRace);
     void SetMoveTarget(int aiCellID);
     void DisableMoveTarget();
