@@ -19,8 +19,8 @@ protected:
     /// By default cells 2 and 7 are bushes.
     void LoadStage(int playerUserID = 0, std::vector<int> cellTypes = {1, 1, 2, 1, 1, 1, 1, 2, 1, 1}) {
         sMGRGame::Instance()->SetPlayerUserID(playerUserID);
-        const RoutineHandle load = Start(
-            mWorld->CoLoadStageAssetBundle(playerUserID, "stage/stage_001", "sc_stage_001", std::move(cellTypes), true));
+        const RoutineHandle load = Start(mWorld->CoLoadStageAssetBundle(playerUserID, "stage/stage_001", "sc_stage_001",
+                                                                        std::move(cellTypes), true));
         ASSERT_TRUE(StepUntil([&] { return !load.IsRunning(); }));
         Step();
     }

@@ -13,7 +13,9 @@ using enum E_ROTATION_DIR;
 
 class StageTest : public BoardTest {
 protected:
-    Ref<SceneObject> PartOf(int cell, std::string_view name) const { return mWorld->GetCell(cell)->Trans()->Find(name); }
+    Ref<SceneObject> PartOf(int cell, std::string_view name) const {
+        return mWorld->GetCell(cell)->Trans()->Find(name);
+    }
     float BrightnessOf(int cell) const {
         return PartOf(cell, "Ground")->GetComponent<Renderer>()->SharedMaterial()->GetFloat("_BrightnessAmount");
     }
@@ -105,7 +107,8 @@ TEST_F(StageTest, PathsWrapRoundTheRingInBothDirections) {
     uSplineRoot::NodeList clockwise, counter, ring;
     spline->CreateSplineNode_CW(clockwise, 0.9f, 8, 3);
     spline->CreateSplineNode_CCW(counter, 0.9f, 1, 3);
-    for (const auto& [path, cells] : {std::pair{clockwise, std::array{7, 8, 9, 0, 1, 2}}, {counter, {2, 1, 0, 9, 8, 7}}}) {
+    for (const auto& [path, cells] :
+         {std::pair{clockwise, std::array{7, 8, 9, 0, 1, 2}}, {counter, {2, 1, 0, 9, 8, 7}}}) {
         ASSERT_EQ(path.size(), cells.size());
         for (size_t i = 0; i < cells.size(); ++i) EXPECT_THAT(path[i]->Point, IsAt(pointOf(cells[i]))) << i;
         EXPECT_FLOAT_EQ(path[3]->Time, 0.6f);
