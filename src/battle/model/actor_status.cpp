@@ -178,5 +178,5 @@ bool uActorStatus::CheckMinionChangeHide(const uActorStatus& aStatus) {
     if (aStatus.type != E_ACTOR_TYPE::eAT_MINION || !aStatus.Effect(E_EFFECT_FLAG::eEF_HIDE)) return false;
     const auto actor = sMGRWorld::Instance()->GetMinionControlByUID(aStatus.oid);
     return actor && !sMGRGame::Instance()->CheckPlayer(actor->UserID()) &&
-           !actor->CheckEffectFlag(E_EFFECT_FLAG::eEF_HIDE);
+           actor->CheckChangekHide(aStatus.EffectFlags());
 }
