@@ -70,7 +70,8 @@ void FireOnPet(const uActionEvent& event, const Ref<uPetControl>& pet, const Ref
         case eAE_PET_EFFECT: return PlayEffect(event, pet);
         case eAE_PET_EFFECT_FLYING: return FlyFromPet(event._StrArray[0], pet, owner);
         case eAE_PET_MOVE:
-            return pet->SetPosMove(owner, static_cast<E_DUMMY_TYPE>(ints[0]), floats[0], floats[1], floats[2], floats[3]);
+            return pet->SetPosMove(owner, static_cast<E_DUMMY_TYPE>(ints[0]), floats[0], floats[1], floats[2],
+                                   floats[3]);
         case eAE_PET_ROTATE:
             return pet->SetRotMove(static_cast<E_IMPACT_ROTATE_PET>(ints[0]), owner->GetDummy(E_DUMMY_TYPE::eDT_NONE),
                                    floats[0], floats[1]);

@@ -103,7 +103,8 @@ void uActorControl::SetActiveRenderer(int aiMeshIndex, bool abIsActive, bool abI
 void uActorControl::SetMaterial(E_MATERIAL_TYPE aeMaterialType, float afDuration, float afShaderTime, Color aFirstColor,
                                 Color aSecondColor, float afValue1, float afValue2) {
     if (!msModelControl) return;
-    msModelControl->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
+    msModelControl->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1,
+                                afValue2);
 }
 
 void uActorControl::SetBright(float afBright, bool) {

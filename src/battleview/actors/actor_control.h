@@ -85,7 +85,9 @@ public:
     void ApplyModelEffect(const std::vector<int>& aGroupList, const std::vector<std::string>& aNameList);
     void ClearModelEffect();
 
-    bool CheckEffectLoop(const std::string& astrEffectName) const { return mEffectControlLoopDic.Contains(astrEffectName); }
+    bool CheckEffectLoop(const std::string& astrEffectName) const {
+        return mEffectControlLoopDic.Contains(astrEffectName);
+    }
     void AddEffectLoop(const Ref<uEffectControl>& aEffectControl);
     void RemoveEffectLoop(const std::string& astrEffectName) { mEffectControlLoopDic.Remove(astrEffectName); }
     /// Only while the name still stands for that effect.

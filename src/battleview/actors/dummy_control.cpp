@@ -27,7 +27,8 @@ void uDummyInfo::Update(float afUpdateTime, bool abIsElastic) {
     const float distance = abIsElastic ? Lerp(glm::length(toParent), mfOriginDummyDist, pull) : mfOriginDummyDist;
 
     mvBeforeDummyPos = parent - direction * distance;
-    mqBeforeDummyRot = Slerp(mqBeforeDummyRot, LookRotation(parent - mvBeforeDummyPos) * mqOriginDummyRot, Clamp01(pull));
+    mqBeforeDummyRot =
+        Slerp(mqBeforeDummyRot, LookRotation(parent - mvBeforeDummyPos) * mqOriginDummyRot, Clamp01(pull));
     _TransDummy->SetPosition(mvBeforeDummyPos);
     _TransDummy->SetRotation(mqBeforeDummyRot);
 }

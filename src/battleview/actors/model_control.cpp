@@ -57,7 +57,8 @@ Ref<SceneObject> uModelControl::GetDummy(E_DUMMY_TYPE aDummyType) const {
 
 const uActionEventClass* uModelControl::PlayingAction() const {
     const auto& actions = _sActionEventXml.actionEventClassList;
-    return mPlayActionEventClass && *mPlayActionEventClass < actions.size() ? &actions[*mPlayActionEventClass] : nullptr;
+    return mPlayActionEventClass && *mPlayActionEventClass < actions.size() ? &actions[*mPlayActionEventClass]
+                                                                            : nullptr;
 }
 
 void uModelControl::PlayAction(E_ANI_TYPE aAniType, const Action& aCallback, float afSpeed, bool abIsLoop) {

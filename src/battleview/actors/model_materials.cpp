@@ -60,7 +60,8 @@ void uModelControl::SetMaterial(E_MATERIAL_TYPE aeMaterialType, float afDuration
 uModelControl::Materials uModelControl::CreateMaterialArray(E_MATERIAL_TYPE aeMaterialType) {
     Materials& own = mMaterialArray[ToInt(eMT_DEFAULT)];
     for (size_t i = own.size(); i < _RendererList.size(); ++i) own.push_back(_RendererList[i]->OwnMaterial());
-    const MaterialPtr look = aeMaterialType == eMT_DEFAULT ? nullptr : sMGRWorld::Instance()->GetMaterial(aeMaterialType);
+    const MaterialPtr look =
+        aeMaterialType == eMT_DEFAULT ? nullptr : sMGRWorld::Instance()->GetMaterial(aeMaterialType);
     if (!look) return own;
 
     Materials materials;
