@@ -24,7 +24,7 @@ public:
         FIELDS(_Trans, _SpriteBG, _LabelToolTip);
     };
 
-    /// The offset is that of the middle of the list's top edge. Close it before opening it for another card.
+    /// The list hangs below the offset. Close it before opening it for another card.
     void Open(const Ref<SceneObject>& aTransCard, int aiToolTipFlag, float afOffsetX, float afOffsetY, float afDelay);
     /// Goes to the card's other side when it would leave the screen.
     void Init(const Ref<SceneObject>& aTransCard, int aiToolTipFlag, float afOffsetX, float afOffsetY);

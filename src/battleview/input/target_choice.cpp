@@ -78,7 +78,7 @@ void sMGRGameTouch::SetSelectCellEffect(const TouchObjectList& aCellList) {
         if (!cell) continue;
         const auto* path = StaticTable::Instance()->GetResPathTemplateByStr(
             cell->GetCellType() == E_CELL_TYPE::eCT_HOME ? "effect_select_cell_home" : "effect_select_cell_normal");
-        const auto effect = path ? sMGRWorld::Instance()->CreateEffect<uEffectControl>(path->mstrResPath) : nullptr;
+        const auto effect = path ? sMGRWorld::Instance()->CreateEffect<uEffectControl>(path->mstrResource) : nullptr;
         if (!effect) continue;
         effect->PlayEffect(cell, false);
         mSelectCellEffectList.push_back(effect);
@@ -182,7 +182,8 @@ stErrorMsgPack sMGRGameTouch::DisableSummonTarget(bool abIsUseCard) {
 }
 
 void sMGRGameTouch::EndChoice(int aiUserID, int aiCardCID, bool abIsUseCard) {
-    if (const Ref<uChampion> champion = mMGRGame->GetChampion(aiUserID)) champion->UseCard_Cancel(abIsUseCard, aiCardCID);
+    if (const Ref<uChampion> champion = mMGRGame->GetChampion(aiUserID))
+        champion->UseCard_Cancel(abIsUseCard, aiCardCID);
     mTouchObject = {};
     mbIsTouchDelay = false;
     ClearSelectCellEffect();
