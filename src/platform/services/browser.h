@@ -5,6 +5,6 @@
 
 class Browser {
 public:
-    /// Opens http and https addresses only. Each is logged; a headless run does no more than that.
+    /// Opens http, https and store addresses only. Each is logged; a headless run does no more than that.
     static void Open(const std::string& url);
 };
