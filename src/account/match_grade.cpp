@@ -50,9 +50,15 @@ std::optional<std::string> uMatchGrade::GetStarSpriteName(std::string_view forma
     return word ? std::optional(Format(format, word)) : std::nullopt;
 }
 
-Color uMatchGrade::GetLabelColor(int aiRank) { return LeagueOf(aiRank).label; }
-Color uMatchGrade::GetStarBGColor(int aiRank) { return LeagueOf(aiRank).star; }
-Color uMatchGrade::GetOutLineColor(int aiRank) { return LeagueOf(aiRank).outline; }
+Color uMatchGrade::GetLabelColor(int aiRank) {
+    return LeagueOf(aiRank).label;
+}
+Color uMatchGrade::GetStarBGColor(int aiRank) {
+    return LeagueOf(aiRank).star;
+}
+Color uMatchGrade::GetOutLineColor(int aiRank) {
+    return LeagueOf(aiRank).outline;
+}
 
 void uMatchGrade::ShowGradeTexture(int aiRank) {
     for (size_t i = 0; i < _mGradeObjs.size(); ++i) _mGradeObjs[i]->SetActive(kLeagues[i].rank == aiRank);
@@ -60,7 +66,9 @@ void uMatchGrade::ShowGradeTexture(int aiRank) {
 
 bool uMatchGrade::SetRankPoint(int aRankPoint, int ChallengerPoint, int ChallengerRank) {
     const auto* row = FindRow<uRankTemplate>(aRankPoint);
-    if (row) SetRank(row->mi_rank_type, row->mi_rank_tier, row->mi_rank_nowstar, row->mi_rank_maxstar, ChallengerPoint, ChallengerRank);
+    if (row)
+        SetRank(row->mi_rank_type, row->mi_rank_tier, row->mi_rank_nowstar, row->mi_rank_maxstar, ChallengerPoint,
+                ChallengerRank);
     return row != nullptr;
 }
 

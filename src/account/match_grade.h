@@ -44,7 +44,8 @@ private:
     void GradeMaster() { SetRank(105, 1, 0, 5, 0, 0); }
     void GradeChallenger() { SetRank(106, 1, 0, 5, 1999, 0); }
     void GradeRanker() { SetRank(106, 1, 0, 5, 1999, 50); }
-    HANDLERS(GradeBronze, GradeSilver, GradeGold, GradePlatinum, GradeDiamond, GradeMaster, GradeChallenger, GradeRanker);
+    HANDLERS(GradeBronze, GradeSilver, GradeGold, GradePlatinum, GradeDiamond, GradeMaster, GradeChallenger,
+             GradeRanker);
 
     Ref<Grid> _mGrid;
     std::array<Ref<SceneObject>, 8> _mGradeObjs;

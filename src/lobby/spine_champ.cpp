@@ -31,7 +31,8 @@ void uSpineChamp::SetSpineSkin(int aSkinTID, bool bGray, float fAlpha_d) {
 
 Ref<uSpineElement> uSpineChamp::GetSpineElement(const std::string& strName) {
     if (const auto made = _mdicSpine.find(strName); made != _mdicSpine.end()) return made->second;
-    const auto object = AssetBundleManager::InstantiateToAssetBundle<Template>("ui/champspine", strName, false).Instantiate(Object());
+    const auto object =
+        AssetBundleManager::InstantiateToAssetBundle<Template>("ui/champspine", strName, false).Instantiate(Object());
     if (!object) return {};
     object->ResetLocalTransform();
     return _mdicSpine[strName] = object->GetComponent<uSpineElement>();
@@ -41,7 +42,8 @@ void uSpineChamp::MoveSpine(int type) {
     SetActive(true);
     TweenMoveAni.Kill();
     if (type == std::ssize(kPlaces)) return Close();
-    if (type >= 0 && type < std::ssize(kPlaces) && _mCurrentSpine) TweenMoveAni = _mCurrentSpine->MoveSpine(ToInt(kPlaces[type]), kSlideSeconds);
+    if (type >= 0 && type < std::ssize(kPlaces) && _mCurrentSpine)
+        TweenMoveAni = _mCurrentSpine->MoveSpine(ToInt(kPlaces[type]), kSlideSeconds);
 }
 
 void u2DAniRepeater::OnStart() {

@@ -17,7 +17,8 @@ void uSpineElement::OnCreate() {
 void uSpineElement::ShowSpine(bool bGray, float aAlpha) {
     SetActive(true);
     mRender->SetAlpha(aAlpha);
-    for (const auto& layer : mRender->Object()->GetComponentsInChildren<Sprite>(Search::WithInactive)) layer->SetGrey(bGray ? 1 : 0);
+    for (const auto& layer : mRender->Object()->GetComponentsInChildren<Sprite>(Search::WithInactive))
+        layer->SetGrey(bGray ? 1 : 0);
 }
 
 Tween uSpineElement::MoveSpine(int posType, float delay) {

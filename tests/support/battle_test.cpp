@@ -9,7 +9,6 @@
 #include "net/socket/event_hub.h"
 #include "net/socket/lobby_event_processor.h"
 #include "net/socket/socket_manager.h"
-#include "platform/control/control_channel.h"
 
 namespace {
 
@@ -90,9 +89,4 @@ void BattleTest::RollDice() {
         if (ui->CheckUIFlag(E_UI_FLAG::eUF_DICE)) sMGRUIController::Instance()->SetDiceGauge(1);
         if (ui->CheckUIFlag(E_UI_FLAG::eUF_SHOP)) sMGRUIController::Instance()->ShopClose();
     } while (!ui->CheckUIFlag(E_UI_FLAG::eUF_CARD_ENABLE));
-}
-
-void BattleTest::Shot(std::string_view name) {
-    if (const char* folder = std::getenv("VELLOMAR_SHOTS"))
-        ControlChannel::Answer(Format(R"({{"do":"shot","file":"{0}/{1}.png"}})", folder, name));
 }

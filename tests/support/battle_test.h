@@ -18,8 +18,6 @@ protected:
     [[nodiscard]] static bool AwaitFlag(int flags, double seconds = 120);
     /// From the start of the player's turn: rolls, leaves the shop if it opens, and waits until cards can be played.
     static void RollDice();
-    /// Saves a picture, when the environment's VELLOMAR_SHOTS names a folder.
-    static void Shot(std::string_view name);
 
     std::vector<MessageDelegate> MessageHandlers() override;
 

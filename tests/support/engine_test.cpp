@@ -1,5 +1,7 @@
 #include "tests/support/engine_test.h"
 
+#include "platform/control/control_channel.h"
+
 EngineTest::EngineTest(AppOptions options) : mExpectedExceptions(EngineLog::ExceptionCount()) {
     options.dataDir = mDataDir.Path();
     options.headless = true;
@@ -53,4 +55,9 @@ RoutineHandle EngineTest::Start(RoutineBase&& routine) {
         mHost->Object()->MakePersistent();
     }
     return mHost->StartRoutine(std::move(routine));
+}
+
+void EngineTest::Shot(std::string_view name) {
+    if (const char* folder = std::getenv("VELLOMAR_SHOTS"))
+        ControlChannel::Answer(Format(R"({{"do":"shot","file":"{0}/{1}.png"}})", folder, name));
 }

@@ -31,6 +31,8 @@ protected:
     std::shared_ptr<Bundle> OpenBundle(const std::string& name);
     /// Starts a routine on a persistent object.
     RoutineHandle Start(RoutineBase&& routine);
+    /// Saves a picture, when the environment's VELLOMAR_SHOTS names a folder.
+    static void Shot(std::string_view name);
     void ExpectExceptions(int count) { mExpectedExceptions += count; }
 
     TempFolder mDataDir;

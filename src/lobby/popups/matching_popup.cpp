@@ -27,9 +27,13 @@ namespace {
 /// The host gives up this long before the server does.
 constexpr int kHostMarginSeconds = 10;
 
-Ref<sMGR_SocketNet> Socket() { return sMGR_SocketNet::Instance(); }
+Ref<sMGR_SocketNet> Socket() {
+    return sMGR_SocketNet::Instance();
+}
 
-std::string StageOf(const std::optional<std::string>& mapName) { return mapName && !mapName->empty() ? *mapName : "stage_001"; }
+std::string StageOf(const std::optional<std::string>& mapName) {
+    return mapName && !mapName->empty() ? *mapName : "stage_001";
+}
 
 void ShowDigit(const Ref<Sprite>& sprite, char digit) {
     if (digit >= '0' && digit <= '9') sprite->SetSpriteName(Format("Number_{0}", digit));
@@ -39,14 +43,16 @@ void ShowDigit(const Ref<Sprite>& sprite, char digit) {
 
 void uMatchingPopup::Init_FakeOpen(E_MATCHING_TYPE aeMatchingType) {
     Open();
-    SetPageType(ePT_MATCHING, LocalText(aeMatchingType == eMT_MATCHING_FRIEND ? "friendly_match_loading" : "popup_matching"));
+    SetPageType(ePT_MATCHING,
+                LocalText(aeMatchingType == eMT_MATCHING_FRIEND ? "friendly_match_loading" : "popup_matching"));
 }
 
 void uMatchingPopup::Close_FakeOpen() {
     if (meMatchingType == eMT_NONE) Close(ePR_CANCEL);
 }
 
-void uMatchingPopup::Begin(const Text& astrIp, const Text& astrPort, const Text& astrMatchKey, ResultCallback aCallback) {
+void uMatchingPopup::Begin(const Text& astrIp, const Text& astrPort, const Text& astrMatchKey,
+                           ResultCallback aCallback) {
     if (!IsActivePopup()) Open();
     sMGR_aEventHub::Dispatcher()->RemoveContainer(this);
     sMGR_aEventHub::Dispatcher()->AddContainer(this);
@@ -57,7 +63,8 @@ void uMatchingPopup::Begin(const Text& astrIp, const Text& astrPort, const Text&
     mstrMatchKey = astrMatchKey;
 }
 
-void uMatchingPopup::Init_JoinRoom(E_MATCHING_TYPE aeMatchingType, int aiChampTID, int aiDeckIndex, const JoinRoomAck& aAck, ResultCallback aCallback) {
+void uMatchingPopup::Init_JoinRoom(E_MATCHING_TYPE aeMatchingType, int aiChampTID, int aiDeckIndex,
+                                   const JoinRoomAck& aAck, ResultCallback aCallback) {
     sMGR_aEventHub::SetSocketProcessorType(E_PROCESSOR_TYPE::ePT_GAME_1706, false);
     Begin(aAck.dcServerIp, aAck.dcServerPort, aAck.matchKey, std::move(aCallback));
     meMatchingType = aeMatchingType;
@@ -82,6 +89,7 @@ void uMatchingPopup::Init_ReConnect(const MyStatusAck& aAck, ResultCallback aCal
 
 void uMatchingPopup::Close(E_POPUP_RESULT aResult) {
     Socket()->SetDisconnectCallback({});
+    mbIsLinked = false;
     StopAllRoutines();
     Callback(aResult);
 }
@@ -113,6 +121,7 @@ void uMatchingPopup::SetPageType(E_PAGE_TYPE aePageType, const std::string& astr
 
 RoutineOf<bool> uMatchingPopup::CoOpenLink(std::string astrIp, int aiPort) {
     mbIsConnecting = true;
+    mbIsLinked = false;
     Socket()->Disconnect(false);
     Socket()->StartConnect(astrIp, aiPort);
     co_await Until([] { return Socket()->GetCurState() != E_CONNECT_STATE::eCS_ATTEMP_CONNECTED; });
@@ -122,6 +131,7 @@ RoutineOf<bool> uMatchingPopup::CoOpenLink(std::string astrIp, int aiPort) {
         ConnectFail();
         co_return false;
     }
+    mbIsLinked = true;
     Socket()->SetDisconnectCallback({this, &uMatchingPopup::Callback_Disconnect});
     co_return true;
 }
@@ -131,7 +141,8 @@ Routine uMatchingPopup::CoConnect(Text astrRoomKey) {
 }
 
 Routine uMatchingPopup::CoTransConnect(std::string astrIp, int aiPort, Text astrMatchKey) {
-    if (co_await CoOpenLink(astrIp, aiPort)) sMGR_aEventHub::LobbyProcessor()->send_LNP_MATCHING_TRANS_CONN(miChampTID, miDeckIndex, astrMatchKey);
+    if (co_await CoOpenLink(astrIp, aiPort))
+        sMGR_aEventHub::LobbyProcessor()->send_LNP_MATCHING_TRANS_CONN(miChampTID, miDeckIndex, astrMatchKey);
 }
 
 void uMatchingPopup::SendRequest(const Text& astrRoomKey) const {
@@ -156,6 +167,11 @@ void uMatchingPopup::ConnectFail() {
     _MessagePopupUtil::Show("서버가 응답이 없습니다.\n( Need GlobalString )");
 }
 
+/// A close by the server is reported only by the next send, and a waiting player sends nothing.
+void uMatchingPopup::OnUpdate() {
+    if (mbIsLinked && Socket()->GetCurState() != E_CONNECT_STATE::eCS_CONNECTED) Callback_Disconnect();
+}
+
 void uMatchingPopup::Callback_Disconnect() {
     Close(ePR_CANCEL);
     _MessagePopupUtil::Show("서버와 연결이 끊어졌습니다\n( Need GlobalString )", _MessagePopupUtil::Callback_Login);
@@ -163,9 +179,12 @@ void uMatchingPopup::Callback_Disconnect() {
 
 std::vector<MessageDelegate> uMatchingPopup::MessageHandlers() {
     using Self = uMatchingPopup;
-    return {MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_RANK),        MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_TRAINING),
-            MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_TRANS_CONN),  MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_FRIEND_HOST),
-            MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_FRIEND_GUEST), MessageDelegate::Of(this, &Self::Process_SNP_LOAD_BATTLE),
+    return {MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_RANK),
+            MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_TRAINING),
+            MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_TRANS_CONN),
+            MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_FRIEND_HOST),
+            MessageDelegate::Of(this, &Self::Process_SNP_MATCHING_FRIEND_GUEST),
+            MessageDelegate::Of(this, &Self::Process_SNP_LOAD_BATTLE),
             MessageDelegate::Of(this, &Self::Process_SNP_RECONN_INFO)};
 }
 
@@ -195,7 +214,8 @@ void uMatchingPopup::Process_SNP_MATCHING_FRIEND_GUEST(const pack_SNP_MATCHING_F
 void uMatchingPopup::Process_SNP_LOAD_BATTLE(const pack_SNP_LOAD_BATTLE& aPacket) {
     if (meMatchingType == eMT_MATCHING_RANK) sAnalytics::LogEvent("Game_Play");
     pack_SNP_LOAD_BATTLE load = aPacket;
-    sMGRPlayer::Instance()->InGameSceneValue_Matching(meMatchingType, E_BATTLE_LOAD::eBL_NORMAL, StageOf(load.map_name), load.cells);
+    sMGRPlayer::Instance()->InGameSceneValue_Matching(meMatchingType, E_BATTLE_LOAD::eBL_NORMAL, StageOf(load.map_name),
+                                                      load.cells);
     sMGRPlayer::Instance()->InGameSceneValue_LoadBattle(load) ? Succeed() : ConnectFail();
 }
 
@@ -206,7 +226,8 @@ void uMatchingPopup::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket
         return;
     }
     pack_SNP_RECONN_INFO snapshot = aPacket;
-    sMGRPlayer::Instance()->InGameSceneValue_Matching(snapshot.room_type, E_BATTLE_LOAD::eBL_RECONNECT, StageOf(snapshot.map_name), snapshot.cells);
+    sMGRPlayer::Instance()->InGameSceneValue_Matching(snapshot.room_type, E_BATTLE_LOAD::eBL_RECONNECT,
+                                                      StageOf(snapshot.map_name), snapshot.cells);
     sMGRPlayer::Instance()->InGameSceneValue_ReConnInfo(snapshot) ? Succeed() : ConnectFail();
 }
 

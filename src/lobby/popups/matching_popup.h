@@ -23,7 +23,8 @@ public:
     void Init_FakeOpen(E_MATCHING_TYPE aeMatchingType = E_MATCHING_TYPE::eMT_MATCHING_RANK);
     /// Only while no room has been joined.
     void Close_FakeOpen();
-    void Init_JoinRoom(E_MATCHING_TYPE aeMatchingType, int aiChampTID, int aiDeckIndex, const JoinRoomAck& aAck, ResultCallback aCallback);
+    void Init_JoinRoom(E_MATCHING_TYPE aeMatchingType, int aiChampTID, int aiDeckIndex, const JoinRoomAck& aAck,
+                       ResultCallback aCallback);
     void Init_ReConnect(const MyStatusAck& aAck, ResultCallback aCallback);
 
     using uBasePopup::Close;
@@ -31,6 +32,7 @@ public:
     void Clear() override;
     /// Ignored during a connect.
     void OnClick_Cancel() override;
+    void OnUpdate() override;
     bool OneTimePopup() const override { return true; }
     std::vector<MessageDelegate> MessageHandlers() override;
 
@@ -65,14 +67,17 @@ private:
     void OnClick_Number_Back();
     void OnClick_EnterRoom();
     void RefreshKeypad();
-    HANDLERS(OnClick_SelectHost, OnClick_SelectGuest, OnClick_Number, OnClick_Number_Clear, OnClick_Number_Back, OnClick_EnterRoom);
+    HANDLERS(OnClick_SelectHost, OnClick_SelectGuest, OnClick_Number, OnClick_Number_Clear, OnClick_Number_Back,
+             OnClick_EnterRoom);
 
-    Ref<SceneObject> _ObjMatching, _ObjFriendSelect, _ObjFriendHost, _ObjFriendGuest, _ObjFriendGuestEnter, _ObjFriendGusetDisable;
+    Ref<SceneObject> _ObjMatching, _ObjFriendSelect, _ObjFriendHost, _ObjFriendGuest, _ObjFriendGuestEnter,
+        _ObjFriendGusetDisable;
     Ref<Label> _LabelCaption, _LabelFriendHostTime;
     Ref<ProgressBar> _ProgressBarHostFriendTime;
     std::array<Ref<Sprite>, siRoomNumberMax> _SpriteFirendHostNumberArray, _SpriteFirendGuestNumberArray;
-    FIELDS(_ObjMatching, _ObjFriendSelect, _ObjFriendHost, _ObjFriendGuest, _ObjFriendGuestEnter, _ObjFriendGusetDisable, _LabelCaption,
-           _LabelFriendHostTime, _ProgressBarHostFriendTime, _SpriteFirendHostNumberArray, _SpriteFirendGuestNumberArray);
+    FIELDS(_ObjMatching, _ObjFriendSelect, _ObjFriendHost, _ObjFriendGuest, _ObjFriendGuestEnter,
+           _ObjFriendGusetDisable, _LabelCaption, _LabelFriendHostTime, _ProgressBarHostFriendTime,
+           _SpriteFirendHostNumberArray, _SpriteFirendGuestNumberArray);
 
     E_MATCHING_TYPE meMatchingType = E_MATCHING_TYPE::eMT_NONE;
     E_BATTLE_LOAD meBattleLoadType = E_BATTLE_LOAD::eBL_NORMAL;
@@ -82,7 +87,7 @@ private:
     std::string mstrServerIp;
     int miServerPort = -1;
     Text mstrMatchKey;
-    bool mbIsConnecting = false;
+    bool mbIsConnecting = false, mbIsLinked = false;
     /// The digits that the guest has entered.
     std::string mcRoomNumberArray;
 };
