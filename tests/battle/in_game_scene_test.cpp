@@ -1,0 +1,84 @@
+#include "battle/scene/in_game_scene.h"
+
+#include "account/player_manager.h"
+#include "account/ui_controller.h"
+#include "battle/model/card_world.h"
+#include "battle/model/game_manager.h"
+#include "battleview/hud/game_ui_manager.h"
+#include "frame/strings/local_text.h"
+#include "net/socket/socket_manager.h"
+#include "platform/app/device.h"
+#include "tests/support/battle_test.h"
+
+namespace {
+
+using Flag = E_UI_FLAG;
+
+class InGameScene : public BattleTest {
+protected:
+    static Ref<uChampion> Me() { return sMGRGame::Instance()->GetChampion(sMGRGame::Instance()->PlayerUserID()); }
+    static bool AwaitBox(const char* key) { return StepUntil([key] { return BoxText() == LocalText(key); }, 30); }
+    void Cut() {
+        mStandIn.Match({.cut = true});
+        ASSERT_TRUE(AwaitBox("guide_client_error_08"));
+    }
+};
+
+TEST_F(InGameScene, ADroppedLinkIsNoticedAndTheMatchGoesOnFromTheSnapshot) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    Shot("battle_dice");
+    RollDice();
+    Shot("battle_cards");
+    const Ref<uChampion> before = Me();
+    const int cell = before->CellID(), cards = before->CardCount();
+
+    Cut();
+    Step(300);
+    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 1);
+    PressOk();
+    ASSERT_TRUE(StepUntil([&] { return !before; }));
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_CARD_ENABLE));
+    StepSeconds(2);
+    EXPECT_EQ(Me()->CellID(), cell);
+    EXPECT_EQ(Me()->CardCount(), cards);
+    sMGRUIController::Instance()->PushEndTurnButton();
+    EXPECT_TRUE(AwaitFlag(Flag::eUF_DICE));
+}
+
+TEST_F(InGameScene, AReconnectThatLeadsNowhereEndsInAMessage) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    Cut();
+    mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":{"myStatus":1,"dcServerPort":"soon"}})"});
+    PressOk();
+    ASSERT_TRUE(AwaitBox("guide_client_error_09"));
+    PressOk();
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() != "sc_ingame"; }));
+}
+
+TEST_F(InGameScene, OnlyAPauseOfMoreThanTwentySecondsDropsTheLink) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    for (const double seconds : {20.0, 20.01}) {
+        EXPECT_FALSE(Box());
+        App::SetPaused(true);
+        Clock::SetUtcNow(Clock::UtcNow().AddSeconds(seconds));
+        App::SetPaused(false);
+    }
+    EXPECT_EQ(BoxText(), LocalText("guide_client_error_08"));
+}
+
+TEST_F(InGameScene, AMatchThatCannotBeSetUpSaysSoAndNeverUsesTheServersPath) {
+    uInGameSceneValue& match = sMGRPlayer::Instance()->GetInGameSceneValue();
+    match.meMatchingType = E_MATCHING_TYPE::eMT_MATCHING_RANK;
+    match.mstrStageSceneName = "../files/x";
+    match.mCellTypeList.resize(10);
+    EnterScene("sc_ingame");
+    ASSERT_TRUE(AwaitBox("battle_load_failed"));
+    EXPECT_TRUE(Scenes::IsLoaded("sc_stage_001"));
+    PressOk();
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() != "sc_ingame"; }));
+}
+
+}  // namespace
