@@ -17,7 +17,9 @@ using Flag = E_UI_FLAG;
 class InGameScene : public BattleTest {
 protected:
     static Ref<uChampion> Me() { return sMGRGame::Instance()->GetChampion(sMGRGame::Instance()->PlayerUserID()); }
-    static bool AwaitBox(const char* key) { return StepUntil([key] { return BoxText() == LocalText(key); }, 30); }
+    static bool AwaitBox(const char* key) {
+        return StepUntil([key] { return BoxText() == LocalText(key); }, 30);
+    }
     void Cut() {
         mStandIn.Match({.cut = true});
         ASSERT_TRUE(AwaitBox("guide_client_error_08"));

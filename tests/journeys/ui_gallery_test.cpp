@@ -17,8 +17,9 @@ TEST(UiGallery, APlayerTapsTypesAndScrolls) {
     EXPECT_EQ(game.Look().TextOf("Status"), "Welcome, 용사");
 
     const Vector2 list = game.Look().Find("Ranking")->Centre();
+    EXPECT_FALSE(game.Look().Shows("Challenger 8"));
     game.Drag(list + Vector2(0, 100), list - Vector2(0, 100));
-    game.WaitText("Challenger 9");
+    game.WaitText("Challenger 8");
     EXPECT_EQ(game.Look().TextOf("Status"), "Welcome, 용사");
     game.Shot("ui_gallery");
 }
