@@ -1,9 +1,13 @@
 #include "tests/support/battle_test.h"
 
+#include <sstream>
+
 #include "account/player_manager.h"
 #include "account/ui_controller.h"
 #include "battle/event_manager.h"
+#include "battle/events/base_event.h"
 #include "battle/model/game_manager.h"
+#include "battle/processor/game_event_processor.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "net/records/web_records.h"
 #include "net/socket/event_hub.h"
@@ -17,6 +21,14 @@ constexpr int kChampion = 1, kDeck = 0;
 void Require(bool holds, const char* problem) {
     if (!holds) throw std::runtime_error(problem);
 }
+
+struct EndMark : iBaseEvent {
+    Routine CoUpdate() override {
+        reached = true;
+        co_return;
+    }
+    bool reached = false;
+};
 
 }  // namespace
 
@@ -89,4 +101,20 @@ void BattleTest::RollDice() {
         if (ui->CheckUIFlag(E_UI_FLAG::eUF_DICE)) sMGRUIController::Instance()->SetDiceGauge(1);
         if (ui->CheckUIFlag(E_UI_FLAG::eUF_SHOP)) sMGRUIController::Instance()->ShopClose();
     } while (!ui->CheckUIFlag(E_UI_FLAG::eUF_CARD_ENABLE));
+}
+
+void BattleTest::Feed(std::string_view lines) {
+    pack_SNP_COMMON_JSON batch;
+    std::istringstream input{std::string(lines)};
+    for (int index = 0; input >> index;) {
+        batch.ids.push_back(index);
+        std::getline(input, batch.packets.emplace_back());
+    }
+    sMGR_aEventHub::GameProcessor()->recv_process(batch);
+}
+
+bool BattleTest::PlayOut(double seconds) {
+    const auto mark = std::make_shared<EndMark>();
+    sMGREvent::Instance()->AddEvent(mark);
+    return StepUntil([&] { return mark->reached; }, seconds);
 }

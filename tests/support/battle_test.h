@@ -18,6 +18,10 @@ protected:
     [[nodiscard]] static bool AwaitFlag(int flags, double seconds = 120);
     /// From the start of the player's turn: rolls, leaves the shop if it opens, and waits until cards can be played.
     static void RollDice();
+    /// Hands the processor a batch that the server knows nothing of. Each line is an index, a blank and a text.
+    static void Feed(std::string_view lines);
+    /// Runs frames until every event that is queued now has played.
+    [[nodiscard]] static bool PlayOut(double seconds = 50);
 
     std::vector<MessageDelegate> MessageHandlers() override;
 
