@@ -1,6 +1,7 @@
 #include "battle/event_manager.h"
 #include "battle/model/card_world.h"
 #include "battle/model/game_manager.h"
+#include "battle/processor/game_event_processor.h"
 #include "battleview/actors/champ_control.h"
 #include "battleview/actors/minion_control.h"
 #include "battleview/board/world_manager.h"
@@ -89,12 +90,9 @@ TEST_F(OnlineEventsTest, ThePlayersCardLeavesOnArrivalAndTheOpponentsDrawFollows
 
 TEST_F(OnlineEventsTest, APartWithNoResultToJoinShowsItsBox) {
     const std::pair<const char*, const char*> cases[] = {
-        {"117 {}", "Do~End 아닌데 SKILL_DMG 받음"},
-        {"74 {\"skill_id\":10900001}\n121 {}", ""},
-        {"106", "Do~End 아닌데 SKILL_COMMA 받음"},
-        {"71 {\"skill_id\":1,\"stat\":{}}\n106", ""},
-        {"124 {}", "Do~End 아닌데 SKILL_GIMMICK 받음"},
-        {"71 {}\n117 {}", ""},
+        {"117 {}", "Do~End 아닌데 SKILL_DMG 받음"},     {"74 {\"skill_id\":10900001}\n121 {}", ""},
+        {"106", "Do~End 아닌데 SKILL_COMMA 받음"},      {"71 {\"skill_id\":1,\"stat\":{}}\n106", ""},
+        {"124 {}", "Do~End 아닌데 SKILL_GIMMICK 받음"}, {"71 {}\n117 {}", ""},
     };
     for (const auto& [lines, box] : cases) {
         Feed(lines);
@@ -166,6 +164,28 @@ TEST_F(OnlineEventsTest, AnErrorBoxThatLeadsToTheTitleHasItsWay) {
     PressOk();
     ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::TITLE; }));
     EXPECT_FALSE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::TOSS; }, 3));
+}
+
+using OpeningTest = BattleTest;
+
+TEST_F(OpeningTest, AfterTheMulliganBothHandsAreTheServers) {
+    BattleSettings settings = Calm();
+    settings.rig.mulligan = true;
+    StartMatch(settings);
+    ASSERT_TRUE(AwaitFlag(E_UI_FLAG::eUF_MULlIGAN));
+    EXPECT_TRUE(sMGRGame::Instance()->IsSurrender());
+    const int exchanged = Hand(kMe).front();
+    sMGR_aEventHub::GameProcessor()->send_LNP_MULLIGAN({exchanged});
+    ASSERT_TRUE(AwaitFlag(E_UI_FLAG::eUF_DICE));
+
+    EXPECT_FALSE(UI()->CheckUIFlag(sMGRGameUI::kBeforeMatchFlags));
+    EXPECT_FALSE(Champion(kMe)->GetCardToCID(exchanged));
+    const MatchView match = mStandIn.Match();
+    for (const int user : {kMe, kEnemy}) {
+        std::vector<int> cids;
+        for (const CardView& card : match.seats[user].hand) cids.push_back(card.cid);
+        EXPECT_THAT(Hand(user), testing::UnorderedElementsAreArray(cids));
+    }
 }
 
 }  // namespace
