@@ -55,11 +55,11 @@ const uSkillTemplate* RangedSkill(int aiSkillTID) {
     return skill && (skill->misel_type == Select::eST_CHAR || skill->misel_type == Select::eST_CELL) ? skill : nullptr;
 }
 
-/// Null, and logged, when there is no such file.
+/// A ".mat" file holds a material's text. Null, and logged, when there is no such file.
 MaterialPtr LoadMaterial(const std::string& astrName) {
     const Asset file = Resources::Find(astrName, ".mat");
     if (!file) Debug::LogError("### Error : no card material : " + astrName);
-    return file ? Material::Parse(file.Bytes()) : nullptr;
+    return file ? Material::Parse(Trim(file.Bytes())) : nullptr;
 }
 
 void SetPictureGrey(const Ref<Picture>& aPicture, bool abIsGray) {

@@ -114,7 +114,11 @@ MaterialPtr Material::Parse(std::string_view text) {
     for (const std::string& part : std::span(parts).subspan(1)) {
         const std::vector<std::string> sides = Split(part, '=');
         if (sides.size() != 2) throw std::invalid_argument(Format("\"{0}\" is not NAME=VALUE", part));
-        material->SetVector(Trim(sides[0]), ParseValue(sides[1]));
+        if (Trim(sides[0]) == "_MainTex") {
+            material->SetMainTexture(Image::Find(Trim(sides[1])));
+        } else {
+            material->SetVector(Trim(sides[0]), ParseValue(sides[1]));
+        }
     }
     return material;
 }
