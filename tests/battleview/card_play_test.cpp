@@ -29,10 +29,12 @@ constexpr int kGateGuard = 20010010, kSapper = 20010060, kHen = 20010310, kDrago
 
 class CardPlay : public BattleTest {
 protected:
-    /// The player stands on cell 2, and the opponent is still at home.
-    void Deal(std::vector<int> hand, int gold = 4) {
+    /// The player stands on cell 2 with 4 gold. The opponent is at home, or on cell 0 if it began.
+    void Deal(std::vector<int> hand, int firstSeat = kMe) {
         BattleSettings settings = Calm();
-        settings.rig.seats[kMe] = {.hand = std::move(hand), .draws = {kHen}, .dice = {2}, .gold = gold};
+        settings.rig.seats[kMe] = {.hand = std::move(hand), .draws = {kHen}, .dice = {3}, .gold = 1};
+        settings.rig.seats[kThem].dice = {1};
+        settings.rig.firstSeat = firstSeat;
         StartMatch(settings);
         RollDice();
         StepSeconds(1);
@@ -147,6 +149,21 @@ TEST_F(CardPlay, ACardIsFocusedWhenHeldAndUsedOnlyWhenPulledFarEnough) {
     EXPECT_EQ(mStandIn.Match().Me().hand.size(), 3);
 }
 
+TEST_F(CardPlay, AMulliganCardTakesClicksAndNoFocus) {
+    BattleSettings settings = Calm();
+    settings.rig.mulligan = true;
+    StartMatch(settings);
+    ASSERT_TRUE(StepUntil([] { return UI()->CheckUIFlag(Flag::eUF_MULlIGAN); }, 120));
+    StepSeconds(2);
+    Hold(InHand(2));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsHome(InHand(2)));
+    Button(false);
+    EXPECT_TRUE(IsShown("Mark2"));
+    EXPECT_FALSE(IsShown("Mark1"));
+    Shot("mulligan");
+}
+
 TEST_F(CardPlay, ADraggedCardReturnsWhenAPopupOpensOrTheTurnPasses) {
     Deal({kWarCry, kHen, kHen});
     Hold(InHand(0));
@@ -198,6 +215,7 @@ TEST_F(CardPlay, ASummonIgnoresActorsAndIsCancelledOutsideItsCells) {
     EXPECT_TRUE(UI()->GetCardUI()->IsShowInfoCard());
     EXPECT_TRUE(IsShown("Line0"));
     Shot("cell_info");
+    MoveAbove(InHand(0), 0);
     Button(false);
     EXPECT_FALSE(UI()->GetCardUI()->IsShowInfoCard());
     EXPECT_FALSE(IsShown("Line0"));
@@ -249,16 +267,16 @@ TEST_F(CardPlay, ACellSkillNeedsThePressAndTheReleaseOnOneCell) {
 }
 
 TEST_F(CardPlay, ADirectionIsSentRelativeToTheChampionsWay) {
-    Deal({kFlameWave, kHen, kHen});
+    Deal({kFlameWave, kHen, kHen}, kThem);
+    const int health = mStandIn.Match().Enemy().health;
     Drag(InHand(0));
     TapAt(CellTop(1));
     AwaitAnswer();
-    EXPECT_EQ(mStandIn.Match().Me().hand.size(), 3);
-    EXPECT_THAT(mStandIn.Match().refusals, IsEmpty());
+    EXPECT_LT(mStandIn.Match().Enemy().health, health);
 }
 
 TEST_F(CardPlay, ATapOnTheShopOpensItsView) {
-    Deal({kHen, kHen, kHen});
+    Deal({kCleave, kDragon, kGateGuard, kSnare, kBribe, kSapper}); Shot("full");
     const auto shop = std::ranges::find_if(Collider::All(), [](Collider* each) { return bool(each->GetComponent<uShopControl>()); });
     ASSERT_NE(shop, Collider::All().end());
     TapAt((*shop)->Object()->LocalToWorld((*shop)->Center()));

@@ -139,7 +139,7 @@ TEST_F(Card, EveryCardsTextFitsAtAReadableSize) {
         for (const uCardTemplate& row : StaticTable::Instance()->CheckCreated<uCardTemplate>()) {
             mCard->SetCard_Tool(row, 1);
             for (const auto& label : mCard->Object()->GetComponentsInChildren<Label>())
-                EXPECT_GE(label->Layout().FontSize(), 18) << label->Text();
+                EXPECT_GE(label->Layout().UsedFont().size, 18) << label->Text();
         }
     }
 

@@ -89,6 +89,8 @@ void sMGRGameTouch::TouchUpdate() {
     if (mbIsCardRaycast) TouchUpdate_Card();
     // What lay under a card when it was let go must not hold up the choice that its use has opened.
     if (Input::PointerReleased() && !mbIsTouchDelay && UI()->CheckUIFlag(E_UI_FLAG::eUF_SELECT_CELL)) mHitInfoCard = {};
+    // A hold that has strayed onto a card or a button still ends with its release.
+    if (mHitInfoCard && mTouchCell && Input::PointerReleased()) HideCellInfo();
     if (!mbIsGameRaycast || mHitInfoCard) return;
     TouchUpdate_MinionInfo();
     TouchUpdate_Object();
