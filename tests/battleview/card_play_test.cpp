@@ -2,10 +2,10 @@
 #include "battle/event_manager.h"
 #include "battle/model/card_world.h"
 #include "battle/model/game_manager.h"
+#include "battleview/actors/champ_control.h"
 #include "battleview/board/cell.h"
 #include "battleview/board/shop_control.h"
 #include "battleview/board/world_manager.h"
-#include "battleview/actors/champ_control.h"
 #include "battleview/cards/card_ui.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/input/game_touch.h"
@@ -276,8 +276,9 @@ TEST_F(CardPlay, ADirectionIsSentRelativeToTheChampionsWay) {
 }
 
 TEST_F(CardPlay, ATapOnTheShopOpensItsView) {
-    Deal({kCleave, kDragon, kGateGuard, kSnare, kBribe, kSapper}); Shot("full");
-    const auto shop = std::ranges::find_if(Collider::All(), [](Collider* each) { return bool(each->GetComponent<uShopControl>()); });
+    Deal({kHen, kHen, kHen});
+    const auto shop =
+        std::ranges::find_if(Collider::All(), [](Collider* each) { return bool(each->GetComponent<uShopControl>()); });
     ASSERT_NE(shop, Collider::All().end());
     TapAt((*shop)->Object()->LocalToWorld((*shop)->Center()));
     EXPECT_TRUE(UI()->CheckUIFlag(Flag::eUF_SHOP_VIEW));

@@ -45,7 +45,9 @@ protected:
     Ref<SceneObject> Part(std::string_view path) const { return mCard->TransCard()->Find(path); }
     bool Shows(std::string_view path) const { return Part(path)->IsActiveInHierarchy(); }
     std::string Text(std::string_view path) const { return Part(path)->GetComponent<Label>()->PlainText(); }
-    Ref<Sprite> Digit(const std::string& path) const { return Part(path + "/Number")->GetComponentInChildren<Sprite>(); }
+    Ref<Sprite> Digit(const std::string& path) const {
+        return Part(path + "/Number")->GetComponentInChildren<Sprite>();
+    }
 
     Ref<SceneObject> mRoot;
     Ref<uCard> mCard;
