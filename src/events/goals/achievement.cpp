@@ -1,0 +1,5 @@
+#include "events/goals/achievement.h"
+
+#include "platform/scene/registry.h"
+
+REGISTER_COMPONENT(uAchievement);

@@ -1,0 +1,5 @@
+#include "lobby/champions/champ_display_ui.h"
+
+#include "platform/scene/registry.h"
+
+REGISTER_COMPONENT(uChampDisplayUI);

@@ -1,0 +1,5 @@
+#include "shop/catalogue/lobby_shop_ui.h"
+
+#include "platform/scene/registry.h"
+
+REGISTER_COMPONENT(uLobbyShopUI);

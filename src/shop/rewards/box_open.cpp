@@ -1,0 +1,5 @@
+#include "shop/rewards/box_open.h"
+
+#include "platform/scene/registry.h"
+
+REGISTER_COMPONENT(sMGRBoxOpen);
