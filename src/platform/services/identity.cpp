@@ -96,6 +96,16 @@ RoutineOf<AuthResult<AuthUser>> Identity::Link(std::string userId, Credential cr
     co_return Admit(*user);
 }
 
+RoutineOf<AuthResult<AuthUser>> Identity::Unlink(std::string userId, std::string providerId) {
+    co_await NextFrame();
+    if (const auto fault = OrderedFault<AuthUser>("UnlinkOutcome")) co_return *fault;
+    std::optional<AuthUser> user = CurrentUser();
+    if (!user || user->id != userId) co_return Failure<AuthUser>(AuthError::Failure, "The user is not signed in.");
+    if (std::erase_if(user->providers, [&](const auto& each) { return each.providerId == providerId; }) == 0)
+        co_return Failure<AuthUser>(AuthError::NoSuchProvider, "The provider is not linked.");
+    co_return Admit(*user);
+}
+
 RoutineOf<AuthResult<std::string>> Identity::RequestIdToken(std::string userId) {
     co_await NextFrame();
     if (const auto fault = OrderedFault<std::string>("IdTokenOutcome")) co_return *fault;

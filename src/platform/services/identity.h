@@ -12,7 +12,9 @@
 #include "platform/scene/routine.h"
 
 NAMED_ENUM(AuthError, Unknown = -1, None = 0, Failure = 1, AccountExistsWithDifferentCredentials = 6,
-           CredentialAlreadyInUse = 10, NetworkRequestFailed = 19, MissingAppToken = 51, Cancelled = 58);
+           EmailAlreadyInUse = 8, CredentialAlreadyInUse = 10, InvalidEmail = 11, WrongPassword = 12,
+           NetworkRequestFailed = 19, WeakPassword = 23, MissingEmail = 37, MissingPassword = 38, NoSuchProvider = 43,
+           MissingAppToken = 51, Cancelled = 58);
 
 /// Why an operation failed. The service's own code is with one of the causes.
 struct ServiceException : std::runtime_error {
@@ -53,11 +55,16 @@ struct AuthUser {
     /// None for an anonymous user.
     std::vector<Provider> providers;
 
+    /// These are of the first provider. An anonymous user's is the service itself, and has no name or address.
+    std::string ProviderId() const { return providers.empty() ? "firebase" : providers.front().providerId; }
+    std::string DisplayName() const { return providers.empty() ? "" : providers.front().account; }
+    std::string Email() const { return providers.empty() ? "" : DisplayName() + "@mail.example"; }
+
     FIELDS(id, providers);
 };
 
-/// Each operation takes a frame. The settings "SignInOutcome", "LinkOutcome" and "IdTokenOutcome" make it end in
-/// "cancel", in an error code, or in any other word as a failure without a code.
+/// Each operation takes a frame. The settings "SignInOutcome", "LinkOutcome", "UnlinkOutcome" and "IdTokenOutcome"
+/// make it end in "cancel", in an error code, or in any other word as a failure without a code.
 class Identity : public Tracked {
 public:
     /// Empty when the service can be used; else what the setting "IdentityDependencies" says is wrong.
@@ -70,6 +77,7 @@ public:
     RoutineOf<AuthResult<AuthUser>> SignInAnonymously();
     RoutineOf<AuthResult<AuthUser>> SignIn(Credential credential);
     RoutineOf<AuthResult<AuthUser>> Link(std::string userId, Credential credential);
+    RoutineOf<AuthResult<AuthUser>> Unlink(std::string userId, std::string providerId);
     /// Always a new one: "local.<user id>.<random>".
     RoutineOf<AuthResult<std::string>> RequestIdToken(std::string userId);
     void SignOut();

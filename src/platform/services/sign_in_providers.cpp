@@ -11,8 +11,9 @@ constexpr const char* kFacebookFile = "facebook.json";
 
 struct FacebookState {
     std::string account;
+    std::vector<std::string> permissions;
 
-    FIELDS(account);
+    FIELDS(account, permissions);
 };
 
 std::string NewToken(const std::string& account) {
@@ -31,6 +32,10 @@ RoutineOf<bool> PlayGames::Authenticate() {
     co_return true;
 }
 
+std::string PlayGames::UserId() const {
+    return mAuthenticated ? Settings::Get("GoogleAccount") : "";
+}
+
 void PlayGames::SignOut() {
     mAuthenticated = false;
     mIdToken.clear();
@@ -40,7 +45,14 @@ Routine FacebookLogin::Initialize(Callback<void(bool)> onGameShown) {
     mOnGameShown = std::move(onGameShown);
     co_await NextFrame();
     mInitialized = LocalService::NextFault("FacebookInitOutcome").empty();
-    if (mInitialized) Adopt(LocalService::Load<FacebookState>(kFacebookFile).account);
+    if (!mInitialized) co_return;
+    FacebookState state = LocalService::Load<FacebookState>(kFacebookFile);
+    mPermissions = std::move(state.permissions);
+    Adopt(std::move(state.account));
+}
+
+void FacebookLogin::ActivateApp() {
+    LocalService::Record("facebook.log", "activate");
 }
 
 RoutineOf<std::string> FacebookLogin::LogIn(std::vector<std::string> readPermissions) {
@@ -52,6 +64,7 @@ RoutineOf<std::string> FacebookLogin::LogIn(std::vector<std::string> readPermiss
 
     const std::string fault = LocalService::NextFault("FacebookOutcome");
     const bool isLoggedIn = fault.empty() || fault == "notoken";
+    mPermissions = std::move(readPermissions);
     Remember(isLoggedIn ? Settings::Get("FacebookAccount") : "");
     if (fault == "notoken") mAccessToken.reset();
     co_return isLoggedIn || fault == "cancel" ? "" : "FacebookOutcome is " + fault;
@@ -59,11 +72,12 @@ RoutineOf<std::string> FacebookLogin::LogIn(std::vector<std::string> readPermiss
 
 void FacebookLogin::Adopt(std::string account) {
     mAccount = std::move(account);
+    if (!IsLoggedIn()) mPermissions.clear();
     mAccessToken = IsLoggedIn() ? std::optional(NewToken(mAccount)) : std::nullopt;
 }
 
 void FacebookLogin::Remember(std::string account) {
     Adopt(std::move(account));
-    if (!LocalService::Save(kFacebookFile, FacebookState{mAccount}))
+    if (!LocalService::Save(kFacebookFile, FacebookState{mAccount, mPermissions}))
         EngineLog::Warning("Facebook: cannot store the login");
 }

@@ -23,6 +23,9 @@ public:
     void Activate(Configuration configuration) { mConfiguration = configuration; }
     RoutineOf<bool> Authenticate();
     bool IsAuthenticated() const { return mAuthenticated; }
+    /// The local user's, once authenticated.
+    std::string UserId() const;
+    std::string UserName() const { return UserId(); }
     /// Empty while there is none.
     const std::string& IdToken() const { return mIdToken; }
     void SignOut();
@@ -41,11 +44,15 @@ public:
     /// hides the game and when it gives it back.
     Routine Initialize(Callback<void(bool)> onGameShown);
     bool IsInitialized() const { return mInitialized; }
+    /// Reports a launch to the service.
+    static void ActivateApp();
 
     /// Gives the text of an error. Without one, a player who is not logged in has closed the dialog.
     RoutineOf<std::string> LogIn(std::vector<std::string> readPermissions);
     bool IsLoggedIn() const { return !mAccount.empty(); }
     const std::optional<std::string>& AccessToken() const { return mAccessToken; }
+    const std::string& UserId() const { return mAccount; }
+    const std::vector<std::string>& Permissions() const { return mPermissions; }
     void LogOut() { Remember(""); }
 
 private:
@@ -55,5 +62,6 @@ private:
     Callback<void(bool)> mOnGameShown;
     bool mInitialized = false;
     std::string mAccount;
+    std::vector<std::string> mPermissions;
     std::optional<std::string> mAccessToken;
 };
