@@ -4,6 +4,7 @@
 #include "battle/events/card_events.h"
 #include "battle/model/game_manager.h"
 #include "battle/model/impact_data.h"
+#include "battleview/impact/impact_execute.h"
 #include "platform/scene/registry.h"
 
 REGISTER_COMPONENT(sMGREvent);
@@ -33,6 +34,9 @@ std::string NameOf(const iBaseEvent& event) {
 
 }  // namespace
 
+sMGREvent::sMGREvent() = default;
+sMGREvent::~sMGREvent() = default;
+
 void sMGREvent::Initialize(E_MATCHING_TYPE aeMatchingType) {
     using enum E_MATCHING_TYPE;
     mEventList.clear();
@@ -48,6 +52,7 @@ void sMGREvent::Clear() {
     for (auto& event : mEventList) GiveBack(event);
     mEventList.clear();
     GiveBack(mCurrEvent);
+    ClearImpactExecuteList();
 }
 
 void sMGREvent::AddEvent(std::shared_ptr<iBaseEvent> aAddEvent) {

@@ -7,6 +7,7 @@
 #include "battleview/board/world_manager.h"
 #include "battleview/cards/card_ui.h"
 #include "battleview/hud/game_ui_manager.h"
+#include "battleview/impact/impact_event.h"
 #include "data/static_table.h"
 #include "frame/loading/loading_screen.h"
 #include "frame/sound/game_sound.h"
@@ -179,6 +180,28 @@ void uWorldScene::PreLoading_Deck(int aiChampSkinTID, const std::vector<int>& aD
     }
 }
 
-void uWorldScene::PreLoading_ImpactXml(int, int) {
-    // TODO(#12): preload the script's effects and sounds.
+void uWorldScene::PreLoading_ImpactXml(int aiImpactID, int aiSkinEffectType) {
+    const auto script = sMGREvent::Instance()->CreateImpactEventXml(aiImpactID + aiSkinEffectType);
+    if (!script) return;
+    PreLoading_ImpactXmlEvent(script->_ImpactReadyEventList);
+    PreLoading_ImpactXmlEvent(script->_ImpactEventList);
+    PreLoading_ImpactXmlEvent(script->_ImpactEndEventList);
+}
+
+void uWorldScene::PreLoading_ImpactXmlEvent(const std::vector<uImpactEvent>& aEventList) {
+    using enum E_IMPACT_EVENT;
+    for (const uImpactEvent& event : aEventList) {
+        if (event._StrArray.empty()) continue;
+        const std::string& name = event._StrArray[0];
+        switch (event._EventType) {
+            case eIE_EFFECT:
+            case eIE_EFFECT_FLYING:
+            case eIE_EFFECT_SPLINEMOVE:
+            case eIE_PET_EFFECT:
+            case eIE_PET_EFFECT_FLYING: sMGRWorld::Instance()->PreLoadingEffect(name); break;
+            case eIE_SOUND: sMGRGameSound::Instance()->PreLoading_InGameAudio(name, E_SOUNDTYPE::eST_EFFECT); break;
+            case eIE_VOICE: sMGRGameSound::Instance()->PreLoading_InGameAudio(name, E_SOUNDTYPE::eST_VOICE); break;
+            default: break;
+        }
+    }
 }

@@ -35,7 +35,7 @@ private:
     static void PreLoading_System();
     static void PreLoading_Deck(int aiChampSkinTID, const std::vector<int>& aDeckList);
     static void PreLoading_ImpactXml(int aiImpactID, int aiSkinEffectType);
-    static void PreLoading_ImpactXmlEvent(const uImpactEvent& aEvent);
+    static void PreLoading_ImpactXmlEvent(const std::vector<uImpactEvent>& aEventList);
 
     static bool GameLoading_Start(const uInGameSceneValue& aValue);
     static bool GameLoading_Reconnection(const uInGameSceneValue& aValue);

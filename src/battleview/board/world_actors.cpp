@@ -203,7 +203,7 @@ void sMGRWorld::CreateDice(int aiDiceSkinTID, bool abIsPlayer) {
 
 void sMGRWorld::AllMinionMotion(int aiUserID, E_ANI_TYPE aAniType) {
     for (const auto& [uid, minion] : GetMinionEnumerator()) {
-        if (minion->UserID() == aiUserID) minion->PlayAnimation(aAniType, 1);
+        if (minion->UserID() == aiUserID && !minion->IsDeathPending()) minion->PlayAnimation(aAniType, 1);
     }
 }
 
