@@ -55,26 +55,36 @@ public:
     // Whom an event reaches (impact_targets.cpp). The walks go over the current hit group.
 
     /// Without an owner on the board the side is that of the result's owner, and without that every actor passes.
-    static bool CheckSide(const uImpactExecute& aImpactExecute, const Ref<uActorControl>& aActorControl, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType);
-    static void CheckDataTarget(const uImpactExecute& aImpactExecute, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback);
+    static bool CheckSide(const uImpactExecute& aImpactExecute, const Ref<uActorControl>& aActorControl,
+                          E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType);
+    static void CheckDataTarget(const uImpactExecute& aImpactExecute, E_IMPACT_TARGET aeImpactTarget,
+                                E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback);
     static void CheckDataCell(const uImpactExecute& aImpactExecute, const CellVisitor& aCallback);
-    static void CheckDataActor(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback);
-    static void CheckDataActor_First(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback);
+    static void CheckDataActor(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit,
+                               E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback);
+    static void CheckDataActor_First(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit,
+                                     E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                                     const ActorVisitor& aCallback);
 
     // These never give the owner.
     static Ref<uCell> GetFirstCell(const uImpactData& aImpactData);
     static Ref<uActorControl> GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData);
-    static Ref<uActorControl> GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData, E_IMPACT_HIT aeImpactHit);
-    static Ref<uActorControl> GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData, E_IMPACT_TARGET aeImpactTarget);
+    static Ref<uActorControl> GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData,
+                                            E_IMPACT_HIT aeImpactHit);
+    static Ref<uActorControl> GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData,
+                                            E_IMPACT_TARGET aeImpactTarget);
     static Ref<uActorControl> GetFirstTarget(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData);
-    static Ref<uActorControl> GetFirstTarget(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData, E_IMPACT_TARGET aeImpactTarget);
+    static Ref<uActorControl> GetFirstTarget(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData,
+                                             E_IMPACT_TARGET aeImpactTarget);
 
     // Starting effects (impact_effects.cpp)
 
     static void CreateEffect(const Ref<uActorControl>& aActorControl, const std::string& astrEffectName, bool abIsLoop);
     static void CreateEffect(const Ref<SceneObject>& aTrans, const std::string& astrEffectName);
-    static void CreateEffectFlying(const Ref<uActorControl>& aFrom, const Ref<uActorControl>& aTo, const std::string& astrEffectName);
-    static void CreateEffectFlying(const Ref<uActorControl>& aFrom, const Ref<SceneObject>& aTo, const std::string& astrEffectName);
+    static void CreateEffectFlying(const Ref<uActorControl>& aFrom, const Ref<uActorControl>& aTo,
+                                   const std::string& astrEffectName);
+    static void CreateEffectFlying(const Ref<uActorControl>& aFrom, const Ref<SceneObject>& aTo,
+                                   const std::string& astrEffectName);
     static void CreateEffectSplineMove(int aiCellID, const std::string& astrEffectName);
     /// The cell's id when the ring is numbered clockwise.
     static int GetChangeCellID(const uChampion& aChampion, int aiCellID);
@@ -83,32 +93,55 @@ public:
 
     void Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) override;
     void Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) override;
-    void Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, bool abIsLoop, const std::string& astrEffectName) override;
-    void Event_EffectFlying(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const std::string& astrEffectName) override;
-    void Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) override;
-    void Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) override;
+    void Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
+                      E_OWNER_TYPE aeOwnerType, bool abIsLoop, const std::string& astrEffectName) override;
+    void Event_EffectFlying(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                            E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                            const std::string& astrEffectName) override;
+    void Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) override;
+    void Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget,
+                   E_OWNER_TYPE aeOwnerType) override;
     void Event_Summon(uImpactExecute& aImpactExecute, E_IMPACT_SUMMMON aeImpactSummon) override;
     void Event_Move(uImpactExecute& aImpactExecute, float afMoveTime, E_IMPACT_TARGET aeImpactTarget) override;
     void Event_Rotate(uImpactExecute& aImpactExecute, float afFixAngle, E_IMPACT_ROTATE aeImpactRotate) override;
-    void Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) override;
-    void Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) override;
-    void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) override;
-    void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) override;
-    void Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start, float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End, E_IMPACT_SHAKE aeImpactShake) override;
-    void Event_CameraZoomOut(uImpactExecute& aImpactExecute, float afZoomTime, float afZoomSize, bool abActive) override;
+    void Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance,
+                          E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) override;
+    void Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
+                        Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType,
+                        E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) override;
+    void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
+                     const std::string& astrSound) override;
+    void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
+                     const std::string& astrSound) override;
+    void Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,
+                           float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End,
+                           E_IMPACT_SHAKE aeImpactShake) override;
+    void Event_CameraZoomOut(uImpactExecute& aImpactExecute, float afZoomTime, float afZoomSize,
+                             bool abActive) override;
     void Event_CameraZoomReset(uImpactExecute& aImpactExecute, float afDuration) override;
-    void Event_CameraZoomDam(uImpactExecute& aImpactExecute, float afDuration, int aiDamage, E_IMPACT_TARGET aeImpactTargetType) override;
+    void Event_CameraZoomDam(uImpactExecute& aImpactExecute, float afDuration, int aiDamage,
+                             E_IMPACT_TARGET aeImpactTargetType) override;
     void Event_Discard(uImpactExecute& aImpactExecute) override;
-    void Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright, float afDuration) override;
+    void Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright,
+                          float afDuration) override;
     void Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) override;
     void Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) override;
     void Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName) override;
-    void Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) override;
-    void Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY, float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_DUMMY_TYPE aeDummyType) override;
-    void Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) override;
-    void Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, int aiCellMoveCount) override;
-    void Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType) override;
-    void Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) override;
+    void Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) override;
+    void Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
+                        float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
+                        E_DUMMY_TYPE aeDummyType) override;
+    void Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                          E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) override;
+    void Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                            int aiCellMoveCount) override;
+    void Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
+                            Color aSecondColor, float afValue1, float afValue2,
+                            E_MATERIAL_TYPE aeMaterialType) override;
+    void Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor,
+                      E_IMPACT_TARGET aeImpactTarget) override;
 
 private:
     Routine CoBattleUpdate() { return CoPlayEvents(false); }

@@ -31,32 +31,57 @@ class iImpactFunction {
 public:
     virtual void Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) = 0;
     virtual void Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) = 0;
-    virtual void Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, bool abIsLoop, const std::string& astrEffectName) = 0;
-    virtual void Event_EffectFlying(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const std::string& astrEffectName) = 0;
-    virtual void Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) = 0;
-    virtual void Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) = 0;
+    virtual void Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                              E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, bool abIsLoop,
+                              const std::string& astrEffectName) = 0;
+    virtual void Event_EffectFlying(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                    E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                                    const std::string& astrEffectName) = 0;
+    virtual void Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                        E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) = 0;
+    virtual void Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget,
+                           E_OWNER_TYPE aeOwnerType) = 0;
     virtual void Event_Summon(uImpactExecute& aImpactExecute, E_IMPACT_SUMMMON aeImpactSummon) = 0;
     virtual void Event_Move(uImpactExecute& aImpactExecute, float afMoveTime, E_IMPACT_TARGET aeImpactTarget) = 0;
     virtual void Event_Rotate(uImpactExecute& aImpactExecute, float afFixAngle, E_IMPACT_ROTATE aeImpactRotate) = 0;
-    virtual void Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) = 0;
-    virtual void Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) = 0;
-    virtual void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) = 0;
-    virtual void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) = 0;
-    virtual void Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start, float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End, E_IMPACT_SHAKE aeImpactShake) = 0;
-    virtual void Event_CameraZoomOut(uImpactExecute& aImpactExecute, float afZoomTime, float afZoomSize, bool abActive) = 0;
+    virtual void Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance,
+                                  E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) = 0;
+    virtual void Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
+                                Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType,
+                                E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) = 0;
+    virtual void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
+                             const std::string& astrSound) = 0;
+    virtual void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
+                             const std::string& astrSound) = 0;
+    virtual void Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,
+                                   float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End,
+                                   E_IMPACT_SHAKE aeImpactShake) = 0;
+    virtual void Event_CameraZoomOut(uImpactExecute& aImpactExecute, float afZoomTime, float afZoomSize,
+                                     bool abActive) = 0;
     virtual void Event_CameraZoomReset(uImpactExecute& aImpactExecute, float afDuration) = 0;
-    virtual void Event_CameraZoomDam(uImpactExecute& aImpactExecute, float afDuration, int aiDamage, E_IMPACT_TARGET aeImpactTargetType) = 0;
+    virtual void Event_CameraZoomDam(uImpactExecute& aImpactExecute, float afDuration, int aiDamage,
+                                     E_IMPACT_TARGET aeImpactTargetType) = 0;
     virtual void Event_Discard(uImpactExecute& aImpactExecute) = 0;
-    virtual void Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright, float afDuration) = 0;
-    virtual void Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) = 0;
+    virtual void Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright,
+                                  float afDuration) = 0;
+    virtual void Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive,
+                                  bool abEffectDelete) = 0;
     virtual void Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) = 0;
     virtual void Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName) = 0;
-    virtual void Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) = 0;
-    virtual void Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY, float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_DUMMY_TYPE aeDummyType) = 0;
-    virtual void Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) = 0;
-    virtual void Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, int aiCellMoveCount) = 0;
-    virtual void Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType) = 0;
-    virtual void Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) = 0;
+    virtual void Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                        E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) = 0;
+    virtual void Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
+                                float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
+                                E_DUMMY_TYPE aeDummyType) = 0;
+    virtual void Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                                  E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) = 0;
+    virtual void Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                                    int aiCellMoveCount) = 0;
+    virtual void Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
+                                    Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
+                                    E_MATERIAL_TYPE aeMaterialType) = 0;
+    virtual void Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor,
+                              E_IMPACT_TARGET aeImpactTarget) = 0;
 
 protected:
     ~iImpactFunction() = default;

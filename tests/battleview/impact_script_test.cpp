@@ -154,7 +154,8 @@ protected:
         EXPECT_TRUE(std::ranges::is_sorted(part, {}, &uImpactEvent::_fEventTime));
         for (const uImpactEvent& event : part) {
             ASSERT_TRUE(event.IsPlayable()) << EnumName(event._EventType);
-            if (!event._StrArray.empty()) EXPECT_TRUE(Exists(event._EventType, event._StrArray[0])) << event._StrArray[0];
+            if (!event._StrArray.empty())
+                EXPECT_TRUE(Exists(event._EventType, event._StrArray[0])) << event._StrArray[0];
         }
     }
     bool Exists(E_IMPACT_EVENT type, const std::string& name) {
@@ -212,7 +213,8 @@ TEST_F(ImpactContent, EveryScriptIsWholeAndShowsEachResultOnce) {
         EXPECT_THAT(shown, ElementsAre("discard", "hit 0 15 0", "hit 1 15 0", "hit 2 15 0", "hit 3 15 0", "move 15",
                                        "summon 0", "summon 1"));
     }
-    for (const Asset& file : Resources::List("Data_Client/Impact")) EXPECT_TRUE(named.contains(file.Path())) << file.Path();
+    for (const Asset& file : Resources::List("Data_Client/Impact"))
+        EXPECT_TRUE(named.contains(file.Path())) << file.Path();
 }
 
 }  // namespace

@@ -62,40 +62,39 @@ protected:
         return glm::distance(actor->Position(), World()->GetCell(actor->CellID())->GetActorCellPos(actor)) < 0.01f;
     }
 
-    /// Plays what is queued, and gives what could be seen in any frame of it.
+    /// Plays six seconds, and gives what could be seen in any frame of them.
     static std::set<std::string> Watch(const Ref<uActorControl>& caster, const Ref<uActorControl>& victim) {
         std::set<std::string> seen;
         const auto note = [&](const char* sight, bool shows) {
             if (shows) seen.insert(sight);
         };
         const float startAngle = caster->GetTargetAngle();
-        StepUntil(
-            [&] {
-                const auto pet = caster->GetPetControl();
-                note("projectile", Live<uEffectFlying>() > 0);
-                note("ring", Live<uEffectSplineMove>() > 0);
-                note("two numbers", Live<uPopNumber>() > 1);
-                note("turn", caster->GetTargetAngle() != startAngle);
-                note("lunge", !IsInPlace(caster));
-                note("hit-stop", caster->GetModelControl()->IsPause() && victim->GetModelControl()->IsPause());
-                note("dark", IsDark(victim) && !IsDark(caster));
-                note("dissolve", LookOf(caster)->GetShader().name == "Dissolve");
-                note("shake", uCamController::Instance()->Object()->Position() != kZero);
-                note("pet", pet && glm::distance(pet->Position(), victim->Position()) < 0.1f);
-                note("wind-up", caster->GetAniType() == E_ANI_TYPE::eAT_SKILL01_START);
-                note("wind-down", caster->GetAniType() == E_ANI_TYPE::eAT_SKILL01_END);
-                for (const auto& [uid, minion] : World()->GetMinionEnumerator()) {
-                    if (minion->GetAniType() == E_ANI_TYPE::eAT_CHEER) seen.insert(Format("cheer {0}", uid));
-                }
-                return false;
-            },
-            6);
+        constexpr int kFrames = 360;
+        for (int frame = 0; frame < kFrames; ++frame, Step()) {
+            const auto pet = caster->GetPetControl();
+            note("projectile", Live<uEffectFlying>() > 0);
+            note("ring", Live<uEffectSplineMove>() > 0);
+            note("two numbers", Live<uPopNumber>() > 1);
+            note("turn", caster->GetTargetAngle() != startAngle);
+            note("lunge", !IsInPlace(caster));
+            note("hit-stop", caster->GetModelControl()->IsPause() && victim->GetModelControl()->IsPause());
+            note("dark", IsDark(victim) && !IsDark(caster));
+            note("dissolve", LookOf(caster)->GetShader().name == "Dissolve");
+            note("shake", uCamController::Instance()->Object()->Position() != kZero);
+            note("pet", pet && glm::distance(pet->Position(), victim->Position()) < 0.1f);
+            note("wind-up", caster->GetAniType() == E_ANI_TYPE::eAT_SKILL01_START);
+            note("wind-down", caster->GetAniType() == E_ANI_TYPE::eAT_SKILL01_END);
+            for (const auto& [uid, minion] : World()->GetMinionEnumerator()) {
+                if (minion->GetAniType() == E_ANI_TYPE::eAT_CHEER) seen.insert(Format("cheer {0}", uid));
+            }
+        }
         return seen;
     }
 
     static void Summon(int user, int uid, int tid, int cell) {
         Feed(R"(111 {"type":2,"oid":)" + ToText(user) + R"(,"skill_id":10003050}
-                123 {"actor_guid":)" + ToText(user) + R"(,"oid":)" + ToText(uid) + R"(,"card_tid":)" + ToText(tid) +
+                123 {"actor_guid":)" +
+             ToText(user) + R"(,"oid":)" + ToText(uid) + R"(,"card_tid":)" + ToText(tid) +
              R"(,"stat":{"type":1,"hp":3,"oid":)" + ToText(uid) + R"(,"cellpos":)" + ToText(cell) + "}}\n112");
         ASSERT_TRUE(PlayOut());
         StepSeconds(1.5);
@@ -165,7 +164,8 @@ TEST_F(Impacts, ResultsApplyWithoutAnOwnerAndOnlyShownAmountsGiveNumbers) {
             118 {"is_plus":1,"stat":{"type":2,"oid":0}}
             120 {"is_plus":1,"gold":2,"stat":{"type":2,"oid":1,"gold":7}}
             121 {"actor_guid":0,"cid":901}
-            125 {"actor_guid":0,"cids":[)" + ToText(discarded) + "]}\n112");
+            125 {"actor_guid":0,"cids":[)" +
+         ToText(discarded) + "]}\n112");
     ASSERT_TRUE(StepUntil([] { return Live<uHeadNumber>() > 0; }));
     EXPECT_EQ(Live<uHeadNumber>(), 2);
     EXPECT_EQ(Live<uPopNumber>(), 0);

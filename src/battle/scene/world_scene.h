@@ -4,7 +4,7 @@
 #include "account/in_game_scene_value.h"
 #include "frame/scene/sub_scene.h"
 
-struct uImpactEvent;
+class uImpactEvent;
 
 class uWorldScene : public uSubScene {
 public:

@@ -18,8 +18,8 @@ Ref<SceneObject> BoneOf(const Ref<uActorControl>& actor, E_DUMMY_TYPE bone) {
 }
 
 /// Where a pet goes or looks: a bone of an actor, or a cell. Unlike elsewhere, the first result may be the owner's.
-Ref<SceneObject> PetAnchor(const uImpactExecute& player, E_IMPACT_OBJECT object, E_IMPACT_TARGET filter, E_DUMMY_TYPE bone,
-                           const Ref<uActorControl>& target) {
+Ref<SceneObject> PetAnchor(const uImpactExecute& player, E_IMPACT_OBJECT object, E_IMPACT_TARGET filter,
+                           E_DUMMY_TYPE bone, const Ref<uActorControl>& target) {
     if (object == eIO_OWNER) return BoneOf(player.mActorControl, bone);
     if (object == eIO_TARGET) return BoneOf(target, bone);
     const auto kind = HitKindOf(object);
@@ -33,7 +33,8 @@ Ref<SceneObject> PetAnchor(const uImpactExecute& player, E_IMPACT_OBJECT object,
 }  // namespace
 
 void sMGREvent::Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) {
-    if (const auto owner = aImpactExecute.mActorControl) owner->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
+    if (const auto owner = aImpactExecute.mActorControl)
+        owner->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
 }
 
 void sMGREvent::Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) {
@@ -57,7 +58,8 @@ void sMGREvent::Event_Rotate(uImpactExecute& aImpactExecute, float afFixAngle, E
     }
 }
 
-void sMGREvent::Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) {
+void sMGREvent::Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance,
+                                 E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) {
     const auto destination = FirstImpactObject(aImpactExecute, aeImpactObject);
     // With no destination asked for, the movers go back to their places.
     if (!destination && aeImpactObject != eIO_NONE && IsEnumMember(aeImpactObject)) return;
@@ -65,13 +67,16 @@ void sMGREvent::Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTim
                        [&](const auto& actor) { actor->SetMoveAttach(destination, afMoveTime, afDistance); });
 }
 
-void sMGREvent::Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) {
+void sMGREvent::Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
+                               Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType,
+                               E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) {
     ForEachImpactActor(aImpactExecute, aeImpactActor, aeImpactTarget, [&](const auto& actor) {
         actor->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
     });
 }
 
-void sMGREvent::Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) {
+void sMGREvent::Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor,
+                             E_IMPACT_TARGET aeImpactTarget) {
     ForEachImpactActor(aImpactExecute, aeImpactActor, aeImpactTarget, [&](const auto& actor) {
         actor->SetFrameFreeze(true, afFreezeTime);
         if (aeImpactActor == E_IMPACT_ACTOR::eIA_OWNER) aImpactExecute.SetFreezeTime(afFreezeTime);
@@ -91,28 +96,37 @@ void sMGREvent::Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::stri
     CreateEffect(PetOf(aImpactExecute), astrEffectName, false);
 }
 
-void sMGREvent::Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY, float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_DUMMY_TYPE aeDummyType) {
+void sMGREvent::Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
+                               float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
+                               E_DUMMY_TYPE aeDummyType) {
     const auto pet = PetOf(aImpactExecute);
     if (!pet) return;
-    const auto anchor = PetAnchor(aImpactExecute, aeImpactObject, aeImpactTarget, aeDummyType, LeadingImpactTarget(aImpactExecute));
+    const auto anchor =
+        PetAnchor(aImpactExecute, aeImpactObject, aeImpactTarget, aeDummyType, LeadingImpactTarget(aImpactExecute));
     if (anchor) pet->SetPosMove(anchor, afMoveTime, afOffsetX, afOffsetY, afOffsetZ);
 }
 
-void sMGREvent::Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) {
+void sMGREvent::Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                                 E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) {
     const auto pet = PetOf(aImpactExecute);
     if (!pet) return;
     const uImpactData* group = aImpactExecute.GetCurrImpactData();
     const auto anchor = PetAnchor(aImpactExecute, aeImpactObject, E_IMPACT_TARGET::eIT_ALL, E_DUMMY_TYPE::eDT_NONE,
                                   group ? GetFirstTarget(aImpactExecute, *group) : nullptr);
-    if (anchor || aeImpactRotatePet == E_IMPACT_ROTATE_PET::eIRP_FIX) pet->SetRotMove(aeImpactRotatePet, anchor, afMoveTime, afOffsetY);
+    if (anchor || aeImpactRotatePet == E_IMPACT_ROTATE_PET::eIRP_FIX)
+        pet->SetRotMove(aeImpactRotatePet, anchor, afMoveTime, afOffsetY);
 }
 
-void sMGREvent::Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, int aiCellMoveCount) {
+void sMGREvent::Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                                   int aiCellMoveCount) {
     const auto pet = PetOf(aImpactExecute);
-    if (pet && aiCellMoveCount != 0) pet->SetCellMove(afMoveTime, afOffsetY, aImpactExecute.mActorControl->CellID(), aiCellMoveCount);
+    if (pet && aiCellMoveCount != 0)
+        pet->SetCellMove(afMoveTime, afOffsetY, aImpactExecute.mActorControl->CellID(), aiCellMoveCount);
 }
 
-void sMGREvent::Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType) {
+void sMGREvent::Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
+                                   Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
+                                   E_MATERIAL_TYPE aeMaterialType) {
     if (const auto pet = PetOf(aImpactExecute))
         pet->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
 }

@@ -18,14 +18,36 @@ struct Layout {
 };
 
 constexpr Layout kLayouts[] = {
-    {eIE_END, 0, 0, 0}, {eIE_ACTIVE, 0, 3, 0}, {eIE_ANI, 1, 0, 1}, {eIE_EFFECT, 0, 4, 1}, {eIE_EFFECT_FLYING, 0, 3, 1},
-    {eIE_EFFECT_SPLINEMOVE, 0, 2, 1}, {eIE_HIT, 0, 3, 0}, {eIE_SUMMON, 0, 1, 0}, {eIE_MOVE, 1, 1, 0},
-    {eIE_ROTATE, 1, 1, 0}, {eIE_MOVE_ATTACH, 2, 2, 0}, {eIE_MATERIAL, 4, 5, 0}, {eIE_SOUND, 1, 1, 1},
-    {eIE_VOICE, 1, 1, 1}, {eIE_CAMERA_SHAKE, 5, 1, 0}, {eIE_CAMERA_ACTION, 0, 0, 0}, {eIE_CAMERA_ZOOM_RESET, 1, 0, 0},
-    {eIE_CAMERA_ZOOM_DAM, 1, 2, 0}, {eIE_CAMERA_ZOOM_OUT, 2, 1, 0}, {eIE_CARD_DISCARD, 0, 0, 0},
-    {eIE_SCREEN_DARK, 3, 0, 0}, {eIE_PET_ACTIVE, 0, 3, 0}, {eIE_PET_ANI, 1, 0, 1}, {eIE_PET_EFFECT, 0, 0, 1},
-    {eIE_PET_EFFECT_FLYING, 0, 2, 1}, {eIE_PET_MOVE, 4, 3, 0}, {eIE_PET_ROTATE, 2, 2, 0}, {eIE_PET_CELLMOVE, 2, 1, 0},
-    {eIE_PET_MATERIAL, 4, 3, 0}, {eIE_FREEZE, 1, 2, 0},
+    {eIE_END, 0, 0, 0},
+    {eIE_ACTIVE, 0, 3, 0},
+    {eIE_ANI, 1, 0, 1},
+    {eIE_EFFECT, 0, 4, 1},
+    {eIE_EFFECT_FLYING, 0, 3, 1},
+    {eIE_EFFECT_SPLINEMOVE, 0, 2, 1},
+    {eIE_HIT, 0, 3, 0},
+    {eIE_SUMMON, 0, 1, 0},
+    {eIE_MOVE, 1, 1, 0},
+    {eIE_ROTATE, 1, 1, 0},
+    {eIE_MOVE_ATTACH, 2, 2, 0},
+    {eIE_MATERIAL, 4, 5, 0},
+    {eIE_SOUND, 1, 1, 1},
+    {eIE_VOICE, 1, 1, 1},
+    {eIE_CAMERA_SHAKE, 5, 1, 0},
+    {eIE_CAMERA_ACTION, 0, 0, 0},
+    {eIE_CAMERA_ZOOM_RESET, 1, 0, 0},
+    {eIE_CAMERA_ZOOM_DAM, 1, 2, 0},
+    {eIE_CAMERA_ZOOM_OUT, 2, 1, 0},
+    {eIE_CARD_DISCARD, 0, 0, 0},
+    {eIE_SCREEN_DARK, 3, 0, 0},
+    {eIE_PET_ACTIVE, 0, 3, 0},
+    {eIE_PET_ANI, 1, 0, 1},
+    {eIE_PET_EFFECT, 0, 0, 1},
+    {eIE_PET_EFFECT_FLYING, 0, 2, 1},
+    {eIE_PET_MOVE, 4, 3, 0},
+    {eIE_PET_ROTATE, 2, 2, 0},
+    {eIE_PET_CELLMOVE, 2, 1, 0},
+    {eIE_PET_MATERIAL, 4, 3, 0},
+    {eIE_FREEZE, 1, 2, 0},
 };
 
 struct Part {
@@ -80,7 +102,8 @@ void Fire(const uImpactEvent& event, iImpactFunction& to, uImpactExecute& player
         case eIE_MOVE: return to.Event_Move(player, f[0], e(0));
         case eIE_ROTATE: return to.Event_Rotate(player, f[0], e(0));
         case eIE_MOVE_ATTACH: return to.Event_MoveAttach(player, f[0], f[1], e(0), e(1));
-        case eIE_MATERIAL: return to.Event_Material(player, f[0], f[1], color(3), color(4), f[2], f[3], e(0), e(1), e(2));
+        case eIE_MATERIAL:
+            return to.Event_Material(player, f[0], f[1], color(3), color(4), f[2], f[3], e(0), e(1), e(2));
         case eIE_SOUND: return to.Event_Sound(player, f[0], flag(0), s[0]);
         case eIE_VOICE: return to.Event_Voice(player, f[0], flag(0), s[0]);
         case eIE_CAMERA_SHAKE: return to.Event_CameraShake(player, f[0], f[1], f[2], f[3], f[4], e(0));
@@ -135,7 +158,8 @@ uImpactEvent::uImpactEvent(const XmlNode& aNode)
 XmlNode uImpactEvent::ToXml() const {
     XmlNode node = Element("impactevent");
     const auto write = [&](std::string_view kind, const auto& values, std::string_view format) {
-        for (size_t i = 0; i < values.size(); ++i) node.SetAttribute(Format("{0}{1}", kind, i), Format(format, values[i]));
+        for (size_t i = 0; i < values.size(); ++i)
+            node.SetAttribute(Format("{0}{1}", kind, i), Format(format, values[i]));
     };
     node.SetAttribute("eventtype", EnumName(_EventType));
     node.SetAttribute("eventtime", Format("{0:f2}", _fEventTime));

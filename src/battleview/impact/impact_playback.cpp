@@ -45,7 +45,8 @@ std::shared_ptr<uImpactEventXml> sMGREvent::CreateImpactEventXml(int aiImpactEve
     const uResPathTemplate* row = StaticTable::Instance()->GetResPathTemplateByInt(aiImpactEventID);
     if (!row) return nullptr;
     if (auto script = LoadScript(row->mstrResource)) return mImpactEventXmlDic[aiImpactEventID] = std::move(script);
-    _MessagePopupUtil::ErrorMessagePopup("Impact Xml을 찾을 수 없습니다. // resPathTemplate.mstrResource : " + row->mstrResource);
+    _MessagePopupUtil::ErrorMessagePopup("Impact Xml을 찾을 수 없습니다. // resPathTemplate.mstrResource : " +
+                                         row->mstrResource);
     return nullptr;
 }
 

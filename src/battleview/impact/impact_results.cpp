@@ -45,13 +45,15 @@ void ShowGold(const Ref<uActorControl>& actor, const uImpactData_Gold& gold) {
 }
 
 void PlaceGimmick(const uImpactData_Gimmick& gimmick) {
-    sMGRCardWorld::Instance()->SummonGimmick(gimmick.card_tid, gimmick.actor_guid, gimmick.gimmick_pos, gimmick.oid, gimmick.sd1, gimmick.sd2);
+    sMGRCardWorld::Instance()->SummonGimmick(gimmick.card_tid, gimmick.actor_guid, gimmick.gimmick_pos, gimmick.oid,
+                                             gimmick.sd1, gimmick.sd2);
 }
 
 void PlaceMinion(sMGREvent& events, const uImpactData_Minion& minion) {
     if (!minion.stat) return;
     const uActorStatus& status = *minion.stat;
-    const auto actor = sMGRCardWorld::Instance()->SummonMinionControl(minion.card_tid, minion.actor_guid, status.cellpos, status.oid);
+    const auto actor =
+        sMGRCardWorld::Instance()->SummonMinionControl(minion.card_tid, minion.actor_guid, status.cellpos, status.oid);
     uActorStatus::RefreshUI(status);
     const auto model = actor ? actor->GetModelControl() : nullptr;
     if (!model) return Debug::LogWarningFormat("sMGREvent::Event_Summon // no actor or model for {0}", minion.card_tid);
@@ -68,7 +70,8 @@ bool SkipsHome(const Ref<uActorControl>& owner, const uImpactData_Move& move) {
 
 }  // namespace
 
-void sMGREvent::Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) {
+void sMGREvent::Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget,
+                          E_OWNER_TYPE aeOwnerType) {
     using enum E_IMPACT_HIT;
     const uImpactData* group = aImpactExecute.GetCurrImpactData();
     if (!group) return;
@@ -77,7 +80,9 @@ void sMGREvent::Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactH
         const auto actor = hit->GetHitType() == aeImpactHit ? hit->GetActorControl() : nullptr;
         if (!CheckSide(aImpactExecute, actor, aeImpactTarget, aeOwnerType)) continue;
         switch (aeImpactHit) {
-            case eIH_DAMAGE: largest = std::max(largest, ShowDamage(actor, static_cast<const uImpactData_Dmg&>(*hit))); break;
+            case eIH_DAMAGE:
+                largest = std::max(largest, ShowDamage(actor, static_cast<const uImpactData_Dmg&>(*hit)));
+                break;
             case eIH_HEAL: ShowHeal(actor, static_cast<const uImpactData_Heal&>(*hit)); break;
             case eIH_GOLD: ShowGold(actor, static_cast<const uImpactData_Gold&>(*hit)); break;
             case eIH_BUFF: break;
@@ -110,7 +115,8 @@ void sMGREvent::Event_Move(uImpactExecute& aImpactExecute, float afMoveTime, E_I
         if (!CheckSide(aImpactExecute, actor, aeImpactTarget, E_OWNER_TYPE::eOT_OWNER_INCLUDE)) continue;
         if (move->type == E_ACTOR_TYPE::eAT_CHAMP) {
             if (!game->GetChampion(move->oid)) return;
-            if (SkipsHome(aImpactExecute.mActorControl, *move)) game->UI()->SetErrorMsg(true, E_ERROR_MSG::eEM_PASS_HOME_CELL);
+            if (SkipsHome(aImpactExecute.mActorControl, *move))
+                game->UI()->SetErrorMsg(true, E_ERROR_MSG::eEM_PASS_HOME_CELL);
         } else {
             const auto minion = sMGRCardWorld::Instance()->GetMinionByUID(move->oid);
             if (!minion) return;

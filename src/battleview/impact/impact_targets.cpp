@@ -51,7 +51,8 @@ std::optional<E_IMPACT_HIT> HitKindOf(E_IMPACT_OBJECT aeImpactObject) {
     return static_cast<E_IMPACT_HIT>(ToInt(aeImpactObject) - ToInt(eIO_DAMAGE));
 }
 
-bool sMGREvent::CheckSide(const uImpactExecute& aImpactExecute, const Ref<uActorControl>& aActorControl, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) {
+bool sMGREvent::CheckSide(const uImpactExecute& aImpactExecute, const Ref<uActorControl>& aActorControl,
+                          E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) {
     if (!aActorControl) return false;
     const bool isOwner = aActorControl == aImpactExecute.mActorControl;
     if (aeOwnerType == (isOwner ? eOT_OWNER_EXCEPT : eOT_OWNER_ONLY)) return false;
@@ -59,7 +60,8 @@ bool sMGREvent::CheckSide(const uImpactExecute& aImpactExecute, const Ref<uActor
     return !side || (ToInt(aeImpactTarget) & ToInt(FilterBitOf(*aActorControl, aActorControl->UserID() == *side))) != 0;
 }
 
-void sMGREvent::CheckDataTarget(const uImpactExecute& aImpactExecute, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback) {
+void sMGREvent::CheckDataTarget(const uImpactExecute& aImpactExecute, E_IMPACT_TARGET aeImpactTarget,
+                                E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback) {
     const uImpactData* group = aImpactExecute.GetCurrImpactData();
     if (!group) return;
     for (const auto& target : group->mDataTargetList) {
@@ -76,7 +78,9 @@ void sMGREvent::CheckDataCell(const uImpactExecute& aImpactExecute, const CellVi
     }
 }
 
-void sMGREvent::CheckDataActor(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback) {
+void sMGREvent::CheckDataActor(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit,
+                               E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                               const ActorVisitor& aCallback) {
     const uImpactData* group = aImpactExecute.GetCurrImpactData();
     if (!group) return;
     for (const auto& hit : group->mDataActorList) {
@@ -85,7 +89,9 @@ void sMGREvent::CheckDataActor(const uImpactExecute& aImpactExecute, E_IMPACT_HI
     }
 }
 
-void sMGREvent::CheckDataActor_First(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const ActorVisitor& aCallback) {
+void sMGREvent::CheckDataActor_First(const uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit,
+                                     E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                                     const ActorVisitor& aCallback) {
     bool found = false;
     CheckDataActor(aImpactExecute, aeImpactHit, aeImpactTarget, aeOwnerType, [&](const Ref<uActorControl>& actor) {
         if (!std::exchange(found, true)) aCallback(actor);
@@ -101,13 +107,15 @@ Ref<uActorControl> sMGREvent::GetFirstActor(const uImpactExecute& aImpactExecute
     return FirstOther(aImpactExecute, aImpactData.mDataActorList);
 }
 
-Ref<uActorControl> sMGREvent::GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData, E_IMPACT_HIT aeImpactHit) {
+Ref<uActorControl> sMGREvent::GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData,
+                                            E_IMPACT_HIT aeImpactHit) {
     auto hits = aImpactData.mDataActorList;
     std::erase_if(hits, [&](const auto& hit) { return hit->GetHitType() != aeImpactHit; });
     return FirstOther(aImpactExecute, hits);
 }
 
-Ref<uActorControl> sMGREvent::GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData, E_IMPACT_TARGET aeImpactTarget) {
+Ref<uActorControl> sMGREvent::GetFirstActor(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData,
+                                            E_IMPACT_TARGET aeImpactTarget) {
     return FirstOther(aImpactExecute, aImpactData.mDataActorList, aeImpactTarget);
 }
 
@@ -115,23 +123,29 @@ Ref<uActorControl> sMGREvent::GetFirstTarget(const uImpactExecute& aImpactExecut
     return FirstOther(aImpactExecute, aImpactData.mDataTargetList);
 }
 
-Ref<uActorControl> sMGREvent::GetFirstTarget(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData, E_IMPACT_TARGET aeImpactTarget) {
+Ref<uActorControl> sMGREvent::GetFirstTarget(const uImpactExecute& aImpactExecute, const uImpactData& aImpactData,
+                                             E_IMPACT_TARGET aeImpactTarget) {
     return FirstOther(aImpactExecute, aImpactData.mDataTargetList, aeImpactTarget);
 }
 
-void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const sMGREvent::ActorVisitor& aVisit) {
+void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                        E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                        const sMGREvent::ActorVisitor& aVisit) {
     if (aeImpactObject == eIO_OWNER && aImpactExecute.mActorControl) aVisit(aImpactExecute.mActorControl);
     if (aeImpactObject == eIO_TARGET) sMGREvent::CheckDataTarget(aImpactExecute, aeImpactTarget, aeOwnerType, aVisit);
     if (const auto kind = HitKindOf(aeImpactObject))
         sMGREvent::CheckDataActor(aImpactExecute, *kind, aeImpactTarget, aeOwnerType, aVisit);
 }
 
-void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget, const sMGREvent::ActorVisitor& aVisit) {
+void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_ACTOR aeImpactActor,
+                        E_IMPACT_TARGET aeImpactTarget, const sMGREvent::ActorVisitor& aVisit) {
     // The two enumerations number their actors alike.
-    ForEachImpactActor(aImpactExecute, static_cast<E_IMPACT_OBJECT>(aeImpactActor), aeImpactTarget, eOT_OWNER_INCLUDE, aVisit);
+    ForEachImpactActor(aImpactExecute, static_cast<E_IMPACT_OBJECT>(aeImpactActor), aeImpactTarget, eOT_OWNER_INCLUDE,
+                       aVisit);
 }
 
-void ForEachImpactCell(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, const sMGREvent::CellVisitor& aVisit) {
+void ForEachImpactCell(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                       const sMGREvent::CellVisitor& aVisit) {
     if (aeImpactObject == eIO_CELL) sMGREvent::CheckDataCell(aImpactExecute, aVisit);
     if (aeImpactObject != eIO_CENTER) return;
     if (const auto centre = sMGRWorld::Instance()->GetCenterCell()) aVisit(centre);

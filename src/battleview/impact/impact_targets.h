@@ -12,10 +12,14 @@ std::optional<int> ImpactUserID(const uImpactExecute& aImpactExecute);
 std::optional<E_IMPACT_HIT> HitKindOf(E_IMPACT_OBJECT aeImpactObject);
 
 /// The owner, which no filter keeps out, or the targets or results that pass.
-void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, const sMGREvent::ActorVisitor& aVisit);
-void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget, const sMGREvent::ActorVisitor& aVisit);
+void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                        E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType,
+                        const sMGREvent::ActorVisitor& aVisit);
+void ForEachImpactActor(const uImpactExecute& aImpactExecute, E_IMPACT_ACTOR aeImpactActor,
+                        E_IMPACT_TARGET aeImpactTarget, const sMGREvent::ActorVisitor& aVisit);
 /// The hit group's cells, or the centre.
-void ForEachImpactCell(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, const sMGREvent::CellVisitor& aVisit);
+void ForEachImpactCell(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                       const sMGREvent::CellVisitor& aVisit);
 
 /// The owner, the centre, or the first cell, target or result other than the owner. Empty when there is none.
 Ref<SceneObject> FirstImpactObject(const uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject);
