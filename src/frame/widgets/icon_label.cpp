@@ -100,3 +100,7 @@ void uIconLabel::SetLabel(std::string_view astrType, std::string_view astrValue,
 void uIconLabel::SetLabel(const RewardStrData& aReward) {
     SetLabel(aReward.Type, aReward.Value, aReward.Opt1, aReward.Opt2);
 }
+
+void uIconLabel::ShowIcon(bool abShow) {
+    _SpriteIcon->SetActive(abShow);
+}

@@ -13,6 +13,7 @@ public:
     void SetLabel(std::string_view astrType, std::string_view astrValue, std::string_view astrOpt1 = {},
                   std::string_view astrOpt2 = {});
     void SetLabel(const RewardStrData& aReward);
+    void ShowIcon(bool abShow);
 
 private:
     Ref<Sprite> _SpriteIcon;
