@@ -9,6 +9,7 @@
 #include "frame/widgets/ui_util.h"
 #include "lobby/deck/card_slot.h"
 #include "net/records/product_content.h"
+#include "platform/core/text.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
