@@ -7,6 +7,7 @@
 #include "frame/widgets/align_label.h"
 #include "frame/widgets/dynamic_img_fraction.h"
 #include "lobby/deck/card_growth.h"
+#include "platform/core/text.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"

@@ -171,7 +171,7 @@ void sMGRBoxOpen::_reopen() {
 
 void sMGRBoxOpen::btShare() {
     _shareButton->SetActive(false);
-    uAuthManager::Instance()->ShareFacebook("", "", {this, &sMGRBoxOpen::OnShared});
+    sMGRSystem::Instance()->_sAuthManger()->ShareFacebook("", "", {this, &sMGRBoxOpen::OnShared});
 }
 
 void sMGRBoxOpen::OnShared(bool bSuccess) {

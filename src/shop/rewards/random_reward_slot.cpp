@@ -66,6 +66,7 @@ bool uRandomRewardSlot::ShowCurrency(const ProductContent& aResult) {
 std::shared_ptr<uCardInfo> uRandomRewardSlot::ShowCard(const ProductContent& aResult) {
     if (aResult.added_type != Kind::e_CARD) return nullptr;
     auto card = sMGRUIController::Instance()->FindItem<uCardInfo>(aResult.added_tid);
-    if (card) SetCard(*card, aResult.added_count, aResult.total_count, aResult.added_count == aResult.total_count, false);
+    if (card)
+        SetCard(*card, aResult.added_count, aResult.total_count, aResult.added_count == aResult.total_count, false);
     return card;
 }
