@@ -10,7 +10,7 @@
 #include "battleview/hud/head_number.h"
 #include "battleview/hud/pendant_control.h"
 #include "battleview/hud/pop_number.h"
-#include "battleview/hud/target_log.h"
+#include "battleview/log/target_log.h"
 #include "net/socket/event_hub.h"
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"

@@ -11,7 +11,7 @@
 #include "battleview/board/world_manager.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/hud/head_number.h"
-#include "battleview/panels/battle_log_ui.h"
+#include "battleview/log/battle_log_ui.h"
 #include "frame/sound/game_sound.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "battleview/board/world_manager.h"
 #include "battleview/cards/card_ui.h"
 #include "battleview/hud/game_ui_manager.h"
-#include "battleview/panels/battle_log_ui.h"
+#include "battleview/log/battle_log_ui.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "battleview/hud/notice_ui.h"
 #include "battleview/hud/pendant_control.h"
 #include "battleview/input/game_touch.h"
-#include "battleview/panels/battle_log_ui.h"
+#include "battleview/log/battle_log_ui.h"
 #include "battleview/panels/equip_info_ui.h"
 #include "battleview/panels/in_game_intro_ui.h"
 #include "battleview/panels/shop_ui.h"

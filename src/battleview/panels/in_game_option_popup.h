@@ -3,9 +3,24 @@
 
 #include "frame/popup/base_popup.h"
 
-// TODO(#13): build it.
+class Slider;
+
 class uInGameOptionPopup : public uBasePopup {
 public:
-    void Initialize(ResultCallback aCallback) { mCallback = std::move(aCallback); }
+    /// The answer `ePR_OK` means that the player gives up.
+    void Initialize(ResultCallback aCallback);
     bool OneTimePopup() const override { return true; }
+    void SetAutoDice(bool abAuto);
+
+    void OnClick_GiveUp();
+    void OnClick_AutoDice();
+    void OnChange_BGM(float afVolume);
+    void OnChange_EFFECT(float afVolume);
+
+private:
+    Ref<SceneObject> _ObjAutoDice, _ObjManualDice;
+    Ref<Slider> _SliderBGM, _SliderEffect;
+
+    FIELDS(_ObjAutoDice, _ObjManualDice, _SliderBGM, _SliderEffect);
+    HANDLERS(OnClick_GiveUp, OnClick_AutoDice, OnChange_BGM, OnChange_EFFECT);
 };
