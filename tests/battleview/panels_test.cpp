@@ -34,7 +34,8 @@ protected:
     /// The player's first roll ends on cell 2.
     void Begin(std::vector<int> hand = {kHen}, int gold = 0) {
         BattleSettings settings = Calm();
-        settings.rig.seats[kMe] = {.hand = std::move(hand), .draws = {kHen, kHen, kHen}, .dice = {3, 6, 3}, .gold = gold};
+        settings.rig.seats[kMe] = {
+            .hand = std::move(hand), .draws = {kHen, kHen, kHen}, .dice = {3, 6, 3}, .gold = gold};
         settings.rig.seats[kThem].dice = {1, 1};
         StartMatch(settings);
     }
@@ -171,6 +172,7 @@ TEST_F(Panels, TheShopFollowsTheChampionsMeansAndCanBeOnlyLookedAt) {
     Shop()->EquipItem_BuySell(kWand);
     UI()->TimeOverProcess();
     UI()->SetShopUI_View(kMe);
+    Step();
     Tap("Tabs/Attack");
     Tap("Offers/prEquipItemSlot");
     EXPECT_TRUE(IsShown("prEquipItemSlot/Mark")) << "the blocker went with the shop";
@@ -213,11 +215,11 @@ TEST_F(Panels, TribesAreCountedAndOneIsSelected) {
 TEST_F(Panels, PlayedCardsEnterTheLogWithOwnDrawsFaceUp) {
     Begin({kHen, kStarChart}, 5);
     RollDice();
-    for (int played = 0; played < 2; ++played) {
-        Me()->UseCard(Me()->GetHandCardList().front());
-        ASSERT_TRUE(StepUntil([&] { return std::ssize(Slots()) > played; }));
-        ASSERT_TRUE(AwaitFlag(Flag::eUF_CARD_DRAG));
-    }
+    Me()->UseCard_SendMinion(Me()->GetHandCardList().front()->CID(), Me()->CellID());
+    ASSERT_TRUE(StepUntil([] { return Slots().size() == 1; }));
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_CARD_DRAG));
+    Me()->UseCard(Me()->GetHandCardList().front());
+    ASSERT_TRUE(StepUntil([] { return Slots().size() == 2; }));
     OpenLog();
     Hold(Slots().back()->Object());
     Shot("log_draw");
@@ -325,7 +327,8 @@ TEST_F(Panels, TheOptionsTakeEffectAtOnceAndGivingUpEndsTheMatch) {
 
 class PanelsOnScreens : public Panels, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    PanelsOnScreens() : Panels({.width = GetParam().first, .height = GetParam().second}) {}
+    PanelsOnScreens()
+        : Panels({.dataDir = "", .width = GetParam().first, .height = GetParam().second, .seed = {}, .settings = {}}) {}
     void Look(std::string_view name) const { Shot(Format("{0}_{1}", name, GetParam().first)); }
 };
 

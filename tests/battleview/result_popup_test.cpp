@@ -18,7 +18,12 @@ protected:
         Step();
         uInGameSceneValue match;
         match.meMatchingType = type;
-        match.mPlayerInfo = {.miRankTID = rank, .miChallengerScore = 20, .miLevel = mLevel, .miExp = 280, .miChampSkinTID = 101};
+        match.mPlayerInfo = {.mstrNickName = "",
+                             .miRankTID = rank,
+                             .miChallengerScore = 20,
+                             .miLevel = mLevel,
+                             .miExp = 280,
+                             .miChampSkinTID = 101};
         mAnswers = 0;
         mSystem->CreatePopup<uInGameResultPopup>("prefabUI/Popup/prIngameResult_0731", 1)
             ->Initialize(std::make_shared<GameResultAck>(result), match, [this](E_POPUP_RESULT) { ++mAnswers; });
@@ -34,8 +39,14 @@ protected:
 };
 
 TEST_F(ResultPopup, ARankedVictoryStepsTheEmblemCountsUpAndClosesByItself) {
-    Show({.win_result = kVictory, .add_rank_point = 1, .continue_rank_point = 1, .daily_1st_win = true,
-          .account_lv = 4, .account_exp = 320, .account_reward_gem = 10, .add_gp = 30});
+    Show({.win_result = kVictory,
+          .add_rank_point = 1,
+          .continue_rank_point = 1,
+          .daily_1st_win = true,
+          .account_lv = 4,
+          .account_exp = 320,
+          .account_reward_gem = 10,
+          .add_gp = 30});
     EXPECT_TRUE(IsShown("Notes/Streak") && IsShown("Grades/Bronze"));
     StepSeconds(1.3);
     EXPECT_TRUE(IsShown("Grades/Bronze"));
@@ -63,7 +74,8 @@ TEST_F(ResultPopup, ADefeatShowsWhatShieldsTheRank) {
     const struct {
         int rank, score;
         bool star, tier;
-    } cases[] = {{15, 0, true, false}, {16, 0, false, true}, {17, 0, false, false}, {91, 5, false, false}, {91, 0, false, true}};
+    } cases[] = {
+        {15, 0, true, false}, {16, 0, false, true}, {17, 0, false, false}, {91, 5, false, false}, {91, 0, false, true}};
     for (const auto& [rank, score, star, tier] : cases) {
         Show({.win_result = kDefeat, .challenger_score = score}, rank);
         EXPECT_EQ(IsShown("StarShield"), star) << rank;
@@ -80,7 +92,11 @@ TEST_F(ResultPopup, AFriendMatchClosesFromItsOutcomeButTrainingGoesOn) {
     Continue();
     EXPECT_EQ(mAnswers, 1);
 
-    Show({.win_result = kVictory, .account_lv = 3, .account_exp = 280, .daily_exp_limit_apply = true, .daily_gp_limit_apply = true},
+    Show({.win_result = kVictory,
+          .account_lv = 3,
+          .account_exp = 280,
+          .daily_exp_limit_apply = true,
+          .daily_gp_limit_apply = true},
          14, eMT_MATCHING_TRAINING);
     ASSERT_TRUE(StepUntil([] { return IsShown("Countdown"); }));
     Continue();

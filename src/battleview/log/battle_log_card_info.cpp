@@ -106,8 +106,8 @@ void uBattleLogCardInfo::SetMinion(int aiCardTID, const uCardStatus* aCardStatus
               aCardStatus->mhv, CustomColor::WhiteType, aCardStatus->lv);
 }
 
-void uBattleLogCardInfo::SetMinion(const uCardTemplate& aRow, const uCardStatus* aCardStatus, int aiCostType, int aiCost,
-                                   int aiAttack, int aiAttackColorType, int aiHealth, int aiHealthColorType,
+void uBattleLogCardInfo::SetMinion(const uCardTemplate& aRow, const uCardStatus* aCardStatus, int aiCostType,
+                                   int aiCost, int aiAttack, int aiAttackColorType, int aiHealth, int aiHealthColorType,
                                    int aiLevel) {
     const bool hidden = aRow.miTID == _DEFINE::siHideMinionTID;
     _ObjMinion->SetActive(true);

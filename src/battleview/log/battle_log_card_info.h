@@ -60,5 +60,6 @@ private:
            _ImgNumMinionLevel, _ObjMininonRace, _LabelMininonRace, _ObjSkill, _SpriteSkill, _LabelSkillName,
            _LabelSkillDesc, _ObjSkillRange, _LabelSkillRange, _ObjCost, _ObjCostMinionFrame, _ObjCostSkillFrame,
            _ObjCostGold, _ObjCostMana, _ObjCostHp, _ImgNumCost, _ObjChamp, _SpriteChamp, _LabelChampName,
-           _ImgNumChampHealth, _ImgNumChampAPower, _ImgNumChampMPower, _ImgNumChampArmor, _ObjCardBack, _SpriteCardBack);
+           _ImgNumChampHealth, _ImgNumChampAPower, _ImgNumChampMPower, _ImgNumChampArmor, _ObjCardBack,
+           _SpriteCardBack);
 };

@@ -40,7 +40,8 @@ LogPtr uBattleLogUI::CreateBattleLog(const uEvent_Impact& aEvent) {
     const uImpactDataClass& impact = *aEvent.mImpactDataClass;
     LogPtr log;
     if (impact.type == E_ACTOR_TYPE::eAT_MINION) log = CreateTriggerLog(impact.oid);
-    if (impact.type == E_ACTOR_TYPE::eAT_CHAMP) log = CreateCardLog(E_LOG_TYPE::eLT_SKILL, impact.cstat.get(), impact.oid);
+    if (impact.type == E_ACTOR_TYPE::eAT_CHAMP)
+        log = CreateCardLog(E_LOG_TYPE::eLT_SKILL, impact.cstat.get(), impact.oid);
     if (log) AddTargetLogs(*log, &impact);
     return log;
 }

@@ -18,7 +18,8 @@ constexpr float kStickerSeconds = 2, kStickerFadeSeconds = 1;
 void uBattleLogUI::Init() {
     mfBattleLogBarCloseWidth = UIAnchor_Notch::CheckNotchDevice() ? sfBattleLogBarWidth_Notch : sfBattleLogBarWidth;
     SetBattleLogBarWidth(mfBattleLogBarCloseWidth);
-    for (auto* pool : {&mLogBattleSlotPool, &mLogMinionSlotPool, &mLogSkillSlotPool}) pool->Initialize(_PoolBattleLogSlot);
+    for (auto* pool : {&mLogBattleSlotPool, &mLogMinionSlotPool, &mLogSkillSlotPool})
+        pool->Initialize(_PoolBattleLogSlot);
     mLogCardInfoPool.Initialize(_PoolBattleCardInfo);
 }
 

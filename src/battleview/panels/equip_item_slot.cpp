@@ -97,7 +97,8 @@ void uEquipItemSlot::SetEquipItem_Sell(const ItemUI& aItemUI, const uEquipItemTe
 void uEquipItemSlot::SetCarriedItems(std::span<const ItemUI> aSlots, std::span<const Ref<SceneObject>> aEmptyLooks,
                                      std::span<const int> aItemTIDs) {
     for (size_t i = 0; i < aSlots.size(); ++i) {
-        const auto* row = i < aItemTIDs.size() && aItemTIDs[i] != 0 ? FindRow<uEquipItemTemplate>(aItemTIDs[i]) : nullptr;
+        const auto* row =
+            i < aItemTIDs.size() && aItemTIDs[i] != 0 ? FindRow<uEquipItemTemplate>(aItemTIDs[i]) : nullptr;
         aSlots[i]._ObjRoot->SetActive(row != nullptr);
         aEmptyLooks[i]->SetActive(!row);
         if (!row) continue;

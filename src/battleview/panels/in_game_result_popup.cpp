@@ -266,6 +266,7 @@ Routine uInGameResultPopup::CoUpdateLevel(uResultReward aReward, int aiCurrLevel
 }
 
 void uInGameResultPopup::OnClick_Share() {
-    sMGRSystem::Instance()->_sAuthManger()->ShareFacebook(LocalText("etc_share_facebook_title"), LocalText("etc_share_facebook_desc"), {});
+    sMGRSystem::Instance()->_sAuthManger()->ShareFacebook(LocalText("etc_share_facebook_title"),
+                                                          LocalText("etc_share_facebook_desc"), {});
     _sResultReward._ObjShare->SetActive(false);
 }

@@ -25,8 +25,8 @@ public:
         OptionalRef<Sprite> _SpriteBox;
 
         FIELDS(_LabelLevel, _ProgressBarExpOn, _ProgressBarExpOff, _LabelExpOn, _LabelExpOff, _ObjLevelUpReward,
-               _LabelLevelUpReward, _ObjDailyFirstWin, _ObjShare, _ObjBoxOn, _ObjBoxOff, _SpriteBox, _ObjGpOn, _ObjGpOff,
-               _LabelGp, _ObjRemain, _LabelRemainTime);
+               _LabelLevelUpReward, _ObjDailyFirstWin, _ObjShare, _ObjBoxOn, _ObjBoxOff, _SpriteBox, _ObjGpOn,
+               _ObjGpOff, _LabelGp, _ObjRemain, _LabelRemainTime);
     };
 
     static constexpr int siBronzeTopRankTID = 15, siSilverBottomRankTID = 16, siChallengerRankTID = 91;

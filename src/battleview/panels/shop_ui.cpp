@@ -39,7 +39,8 @@ bool IsOnSale(const Item& aItem, bool abIsTutorial) {
 }
 
 void Sort(uShopUI::ItemRows& aItems, E_SHOP_GROUP aeGroup) {
-    std::ranges::sort(aItems, [=](const Item* a, const Item* b) { return uShopUI::SortEquipItem(aeGroup, *a, *b) < 0; });
+    std::ranges::sort(aItems,
+                      [=](const Item* a, const Item* b) { return uShopUI::SortEquipItem(aeGroup, *a, *b) < 0; });
 }
 
 }  // namespace

@@ -122,7 +122,8 @@ private:
     FIELDS(_ObjDim, _TransShop, _TransAnchorLeft, _ObjCloseButton, _ObjCloseGlow, _ObjHideButton, _ObjShowButton,
            _TransShowButtonPivot, _AniCursor, _strCursorAniName, _EquipItemArray, _ObjNonEquipArray, _ObjTabOn,
            _ObjTabOff, _pEquipItemSlot, _ObjScroll, _UIGrid, _ObjSpecialPage, _ObjEmptyPage, _ObjEmptySpecial1,
-           _ObjEmptySpecial2, _EquipSpecial1, _EquipSpecial2, _ObjRemainingTime, _LabelRemainingTime, _BarRemainingTime);
+           _ObjEmptySpecial2, _EquipSpecial1, _EquipSpecial2, _ObjRemainingTime, _LabelRemainingTime,
+           _BarRemainingTime);
     HANDLERS(OnClick_GroupHp, OnClick_GroupMp, OnClick_GroupAtk, OnClick_GroupMag, OnClick_GroupDef,
              OnClick_GroupSpecial, OnClick_EquipItem_0, OnClick_EquipItem_1, OnClick_EquipItem_2, OnClick_EquipItem_3,
              OnClick_EquipItem_Sell_0, OnClick_EquipItem_Sell_1, OnClick_EquipItem_Sell_2, OnClick_EquipItem_Sell_3,

@@ -79,5 +79,10 @@ private:
     int miSelectTribePlayer = kNoTribe, miSelectTribeEnemy = kNoTribe;
 
     FIELDS(_TribeInfoPlayerArray, _TribeInfoEnemyArray, _LabelTirbeTitle, _LabelTirbeDesc);
-    HANDLERS(OnClick_Cancel, OnClick_Tribe_Player_00, OnClick_Tribe_Player_01, OnClick_Tribe_Player_02, OnClick_Tribe_Player_03, OnClick_Tribe_Player_04, OnClick_Tribe_Player_05, OnClick_Tribe_Player_06, OnClick_Tribe_Player_07, OnClick_Tribe_Player_08, OnClick_Tribe_Player_09, OnClick_Tribe_Enemy_00, OnClick_Tribe_Enemy_01, OnClick_Tribe_Enemy_02, OnClick_Tribe_Enemy_03, OnClick_Tribe_Enemy_04, OnClick_Tribe_Enemy_05, OnClick_Tribe_Enemy_06, OnClick_Tribe_Enemy_07, OnClick_Tribe_Enemy_08, OnClick_Tribe_Enemy_09);
+    HANDLERS(OnClick_Cancel, OnClick_Tribe_Player_00, OnClick_Tribe_Player_01, OnClick_Tribe_Player_02,
+             OnClick_Tribe_Player_03, OnClick_Tribe_Player_04, OnClick_Tribe_Player_05, OnClick_Tribe_Player_06,
+             OnClick_Tribe_Player_07, OnClick_Tribe_Player_08, OnClick_Tribe_Player_09, OnClick_Tribe_Enemy_00,
+             OnClick_Tribe_Enemy_01, OnClick_Tribe_Enemy_02, OnClick_Tribe_Enemy_03, OnClick_Tribe_Enemy_04,
+             OnClick_Tribe_Enemy_05, OnClick_Tribe_Enemy_06, OnClick_Tribe_Enemy_07, OnClick_Tribe_Enemy_08,
+             OnClick_Tribe_Enemy_09);
 };
