@@ -102,6 +102,8 @@ public:
     void ClosePopup() override;
     /// Destroys them all without an answer.
     void ClearPopup();
+    /// Hides or shows them all, and the system objects with them. It closes nothing.
+    void ShowPopups(bool abShow) { _mPopupRoot->SetActive(abShow); }
 
     // Toasts
 

@@ -12,6 +12,9 @@ public:
     void Initialized(Ref<UiCamera> aCamera);
     void LoadActionList(const std::string& fileName);
     // TODO(#14): the running group.
+    void LoadActionList(int /*aTutorialType*/) {}
+    void Play(bool /*bForce*/, Action /*completeCallBack*/ = {}) {}
+    void OpenSkipPopup() {}
     bool IsPlaying() const { return false; }
     void Complete(bool /*bForce*/) {}
     bool IsLockCamera() const { return _mbIsLockCamera; }

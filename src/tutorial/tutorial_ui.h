@@ -7,4 +7,5 @@
 class uTutorialUI : public Component {
 public:
     void ShowSFGSubject(bool) {}
+    void SetActiveLockPanel(bool) {}
 };
