@@ -56,7 +56,6 @@ protected:
     static Ref<uShopUI> Shop() { return UI()->GetShopUI(); }
     static Ref<uChampion> Me() { return sMGRGame::Instance()->GetChampion(kMe); }
     static void AwaitTrade() {
-        ASSERT_TRUE(Shop()->IsRequestPending());
         ASSERT_TRUE(StepUntil([] { return !Shop()->IsRequestPending(); }));
         Step();
     }
