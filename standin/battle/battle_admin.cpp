@@ -40,6 +40,11 @@ std::string OrderMatch(const std::string& text, Backend& backend) {
     return ToJson(room->View(room->SeatOf(vid)));
 }
 
-const AdminRoute kRoutes[] = {{"battle-settings", SetBattleSettings}, {"match", OrderMatch}};
+std::string ListFriendRooms(const std::string&, Backend& backend) {
+    return ToJson(backend.battles->OpenRoomNumbers());
+}
+
+const AdminRoute kRoutes[] = {
+    {"battle-settings", SetBattleSettings}, {"match", OrderMatch}, {"friend-rooms", ListFriendRooms}};
 
 }  // namespace

@@ -157,6 +157,14 @@ void BattleHall::Rejoin(const LinkPtr& link, const uPacketData& frame) {
     link->Send(gone);
 }
 
+std::vector<std::string> BattleHall::OpenRoomNumbers() const {
+    std::vector<std::string> numbers;
+    for (const Waiter& waiter : mWaiters) {
+        if (!waiter.roomNumber.empty()) numbers.push_back(waiter.roomNumber);
+    }
+    return numbers;
+}
+
 std::optional<BattleHall::Waiter> BattleHall::TakeWaiter(const std::string& roomNumber) {
     const auto found = std::ranges::find(mWaiters, roomNumber, &Waiter::roomNumber);
     if (found == mWaiters.end()) return std::nullopt;
