@@ -1,7 +1,5 @@
 #include "shop/event_card_craft.h"
 
-#include "account/records/card_info.h"
-#include "account/ui_controller.h"
 #include "platform/ui/sprite.h"
 #include "shop/product_manager.h"
 #include "tests/shop/rewards_test.h"

@@ -1,6 +1,8 @@
 // The fixture for tests of reward screens: a player with a collection, the pictures, and an empty interface.
 #pragma once
 
+#include "account/records/card_info.h"
+#include "account/ui_controller.h"
 #include "data/static_table.h"
 #include "frame/constants.h"
 #include "frame/strings/local_text.h"
@@ -27,7 +29,11 @@ protected:
     }
 
     static ProductContent Gp(int amount) { return {Kind::e_GP, 0, amount, 0}; }
-    static ProductContent Card(int tid, int added = 1, int total = 1) { return {Kind::e_CARD, tid, added, total}; }
+    /// Also gives the player the card, as a reply would have.
+    static ProductContent Card(int tid, int added = 1, int total = 1) {
+        if (const auto card = sMGRUIController::Instance()->FindItem<uCardInfo>(tid)) card->SetIsExist(true);
+        return {Kind::e_CARD, tid, added, total};
+    }
 
     Ref<SceneObject> mUi;
 };
