@@ -33,7 +33,8 @@ TEST_F(RewardsInTheLobby, ASkinFollowsTheCardsAndPacksOpenInTurn) {
     Settle();
 
     Buy(kCardPack, 3);
-    for (const std::string& next : {LocalText("boxopen_remain", 2), LocalText("boxopen_remain", 1), LocalText("boxopen_close")}) {
+    for (const std::string& next :
+         {LocalText("boxopen_remain", 2), LocalText("boxopen_remain", 1), LocalText("boxopen_close")}) {
         RevealAll();
         EXPECT_EQ(TextOf("Buttons/Close/Label"), next);
         Tap("Buttons/Close");
