@@ -1,20 +1,11 @@
 // The drawn frame against one screen-sized textured quad, and the cost of a frame without input, on the gallery.
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-
+#include "bench/support/frames.h"
 #include "platform/app/app.h"
-#include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-constexpr int kSettlingFrames = 300;
-
-/// Of this thread only: the driver's own threads are not our code.
-thread_local int64_t allocations = 0;
 
 constexpr const char* kOneQuad = R"(
 <object name="Baseline">
@@ -33,28 +24,9 @@ public:
     }
     ~HeadlessGame() { App::Shutdown(); }
 
-    static void Settle() {
-        for (int frame = 0; frame < kSettlingFrames; ++frame) App::Frame(App::kFrameSeconds);
-        Graphics::DrawHidden();
-    }
-
 private:
     TempFolder mFolder;
 };
-
-void MeasureFrames(benchmark::State& state, bool drawn) {
-    HeadlessGame::Settle();
-    std::vector<int64_t> counts;
-    for (auto _ : state) {
-        const int64_t before = allocations;
-        App::Frame(App::kFrameSeconds);
-        if (drawn) Graphics::DrawHidden();
-        counts.push_back(allocations - before);
-    }
-    std::ranges::sort(counts);
-    state.counters["median_allocations"] = static_cast<double>(counts[counts.size() / 2]);
-    if (drawn) state.counters["draw_calls"] = Graphics::DrawCalls();
-}
 
 void DrawOneQuad(benchmark::State& state) {
     const HeadlessGame game;
@@ -73,17 +45,3 @@ BENCHMARK_CAPTURE(Gallery, Drawn, true)->UseRealTime()->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(Gallery, Idle, false)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}

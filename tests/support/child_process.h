@@ -14,6 +14,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    pid_t Id() const { return mProcess; }
     void WriteLine(const std::string& line);
     /// Nothing at the end of its output.
     std::optional<std::string> ReadLine();

@@ -1,6 +1,9 @@
 #include "tests/support/game.h"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <fstream>
 
 #include "platform/core/text.h"
 
@@ -68,6 +71,13 @@ void Game::Kill() {
 
 std::string Game::Log() const {
     return Files::Read(mFolder / "log").value_or("");
+}
+
+double Game::ResidentMegabytes() const {
+    constexpr double kMegabyte = 1 << 20;
+    double allPages = 0, residentPages = 0;
+    std::ifstream(Format("/proc/{0}/statm", mProcess.value().Id())) >> allPages >> residentPages;
+    return residentPages * getpagesize() / kMegabyte;
 }
 
 std::string Game::LogTail() const {

@@ -50,6 +50,7 @@ public:
     void Kill();
     const std::string& DataDir() const { return mFolder.Path(); }
     std::string Log() const;
+    double ResidentMegabytes() const;
     void ExpectExceptions(int count) { mExpectedExceptions += count; }
 
     void Step(int frames = 1, bool realtime = false);
