@@ -1,11 +1,19 @@
-// Offers an idle player to skip a scripted match.
+// Tells an idle player that a scripted match is about to be skipped, and answers OK when its time is up.
 #pragma once
 
 #include "frame/popup/base_popup.h"
 
-// TODO(#14): build it.
+class Label;
+
 class uInGameTutorialSkipPopup : public uBasePopup {
 public:
-    void Initialize(ResultCallback aCallback) { mCallback = std::move(aCallback); }
+    void Initialize(ResultCallback aCallback);
     bool OneTimePopup() const override { return true; }
+
+private:
+    Routine CoCountDown();
+
+    Ref<Label> _LabelTime;
+
+    FIELDS(_LabelTime);
 };

@@ -17,6 +17,7 @@ public:
     void SetText(std::string_view astrText) { SetLabelText(astrText); }
     void SetLabelText(std::string_view astrText);
     void SetBGScale();
+    Ref<Sprite> SpriteBG() const { return _SpriteBG; }
 
     /// The callback runs when it has closed again.
     void Open(Action aCallback = {});

@@ -33,6 +33,10 @@ public:
     void OnClick_Close_Filter() {}
     void ClosePreview() {}
 
+    int EditDeckCardCnt() const { return 0; }
+    void DragOnly_Tutorial(bool) {}
+    void ShowPreview_Tutorial(int /*aiCardTID*/) {}
+
 private:
     Ref<IDeckEditUIManager> mManager;
 };

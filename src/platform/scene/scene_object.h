@@ -21,6 +21,13 @@ public:
     static int Index(std::string_view name);
     static const std::string& Name(int index);
     static uint32_t Mask(std::string_view name) { return 1u << Index(name); }
+
+    /// A widget on such a layer is drawn as if it were on its parent's: the layer decides only whether it is touched.
+    static void MakeTouchOnly(std::string_view name) { sTouchOnly |= Mask(name); }
+    static bool IsTouchOnly(int index) { return (sTouchOnly >> index & 1) != 0; }
+
+private:
+    static inline uint32_t sTouchOnly = 0;
 };
 
 /// Which of the per-frame hooks a component overrides, so that the others cost nothing.

@@ -16,6 +16,7 @@ namespace {
 struct Surroundings {
     Placement placement;
     int panelOrder = -1;
+    int layer = 0;
     std::optional<Rect> clip;
     /// A pressed button shrinks about a point of the world.
     Vector3 pressedAt{0};
@@ -92,7 +93,8 @@ private:
         if (around.placement.IsFadedOut()) return;
         const int order = mVisited++;
         if (around.placement.panel == &object) around.panelOrder = order;
-        const bool seen = mCamera->Sees(object.Layer());
+        if (!Layers::IsTouchOnly(object.Layer())) around.layer = object.Layer();
+        const bool seen = mCamera->Sees(around.layer);
 
         const Panel* clipper = nullptr;
         const size_t firstOwn = mEntries.size();
