@@ -95,7 +95,7 @@ void uLobbyScene::CloseDailyPrizeUI() {
 }
 
 void uLobbyScene::OpenAttendanceUI(int aiGroupID) {
-    _mAttendanceUI->_mOpenGroupID = aiGroupID;
+    _mAttendanceUI->SetAttendanceGroupID(aiGroupID);
     OpenWindow(*_mAttendanceUI);
 }
 

@@ -19,24 +19,27 @@ constexpr float kDetailScale = 1.5f, kDetailDistance = 500;
 
 }  // namespace
 
-void uProductTooltip::SetProductData(const RewardList& aRow) {
-    _prIconLabel->SetActive(false);
-    Clear();
+void ListRewards(const RewardList& aRow, const SceneObject& aLineTemplate, Grid& aGrid, Sprite& aBack,
+                 std::vector<Ref<uIconLabel>>& aLines) {
+    for (const auto& line : aLines) line->SetActive(false);
     int widest = 0;
     for (int i = 0; i < aRow.GetRewardCount(); ++i) {
-        if (i == std::ssize(_mIconLabels)) AddRow();
-        _mIconLabels[i]->SetLabel(*aRow.GetRewardInfo(i));
-        const auto text = _mIconLabels[i]->Object()->GetComponentInChildren<Label>();
+        if (i == std::ssize(aLines)) {
+            const Ref<SceneObject> line = aLineTemplate.Clone(aGrid.Object());
+            line->ResetLocalTransform();
+            aLines.push_back(line->GetComponent<uIconLabel>());
+        }
+        aLines[i]->SetLabel(*aRow.GetRewardInfo(i));
+        const auto text = aLines[i]->Object()->GetComponentInChildren<Label>();
         widest = std::max(widest, static_cast<int>(text->PrintedSize().x));
     }
-    _GridList->Reposition();
-    _SpriteListBG->SetSize(Vector2(widest + kRowsMarginX, aRow.GetRewardCount() * kRowHeight + kRowsMarginY));
+    aGrid.Reposition();
+    aBack.SetSize(Vector2(widest + kRowsMarginX, aRow.GetRewardCount() * kRowHeight + kRowsMarginY));
 }
 
-void uProductTooltip::AddRow() {
-    const Ref<SceneObject> row = _prIconLabel->Clone(_GridList->Object());
-    row->ResetLocalTransform();
-    _mIconLabels.push_back(row->GetComponent<uIconLabel>());
+void uProductTooltip::SetProductData(const RewardList& aRow) {
+    _prIconLabel->SetActive(false);
+    ListRewards(aRow, *_prIconLabel, *_GridList, *_SpriteListBG, _mIconLabels);
 }
 
 void uProductTooltip::Clear() {

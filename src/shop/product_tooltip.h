@@ -8,6 +8,10 @@ class uIconLabel;
 struct RewardList;
 struct uBoxRewardTemplate;
 
+/// Fills a line for each reward, adding copies of the template to `aLines` as needed, and fits the backing to them.
+void ListRewards(const RewardList& aRow, const SceneObject& aLineTemplate, Grid& aGrid, Sprite& aBack,
+                 std::vector<Ref<uIconLabel>>& aLines);
+
 /// A line for each reward. "prefabUI/SlotUI/prProductTooltip" is one; it grows up and to the right.
 class uProductTooltip : public Component {
 public:
@@ -16,8 +20,6 @@ public:
     void Clear();
 
 private:
-    void AddRow();
-
     Ref<SceneObject> _prIconLabel;
     Ref<Grid> _GridList;
     Ref<Sprite> _SpriteListBG;

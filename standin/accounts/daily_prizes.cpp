@@ -6,8 +6,8 @@
 #include "frame/constants.h"
 #include "standin/accounts/account.h"
 #include "standin/accounts/mailbox.h"
+#include "standin/accounts/rewards.h"
 #include "standin/backend.h"
-#include "standin/refusal.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void Deliver(PrizeProgram& program, Account& account, Backend& backend) {
     program.days += kReceived;
 
     for (const uDailyPrizeTemplate& row : backend.tables.All<uDailyPrizeTemplate>()) {
-        if (row.mi_mart_tid != program.martTid || row.mi_dailyprize_day != day) continue;
+        if (row.mi_mart_tid != program.martTid || row.mi_dailyprize_day != day || row.mb_dailyprize_sp) continue;
         SendBoxByMail(account, backend, row.mi_box_tid, E_MAIL_SENDER_TYPE::e_DAILY_PRIZE,
                       std::to_string(program.martTid));
         ++account.unseenPrizes;
@@ -29,12 +29,16 @@ void Deliver(PrizeProgram& program, Account& account, Backend& backend) {
 
 }  // namespace
 
-void StartDailyPrizes(Account& account, Backend& backend, int martTid) {
-    const auto& running = account.prizePrograms;
-    Require(std::ranges::find(running, martTid, &PrizeProgram::martTid) == running.end(), ReturnCode::AlreadyOwned,
-            "the program is running");
+std::vector<ProductContent> StartDailyPrizes(Account& account, Backend& backend, int martTid) {
+    std::erase_if(account.prizePrograms, [&](auto& program) { return program.martTid == martTid; });
     account.prizePrograms.push_back({.martTid = martTid, .firstDay = backend.clock.Today()});
     DeliverDailyPrizes(account, backend);
+
+    Rewards atOnce(account, backend);
+    for (const uDailyPrizeTemplate& row : backend.tables.All<uDailyPrizeTemplate>()) {
+        if (row.mi_mart_tid == martTid && row.mb_dailyprize_sp) atOnce.Box(row.mi_box_tid);
+    }
+    return atOnce.Granted();
 }
 
 void DeliverDailyPrizes(Account& account, Backend& backend) {

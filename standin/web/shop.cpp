@@ -4,6 +4,7 @@
 #include "net/records/shop_records.h"
 #include "platform/core/md5.h"
 #include "platform/core/text.h"
+#include "standin/accounts/daily_prizes.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/rewards.h"
 #include "standin/backend.h"
@@ -121,8 +122,10 @@ ShopBuyProductAck BuyProduct(const ShopBuyProductReq& request, Account& account,
     ShopBuyProductAck ack;
     ack.product_id = row->mi_tid;
     ack.added_product_pocket.emplace();
-    for (int i = 0; i < count; ++i) ack.added_product_pocket->push_back(Rewards(account, backend).List(*row).Granted());
-    // TODO(#17): start a daily prize's programme.
+    for (int i = 0; i < count; ++i) {
+        ack.added_product_pocket->push_back(IsDailyPrize(*row) ? StartDailyPrizes(account, backend, row->mi_tid)
+                                                               : Rewards(account, backend).List(*row).Granted());
+    }
     TellBalances(ack, account);
     return ack;
 }

@@ -109,8 +109,8 @@ TEST_F(Events, ADailyPrizeIsSentOnTheDaysThatThePlayerComes) {
     EXPECT_EQ(programs[0]->ID, 903) << "the owned one first";
     EXPECT_EQ(programs[1]->ID, 901);
     EXPECT_FALSE(programs[1]->IsExist());
-    EXPECT_EQ(programs[0]->DataCnt(), programs[0]->LastDay());
-    int day = 0;
+    EXPECT_EQ(programs[0]->DataCnt(), programs[0]->LastDay() + 1) << "the prize of the purchase comes first";
+    int day = 1;
     for (const auto state : {RECEIVE, FAIL, RECEIVE, PROGRESS}) EXPECT_EQ(programs[0]->GetData(day++)->State(), state);
 
     mStandIn.AdvanceClock(26 * kDay);
