@@ -8,6 +8,7 @@ EngineTest::EngineTest(AppOptions options) : mExpectedExceptions(EngineLog::Exce
     if (!options.seed) options.seed = 1;
     options.settings.try_emplace("Language", "en");
     options.settings.try_emplace("TimeZone", "UTC");
+    options.settings.try_emplace("SkipTutorial", "true");
     App::Init(std::move(options));
 }
 

@@ -40,7 +40,7 @@ struct View {
 /// exception, and must quit cleanly. With VELLOMAR_SHOTS=DIR in the environment, `Shot` keeps pictures there.
 class Game {
 public:
-    /// The language is English and the seed 1, unless the flags say otherwise.
+    /// The language is English, the seed 1 and the tutorials are skipped, unless the flags say otherwise.
     explicit Game(std::vector<std::string> flags = {});
     ~Game();
 

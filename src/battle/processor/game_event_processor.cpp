@@ -9,6 +9,7 @@
 #include "battle/events/turn_events.h"
 #include "battle/model/json_records.h"
 #include "platform/core/random.h"
+#include "tutorial/battle/tutorial_events.h"
 
 using enum E_PING_STATE;
 
@@ -122,10 +123,9 @@ void uGameEventProcessor::Dispatch(E_PACKET_INDEX::Index aIndex, std::string_vie
         case ePI_EMOTION: return json_process(Parse<uJson_Emotion>(astrJsonData));
         case ePI_CHANGE_CARD: return json_process(ParseList<uCardChange>(astrJsonData));
         case ePI_SHUTDOWN_COUNT: return json_process(Parse<uJson_ShutDownCount>(astrJsonData));
-        // TODO(#14): parse `uEvent_TutorialNext`, `uEvent_TutorialUI` and `uEvent_TutorialResult`.
-        case ePI_TUTORIAL_NEXT:
-        case ePI_TUTORIAL_UI:
-        case ePI_TUTORIAL_RESULT: return;
+        case ePI_TUTORIAL_NEXT: return json_process(Parse<uEvent_TutorialNext>(astrJsonData));
+        case ePI_TUTORIAL_UI: return json_process(Parse<uEvent_TutorialUI>(astrJsonData));
+        case ePI_TUTORIAL_RESULT: return json_process(Parse<uEvent_TutorialResult>(astrJsonData));
     }
 }
 

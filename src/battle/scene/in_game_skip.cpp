@@ -19,9 +19,9 @@ namespace {
 constexpr int kQuestionDepth = 15, kOfferDepth = 16;
 constexpr int kFirstTutorial = 101;
 
-/// While a tutorial plays, only its layer takes touches.
+/// While guidance plays only its layer takes touches, and the script may start some under an open popup.
 void RaiseAboveTutorial(const Ref<uBasePopup>& popup) {
-    if (sMGRTutorial::Instance()->IsPlaying()) popup->Object()->SetLayerWithChildren(Layers::Index(kTutorialLayer));
+    popup->Object()->SetLayerWithChildren(Layers::Index(kTutorialLayer));
 }
 
 }  // namespace

@@ -18,11 +18,10 @@ REGISTER_COMPONENT(uDiceRollUI);
 
 namespace {
 
-constexpr int kLowStep = 1, kHighStep = 2;
-/// Where the high step begins: normally, and while the player's dice are weighted low.
-constexpr float kHalf = 0.5f, kWeightedThreshold = 0.9f;
+/// Where the high step begins while the player's dice are weighted low.
+constexpr float kWeightedThreshold = 0.9f;
 constexpr float kIdleAlpha = 0.6f;
-constexpr float kFadeSeconds = 0.5f, kScriptedStopDelay = 0.1f;
+constexpr float kScriptedStopDelay = 0.1f;
 
 }  // namespace
 

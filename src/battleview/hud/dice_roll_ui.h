@@ -30,6 +30,11 @@ public:
     float _fAlphaLeft = 1, _fAlphaRight = 0;
 
 protected:
+    static constexpr int kLowStep = 1, kHighStep = 2;
+    /// Where the high step begins.
+    static constexpr float kHalf = 0.5f;
+    static constexpr float kFadeSeconds = 0.5f;
+
     Routine CoRollAlpha();
     Routine CoRollSprite();
     /// Draws the gauge until it has reached the value.

@@ -100,6 +100,8 @@ protected:
     void TrackBoard(int aiNoCellFlags, int aiNoShopFlags);
     /// Has a value in the frame of a release during a choice: what was tapped, or empty for a tap outside the targets.
     std::optional<Ref<iTouchObject>> TrackChoice();
+    /// It is among the targets of the pending choice.
+    bool IsOnOffer(const Ref<iTouchObject>& aTouchObject) const;
     /// Hands it to the skill's choice, or else to the summon's.
     void SelectTarget(const Ref<iTouchObject>& aTouchObject);
 

@@ -105,8 +105,11 @@ std::optional<Ref<iTouchObject>> sMGRGameTouch::TrackChoice() {
 
     if (!hit || hit != mTouchObject) return Ref<iTouchObject>();
     // The home, centre and hidden cells can always be touched.
-    const bool offered = Holds(miSkillCardCID != -1 ? mSkillCellTargetList : mSummonCellTargetList, hit);
-    return offered || hit->GetObjectType() != E_OBJECT_TYPE::eOT_CELL ? hit : nullptr;
+    return IsOnOffer(hit) || hit->GetObjectType() != E_OBJECT_TYPE::eOT_CELL ? hit : nullptr;
+}
+
+bool sMGRGameTouch::IsOnOffer(const Ref<iTouchObject>& aTouchObject) const {
+    return Holds(miSkillCardCID != -1 ? mSkillCellTargetList : mSummonCellTargetList, aTouchObject);
 }
 
 void sMGRGameTouch::SelectTarget(const Ref<iTouchObject>& aTouchObject) {

@@ -51,6 +51,7 @@ protected:
     /// False when the popup is in that phase already.
     bool EnterPhase(E_RESULT_PHASE aeResultPhase);
     void ShowChampion(Sprite& aSprite) const;
+    void PlayOutcomeSound() const;
     /// Hides the emblem when there is no such rank.
     static void SetRankUI(const Ref<uMatchGrade>& aMatchGrade, int aiRankTID, int aiChallengerScore, int aiRanking);
     void SetLevelUI(const uResultReward& aReward, ProgressBar& aBar, int aiLevel, float afExp, float afMaxExp) const;
@@ -87,7 +88,6 @@ private:
     void ShowDefeat();
     void ShowDraw();
     void ShowRankChange(const Ref<uMatchGrade>& aMatchGrade);
-    void PlayOutcomeSound() const;
     void ShowRewardPage(const uResultReward& aReward, const std::string& astrAniName);
     void ShowExperience(const uResultReward& aReward);
     Routine CoStartCountUp(uResultReward aReward);

@@ -4,6 +4,8 @@
 #include "battle/processor/game_event_processor_wait.h"
 #include "net/socket/common_event_processor.h"
 #include "net/socket/lobby_event_processor.h"
+#include "tutorial/battle/tutorial_processors.h"
+#include "tutorial/game_event_processor_sfg_pilot.h"
 
 using enum E_PROCESSOR_TYPE;
 
@@ -13,7 +15,9 @@ std::shared_ptr<uGameEventProcessor> CreateProcessor(E_PROCESSOR_TYPE type) {
     switch (type) {
         case ePT_GAME_1706: return std::make_shared<uGameEventProcessor_Game>();
         case ePT_RECONN_WAIT: return std::make_shared<uGameEventProcessor_Wait>();
-        // TODO(#14): ePT_TUTORIAL_1, ePT_TUTORIAL_2 and ePT_SFG_PILOT.
+        case ePT_TUTORIAL_1: return std::make_shared<uGameEventProcessor_Tutorial1>();
+        case ePT_TUTORIAL_2: return std::make_shared<uGameEventProcessor_Tutorial2>();
+        case ePT_SFG_PILOT: return std::make_shared<uGameEventProcessor_SFG_Pilot>();
         default: Debug::LogError("이곳은 올 수 없습니다!!!"); return nullptr;
     }
 }

@@ -36,7 +36,7 @@ XmlNode* FindSlot(XmlNode& object) {
 XmlNode* FindCounterpart(XmlNode& object, size_t count, const XmlNode& wanted) {
     for (size_t i = 0; i < count; ++i) {
         XmlNode& child = object.children[i];
-        if (child.name != wanted.name) continue;
+        if (child.name != wanted.AttributeOr("replaces", wanted.name)) continue;
         if (child.name != "object" ||
             (wanted.Attribute("name") && child.AttributeOr("name") == *wanted.Attribute("name")))
             return &child;
@@ -47,6 +47,8 @@ XmlNode* FindCounterpart(XmlNode& object, size_t count, const XmlNode& wanted) {
 /// Lays `top` over `base`: a component of the same class, or a child of the same name, is merged; the rest is added.
 void Merge(XmlNode& base, XmlNode top, bool useSlot) {
     for (auto& [key, value] : top.attributes) base.SetAttribute(key, std::move(value));
+    base.RemoveAttribute("replaces");
+    base.name = top.name;
     base.origin = top.origin;
     const size_t inherited = base.children.size();
     std::vector<XmlNode> added;
