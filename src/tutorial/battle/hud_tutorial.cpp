@@ -109,5 +109,5 @@ void uIngameButtonUI_Tutorial::OnClick_EndTurnButton() {
 
 void uIngameButtonUI_Tutorial::OnClick_Skip() {
     sMGRGameSound::Instance()->PlayUISnd("Ui_Common_1001");
-    if (const auto scene = uBaseScene::CurrScene()) scene->OnClick_Escape();
+    if (const auto scene = uScene::CurrScene()) scene->OnClick_Escape();
 }
