@@ -51,8 +51,8 @@ Game::~Game() {
 }
 
 void Game::Start() {
-    std::vector<std::string> command = {"vellomar", "--headless", "--control",  "--data-dir",
-                                        DataDir(),  "--set",      "Language=en", "--set", "SkipTutorial=true"};
+    std::vector<std::string> command = {"vellomar", "--headless",  "--control", "--data-dir",       DataDir(),
+                                        "--set",    "Language=en", "--set",     "SkipTutorial=true"};
     if (std::ranges::count(mFlags, "--seed") == 0) command.insert(command.end(), {"--seed", "1"});
     command.insert(command.end(), mFlags.begin(), mFlags.end());
     mProcess.emplace(std::move(command), mFolder / "log");

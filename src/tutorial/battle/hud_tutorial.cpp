@@ -31,7 +31,8 @@ constexpr ScriptedRoll kRolls[] = {{3, 0.3f, 3}, {9, 0.3f, 9}, {16, 0.7f, 16}};
 
 /// Null at a step that has none.
 const ScriptedRoll* CurrentRoll() {
-    const auto roll = std::ranges::find(kRolls, sMGRTutorial_InGame::Instance()->GetTutorialStep(), &ScriptedRoll::step);
+    const auto roll =
+        std::ranges::find(kRolls, sMGRTutorial_InGame::Instance()->GetTutorialStep(), &ScriptedRoll::step);
     return roll == std::end(kRolls) ? nullptr : roll;
 }
 
@@ -88,7 +89,8 @@ void uMulliganUI_Tutorial::Open() {
 
 void uMulliganUI_Tutorial::OnClick_Card(int aiIndex) {
     const Ref<uChampion> player = sMGRGame::Instance()->GetChampion(sMGRGame::Instance()->PlayerUserID());
-    const Ref<uCard> card = aiIndex >= 0 && aiIndex < player->CardCount() ? player->GetHandCardList()[aiIndex] : nullptr;
+    const Ref<uCard> card =
+        aiIndex >= 0 && aiIndex < player->CardCount() ? player->GetHandCardList()[aiIndex] : nullptr;
     if (!card) return Debug::LogWarning(Format("uMulliganUI_Tutorial // no card at {0}", aiIndex));
     card->CallbackClick()(card);
     _ObjMulliganButtons->SetActive(false);
