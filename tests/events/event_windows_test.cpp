@@ -1,3 +1,4 @@
+#include "account/badge_types.h"
 #include "account/records/reward_box_info.h"
 #include "data/static_table.h"
 #include "platform/app/device.h"
@@ -125,7 +126,8 @@ TEST_F(EventWindows, AWindowWhoseListFailsGivesTheLobbyBack) {
 }
 
 TEST_F(EventWindows, ADailyPrizeScrollsToTodayAndLosesItsBarWhenItEnds) {
-    EnterLobby(Format(R"({{"prizePrograms":[{{"martTid":902,"firstDay":{0}}}]}})", kNoon / kDay - 27));
+    EnterLobby(Format(R"({{"prizePrograms":[{{"martTid":902,"firstDay":{0},"days":"{1}"}}]}})", kNoon / kDay - 27,
+                      std::string(28, '1')));
     OpenWindow("Menu/DailyPrize");
     EXPECT_TRUE(IsTextShown("Day 28"));
     EXPECT_FALSE(IsTextShown("Day 5") || IsShown("ShortNotice"));

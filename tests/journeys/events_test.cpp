@@ -97,7 +97,7 @@ TEST_F(Events, TheLegendCardIsCrafted) {
 
 TEST_F(Events, AnOwnedDailyPrizeShowsItsDaysAndAnotherIsBought) {
     EnterLobby(
-        Format(R"({{"gem":0,"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"101"}}]}})", kNoon / kDay - 3),
+        Format(R"({{"gem":0,"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"1011"}}]}})", kNoon / kDay - 3),
         "Google");
     OpenWindow("Menu/DailyPrize");
     mGame.WaitText("24d 11h left");
