@@ -22,6 +22,8 @@ public:
             mGame.Key("escape");
             mGame.Step(kFadeFrames);
         }
+        // The control channel keeps the log until a wait has passed it, and that would count as growth.
+        mGame.WaitLog("WorldScene.openAction");
         mPlayer.PlayToResult();
         mPlayer.LeaveResult();
         WaitForLobby(mGame);

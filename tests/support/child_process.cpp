@@ -43,10 +43,9 @@ ChildProcess::~ChildProcess() {
     close(mOutput);
 }
 
-void ChildProcess::WriteLine(const std::string& line) {
+bool ChildProcess::WriteLine(const std::string& line) {
     const std::string bytes = line + "\n";
-    if (write(mInput, bytes.data(), bytes.size()) != std::ssize(bytes))
-        throw std::runtime_error("the program has gone");
+    return write(mInput, bytes.data(), bytes.size()) == std::ssize(bytes);
 }
 
 std::optional<std::string> ChildProcess::ReadLine() {

@@ -15,7 +15,10 @@ public:
     ~ChildProcess();
 
     pid_t Id() const { return mProcess; }
-    void WriteLine(const std::string& line);
+    /// Until it has been waited for.
+    bool IsRunning() const { return mProcess > 0; }
+    /// False when the program has gone.
+    bool WriteLine(const std::string& line);
     /// Nothing at the end of its output.
     std::optional<std::string> ReadLine();
     void CloseInput();

@@ -69,6 +69,10 @@ void Game::Kill() {
     mProcess.reset();
 }
 
+bool Game::HasQuitCleanly() {
+    return !mProcess->IsRunning() && mProcess->Wait() == 0;
+}
+
 std::string Game::Log() const {
     return Files::Read(mFolder / "log").value_or("");
 }
@@ -90,8 +94,9 @@ std::string Game::LogTail() const {
 }
 
 std::string Game::Send(const std::string& line) {
-    mProcess.value().WriteLine(line);
-    if (auto answer = mProcess->ReadLine()) return std::move(*answer);
+    if (mProcess.value().WriteLine(line)) {
+        if (auto answer = mProcess->ReadLine()) return std::move(*answer);
+    }
     throw std::runtime_error(
         Format("the game ended with status {0} during {1}\n{2}", mProcess->Wait(), line, LogTail()));
 }

@@ -48,6 +48,8 @@ public:
     void Start();
     void Quit();
     void Kill();
+    /// After a request has thrown: whether that was because the game had ended by itself, with status 0.
+    bool HasQuitCleanly();
     const std::string& DataDir() const { return mFolder.Path(); }
     std::string Log() const;
     double ResidentMegabytes() const;
@@ -72,6 +74,8 @@ public:
     void Key(std::string_view name) { Do("key", "name", name); }
     void Pause(bool paused) { Do("pause", "paused", paused); }
     void Shot(std::string_view name);
+    /// Throws, with the screen and the end of the log.
+    [[noreturn]] void Fail(const std::string& reason);
 
     /// Any line; gives the answer's text and does not judge it.
     std::string Send(const std::string& line);
@@ -111,7 +115,6 @@ private:
     bool IsSlipping(std::string_view key, std::string_view target);
     void TapWhenReady(std::string_view key, std::string_view target);
     std::string LogTail() const;
-    [[noreturn]] void Fail(const std::string& reason);
 
     TempFolder mFolder;
     std::vector<std::string> mFlags;

@@ -31,7 +31,7 @@ MatchPlayer::Prompt MatchPlayer::Peek() {
 MatchPlayer::Prompt MatchPlayer::Await() {
     Prompt prompt = Peek();
     for (const double deadline = mView.time + kPatienceSeconds; prompt == Prompt::Nothing; prompt = Peek()) {
-        if (mView.time > deadline) mGame.WaitShown("anything to do", 0);
+        if (mView.time > deadline) mGame.Fail("the match asks nothing of the player");
     }
     return prompt;
 }

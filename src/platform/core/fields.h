@@ -65,8 +65,8 @@ struct Reflect {
     }
 
     template <class Visitor, class... Fields>
-    static void VisitEach([[maybe_unused]] Visitor& visitor, [[maybe_unused]] const std::string_view* name,
-                          Fields&... fields) {
+    [[gnu::always_inline]] static void VisitEach([[maybe_unused]] Visitor& visitor,
+                                                 [[maybe_unused]] const std::string_view* name, Fields&... fields) {
         (visitor(*name++, fields), ...);
     }
 };

@@ -136,11 +136,13 @@ void ReadJson(JsonValue json, T& value);
 
 /// Reads one member of an object into the field of that name.
 struct JsonMemberReader {
-    const JsonValue::Members& member;
+    std::string_view key;
+    JsonValue value;
 
+    /// Inlined, the names are constants, and comparing them takes an instruction or two.
     template <class T>
-    void operator()(std::string_view name, T& field) {
-        if (name == member.key) ReadJson(member.value, field);
+    [[gnu::always_inline]] void operator()(std::string_view name, T& field) {
+        if (name == key) ReadJson(value, field);
     }
 };
 
@@ -199,7 +201,7 @@ void ReadJson(JsonValue json, T& value) {
     } else if constexpr (Record<T>) {
         if (json.IsNull()) return;
         for (JsonValue::Members members(json); members.Next();) {
-            JsonMemberReader reader{members};
+            JsonMemberReader reader{members.key, members.value};
             Reflect::Visit(value, reader);
         }
     } else {
