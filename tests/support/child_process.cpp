@@ -12,7 +12,7 @@
 #include "platform/core/files.h"
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& logFile) {
-    command[0] = Files::ProgramFolder() + "/" + command[0];
+    if (!command[0].starts_with('/')) command[0] = Files::ProgramFolder() + "/" + command[0];
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -9,7 +9,7 @@
 
 class ChildProcess {
 public:
-    /// `command[0]` is a program beside the test's own. Its stderr goes to `logFile`, or to the test's.
+    /// `command[0]` is a program beside the test's own, or a full path. Its stderr goes to `logFile`, or to the test's.
     explicit ChildProcess(std::vector<std::string> command, const std::string& logFile = "");
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();

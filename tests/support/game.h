@@ -40,8 +40,10 @@ struct View {
 /// exception, and must quit cleanly. With VELLOMAR_SHOTS=DIR in the environment, `Shot` keeps pictures there.
 class Game {
 public:
+    enum class Display { None, Window };
+
     /// The language is English, the seed 1 and the tutorials are skipped, unless the flags say otherwise.
-    explicit Game(std::vector<std::string> flags = {});
+    explicit Game(std::vector<std::string> flags = {}, Display display = Display::None);
     ~Game();
 
     /// Starts it again on the same data folder, after `Quit` or `Kill`.
