@@ -95,7 +95,7 @@ TEST_F(EventWindows, CellsWithoutAStepAreHiddenAndNewMarksLastOneVisit) {
                                           "achList":[{"tid":301,"cnt":1},{"tid":302,"cnt":1}]}]})");
     OpenEvents(kPlayGroup);
     EXPECT_EQ(TextOf("Step1/Target"), "Level 4");
-    EXPECT_FALSE(IsShown("Step2") || IsShown("Step4/Ready/Claim"));
+    EXPECT_FALSE(IsShown("Steps/Step2") || IsShown("Step4/Ready/Claim"));
     EXPECT_FALSE(IsShown("Root/New"));
     EXPECT_FALSE(IsShown("Root/Time")) << "more than a year is left";
 }
