@@ -7,8 +7,8 @@ namespace {
 using testing::StartsWith;
 
 constexpr int kDay = 86400;
-/// Noon of a day early in a month, so that no test meets midnight by chance.
-constexpr int64_t kNoon = 1'801'656'000;
+/// A minute past noon on a day early in a month, so that no test meets midnight by chance.
+constexpr int64_t kNoon = 1'801'656'060;
 
 class Events : public LobbyJourney {
 protected:
