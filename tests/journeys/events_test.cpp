@@ -96,12 +96,11 @@ TEST_F(Events, TheLegendCardIsCrafted) {
 }
 
 TEST_F(Events, AnOwnedDailyPrizeShowsItsDaysAndAnotherIsBought) {
-    EnterLobby(
-        Format(R"({{"gem":0,"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"1011"}}]}})", kNoon / kDay - 3),
-        "Google");
+    EnterLobby(Format(R"({{"prizePrograms":[{{"martTid":901,"firstDay":{0},"days":"1011"}}]}})", kNoon / kDay - 3),
+               "Google");
     OpenWindow("Menu/DailyPrize");
     mGame.WaitText("24d 11h left");
-    EXPECT_EQ(mGame.Look().TextOf("Owned/Program"), "Card Almanac");
+    EXPECT_EQ(mGame.Look().TextOf("Owned/Program"), "Gem Almanac");
     mGame.WaitShown("prDailyPrizeSlot/Missed");
     const Vector2 day = TextAt("Day 11");
     mGame.Pointer("press", day);
@@ -109,18 +108,18 @@ TEST_F(Events, AnOwnedDailyPrizeShowsItsDaysAndAnotherIsBought) {
     mGame.Shot("daily_prize_owned");
     mGame.Pointer("release", day);
 
-    Select("Gem Almanac");
-    EXPECT_EQ(mGame.Look().TextOf("Buy/Row/Label"), "$3.99");
+    Select("Card Almanac");
+    EXPECT_EQ(mGame.Look().TextOf("Buy/Row/Label"), "$4.99");
     mGame.Shot("daily_prize_offer");
-    mGame.Tap("prDailyPrize_Gem/Buy");
-    mGame.WaitShown("prPopup_RandomReward");
-    mGame.Step(60);
-    mGame.Key("escape");
+    const int gp = mStandIn.ReadAccount().gp;
+    mGame.Tap("prDailyPrize_Card/Buy");
+    mGame.Tap("OpenAll");
+    mGame.Tap("Buttons/Close");
     mGame.WaitText("27d 11h left");
     mGame.Step(60);
     mGame.Shot("daily_prize_bought");
     const Account account = mStandIn.ReadAccount();
-    EXPECT_EQ(account.gem, 100) << "only what comes at once";
+    EXPECT_EQ(account.gp - gp, 400) << "only the chest that comes at once";
     EXPECT_EQ(account.prizePrograms.size(), 2);
 }
 

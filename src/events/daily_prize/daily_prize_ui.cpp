@@ -39,7 +39,8 @@ void uDailyPrizeUI::Open() {
     uDummyBaseUI::Open();
     SetActive(true);
     _mToolTip.Hide();
-    StartRoutine(CoOpen());
+    // Not hosted here: after a purchase that gave cards, the box opening keeps the whole lobby inactive.
+    sMGRPlayer::Instance()->StartRoutine(CoOpen());
 }
 
 Routine uDailyPrizeUI::CoOpen() {
