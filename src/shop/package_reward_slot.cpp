@@ -70,6 +70,10 @@ void uPackageRewardSlot::SetRewardSlot(std::string_view aType, std::string_view 
     if (aType == Type::e_EVENT_BOX) ShowBox(tid);
 }
 
+void uPackageRewardSlot::HideName() {
+    _LabelName->SetActive(false);
+}
+
 void uPackageRewardSlot::HideAll() {
     for (const auto& sprite : {_SpriteStar, _SpriteGoods, _SpriteSkin, _SpriteChamp, _SpriteCard})
         sprite->SetActive(false);

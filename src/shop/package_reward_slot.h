@@ -26,6 +26,9 @@ public:
     /// An unknown type, or a TID without a row, draws an empty cell.
     void SetRewardSlot(std::string_view aType, std::string_view aValue, std::string_view aOpt1, std::string_view aOpt2);
 
+    /// Until the next reward is set.
+    void HideName();
+
     void OnPress(bool bPress);
     void OnDragOver() { OnPress(true); }
     void OnDragOut() { OnPress(false); }

@@ -72,8 +72,9 @@ struct DailyState {
     bool wonRanked = false;
 
     std::map<int, int> dailyCardsBought;  ///< By slot.
+    bool dailyCardsSeen = false;
 
-    FIELDS(dailyCardsBought, day, quests, crafts, growthStages, gpPacksBought, shared, wonRanked);
+    FIELDS(dailyCardsBought, dailyCardsSeen, day, quests, crafts, growthStages, gpPacksBought, shared, wonRanked);
 };
 
 /// What the next lobby info tells once.
@@ -81,8 +82,9 @@ struct LobbyNews {
     std::optional<LobbyInfoAck::GameResult> gameResult;
     std::optional<SeasonResult> seasonResult;
     std::vector<int> unlockedChampions;
+    std::vector<int> renewedPackages;
 
-    FIELDS(gameResult, seasonResult, unlockedChampions);
+    FIELDS(gameResult, seasonResult, unlockedChampions, renewedPackages);
 };
 
 struct Account {
@@ -134,6 +136,7 @@ struct Account {
     int unseenPrizes = 0;  ///< Sent since the player last looked at the programs.
 
     std::map<int, int> packagesBought;  ///< By mart row.
+    int64_t offersCheckedAt = 0;
     std::vector<std::string> receipts;  ///< The MD5 of each store receipt that has been granted.
 
     DailyState today;
@@ -147,5 +150,5 @@ struct Account {
            freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
            finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //
            growth, mailbox, mailsSent, prizePrograms, unseenPrizes,                                              //
-           packagesBought, receipts, today, news);
+           packagesBought, offersCheckedAt, receipts, today, news);
 };

@@ -24,6 +24,12 @@ const std::map<std::string_view, int> kGradeByWord = {
     {Word::e_HERO_CARD, 3},   {Word::e_LEGEND_CARD, 4},
 };
 
+const std::map<int, std::string_view> kWordByPocketContent = {
+    {101, Word::e_GP},          {102, Word::e_GEM},        {103, Word::e_LEGEND_POINT}, {200, Word::e_RANDOM_CARD},
+    {201, Word::e_NORMAL_CARD}, {202, Word::e_RARE_CARD},  {203, Word::e_HERO_CARD},    {204, Word::e_LEGEND_CARD},
+    {301, Word::e_CHAMP},       {401, Word::e_CHMAP_SKIN}, {402, Word::e_DICE_SKIN},    {403, Word::e_CARD_BACK},
+};
+
 int DrawGrade(Dice& dice) {
     int grade = 1;
     for (int roll = dice.Below(100); (roll -= kGradePercentages[grade - 1]) >= 0;) ++grade;
@@ -91,6 +97,24 @@ Rewards& Rewards::Box(int boxTid) {
     List(*box);
     --mBoxDepth;
     return *this;
+}
+
+Rewards& Rewards::Product(const uMartTemplate& row) {
+    std::vector<const uPocketTemplate*> pockets;
+    for (const uPocketTemplate& pocket : mBackend.tables.All<uPocketTemplate>()) {
+        if (pocket.mi_group_id == row.mi_pocket_group_id) pockets.push_back(&pocket);
+    }
+    if (pockets.empty()) return List(row);
+    for (const auto& content : mBackend.dice.Pick(pockets)->mPocketDatas) PocketContent(content.Type, content.Value);
+    return *this;
+}
+
+void Rewards::PocketContent(int type, int value) {
+    if (const auto word = kWordByPocketContent.find(type); word != kWordByPocketContent.end()) {
+        Entry({std::string(word->second), std::to_string(value), "", ""});
+    } else if (type != 0) {
+        Card(type, value);
+    }
 }
 
 void Rewards::Entry(const RewardStrData& entry) {

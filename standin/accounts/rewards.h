@@ -8,6 +8,7 @@
 
 struct Account;
 class Backend;
+struct uMartTemplate;
 
 /// Changes the account and notes each item as the replies report it:
 ///
@@ -28,12 +29,15 @@ public:
     /// What a mart row or a box row lists, so that the player gets what the screen showed.
     Rewards& List(const RewardList& row);
     Rewards& Box(int boxTid);
+    /// One unit: a draw from its pocket group, or else what it lists.
+    Rewards& Product(const uMartTemplate& row);
 
     /// One entry for each card and each currency, in the order of their first grant.
     std::vector<ProductContent> Granted() const { return mGranted; }
 
 private:
     void Entry(const RewardStrData& entry);
+    void PocketContent(int type, int value);
     void Note(int type, int tid, int count, int total);
 
     Account& mAccount;

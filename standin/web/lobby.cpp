@@ -8,6 +8,7 @@
 #include "standin/backend.h"
 #include "standin/web/achievements.h"
 #include "standin/web/events.h"
+#include "standin/web/shop.h"
 #include "standin/web/web_api.h"
 
 namespace {
@@ -68,6 +69,7 @@ void TellNewsOnce(LobbyInfoAck& ack, Account& account) {
     ack.game_result = news.gameResult;
     ack.season_result = news.seasonResult;
     ack.champ_unlock_list = news.unlockedChampions;
+    ack.new_packages = news.renewedPackages;
 }
 
 LobbyInfoAck LobbyInfo(const LobbyInfoReq&, Account& account, Backend& backend) {
@@ -81,10 +83,8 @@ LobbyInfoAck LobbyInfo(const LobbyInfoReq&, Account& account, Backend& backend) 
     TellNextLevelReward(ack, account, backend.tables);
     TellWaitingRewards(ack, account, backend);
     TellEvents(ack, account, backend);
+    TellOffers(ack, account, backend);
     TellNewsOnce(ack, account);
-    // TODO(#16): the packages on sale and the daily cards' badge.
-    ack.packages.emplace();
-    ack.new_packages.emplace();
     return ack;
 }
 

@@ -1,4 +1,5 @@
-// The shop.
+#include "standin/web/shop.h"
+
 #include "data/tables/tables.h"
 #include "frame/constants.h"
 #include "net/records/shop_records.h"
@@ -38,10 +39,11 @@ bool IsDailyPrize(const uMartTemplate& row) {
     return row.mi_product_type >= Kind::e_GEM_DAILY_PRIZE && row.mi_product_type <= Kind::e_CARD_DAILY_PRIZE;
 }
 
-ShopGemListAck GemList(const ShopGemListReq&, Account&, Backend& backend) {
+ShopGemListAck GemList(const ShopGemListReq&, Account& account, Backend& backend) {
     std::vector<int> products;
     for (const uMartTemplate& row : backend.tables.All<uMartTemplate>()) {
-        if (row.mi_orderable && row.mi_product_type == E_MART_PRODUCT_TYPE::e_GEM) products.push_back(row.mi_tid);
+        const bool firstPurchase = row.mi_product_type == Kind::e_GEM_FIRST && account.packagesBought[row.mi_tid] == 0;
+        if (row.mi_orderable && (row.mi_product_type == Kind::e_GEM || firstPurchase)) products.push_back(row.mi_tid);
     }
     return {.list = products};
 }
@@ -60,12 +62,26 @@ bool IsPackage(const uMartTemplate& row) {
 }
 
 int PackagesLeft(Account& account, const uMartTemplate& row) {
-    const bool once = row.mi_product_type == Kind::e_ALWAYS_PACKAGE || IsDailyPrize(row);
-    return (once ? 1 : kPackageLimit) - account.packagesBought[row.mi_tid];
+    if (IsDailyPrize(row)) return std::ranges::count(account.prizePrograms, row.mi_tid, &PrizeProgram::martTid) ? 0 : 1;
+    const int limit = row.mi_product_type == Kind::e_ALWAYS_PACKAGE ? 1 : kPackageLimit;
+    return std::max(limit - account.packagesBought[row.mi_tid], 0);
 }
 
-/// A timed package is offered anew whenever its hours have passed.
+/// A timed package is offered anew, with its full stock, whenever its hours have passed.
+void RenewOffers(Account& account, Backend& backend) {
+    const int64_t now = backend.clock.Now(), before = std::exchange(account.offersCheckedAt, now);
+    if (before == 0) return;
+    for (const uMartTemplate& row : backend.tables.All<uMartTemplate>()) {
+        const int period = row.mi_sell_duration * kSecondsPerHour;
+        if (!row.mi_orderable || !IsPackage(row) || IsDailyPrize(row) || period <= 0) continue;
+        if (now / period <= before / period) continue;
+        account.packagesBought.erase(row.mi_tid);
+        if (!Holds(account.news.renewedPackages, row.mi_tid)) account.news.renewedPackages.push_back(row.mi_tid);
+    }
+}
+
 ShopPkgListAck PackageList(const ShopPkgListReq&, Account& account, Backend& backend) {
+    RenewOffers(account, backend);
     ShopPkgListAck ack;
     ack.pkgList.emplace();
     for (const uMartTemplate& row : backend.tables.All<uMartTemplate>()) {
@@ -108,11 +124,12 @@ ShopBuyProductAck BuyProduct(const ShopBuyProductReq& request, Account& account,
     Require(row && row->mi_orderable && row->mi_pay_type != E_MART_PAY_TYPE::e_DISABLE, ReturnCode::NotAvailable,
             "not on sale");
     Require(request.buyCnt >= 1 && request.buyCnt <= kLargestOrder, ReturnCode::BadRequest, "bad count");
+    RenewOffers(account, backend);
     int count = request.buyCnt;
     if (row->mi_pay_type == E_MART_PAY_TYPE::e_CASH) {
-        // What the store has taken money for is never refused.
+        // What the store has taken money for is not refused for its stock.
         count = Redeem(account, *row, request.product_receipt.value_or("")) ? 1 : 0;
-        if (IsPackage(*row) && PackagesLeft(account, *row) > 0) account.packagesBought[row->mi_tid] += count;
+        account.packagesBought[row->mi_tid] += count;
     } else {
         TakeFromStock(account, backend, *row, count);
         Pay(account,
@@ -124,7 +141,7 @@ ShopBuyProductAck BuyProduct(const ShopBuyProductReq& request, Account& account,
     ack.added_product_pocket.emplace();
     for (int i = 0; i < count; ++i) {
         ack.added_product_pocket->push_back(IsDailyPrize(*row) ? StartDailyPrizes(account, backend, row->mi_tid)
-                                                               : Rewards(account, backend).List(*row).Granted());
+                                                               : Rewards(account, backend).Product(*row).Granted());
     }
     TellBalances(ack, account);
     return ack;
@@ -154,6 +171,7 @@ std::vector<DailyMartSlot> DailyCards(Account& account, const Backend& backend) 
 }
 
 DailyMartInfoAck DailyMartInfo(const DailyMartInfoReq&, Account& account, Backend& backend) {
+    account.today.dailyCardsSeen = true;
     return {DailyCards(account, backend), backend.clock.SecondsLeftToday()};
 }
 
@@ -183,3 +201,12 @@ GemToGpAck Exchange(const GemToGpReq& request, Account& account, Backend& backen
 const WebRoute kRoutes[] = {GemList, SaleTimes, PackageList, BuyProduct, DailyMartInfo, DailyMartBuy, Exchange};
 
 }  // namespace
+
+void TellOffers(LobbyInfoAck& ack, Account& account, Backend& backend) {
+    RenewOffers(account, backend);
+    auto& onSale = ack.packages.emplace();
+    for (const uMartTemplate& row : backend.tables.All<uMartTemplate>()) {
+        if (row.mi_orderable && IsPackage(row)) onSale.push_back(row.mi_tid);
+    }
+    ack.badge->dailyMart = account.today.dailyCardsSeen ? 0 : 1;
+}

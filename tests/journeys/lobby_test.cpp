@@ -45,7 +45,7 @@ TEST_F(Lobby, SigningInLandsOnTheBattlePanel) {
     EXPECT_EQ(view.TextOf("Experience/Label"), "40 / 100");
     EXPECT_EQ(view.TextOf("prMatchGrade/Point"), "V");
     EXPECT_EQ(view.TextOf("TopBar/Champion/Name"), "Brakka");
-    EXPECT_THAT(view.TextOf("Streak/Time"), StartsWith("Resets in "));
+    EXPECT_THAT(view.TextOf("Streak/Time"), testing::EndsWith(" left"));
     mGame.WaitShown("Pivot/Figure/Face");
     const auto requests = WebRequests();
     EXPECT_THAT(std::vector(std::ranges::find(requests, "CardListReq"), requests.end()),
