@@ -208,6 +208,25 @@ TEST_F(Shop, AGuestIsStoppedBeforeAPurchaseThatWouldDisappoint) {
     EXPECT_EQ(mStandIn.ReadAccount().gem, 2000 - 50 - 2 * 320 - 300);
 }
 
+class WideShop : public Shop {
+protected:
+    WideShop() : Shop({"--size", "1600x720"}) {}
+};
+
+TEST_F(WideShop, AnAlmanacShowsAsRunningOnceItsBoxIsOpened) {
+    EnterShop("{}", "Google");
+    OpenTab("Packages", "shop_wide");
+    Tap("ToPrizes");
+    const auto items = mGame.Look().items;
+    const auto entry = std::ranges::find(items, "Card Almanac", &View::Item::text);
+    ASSERT_NE(entry, items.end());
+    mGame.Pointer("tap", entry->Centre());
+    Tap("prDailyPrize_Card/Buy");
+    OpenBoxes(1);
+    mGame.WaitShown("Owned/Remaining/Label", 5);
+    EXPECT_EQ(mStandIn.ReadAccount().prizePrograms.size(), 1u);
+}
+
 TEST_F(Shop, APaidPurchaseThatWasInterruptedArrivesOnceAfterARestart) {
     EnterShop(R"({"gem":0})", "Google");
     OpenTab("Goods");

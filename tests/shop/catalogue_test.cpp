@@ -19,8 +19,8 @@ TEST(DailyCardPrice, ComesFromTheFirstAndTheLastCopyInSinglePrecision) {
     for (const Case& each : {Case{100, 5000, 0, 1, 100}, Case{100, 5000, 0, 3, 450}, Case{15, 3333, 0, 3, 58},
                              Case{5, 1500, 0, 4, 24}, Case{50, 1500, 2, 2, 137}}) {
         uMartPopup::DailyCard view;
-        view._mDailyCardInfo =
-            std::make_shared<uDailyCardProduct>(0, DailyMartSlot{.proportion = each.proportion, .cost = each.firstPrice});
+        view._mDailyCardInfo = std::make_shared<uDailyCardProduct>(
+            0, DailyMartSlot{.proportion = each.proportion, .cost = each.firstPrice});
         EXPECT_EQ(view.TotalCardPrice(each.count, each.bought + 1, each.bought + each.count), each.total);
     }
 }
@@ -39,7 +39,7 @@ protected:
     }
     void Answer(std::string_view request, const auto& ack) {
         AckBase reply;
-        reply.data = ToJson(ack);
+        reply.data = RawJson{ToJson(ack)};
         mStandIn.ClearFaults();
         mStandIn.Serve(std::string(request), ToJson(reply));
     }

@@ -151,7 +151,8 @@ void uLobbyShopUI::FillPackageList(bool abFromStart) {
 void uLobbyShopUI::PushPackageSlot(int martTID) {
     const auto* row = FindRow<uMartTemplate>(martTID);
     if (!row) return;
-    const Packages packages = PackagesOf(row->mi_product_type == Kind::e_ALWAYS_PACKAGE ? PACKAGE_ALWAYS : PACKAGE_EVENT);
+    const Packages packages =
+        PackagesOf(row->mi_product_type == Kind::e_ALWAYS_PACKAGE ? PACKAGE_ALWAYS : PACKAGE_EVENT);
     const auto package = std::ranges::find(packages, martTID, &uPackageProduct::ID);
     if (package != packages.end()) _mMartPopup->ShowPackagePopup(*package);
 }
