@@ -34,7 +34,7 @@ Routine uToolBoot::CoPatchTables() {
     const auto patched = std::make_shared<bool>();
     sMGRSystem::Instance()->InitStep([patched] { *patched = true; });
     co_await sMGRSystem::Instance()->CoOpenStep();
-    sMGR_Web::Instance()->Init_Web([] { sMGR_Web::Instance()->request_COREHASH(); });
+    sMGR_Web::Instance()->Init_Web({sMGRSystem::Instance(), &sMGRSystem::RequestCoreHash});
     co_await Until([&] { return *patched; });
 }
 

@@ -9,6 +9,7 @@
 class Sprite;
 class UiCamera;
 class uAuthManager;
+class WebTicket;
 class uLobbyMessage;
 class uProblemReport;
 struct VersionAck;
@@ -40,8 +41,13 @@ public:
     void InitStep(Action Callback_sPatchComplete);
     /// Fetches the connecting info, the hash list and the banner lists.
     Routine CoOpenStep();
+    /// Starts the table patch, which ends in the callback of `InitStep`.
+    void RequestCoreHash();
     void Ack_COREHASH(const std::string& astrJson);
     void Ack_VERSION(const std::string& astrJson);
+    void RequestVersion();
+    /// The title waits for the patch, so a refusal must not be the end of it.
+    Routine CoOfferAgainIfRefused(WebTicket aTicket, Action aRequestAgain);
     /// Patches from the CDN, and asks for the web server's table list when that is not enough.
     Routine CoCheck_BusPatch(std::string aServerCoreHash);
     /// Patches from the web server.

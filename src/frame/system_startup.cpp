@@ -11,6 +11,7 @@
 #include "net/cdn/cdn_hash_list.h"
 #include "net/cdn/connecting_info.h"
 #include "net/records/startup_records.h"
+#include "net/web/retry_box.h"
 #include "net/web/web_manager.h"
 
 namespace {
@@ -73,13 +74,30 @@ Routine sMGRSystem::CoOpenStep() {
     co_await StartRoutine(sEventBannerMgr::Instance()->Init());
 }
 
+void sMGRSystem::RequestCoreHash() {
+    StartRoutine(CoOfferAgainIfRefused(sMGR_Web::Instance()->request_COREHASH(), {this, &sMGRSystem::RequestCoreHash}));
+}
+
+void sMGRSystem::RequestVersion() {
+    StartRoutine(CoOfferAgainIfRefused(sMGR_Web::Instance()->request_VERSION(), {this, &sMGRSystem::RequestVersion}));
+}
+
+Routine sMGRSystem::CoOfferAgainIfRefused(WebTicket aTicket, Action aRequestAgain) {
+    const Ref<uBaseScene> scene = uScene::CurrScene();
+    if (co_await aTicket) co_return;
+    co_await Until([this] { return !GetLastPopup(); });
+    // The error's own handling may lead elsewhere.
+    if (mbChangeSceneLock || scene != uScene::CurrScene()) co_return;
+    OpenRetryBox([aRequestAgain](E_POPUP_RESULT) { aRequestAgain(); });
+}
+
 void sMGRSystem::Ack_COREHASH(const std::string& astrJson) {
     const WebText coreHash = ReadOrEmpty<CoreHashAck>(astrJson).coreHash;
     Debug::LogToFilter("Ack_CoreHash : " + OrEmpty(coreHash), "Network");
     if (coreHash) {
         StartRoutine(CoCheck_BusPatch(*coreHash));
     } else {
-        sMGR_Web::Instance()->request_VERSION();
+        RequestVersion();
     }
 }
 
@@ -94,7 +112,7 @@ Routine sMGRSystem::CoCheck_BusPatch(std::string aServerCoreHash) {
     if (clientHash == aServerCoreHash) {
         CompleteStaticPatch();
     } else {
-        sMGR_Web::Instance()->request_VERSION();
+        RequestVersion();
     }
     Debug::LogToFilterTime("=== Done BusPatch", "InitStep");
 }

@@ -18,6 +18,8 @@ TEST(Window, TakesClicksAndKeysFromTheDisplay) {
     setenv("DISPLAY", (":" + display.ReadLine().value()).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
+    // The desktop's libraries leak, and are unloaded before they could be named in a suppression.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
     {
         Game game({"--scene", "ui_gallery"}, Game::Display::Window);
         Click(game, "Controls/Play");

@@ -156,7 +156,7 @@ void uTitleScene::EditorEndBanner(int) {
 }
 
 void uTitleScene::Callback_WebInit() {
-    sMGR_Web::Instance()->request_COREHASH();
+    sMGRSystem::Instance()->RequestCoreHash();
 }
 
 Routine uTitleScene::PrepareLogin() {

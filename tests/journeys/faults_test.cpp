@@ -1,0 +1,252 @@
+// Whatever becomes of a request, or of the process, the player finds a way back to the lobby and loses nothing.
+// Each request meets one kind of fault here; tools/faults makes it meet them all.
+#include "platform/core/random.h"
+#include "platform/core/text.h"
+#include "standin/accounts/account.h"
+#include "tests/support/lobby_journey.h"
+#include "tests/support/match_player.h"
+
+namespace {
+
+constexpr int kErrorWithBox = 11008, kErrorWithToast = 11005;
+constexpr int kFadeFrames = 40, kRetryBoxFrames = 11 * 60;
+/// Just past noon, early in a month.
+constexpr int64_t kNoon = 1'801'656'060;
+
+struct Harm {
+    const char* name;
+    Fault fault;
+    bool isReported = false;
+};
+
+const Harm kHarms[] = {{"Refused", {.retCode = kErrorWithBox}},
+                       {"NoData", {.body = R"({"retCode":0})"}},
+                       {"Garbled", {.garbled = true}},
+                       {"Toast", {.retCode = kErrorWithToast}},
+                       {"WrongData", {.body = R"({"retCode":0,"data":[1]})"}, true},
+                       {"Empty", {.empty = true}},
+                       // Last, since it takes ten real seconds.
+                       {"Silent", {.hold = true}}};
+
+/// How a player brings a request about.
+struct Route {
+    const char* request;
+    /// From the lobby: paths, or texts after a quote. With none, the game's start sends the request.
+    std::vector<std::string> taps = {};
+    const char* account = "{}";
+    const char* provider = "Guest";
+};
+
+constexpr const char* kRegular = R"({"daysSeen":3,"matches":4,"freeBoxesOpened":4})";
+constexpr const char* kCrafter =
+    R"({"gp":2500,"cards":[{"id":20010100,"level":1,"count":12},{"id":20010110,"level":1,"count":12}]})";
+
+const Route kRoutes[] = {
+    {"CoreHashReq"},
+    {"LoginReq"},
+    {"MyStatusReq"},
+    {"CardListReq"},
+    {"ChampListReq"},
+    {"SkinListReq"},
+    {"LobbyInfoReq"},
+    {"ProfileReq"},
+    {"PushListReq"},
+    {"AchieveListEventReq"},
+    {"ShopGemListReq"},
+    {"AchieveListTutorReq"},
+    {"ChampDeckReq"},
+    {"MyStatusReq", {"Matches/Ranked"}},
+    {"JoinRoomReq", {"Matches/Ranked"}},
+    {"GameResultReq", {"Matches/Training", "Left/Top/Options", "Body/GiveUp"}},
+    {"BoxOpenReq", {"Menu/FreeBox"}},
+    {"AchieveListEventReq", {"Menu/Events"}},
+    {"AchieveRewardStepEventReq", {"Menu/Events", "'Seven Days in Vellomar", "Next/Claim"}, kRegular},
+    {"AchieveRewardEventReq", {"Menu/Events", "'Tournament Week", "Step0/Ready/Claim"}, kRegular},
+    {"EventCardCraftReq", {"Menu/Events", "prEventCardCraft/Craft", "prPopup_EventCardCraft/Body/Ok"}, kCrafter},
+    {"DailyPrizeListReq", {"Menu/DailyPrize"}},
+    {"DailyMartInfoReq", {"Row/Tabs/Shop", "ToDaily"}},
+    {"DailyMartBuyReq", {"Row/Tabs/Shop", "ToDaily", "prDailyCardSlot/Body", "Daily/Buy"}},
+    {"ShopPkgListReq", {"Row/Tabs/Shop", "Tabs/Packages/Button"}},
+    {"ShopBuyProductReq", {"Row/Tabs/Shop", "Tabs/Goods/Button", "ToGP", "prGoodsSlot/GP", "Goods/Buy"}},
+    {"ShopBuyProductReq", {"Row/Tabs/Shop", "Tabs/Goods/Button", "prGoodsSlot/Gem", "Goods/Buy"}, "{}", "Google"},
+};
+
+class Mishaps : public LobbyJourney {
+protected:
+    Mishaps() {
+        mStandIn.SetClock(kNoon);
+        mStandIn.SetBattle({.rankWaitMs = 0});
+    }
+
+    /// Says OK to what is asked and otherwise presses back, until the match buttons can be used. A game that quits on
+    /// an OK is started again.
+    void FindTheWayHome() {
+        constexpr int kMostMoves = 150;
+        for (int move = 0; move < kMostMoves; ++move) {
+            try {
+                if (IsHomeAfterAMove(move)) return;
+            } catch (const std::runtime_error&) {
+                if (!mGame.HasQuitCleanly()) throw;
+                mGame.Start();
+            }
+        }
+        mGame.Fail("there is no way home");
+    }
+
+    void Follow(const std::vector<std::string>& taps) {
+        for (const std::string& tap : taps) {
+            mGame.Step(kFadeFrames);
+            if (!tap.starts_with('\'')) {
+                mGame.Tap(tap);
+                continue;
+            }
+            mGame.WaitText(tap.substr(1));
+            const auto items = mGame.Look().items;
+            const auto item = std::ranges::find(items, tap.substr(1), &View::Item::text);
+            ASSERT_NE(item, items.end());
+            mGame.Pointer("tap", item->Centre());
+        }
+    }
+
+private:
+    bool IsHomeAfterAMove(int move) {
+        mGame.Step(kFadeFrames);
+        const View view = mGame.Look();
+        if (view.CanTouch("Matches/Ranked")) return true;
+        for (const char* button :
+             {"Dismiss", "OkRow/Ok", "prIngameResult_0731/Continue", "Body/GiveUp", "OpenAll", "Buttons/Close",
+              "Offer/Download", "Terms/Start", "Terms/AgreeAll", "GuestWarning/Confirm", "SignIn/Guest"}) {
+            if (view.CanTouch(button)) return mGame.Try("tap", "path", button), false;
+        }
+        constexpr int kMovesPerBack = 4;
+        if (move % kMovesPerBack == 0) mGame.Key("escape");
+        if (move % kMovesPerBack == 2) mGame.Try("tap", "path", "Row/Tabs/Battle");
+        return false;
+    }
+};
+
+struct Mishap {
+    const Route* route;
+    const Harm* harm;
+};
+
+std::vector<Mishap> ChosenMishaps() {
+    std::vector<Mishap> chosen;
+    for (const Route& route : kRoutes) {
+        if (!std::getenv("VELLOMAR_ALL_FAULTS")) {
+            chosen.push_back({&route, &kHarms[chosen.size() % (std::size(kHarms) - 1)]});
+            continue;
+        }
+        for (const Harm& harm : kHarms) chosen.push_back({&route, &harm});
+    }
+    return chosen;
+}
+
+class WebFault : public Mishaps, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(WebFault, LeavesAWayOn) {
+    const Route& route = *GetParam().route;
+    EnterLobby(route.account, route.provider);
+    Fault fault = GetParam().harm->fault;
+    fault.on = Format("/{0}", route.request);
+    mStandIn.ForgetRequests();
+    mStandIn.Order(fault);
+
+    if (route.taps.empty()) Restart();
+    Follow(route.taps);
+    mGame.WaitUntil([&](const View&) { return !mStandIn.Requests(fault.on).empty(); });
+    FindTheWayHome();
+
+    // Nothing invisible is left in the way, and the next request is heard.
+    mStandIn.ClearFaults();
+    mGame.Step(kRetryBoxFrames);
+    FindTheWayHome();
+    mGame.Tap("Matches/Training");
+    mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
+    // A reply of the wrong shape is a fault of the server, and is meant to open the problem report.
+    if (GetParam().harm->isReported) mGame.ExpectExceptions(mGame.Look().exceptions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, WebFault, testing::ValuesIn(ChosenMishaps()), [](const auto& test) {
+    return Format("{0}_{1}_{2}", static_cast<int>(test.param.route - kRoutes), test.param.route->request,
+                  test.param.harm->name);
+});
+
+TEST_F(Mishaps, ARefusedTableListIsAskedForAgain) {
+    mStandIn.Set({.staleCoreHash = true});
+    mStandIn.Order({.on = "/VersionReq", .retCode = kErrorWithToast});
+    FindTheWayHome();
+    EXPECT_EQ(mStandIn.Requests("/VersionReq").size(), 2u);
+}
+
+TEST_F(Mishaps, AGameKilledAtAnyMomentOfThePatchStillStarts) {
+    RandomSource random(1);
+    for (int kill = 0; kill < 12; ++kill) {
+        for (int moments = random.Range(1, 30); moments > 0; --moments) {
+            mGame.Step(random.Range(1, 12));
+            if (!mGame.Try("tap", "path", "Offer/Download") && mGame.Try("tap", "path", "Terms/AgreeAll"))
+                mGame.Try("tap", "path", "Terms/Start");
+        }
+        mGame.Kill();
+        mGame.Start();
+    }
+    FindTheWayHome();
+}
+
+TEST_F(Mishaps, AGameKilledAtAnyMomentOfAPurchaseGetsExactlyWhatWasPaidFor) {
+    constexpr int kGemsEach = 100;
+    EnterLobby(R"({"gem":0})", "Google");
+    for (int frames = 0; frames < 6; ++frames) {
+        Follow({"Row/Tabs/Shop", "Tabs/Goods/Button", "prGoodsSlot/Gem"});
+        mGame.Step(kFadeFrames);
+        mGame.Do("press", "path", "Goods/Buy");
+        mGame.Do("release");
+        mGame.Step(frames);
+        mGame.Kill();
+        mGame.Start();
+        FindTheWayHome();
+        EXPECT_EQ(mStandIn.ReadAccount().gem, kGemsEach * (frames + 1));
+    }
+}
+
+class MatchMishap : public Mishaps, public testing::WithParamInterface<bool> {};
+
+TEST_P(MatchMishap, StrikesInEveryPhaseAndTheMatchIsStillFinished) {
+    using enum MatchPlayer::Prompt;
+    const bool kills = GetParam();
+    constexpr int kNever = BattleSettings::kNoLimit;
+    mStandIn.SetBattle({.loadMs = kNever,
+                        .mulliganMs = kNever,
+                        .turnMs = kNever,
+                        .handoverMs = kNever,
+                        .rig = {.maxTurn = 14, .seats = {{{.dice = {3, 6, 6}}}}}});
+    EnterLobby();
+    mGame.Tap("Matches/Training");
+
+    MatchPlayer player(mGame);
+    std::set phasesLeft = {Mulligan, Dice, Shop, Card, Cell, EndTurn, Nothing};
+    for (auto prompt = player.Await(); prompt != Result; prompt = player.Await()) {
+        if (!phasesLeft.erase(prompt)) {
+            player.Answer(prompt);
+            // The opponent's turn is being played back.
+            if (prompt != EndTurn || !phasesLeft.erase(Nothing)) continue;
+            mGame.Step(4 * kFadeFrames);
+        }
+        if (kills) {
+            mGame.Kill();
+            mGame.Start();
+        } else {
+            mStandIn.Match({.cut = true});
+            mGame.WaitShown("OkRow/Ok");
+            mGame.Tap("OkRow/Ok");
+        }
+    }
+    EXPECT_THAT(phasesLeft, testing::IsEmpty());
+    EXPECT_THAT(mStandIn.Match().complaints, testing::IsEmpty());
+    player.LeaveResult();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MatchMishap, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Kill" : "Cut"; });
+
+}  // namespace
