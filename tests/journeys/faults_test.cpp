@@ -172,6 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Each, WebFault, testing::ValuesIn(ChosenMishaps()), [](
                   test.param.harm->name);
 });
 
+TEST_F(Mishaps, TheRetryOfAQuietRequestLeavesNoIndicatorBehind) {
+    EnterLobby();
+    mStandIn.Order({.on = "/AchieveListEventReq", .empty = true});
+    OpenWindow("Menu/Events");
+    mGame.Tap("OkRow/Ok");
+    mGame.Tap("prAttendance/Window/Close");
+}
+
 TEST_F(Mishaps, ARefusedTableListIsAskedForAgain) {
     mStandIn.Set({.staleCoreHash = true});
     mStandIn.Order({.on = "/VersionReq", .retCode = kErrorWithToast});

@@ -125,13 +125,18 @@ Routine sMGR_Web::CoAskToRetry() {
     bRetryPopup = true;
     const Ref<uMessagePopup> box = OpenRetryBox({this, &sMGR_Web::Callback_RetrySend});
     // A scene change destroys the box unanswered.
-    while (bRetryPopup && box) co_await NextFrame();
+    while (bRetryPopup && box) {
+        // A request that is queued meanwhile raises the indicator, which would cover the box.
+        HideIndicator();
+        co_await NextFrame();
+    }
     bRetryPopup = false;
 }
 
 void sMGR_Web::Callback_RetrySend(E_POPUP_RESULT aResult) {
     if (aResult != E_POPUP_RESULT::ePR_OK) return;
     sMGRSystem::Instance()->SetConnectingDelay(_DEFINE::sfConnectMarkDelayTime);
+    mbRetryIndicator = true;
     bRetryPopup = false;
 }
 
@@ -145,6 +150,8 @@ void sMGR_Web::EventWebParser(const std::string& astrRequest, const std::string&
     const std::string name = WithoutSuffix(astrRequest);
     Debug::LogNet(Format("[Web Recv] /{0} Phasing Class: {1}", name, MaskSecrets(astrJson)));
     const WebTicket ticket = TicketInFlight(name);
+    // The handlers of a request that shows no indicator of its own would leave it up.
+    if (std::exchange(mbRetryIndicator, false)) HideIndicator();
     try {
         if (name == E_REQUEST::eRT_LOGIN) StoreLogin(astrJson);
         if (HasHandlers(name)) CallbackHandler(name, astrJson);

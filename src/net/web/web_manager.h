@@ -161,4 +161,5 @@ private:
     float mfTryRequestTime = 0;
     bool mRecvSequence = true;
     bool bRetryPopup = false;
+    bool mbRetryIndicator = false;
 };
