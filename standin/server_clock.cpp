@@ -33,6 +33,11 @@ int ServerClock::Month() const {
     return DateTime::FromUnixSeconds(Now()).Month();
 }
 
+int ServerClock::Season() const {
+    const DateTime now = DateTime::FromUnixSeconds(Now());
+    return now.Year() * kMonthsPerYear + now.Month() - 1;
+}
+
 int ServerClock::SecondsLeftThisMonth() const {
     using namespace std::chrono;
     const year_month_day today{sys_days(days(Today()))};

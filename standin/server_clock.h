@@ -9,6 +9,7 @@ class Database;
 class ServerClock {
 public:
     static constexpr int kSecondsPerDay = 24 * 60 * 60;
+    static constexpr int kMonthsPerYear = 12;
 
     explicit ServerClock(Database& database);
 
@@ -20,6 +21,9 @@ public:
     int SecondsLeftToday() const { return kSecondsPerDay - static_cast<int>(Now() % kSecondsPerDay); }
     /// From 1 to 12.
     int Month() const;
+    /// Counts months, without starting over in a new year.
+    int Season() const;
+    static int MonthOf(int season) { return season % kMonthsPerYear + 1; }
     /// Seasons and events end with the calendar month.
     int SecondsLeftThisMonth() const;
     /// 0 for a time that has passed.

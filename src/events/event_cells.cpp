@@ -4,6 +4,7 @@
 #include "data/static_table.h"
 #include "frame/constants.h"
 #include "frame/strings/local_text.h"
+#include "frame/widgets/icon_label.h"
 #include "frame/widgets/ui_util.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
@@ -30,6 +31,14 @@ void ShowGoods(const Ref<Sprite>& aSprite, Label& aAmount, const uBoxRewardTempl
 
 std::string EndTimeText(double adSeconds) {
     return LocalText("event_dailylogin_end_time", uUIUtil::GetTimeText(adSeconds));
+}
+
+void ShowBoxLines(const std::vector<Ref<uIconLabel>>& aLines, const uBoxRewardTemplate& aBox) {
+    for (int i = 0; i < std::ssize(aLines); ++i) {
+        const RewardStrData* reward = aBox.GetRewardInfo(i);
+        aLines[i]->SetActive(reward != nullptr);
+        if (reward) aLines[i]->SetLabel(*reward);
+    }
 }
 
 const uBoxRewardTemplate* FindFilledBox(int aiBoxTID) {
@@ -61,19 +70,26 @@ void DetailTooltip::Hide() const {
 }
 
 void uMenuSlotBase::ShowEntry(const uEventBaseInfo& aInfo, bool abSelected) {
-    _LabelTitle->SetText(LocalText(aInfo.NameKey()));
+    ShowTitle(aInfo.NameKey(), abSelected);
+    ShowCountdown(aInfo, abSelected);
+}
+
+void uMenuSlotBase::ShowTitle(std::string_view astrKey, bool abSelected) {
+    _LabelTitle->SetText(LocalText(astrKey));
     Vector3 position = _mRoot->LocalPosition();
     position.x = abSelected ? kSelectedX : 0;
     _mRoot->SetLocalPosition(position);
     _SpriteOnBG->SetActive(abSelected);
-    ShowCountdown(aInfo, abSelected);
 }
 
 void uMenuSlotBase::ShowCountdown(const uEventBaseInfo& aInfo, bool abSelected) {
-    const double left = aInfo.Event_RemainTime();
-    const bool counts = left > 0 && left < kLongestCountdown;
+    ShowTimeLeft(aInfo.Event_RemainTime(), abSelected, EndTimeText);
+}
+
+void uMenuSlotBase::ShowTimeLeft(double adSeconds, bool abSelected, std::string (*aToText)(double)) {
+    const bool counts = adSeconds > 0 && adSeconds < kLongestCountdown;
     _LabelTime->SetActive(counts);
-    if (counts) _LabelTime->SetText(Format(abSelected ? "[FFCD56]{0}" : "[29C7C0]{0}", EndTimeText(left)));
+    if (counts) _LabelTime->SetText(Format(abSelected ? "[FFCD56]{0}" : "[29C7C0]{0}", aToText(adSeconds)));
 }
 
 void uDaySlotBase::ShowKind(int aiKind) {

@@ -1,4 +1,4 @@
-// What the cells of the events window and of the daily prize window have in common.
+// What the cells of the windows in this folder have in common.
 #pragma once
 
 #include "frame/attach.h"
@@ -8,12 +8,20 @@ class Label;
 class Sprite;
 class Toggle;
 class uEventBaseInfo;
+class uIconLabel;
 class uProductTooltip;
 struct uBoxRewardTemplate;
 
 /// "3d 5h left".
 std::string EndTimeText(double adSeconds);
 
+/// The value of a progress bar; 0 over a target of 0.
+inline float ShareOf(int aiCount, int aiTarget) {
+    return aiTarget == 0 ? 0 : static_cast<float>(aiCount) / static_cast<float>(aiTarget);
+}
+
+/// Gives each line a reward of the box, as far as both go, and hides the others.
+void ShowBoxLines(const std::vector<Ref<uIconLabel>>& aLines, const uBoxRewardTemplate& aBox);
 /// Null when the row is missing or gives nothing.
 const uBoxRewardTemplate* FindFilledBox(int aiBoxTID);
 void ShowBoxPicture(const Ref<Sprite>& aSprite, const uBoxRewardTemplate& aBox);
@@ -39,8 +47,10 @@ public:
 
 protected:
     void ShowEntry(const uEventBaseInfo& aInfo, bool abSelected);
-    /// What has ended, or lasts another year, shows none.
+    void ShowTitle(std::string_view astrKey, bool abSelected);
     void ShowCountdown(const uEventBaseInfo& aInfo, bool abSelected);
+    /// What has ended, or lasts another year, shows none.
+    void ShowTimeLeft(double adSeconds, bool abSelected, std::string (*aToText)(double));
 
     Ref<SceneObject> _mRoot;
     Ref<Label> _LabelTitle, _LabelTime;

@@ -11,6 +11,7 @@
 #include "net/records/collection_records.h"
 #include "net/records/lobby_records.h"
 #include "net/records/mail_records.h"
+#include "net/records/match_records.h"
 
 // These records are stored as JSON, so a new field needs only a default. Times are seconds of the `ServerClock`.
 
@@ -104,6 +105,8 @@ struct Account {
     int bestRankPoint = 0;
     int challengerScore = 0;
     int challengerPlace = 0;
+    int season = 0;  ///< The `ServerClock::Season` that the rank belongs to.
+    std::optional<RankingInfo> lastSeason;
     int matches = 0;
     int wins = 0;
     int winStreak = 0;
@@ -145,7 +148,7 @@ struct Account {
     FIELDS(vid, nick, nickChanges, createdAt, blockedUntil, daysSeen,                                            //
            gp, gem, lp, exp,                                                                                     //
            rankPoint, bestRankPoint, challengerScore, challengerPlace, matches, wins, winStreak, lastMatch,      //
-           minionsSummoned, skillsUsed, upgrades, boxesOpened,                                                   //
+           minionsSummoned, skillsUsed, upgrades, boxesOpened, season, lastSeason,                               //
            cards, champions, skins, skinsInUse,                                                                  //
            freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
            finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //

@@ -4,6 +4,7 @@
 #include "frame/constants.h"
 #include "standin/accounts/account.h"
 #include "standin/accounts/daily_prizes.h"
+#include "standin/accounts/seasons.h"
 #include "standin/backend.h"
 
 namespace {
@@ -18,15 +19,22 @@ std::vector<Quest> DealQuests(Backend& backend) {
 
     std::vector<Quest> quests;
     for (int slot = 0; slot < kQuestSlots && !pile.empty(); ++slot) {
-        Quest& quest = quests.emplace_back();
-        quest.slotId = slot;
-        quest.tid = backend.dice.Pick(pile);
-        std::erase(pile, quest.tid);
+        quests.push_back(NewQuest(backend.dice.Pick(pile), slot, backend.tables));
+        std::erase(pile, quests.back().tid);
     }
     return quests;
 }
 
 }  // namespace
+
+Quest NewQuest(int tid, int slot, const Tables& tables) {
+    const auto* row = tables.Find<uAchievementTemplate>(tid);
+    Quest quest;
+    quest.tid = tid;
+    quest.slotId = slot;
+    quest.special = row && row->mb_ach_special_reward;
+    return quest;
+}
 
 void StartDayIfNew(Account& account, Backend& backend) {
     const int64_t day = backend.clock.Today();
@@ -36,4 +44,5 @@ void StartDayIfNew(Account& account, Backend& backend) {
     account.today.day = day;
     account.today.quests = DealQuests(backend);
     DeliverDailyPrizes(account, backend);
+    StartSeasonIfNew(account, backend);
 }

@@ -3,6 +3,10 @@
 
 struct Account;
 class Backend;
+struct Quest;
+class Tables;
+
+Quest NewQuest(int tid, int slot, const Tables& tables);
 
 /// Counts the day, empties `Account::today` and deals the day's quests.
 void StartDayIfNew(Account& account, Backend& backend);

@@ -5,6 +5,7 @@
 #include "standin/accounts/deeds.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/rewards.h"
+#include "standin/accounts/seasons.h"
 #include "standin/backend.h"
 
 namespace {
@@ -21,17 +22,8 @@ constexpr int kRankSteps[] = {-1, 1, 0};
 /// A defeat sooner than this earns nothing, so that giving up does not pay.
 constexpr int kFewestTurns = 4;
 constexpr int kStreakForBonus = 3;
-constexpr int kChallengerRank = 91;
 constexpr int kChallengerScorePerStep = 10;
 constexpr int kBoxSlots = 4;
-
-void RankChallengers(Backend& backend) {
-    std::vector<Account*> challengers = backend.accounts.All();
-    std::erase_if(challengers, [](const Account* account) { return account->rankPoint < kChallengerRank; });
-    std::ranges::stable_sort(challengers, std::greater(), &Account::challengerScore);
-    int place = 0;
-    for (Account* account : challengers) account->challengerPlace = ++place;
-}
 
 void MoveOnLadder(GameResultAck& result, Account& account, Backend& backend, Verdict verdict) {
     account.winStreak = verdict == kVictory ? account.winStreak + 1 : 0;

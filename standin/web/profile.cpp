@@ -1,6 +1,7 @@
 // The player's record and reminders.
 #include "net/records/account_records.h"
 #include "standin/accounts/holdings.h"
+#include "standin/accounts/seasons.h"
 #include "standin/backend.h"
 #include "standin/web/web_api.h"
 
@@ -10,12 +11,12 @@ enum PushCondition { kAlways = 1, kAttendance = 2, kGpCardPack = 3 };
 constexpr int kReminderDays = 3;
 
 ProfileAck Profile(const ProfileReq&, Account& account, Backend& backend) {
-    const auto favourite = std::ranges::max_element(account.champions, {}, &OwnedChampion::matches);
+    const RankingInfo standing = StandingOf(account);
     return {.seasonLeftSec = backend.clock.SecondsLeftThisMonth(),
             .winCnt = account.wins,
-            .champ = favourite == account.champions.end() ? 0 : favourite->tid,
+            .champ = standing.champType,
             .curRankPoint = account.rankPoint,
-            .bestRankPoint = std::max(account.bestRankPoint, account.rankPoint)};
+            .bestRankPoint = standing.bestRank};
 }
 
 PushInfo Reminder(PushCondition condition, const char* time, const std::string& key) {

@@ -2,6 +2,7 @@
 #include "data/tables/progression_tables.h"
 #include "frame/constants.h"
 #include "standin/accounts/account.h"
+#include "standin/accounts/daily_reset.h"
 #include "standin/backend.h"
 #include "standin/web/web_api.h"
 
@@ -25,8 +26,7 @@ QuestRefreshAck RefreshQuest(const QuestRefreshReq& request, Account& account, B
     const std::vector<int> pile = QuestsNotDealt(quests, backend.tables);
     Require(!pile.empty(), ReturnCode::NotAvailable, "there is no other quest");
 
-    quest->tid = backend.dice.Pick(pile);
-    quest->cnt = 0;
+    *quest = NewQuest(backend.dice.Pick(pile), request.slotId, backend.tables);
     for (Quest& each : quests) each.refresh = 1;
     return {.quest = *quest, .tid_removed = request.tid};
 }

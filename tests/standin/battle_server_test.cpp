@@ -113,7 +113,7 @@ TEST_F(BattleServer, RankedResultsReachTheAccount) {
     const GameResultAck challenger = PlayRanked(true);
     EXPECT_EQ(challenger.add_rank_point, 0);
     EXPECT_EQ(challenger.challenger_score, 10);
-    EXPECT_EQ(challenger.ranking, 1);
+    EXPECT_EQ(challenger.ranking, 21) << "behind the twenty rivals";
 }
 
 TEST_F(BattleServer, TheAutomaticPlayerStepsInWhenNobodyComesAndAServerMoveIsFollowed) {

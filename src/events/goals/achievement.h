@@ -1,8 +1,11 @@
 // The window of achievements.
 #pragma once
 
+#include "events/goals/achievement_slot.h"
 #include "frame/popup/dummy_base_ui.h"
 #include "net/records/product_content.h"
+
+class uAccordionTabMgr;
 
 class AchievementUIManager {
 public:
@@ -13,17 +16,39 @@ protected:
     ~AchievementUIManager() = default;
 };
 
-// TODO(#17): build it.
-class uAchievement : public uDummyBaseUI {
+class uAchievement : public uDummyBaseUI, public AchieveSlotManager {
 public:
     void SetManager(Ref<AchievementUIManager> aManager) { mManager = std::move(aManager); }
     UITYPE UIType() const override { return UITYPE::ACHIEVEMENT; }
-    void Open() override { SetActive(true); }
+    void Open() override;
+    void Init() override;
     void Close() override { SetActive(false); }
-    void OnClick_Close() { mManager->CloseAchievementUI(); }
-    void UpdateAchievementList() {}
+
+    void ReciveReward(int aiTID) override;
+    void UpdateReward(const std::string& astrJson);
+    void UpdateAchievementList();
+    /// Only tab 0 has a page.
+    void SelectTab(int aiTabID);
+    void OnClick_Tab(int aiTabID);
+    void OnClick_Close();
 
 private:
+    struct Achievement {
+        Ref<SceneObject> _mRoot;
+        Ref<RecyclingGrid> _GridList;
+
+        FIELDS(_mRoot, _GridList);
+    };
+
+    void RequestList();
+    void ShowList();
+
+    Ref<uAccordionTabMgr> _sTabMgr;
+    Achievement _mAchievement;
+    /// The game time of the last request for the list; -1 for none.
+    double _mopenTime = -1;
     Ref<AchievementUIManager> mManager;
+
+    FIELDS(_sTabMgr, _mAchievement);
     HANDLERS(OnClick_Close);
 };

@@ -1,6 +1,7 @@
 // The window of today's quests.
 #pragma once
 
+#include "events/goals/daily_quest_slots.h"
 #include "frame/popup/dummy_base_ui.h"
 #include "net/records/product_content.h"
 
@@ -13,16 +14,28 @@ protected:
     ~DailyQuestUIManager() = default;
 };
 
-// TODO(#17): build it.
-class uDailyQuestUI : public uDummyBaseUI {
+/// It draws the quests of the last lobby information, and asks for no list.
+class uDailyQuestUI : public uDummyBaseUI, public DailyQuestMenuSlotManager, public DailyQuestSlotManager {
 public:
-    void SetManager(Ref<DailyQuestUIManager> aManager) { mManager = std::move(aManager); }
+    void SetManager(Ref<DailyQuestUIManager> aManager) { _mManager = std::move(aManager); }
     UITYPE UIType() const override { return UITYPE::DAILY_QUEST; }
-    void Open() override { SetActive(true); }
+    void Open() override;
+    void Init() override;
     void Close() override { SetActive(false); }
-    void OnClick_Close() { mManager->CloseDailyQuestUI(); }
+
+    void PushMenu(int) override {}
+    void RewardQuest(int aiQuestTID) override;
+    void RefreshQuest(int aiQuestTID, int aiSlotID) override;
+
+    void ShowDailyQuestList();
+    void OpenRandomRewardPopUp(int aBoxTID, const std::vector<ProductContent>& aProducts);
+    void OnClick_Close();
 
 private:
-    Ref<DailyQuestUIManager> mManager;
+    Ref<RecyclingGrid> _mMenuGrid, _mGridAttendace;
+    Ref<Label> _mLableTitle, _mLabelInfo;
+    Ref<DailyQuestUIManager> _mManager;
+
+    FIELDS(_mMenuGrid, _mGridAttendace, _mLableTitle, _mLabelInfo);
     HANDLERS(OnClick_Close);
 };

@@ -1,6 +1,7 @@
 // The mail box.
 #pragma once
 
+#include "events/mail/post_slot.h"
 #include "frame/popup/base_popup.h"
 #include "net/records/product_content.h"
 
@@ -15,19 +16,32 @@ protected:
     ~PostUIManager() = default;
 };
 
-// TODO(#17): build it.
-class uPostUI : public uBasePopup {
+class uPostUI : public uBasePopup, public MailSlotManager {
 public:
-    void SetManager(Ref<PostUIManager> aManager) { mManager = std::move(aManager); }
+    void SetManager(Ref<PostUIManager> aManager);
+    void InitPacketHandler();
+    void ClearPacketHandler();
     bool OneTimePopup() const override { return false; }
-    void OnClick_Close() {
-        mManager->ClosePostUI();
-        Close();
-    }
-    void InitPacketHandler() {}
-    void ClearPacketHandler() {}
+    void Open() override;
+    void Close() override;
+
+    void ReciveMail(int aiMailID) override;
+    void RemoveMail(std::shared_ptr<MailContent> aMail) override;
+    void UpdateMailList();
+    void OnUpdate() override;
 
 private:
+    void Ack_MailList(const std::string& astrJson);
+    void Ack_Mail_Recive(const std::string& astrJson);
+    void OnClick_Close() { Close(); }
+
+    Ref<SceneObject> mObjEmpty, mObjScrollView;
+    Ref<RecyclingGrid> grid;
+    std::vector<std::shared_ptr<MailContent>> mails;
     Ref<PostUIManager> mManager;
+    /// The game time of the last request for the list; 0 for none.
+    double mopenTime = 0;
+
+    FIELDS(mObjEmpty, mObjScrollView, grid);
     HANDLERS(OnClick_Close);
 };
