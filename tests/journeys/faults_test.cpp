@@ -38,6 +38,9 @@ struct Route {
 };
 
 constexpr const char* kRegular = R"({"daysSeen":3,"matches":4,"freeBoxesOpened":4})";
+constexpr const char* kQuester = R"({"exp":150,"matches":3,"wins":1,"today":{"quests":[{"tid":2001,"cnt":3}]}})";
+constexpr const char* kAddressee =
+    R"({"mailsSent":1,"mailbox":[{"mail":{"id":1,"senderType":1,"itemType":1,"itemCnt":300},"expiresAt":1805000000}]})";
 constexpr const char* kCrafter =
     R"({"gp":2500,"cards":[{"id":20010100,"level":1,"count":12},{"id":20010110,"level":1,"count":12}]})";
 
@@ -64,6 +67,15 @@ const Route kRoutes[] = {
     {"AchieveRewardEventReq", {"Menu/Events", "'Tournament Week", "Step0/Ready/Claim"}, kRegular},
     {"EventCardCraftReq", {"Menu/Events", "prEventCardCraft/Craft", "prPopup_EventCardCraft/Body/Ok"}, kCrafter},
     {"DailyPrizeListReq", {"Menu/DailyPrize"}},
+    {"QuestRefreshReq", {"Menu/Quests", "prDailyQuestSlot/Swap"}},
+    {"AchieveRewardReq", {"Menu/Quests", "Normal/Complete"}, kQuester},
+    {"AchieveListReq", {"Menu/Achievements"}},
+    {"AchieveRewardReq", {"Menu/Achievements", "prAchievementSlot/Claim"}, kQuester},
+    {"AchieveListLevelUpReq", {"Player/LevelRewards"}},
+    {"AchieveRewardReq", {"Player/LevelRewards", "Step/Claim"}, kQuester},
+    {"RankingListReq", {"Menu/Ranking"}},
+    {"MailListReq", {"Corner/Mail"}},
+    {"MailReadReq", {"Corner/Mail", "prPostSlot/Root"}, kAddressee},
     {"DailyMartInfoReq", {"Row/Tabs/Shop", "ToDaily"}},
     {"DailyMartBuyReq", {"Row/Tabs/Shop", "ToDaily", "prDailyCardSlot/Body", "Daily/Buy"}},
     {"ShopPkgListReq", {"Row/Tabs/Shop", "Tabs/Packages/Button"}},
