@@ -23,6 +23,8 @@ enum class E_BATTLE_LOAD { eBL_NORMAL, eBL_RECONNECT };
 
 /// -1 stands for "not set".
 struct uInGameSceneValue {
+    static constexpr const char* kDefaultStage = "stage_001";
+
     struct uPlayerInfo {
         std::string mstrNickName;
         int miUserID = -1;  ///< 0 or 1.
@@ -55,7 +57,7 @@ struct uInGameSceneValue {
 
     E_MATCHING_TYPE meMatchingType = E_MATCHING_TYPE::eMT_NONE;
     E_BATTLE_LOAD meBattleLoadType = E_BATTLE_LOAD::eBL_NORMAL;
-    std::string mstrStageSceneName;  ///< Such as "stage_001".
+    std::string mstrStageSceneName;
     std::vector<int> mCellTypeList;
     uPlayerInfo mPlayerInfo;
     uPlayerInfo mEnemyInfo;

@@ -105,7 +105,7 @@ void sMGRPlayer::Ack_AchieveReward(const std::string& astrJson) {
     RefreshDailyQuestBadge();
     const auto isComplete = [](auto& each) { return each.State() == uAchieveInfo::AchieveState::COMPLETE; };
     SetBadgeCnt(BADGE_TYPE::MISSION_ACHIEVE, GetCount<uAchieveInfo>(isComplete));
-    sAnalytics::LogEvent("Daily_Quest");
+    sAnalytics::SetAnalytics_Complete_Daily_Quest(GetBadgeCount(BADGE_TYPE::DAILY_QUEST));
 
     ReceiveProducts(ack->rewardProducts);
     PlayerItemInventory.Sort<uAchieveInfo>(SortAchieveList);

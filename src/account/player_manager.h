@@ -245,6 +245,10 @@ public:
 
     // The match set-up (player_match.cpp)
     uInGameSceneValue& GetInGameSceneValue() { return mInGameSceneValue; }
+    /// These two run the fillers below for a message of the battle server. When it is faulty they give false, with the
+    /// set-up as it was.
+    [[nodiscard]] bool SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BATTLE aPacket);
+    [[nodiscard]] bool SetUpRunningMatch(pack_SNP_RECONN_INFO aPacket);
     void InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType,
                                    std::string astrStageSceneName, std::vector<int> aCellTypeList);
     /// An unknown room type changes nothing.

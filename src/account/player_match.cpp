@@ -71,7 +71,26 @@ bool HasBothPlayers(const auto& aPacket) {
     return false;
 }
 
+std::string StageOf(const WebText& aMapName) {
+    return OrEmpty(aMapName).empty() ? uInGameSceneValue::kDefaultStage : *aMapName;
+}
+
 }  // namespace
+
+bool sMGRPlayer::SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BATTLE aPacket) {
+    if (!HasBothPlayers(aPacket)) return false;
+    InGameSceneValue_Matching(aeMatchingType, E_BATTLE_LOAD::eBL_NORMAL, StageOf(aPacket.map_name), aPacket.cells);
+    return InGameSceneValue_LoadBattle(aPacket);
+}
+
+bool sMGRPlayer::SetUpRunningMatch(pack_SNP_RECONN_INFO aPacket) {
+    const uInGameSceneValue before = mInGameSceneValue;
+    InGameSceneValue_Matching(aPacket.room_type, E_BATTLE_LOAD::eBL_RECONNECT, StageOf(aPacket.map_name),
+                              aPacket.cells);
+    if (InGameSceneValue_ReConnInfo(aPacket)) return true;
+    mInGameSceneValue = before;
+    return false;
+}
 
 void sMGRPlayer::InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType,
                                            std::string astrStageSceneName, std::vector<int> aCellTypeList) {

@@ -91,7 +91,7 @@ void sMGRTutorial_InGame::ProcessLoadBattle(const uJson_Tutorial_LoadBattle& aJs
                                             const std::string& aActionList) {
     const auto player = sMGRPlayer::Instance();
     if (meMatchingType == eMT_TUTORIAL_1 || meMatchingType == eMT_TUTORIAL_2) {
-        player->InGameSceneValue_Matching(meMatchingType, E_BATTLE_LOAD::eBL_NORMAL, "stage_001",
+        player->InGameSceneValue_Matching(meMatchingType, E_BATTLE_LOAD::eBL_NORMAL, uInGameSceneValue::kDefaultStage,
                                           RingWithBushes({1, 9}));
         player->InGameValue_Tutorial(aJsonData, aDeckList);
         sMGR_aEventHub::SetSocketProcessorType(meMatchingType == eMT_TUTORIAL_1 ? ePT_TUTORIAL_1 : ePT_TUTORIAL_2,

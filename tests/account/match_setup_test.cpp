@@ -63,6 +63,8 @@ TEST_F(MatchSetup, ANewMatchFindsThePlayersSideAndNamesATrainingOpponent) {
 
     packet.players.pop_back();
     EXPECT_FALSE(mPlayer.InGameSceneValue_LoadBattle(packet));
+    EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet));
+    EXPECT_EQ(mMatch.meMatchingType, eMT_MATCHING_TRAINING);
 }
 
 TEST_F(MatchSetup, ASnapshotBringsTheUnitsAndTheTurn) {
@@ -94,7 +96,8 @@ TEST_F(MatchSetup, AFaultySnapshotChangesNothing) {
     for (const auto spoil : faults) {
         pack_SNP_RECONN_INFO packet = Snapshot();
         spoil(packet);
-        EXPECT_FALSE(mPlayer.InGameSceneValue_ReConnInfo(packet));
+        EXPECT_FALSE(mPlayer.SetUpRunningMatch(packet));
+        EXPECT_EQ(mMatch.meBattleLoadType, eBL_NORMAL);
         EXPECT_EQ(mMatch.mPlayerInfo.miChampTID, -1);
         EXPECT_EQ(mMatch.miCurrTurnCount, -1);
     }

@@ -227,26 +227,42 @@ TEST_F(WideShop, AnAlmanacShowsAsRunningOnceItsBoxIsOpened) {
     EXPECT_EQ(mStandIn.ReadAccount().prizePrograms.size(), 1u);
 }
 
-TEST_F(Shop, APaidPurchaseThatWasInterruptedArrivesOnceAfterARestart) {
-    EnterShop(R"({"gem":0})", "Google");
+TEST_F(Shop, AGuestLinksAndPaysAndAnInterruptedPurchaseArrivesOnce) {
+    EnterShop(R"({"gem":0})");
     OpenTab("Goods");
     TapCell("prGoodsSlot/Gem", 3);
     EXPECT_THAT(Price("Goods"), HasSubstr("0.99"));
-    mStandIn.Order({.on = "ShopBuyProductReq", .retCode = 11005});
-    Tap("Goods/Buy");
-    EXPECT_EQ(Purchases(), 1u);
-    EXPECT_EQ(mStandIn.ReadAccount().gem, 0);
+    Tap("Goods/Buy", "shop_link_account");
+    Tap("prPopup_UnablePurchase/Body/Google");
+    mGame.WaitLog("Ack_OAUTHSIGN");
+    mGame.Step(40);
 
+    // The gems are granted, but the game is killed before it hears so.
+    TapCell("prGoodsSlot/Gem", 3);
+    mStandIn.Order({.on = "ShopBuyProductReq", .hold = true});
+    mGame.Tap("Goods/Buy");
+    mGame.WaitUntil([&](const View&) { return mStandIn.ReadAccount().gem > 0; });
+    mGame.Kill();
     mStandIn.ClearFaults();
-    Restart();
+    mGame.Start();
     WaitForLobby(mGame);
-    Tap("prPopup_RandomReward/Body/Ok");
-    Restart();
-    WaitForLobby(mGame);
+    EXPECT_EQ(Purchases(), 2u);
     EXPECT_EQ(mStandIn.ReadAccount().gem, 200);
     GoTo("Shop");
     OpenTab("Goods");
     EXPECT_EQ(InCells("prGoodsSlot/Gem").size(), 5u);
+
+    // These are paid for but refused, and are shown when the next start gets them.
+    TapCell("prGoodsSlot/Gem", 0);
+    mStandIn.Order({.on = "ShopBuyProductReq", .retCode = 11005});
+    Tap("Goods/Buy");
+    EXPECT_EQ(mStandIn.ReadAccount().gem, 200);
+    Restart();
+    WaitForLobby(mGame);
+    Tap("prPopup_RandomReward/Body/Ok");
+    EXPECT_EQ(Purchases(), 4u);
+    EXPECT_EQ(mStandIn.ReadAccount().gem, 300);
+    EXPECT_THAT(mGame.Log(), testing::Not(HasSubstr("local:")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "net/records/match_records.h"
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
-#include "tests/support/journey.h"
+#include "tests/support/lobby_journey.h"
 
 using namespace testing;
 
@@ -9,9 +10,9 @@ namespace {
 constexpr size_t kTableCount = 27;
 constexpr const char* kLastReply = "[Web Recv] /AchieveListTutorReq";
 
-class Title : public Journey {
+class Title : public LobbyJourney {
 protected:
-    using Journey::Journey;
+    using LobbyJourney::LobbyJourney;
 
     std::vector<std::string> Fetched(std::string_view part) {
         std::vector<std::string> targets;
@@ -164,6 +165,33 @@ TEST_F(Title, ABlockedPlayerIsToldHowLongAndSignedOut) {
     mGame.WaitShown("SignIn/Guest");
 }
 
+TEST_F(Title, RefusalsAndAClosedRoomStillLeadToAUsableLobby) {
+    mStandIn.Order({.on = "ProfileReq", .retCode = 11005});
+    SignIn();
+    WaitForLobby(mGame);
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(2));
+
+    mStandIn.Arrange(R"({"freeBoxStartedAt":1})");
+    JoinRoomReq join;
+    join.vid = mStandIn.ReadAccount().vid;
+    join.champType = 1;
+    const MyStatusAck status{
+        .myStatus = 1, .dcServerIp = "127.0.0.1", .dcServerPort = mStandIn.Ask(join).dcServerPort, .matchKey = "gone"};
+    mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
+    Restart();
+    mGame.WaitUntil([](const View& view) { return view.Shows("Your match ended"); }, 60, true);
+    mGame.Step(30);
+    mGame.Shot("title_closed_room");
+    mGame.Tap("OkRow/Ok");
+    WaitForLobby(mGame);
+
+    mStandIn.Order({.on = "BoxOpenReq", .retCode = 11005});
+    mGame.Tap("Menu/FreeBox");
+    mGame.WaitText("That is not available now");
+    mGame.Tap("Menu/FreeBox");
+    mGame.WaitShown("OpenAll");
+}
+
 class DeveloperLogin : public Title {
 protected:
     DeveloperLogin() : Title({"--set", "DevLogin=true"}) {}
@@ -175,7 +203,7 @@ protected:
     }
 };
 
-TEST_F(DeveloperLogin, FixedDigitsReturnToTheSameAccount) {
+TEST_F(DeveloperLogin, FixedDigitsReturnToTheSameAccountWithItsLobbyAndReminders) {
     AcceptTerms(mGame);
     AcceptDownload(mGame);
     mGame.WaitText("Server : 개발 서버");
@@ -189,7 +217,18 @@ TEST_F(DeveloperLogin, FixedDigitsReturnToTheSameAccount) {
     EXPECT_THAT(random.nick, StartsWith("RND_"));
     EXPECT_NE(LogInBy("Random").vid, random.vid);
     EXPECT_THAT(LogInBy("Device").nick, StartsWith("VIP_"));
-    EXPECT_EQ(LogInBy("Fixed").vid, fixed.vid);
+
+    mStandIn.Arrange(Format(R"({{"vid":"{0}","freeBoxStartedAt":{1}}})", fixed.vid, mStandIn.Now()));
+    mGame.Tap("Body/Fixed");
+    WaitForLobby(mGame);
+    EXPECT_EQ(mStandIn.ReadAccount().vid, fixed.vid);
+    const View lobby = mGame.Look();
+    EXPECT_EQ(lobby.TextOf("TopBar/Champion/Name"), "Brakka");
+    EXPECT_EQ(lobby.TextOf("Deck/Current/Name"), "Deck 1");
+    EXPECT_TRUE(lobby.Find("Options/Badge/prBadge2/Exclamation/Mark"));
+    EXPECT_THAT(Files::Read(mGame.DataDir() + "/files/notifications.json"),
+                Optional(AllOf(HasSubstr("Your free boxes are full"), HasSubstr(R"("id":99999,)"),
+                               HasSubstr(R"("id":100,)"), HasSubstr(R"("id":302,)"))));
 }
 
 }  // namespace

@@ -79,6 +79,32 @@ TEST_F(ProductTest, AStorePurchaseIsConfirmedOnlyByItsOwnGrant) {
     EXPECT_FALSE(mLog.Has("local:"));
 }
 
+TEST_F(ProductTest, ALateReceiptIsSentUnderItsOwnProduct) {
+    OpenStore();
+    Buy(kGemHandful);
+    const auto* jar = StaticTable::Instance()->GetMartTemplateByProductID("vellomar.gem_jar");
+    Shop().ProcessPurchase({*Store::Get().FindProduct(jar->ms_iap_id), "local:vellomar.gem_jar:1"});
+    ASSERT_TRUE(Finish(Web()->request_PROFILE()));
+    EXPECT_THAT(mStandIn.Requests("ShopBuyProductReq").at(1).body,
+                testing::HasSubstr(Format(R"("product_id":{0},)", jar->mi_tid)));
+}
+
+TEST_F(ProductTest, APurchaseThatCannotBeSubmittedLetsThePlayerGoOn) {
+    OpenStore();
+    Settings::Set("StoreFailure", "UserCancelled");
+    StoreProduct known = *Store::Get().FindProduct("vellomar.gem_handful"), unknown = known;
+    unknown.id = "withdrawn";
+    for (const StorePurchase& purchase : {StorePurchase{known, ""}, StorePurchase{unknown, "receipt"}}) {
+        Shop().BuyProduct(kGemHandful, 1, [](int, const auto&) { ADD_FAILURE(); });
+        ASSERT_TRUE(IsShown("UI/ConnectBlocker"));
+        Shop().ProcessPurchase(purchase);
+        EXPECT_FALSE(IsShown("UI/ConnectBlocker")) << purchase.product.id;
+        Step(2);
+    }
+    ASSERT_TRUE(Finish(Web()->request_PROFILE()));
+    EXPECT_TRUE(mStandIn.Requests("ShopBuyProductReq").empty());
+}
+
 TEST_F(ProductTest, ARepeatedReceiptIsAnsweredButGrantedOnce) {
     mStandIn.LogIn();
     ShopBuyProductReq request;
@@ -122,6 +148,10 @@ TEST_F(ProductTest, ListsAreFilledSortedAndBoughtFrom) {
     EXPECT_EQ(Shop().GetItem<uDailyCardProduct>(0)->PurchaseCnt, 3);
     Ask([](Action done) { Shop().BuyNeedGP(4, 69, done); });
     EXPECT_EQ(std::pair(Shop().UserGP(), Shop().UserGem()), std::pair(1000, 96));
+
+    mStandIn.Order({.on = "DailyMartBuyReq", .body = R"({"retCode":0,"data":{"slotIdx":99,"slot":{},"currGp":7}})"});
+    Ask([](Action done) { Shop().BuyDailyMartProduct(0, 1, done); });
+    EXPECT_EQ(Shop().UserGP(), 7);
 }
 
 using PocketSummary = GameTest;

@@ -11,19 +11,6 @@
 namespace {
 
 constexpr int kHighestPort = 65535;
-constexpr const char* kDefaultStage = "stage_001";
-
-/// False, with the set-up as it was, for information that cannot be used.
-bool SetUpMatch(pack_SNP_RECONN_INFO info) {
-    const auto player = sMGRPlayer::Instance();
-    const uInGameSceneValue before = player->GetInGameSceneValue();
-    const std::string stage = info.map_name.value_or("");
-    player->InGameSceneValue_Matching(info.room_type, E_BATTLE_LOAD::eBL_RECONNECT,
-                                      stage.empty() ? kDefaultStage : stage, info.cells);
-    if (player->InGameSceneValue_ReConnInfo(info)) return true;
-    player->GetInGameSceneValue() = before;
-    return false;
-}
 
 }  // namespace
 
@@ -52,7 +39,7 @@ void uTitleScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     sMGRSystem::Instance()->SetConnecting(false);
     if (aPacket.battle_room_status != 0) {
         _MessagePopupUtil::Show(LocalText("guide_client_error_10"), &_MessagePopupUtil::Callback_TossLobby);
-    } else if (SetUpMatch(aPacket)) {
+    } else if (sMGRPlayer::Instance()->SetUpRunningMatch(aPacket)) {
         sMGRSystem::Instance()->ChangeTossScene(DF_SCENE_NAME::INGAME);
     } else {
         FailReconnect();

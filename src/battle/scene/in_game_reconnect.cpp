@@ -120,11 +120,7 @@ void uInGameScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) 
         _MessagePopupUtil::Show(LocalText("guide_client_error_10"), _MessagePopupUtil::Callback_TossLobby);
         return;
     }
-    const std::string stage = aPacket.map_name.value_or("");
-    sMGRPlayer::Instance()->InGameSceneValue_Matching(aPacket.room_type, E_BATTLE_LOAD::eBL_RECONNECT,
-                                                      stage.empty() ? "stage_001" : stage, aPacket.cells);
-    pack_SNP_RECONN_INFO snapshot = aPacket;
-    if (!sMGRPlayer::Instance()->InGameSceneValue_ReConnInfo(snapshot)) return FailReconnect();
+    if (!sMGRPlayer::Instance()->SetUpRunningMatch(aPacket)) return FailReconnect();
     mbSceneFinalizeDiconnect = false;
     System()->ChangeTossScene(DF_SCENE_NAME::INGAME);
 }

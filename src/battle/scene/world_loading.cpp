@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kDefaultStage = "stage_001";
 constexpr const char* kChallengeStage = "stage_001_sfg";
 constexpr float kMusicFadeSeconds = 2, kFullBarSeconds = 0.2f;
 constexpr int kPreloadedCards = 6;
@@ -45,7 +44,7 @@ std::string SafeStageName(const std::string& name) {
     const auto allowed = [](unsigned char c) { return c == '_' || (c < 0x80 && std::isalnum(c)); };
     if (!name.empty() && std::ranges::all_of(name, allowed)) return name;
     Debug::LogError("uWorldScene // bad stage name : " + name);
-    return kDefaultStage;
+    return uInGameSceneValue::kDefaultStage;
 }
 
 int EffectTypeOf(int skinTID) {
@@ -75,7 +74,7 @@ Routine uWorldScene::CoLoading() {
     const std::string stage = SafeStageName(value.mstrStageSceneName);
     if (stage == kChallengeStage)
         Debug::LogSFG("---------------------------------------------- Scene : stage_001_sfg ---------------");
-    const std::string bundle = "stage/" + (stage == kChallengeStage ? kDefaultStage : stage);
+    const std::string bundle = "stage/" + (stage == kChallengeStage ? uInGameSceneValue::kDefaultStage : stage);
     SetProgress(15);
     co_await CoLoadRecorded(bundle);
     SetProgress(30);

@@ -31,10 +31,6 @@ Ref<sMGR_SocketNet> Socket() {
     return sMGR_SocketNet::Instance();
 }
 
-std::string StageOf(const std::optional<std::string>& mapName) {
-    return mapName && !mapName->empty() ? *mapName : "stage_001";
-}
-
 void ShowDigit(const Ref<Sprite>& sprite, char digit) {
     if (digit >= '0' && digit <= '9') sprite->SetSpriteName(Format("Number_{0}", digit));
 }
@@ -213,10 +209,7 @@ void uMatchingPopup::Process_SNP_MATCHING_FRIEND_GUEST(const pack_SNP_MATCHING_F
 
 void uMatchingPopup::Process_SNP_LOAD_BATTLE(const pack_SNP_LOAD_BATTLE& aPacket) {
     if (meMatchingType == eMT_MATCHING_RANK) sAnalytics::LogEvent("Game_Play");
-    pack_SNP_LOAD_BATTLE load = aPacket;
-    sMGRPlayer::Instance()->InGameSceneValue_Matching(meMatchingType, E_BATTLE_LOAD::eBL_NORMAL, StageOf(load.map_name),
-                                                      load.cells);
-    sMGRPlayer::Instance()->InGameSceneValue_LoadBattle(load) ? Succeed() : ConnectFail();
+    sMGRPlayer::Instance()->SetUpNewMatch(meMatchingType, aPacket) ? Succeed() : ConnectFail();
 }
 
 void uMatchingPopup::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
@@ -225,10 +218,7 @@ void uMatchingPopup::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket
         _MessagePopupUtil::Show("재접속에 문제 생김\n승패가 이미 났거나, 재접속 에러");
         return;
     }
-    pack_SNP_RECONN_INFO snapshot = aPacket;
-    sMGRPlayer::Instance()->InGameSceneValue_Matching(snapshot.room_type, E_BATTLE_LOAD::eBL_RECONNECT,
-                                                      StageOf(snapshot.map_name), snapshot.cells);
-    sMGRPlayer::Instance()->InGameSceneValue_ReConnInfo(snapshot) ? Succeed() : ConnectFail();
+    sMGRPlayer::Instance()->SetUpRunningMatch(aPacket) ? Succeed() : ConnectFail();
 }
 
 void uMatchingPopup::Succeed() {
