@@ -233,8 +233,7 @@ void uCard::Clear(bool abClearStatus, bool abClearGray) {
     mCallbackClick = {};
     _SpriteCardBack->SetActive(true);
     HideFaces();
-    if (_ObjUseMinion) _ObjUseMinion->SetActive(false);
-    if (_ObjUseSkill) _ObjUseSkill->SetActive(false);
+    HideUseMarks();
 }
 
 // Faces
@@ -377,6 +376,16 @@ int uCard::SetCardEnable(bool abEnable) {
 void uCard::SetCardEnable_Mulligan(bool abEnable) {
     if (_ObjUseMinion && IsMinion(mCardTemplate)) _ObjUseMinion->SetActive(abEnable);
     if (_ObjUseSkill && IsSkill(mCardTemplate)) _ObjUseSkill->SetActive(abEnable);
+}
+
+void uCard::HideUseMarks() {
+    if (_ObjUseMinion) _ObjUseMinion->SetActive(false);
+    if (_ObjUseSkill) _ObjUseSkill->SetActive(false);
+}
+
+void uCard::ShowStatEffects() {
+    _ObjAttackEffect->SetActive(true);
+    _ObjHPEffect->SetActive(true);
 }
 
 void uCard::SetDead() {

@@ -65,6 +65,9 @@ public:
     int SetCardEnable(bool abEnable);
     /// Lights it whatever its status.
     void SetCardEnable_Mulligan(bool abEnable);
+    void HideUseMarks();
+    /// A glow behind attack and health, until the face is next set.
+    void ShowStatEffects();
     void SetDead();
     void SetGrayEffect(bool abIsGray);
     void ApplyGray() { SetGrayEffect(true); }

@@ -47,6 +47,9 @@ public:
 
     void SetText(std::string_view astrText);
     std::string GetText() const;
+    Ref<Label> NormalLabel() const { return _NormalLabel; }
+    /// For renaming the tab; most have none.
+    Ref<InputField> InputName() const { return _InputName; }
     void ONClick() { onClickCallback(mID); }
     void AniStateEnter() { mbEndOfAni = true; }
 

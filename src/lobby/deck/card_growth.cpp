@@ -27,6 +27,13 @@ CardPrice CardPrice::OfSkillUnlock() {
     return {kGP, GameValue("skill_active_cost_gp")};
 }
 
+std::optional<CardPrice> CardPrice::OfUpgrade(const uCardInfo& aCard) {
+    const auto* row =
+        StaticTable::Instance()->GetCardLevelUpTemplate(aCard.CardTemplate->miCardGrade, aCard.Level() + 1);
+    if (!row) return std::nullopt;
+    return CardPrice{row->mi_cost_type, row->mi_cost_value};
+}
+
 CardPrice CardPrice::OfCraft(const uCardCraftTemplate& aRow) {
     return OfCraft(aRow, sMGRUIController::Instance()->GetCraftCount(aRow.mi_tid));
 }

@@ -29,6 +29,8 @@ struct CardPrice {
     static constexpr int kGP = 1;
 
     static CardPrice OfSkillUnlock();
+    /// Absent at the highest level.
+    static std::optional<CardPrice> OfUpgrade(const uCardInfo& aCard);
     /// Rises with each craft of that grade today.
     static CardPrice OfCraft(const uCardCraftTemplate& aRow);
     static CardPrice OfCraft(const uCardCraftTemplate& aRow, int aiCraftsToday);
