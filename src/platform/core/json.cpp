@@ -136,8 +136,8 @@ JsonValue::Items::Items(JsonValue array) {
 }
 
 bool JsonValue::Items::Next() {
-    if (mPosition == mEnd) return false;
     auto position = std::bit_cast<dom::array::iterator>(mPosition);
+    if (position == std::bit_cast<dom::array::iterator>(mEnd)) return false;
     value = JsonAccess::Value(*position);
     mPosition = std::bit_cast<Handle>(++position);
     return true;
@@ -151,8 +151,8 @@ JsonValue::Members::Members(JsonValue object) {
 }
 
 bool JsonValue::Members::Next() {
-    if (mPosition == mEnd) return false;
     auto position = std::bit_cast<dom::object::iterator>(mPosition);
+    if (position == std::bit_cast<dom::object::iterator>(mEnd)) return false;
     key = position.key();
     value = JsonAccess::Value(position.value());
     mPosition = std::bit_cast<Handle>(++position);

@@ -136,13 +136,12 @@ void ReadJson(JsonValue json, T& value);
 
 /// Reads one member of an object into the field of that name.
 struct JsonMemberReader {
-    std::string_view key;
-    JsonValue value;
+    const JsonValue::Members& member;
 
     /// Inlined, the names are constants, and comparing them takes an instruction or two.
     template <class T>
     [[gnu::always_inline]] void operator()(std::string_view name, T& field) {
-        if (name == key) ReadJson(value, field);
+        if (name == member.key) ReadJson(member.value, field);
     }
 };
 
@@ -201,7 +200,7 @@ void ReadJson(JsonValue json, T& value) {
     } else if constexpr (Record<T>) {
         if (json.IsNull()) return;
         for (JsonValue::Members members(json); members.Next();) {
-            JsonMemberReader reader{members.key, members.value};
+            JsonMemberReader reader{members};
             Reflect::Visit(value, reader);
         }
     } else {
