@@ -8,6 +8,7 @@
 #include "battleview/cards/card.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/input/game_touch.h"
+#include "devtools/ui_controller_for_tool.h"
 #include "frame/constants_battle.h"
 #include "frame/system_manager.h"
 #include "net/web/web_manager.h"
@@ -40,6 +41,11 @@ Ref<uGameEventProcessor> ShopProcessor() {
     return Processor();
 }
 
+template <class T>
+Ref<sMGRUIController> CreateOnOwnObject() {
+    return SceneObject::Create(TypeName<T>())->template AddComponent<T>();
+}
+
 }  // namespace
 
 Ref<sMGRUIController> sMGRUIController::Instance() {
@@ -49,8 +55,8 @@ Ref<sMGRUIController> sMGRUIController::Instance() {
 
 void sMGRUIController::CreateInstance() {
     if (sinstance) return;
-    // TODO(#18): sMGRUIControllerForTool in "_tool_ui", "sc_test_boxopen", "sc_test_boxopen2" and "sc_test_cardcraft".
-    sinstance = SceneObject::Create(TypeName<sMGRUIController>())->AddComponent<sMGRUIController>();
+    const bool forTool = sMGRUIControllerForTool::ServesScene(Scenes::CurrentName());
+    sinstance = forTool ? CreateOnOwnObject<sMGRUIControllerForTool>() : CreateOnOwnObject<sMGRUIController>();
     sinstance->Initialized();
     sinstance->Object()->MakePersistent();
 }

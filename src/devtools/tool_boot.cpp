@@ -1,5 +1,7 @@
 #include "devtools/tool_boot.h"
 
+#include "account/ui_controller.h"
+#include "frame/loading/loading_img_info.h"
 #include "frame/scene/scene_names.h"
 #include "frame/sound/game_sound.h"
 #include "frame/system_manager.h"
@@ -26,6 +28,9 @@ Routine uToolBoot::CoBoot() {
     }
     co_await CoPatchTables();
     if (!co_await CoOpenBundles()) co_return _LabelStatus->SetText("The bundles cannot be downloaded.");
+    co_await sLoadingImgInfo::Instance()->Init();
+    // Now, while the tool scene is the current one and the tables are there for the dummy data.
+    sMGRUIController::CreateInstance();
     _ObjWaiting->SetActive(false);
     _ObjTool->SetActive(true);
 }

@@ -9,6 +9,7 @@
 #include "frame/scene/base_scene.h"
 #include "frame/start_setting.h"
 #include "net/web/web_manager.h"
+#include "frame/time_scale_keys.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/input.h"
@@ -21,18 +22,7 @@ REGISTER_COMPONENT(sMGRSystem);
 namespace {
 
 constexpr float kFadeBlockAlpha = 0.1f;
-constexpr float kSlowDownFactor = 0.1f;
 constexpr float kSpeedUpStep = 0.5f;
-
-/// "[" slows the game down and "]" speeds it up. Either first undoes the other.
-void FollowTimeScaleKeys() {
-    const float scale = Time::Scale();
-    if (Input::KeyPressed(Key{'['})) {
-        Time::SetScale(scale > 1 ? 1 : scale * kSlowDownFactor);
-    } else if (Input::KeyPressed(Key{']'})) {
-        Time::SetScale(scale < 1 ? 1 : scale + kSpeedUpStep);
-    }
-}
 
 void SetSceneCameraActive(bool active) {
     if (const auto scene = uScene::CurrScene()) scene->SetActiveCamera(active);
@@ -75,7 +65,7 @@ void sMGRSystem::OnUpdate() {
     if (Input::KeyPressed(Key::Escape) && !mbChangeSceneLock) {
         if (const auto scene = uScene::CurrScene()) scene->OnClick_Escape();
     }
-    FollowTimeScaleKeys();
+    FollowTimeScaleKeys(kSpeedUpStep);
     UpdateSavingMode();
 }
 

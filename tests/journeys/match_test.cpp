@@ -166,4 +166,28 @@ TEST_F(Match, TwoFriendsPlayAndOneWhoIsKilledInMidTurnRejoinsAndFinishes) {
     guestPlayer.LeaveResult();
 }
 
+TEST_F(Match, DeveloperForcesASixDrawsAChosenCardAndRunsFast) {
+    BattleSettings settings = Unhurried();
+    settings.developerTools = true;
+    Start(settings);
+    PlayUntil(Prompt::Dice);
+    mGame.Shot("dev_panels");
+    mGame.Tap("DevDice/Faces/Face6");
+    EXPECT_FALSE(mGame.Look().Find("Faces/Face6"));
+    mGame.WaitUntil([&](const View&) { return mStandIn.Match().phase != "dice"; }, 60, true);
+    EXPECT_EQ(mStandIn.Match().Me().cell, 5) << "the first step leads from home onto the ring";
+
+    mGame.Tap("Dev/Speed");
+    EXPECT_EQ(mGame.Look().TextOf("Dev/Speed/Label"), "x3.0");
+    for (Prompt prompt = mPlayer.Await(); prompt == Prompt::Shop; prompt = mPlayer.Await()) mPlayer.Answer(prompt);
+    for (const char* button : {"Dev/Draw", "Groups/Magician"}) mGame.Tap(button);
+    mGame.TapText("Meteor");
+    mGame.WaitUntil([&](const View&) { return mStandIn.Match().Me().hand.back().tid == 10002090; }, 60, true);
+    mGame.Step(60);
+    mGame.Shot("dev_draw");
+    for (const char* button : {"Zero", "DevDraw/Window/Close"}) mGame.Tap(button);
+    mGame.WaitText("Meteor");
+    EXPECT_THAT(mStandIn.Match().refusals, IsEmpty());
+}
+
 }  // namespace

@@ -15,7 +15,7 @@
 #include "battleview/hud/champ_ui.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "data/static_table.h"
-#include "devtools/dev_ui.h"
+#include "devtools/match/dev_ui.h"
 #include "net/socket/socket_manager.h"
 
 namespace {

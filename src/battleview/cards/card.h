@@ -114,6 +114,8 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class uScTestDynamicImgNum;
+
     /// A local position and scale on their way, with a sine ease-out.
     struct Move {
         bool running = false;

@@ -41,7 +41,9 @@ public:
 
     void PushMenu(int aiEventID) override;
     void PusheEventReward(int aiStepTID) override;
-    void NotEnoughGP(int aShortfall) override { _mManager->NotEnoughGP(aShortfall); }
+    void NotEnoughGP(int aShortfall) override {
+        if (_mManager) _mManager->NotEnoughGP(aShortfall);
+    }
     void MoveMart_FreeBox() override { _mManager->MoveMart_CardPack(); }
     /// Claims the step that the server is counting, whichever is named.
     void Reward_StepEvent(int aiStepTID) override;

@@ -1,5 +1,0 @@
-#include "devtools/dev_ui.h"
-
-#include "platform/scene/registry.h"
-
-REGISTER_COMPONENT(uDevUI);
