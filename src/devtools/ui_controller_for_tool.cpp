@@ -16,9 +16,12 @@ constexpr int kUserID = 0, kChampTID = 1, kGold = 10;
 constexpr std::array kEquipment = {50010090, 50010050, 50010040};
 constexpr int kOwnedCards = 20, kCopies = 100, kCardLevel = 1;
 constexpr std::array<int, 13> kDecks[uChampInfo::kDeckCount] = {
-    {10001060, 10001070, 10001080, 10001010, 10001100, 20010280, 20010030, 20010150, 20010130, 20010110, 20010070, 20010230, 20010080},
-    {10001020, 10001020, 10001030, 10001040, 10001050, 20010200, 20010050, 20010060, 20010180, 20010010, 20010170, 20010070, 20010080},
-    {10001010, 10001020, 10001030, 20010020, 20010010, 20010030, 20010050, 20010060, 20010070, 20010080, 20010090, 20010100, 20010110},
+    {10001060, 10001070, 10001080, 10001010, 10001100, 20010280, 20010030, 20010150, 20010130, 20010110, 20010070,
+     20010230, 20010080},
+    {10001020, 10001020, 10001030, 10001040, 10001050, 20010200, 20010050, 20010060, 20010180, 20010010, 20010170,
+     20010070, 20010080},
+    {10001010, 10001020, 10001030, 20010020, 20010010, 20010030, 20010050, 20010060, 20010070, 20010080, 20010090,
+     20010100, 20010110},
 };
 constexpr int kLowStep = 0, kHighStep = 1;
 
@@ -55,14 +58,16 @@ void sMGRUIControllerForTool::CollectChampions() {
     for (const uChampTemplate& row : StaticTable::Instance()->CheckCreated<uChampTemplate>()) {
         const auto champion = std::make_shared<uChampInfo>(true, &row, nullptr);
         for (int i = 0; i < uChampInfo::kDeckCount; ++i)
-            champion->AddChampDeck(std::make_shared<uChampDeck>(i, "", std::vector(kDecks[i].begin(), kDecks[i].end())));
+            champion->AddChampDeck(
+                std::make_shared<uChampDeck>(i, "", std::vector(kDecks[i].begin(), kDecks[i].end())));
         champion->SetIsLoadedDeck(true);
         DummyInventory.InsertItem(champion);
     }
 }
 
 void sMGRUIControllerForTool::Log(std::string_view astrCommand, std::string_view astrDetail) {
-    Debug::Log(Format("----------------Tool {0}----------------{1}{2}", astrCommand, astrDetail.empty() ? "" : " : ", astrDetail));
+    Debug::Log(Format("----------------Tool {0}----------------{1}{2}", astrCommand, astrDetail.empty() ? "" : " : ",
+                      astrDetail));
 }
 
 WebTicket sMGRUIControllerForTool::Unsent(std::string_view astrCommand) {
@@ -70,7 +75,8 @@ WebTicket sMGRUIControllerForTool::Unsent(std::string_view astrCommand) {
     return {};
 }
 
-WebTicket sMGRUIControllerForTool::CompleteEditDeck(int, int, const std::string&, const std::vector<int>&, const std::vector<int>&) {
+WebTicket sMGRUIControllerForTool::CompleteEditDeck(int, int, const std::string&, const std::vector<int>&,
+                                                    const std::vector<int>&) {
     return Unsent("CompleteEditDeck");
 }
 

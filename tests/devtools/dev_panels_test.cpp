@@ -11,7 +11,8 @@ protected:
     static std::vector<int> Rows() {
         std::vector<int> rows;
         for (const auto& row : Scenes::Find("DevDraw/Window/List/Rows")->Children()) {
-            rows.push_back(static_cast<int>(std::ranges::count_if(row->Find("Cards")->Children(), [](const auto& card) { return card->IsActiveSelf(); })));
+            rows.push_back(static_cast<int>(std::ranges::count_if(
+                row->Find("Cards")->Children(), [](const auto& card) { return card->IsActiveSelf(); })));
         }
         return rows;
     }

@@ -24,8 +24,11 @@ protected:
 
     /// A script whose LOOP is these events, and lasts a second.
     void Play(std::string_view events, int loops = 1) {
-        const std::string xml = Format(R"(<root><impacteventxml>{0}<impactevent eventtype="eIE_END" eventtime="1"/></impacteventxml><impacteventxml_ready/><impacteventxml_end/></root>)", events);
-        Preview()->StartImpactEvent(std::make_shared<uImpactEventXml>(xml), Stage()->EditorControl(), loops, true, true, true, [this] { ++mEnded; });
+        const std::string xml = Format(
+            R"(<root><impacteventxml>{0}<impactevent eventtype="eIE_END" eventtime="1"/></impacteventxml><impacteventxml_ready/><impacteventxml_end/></root>)",
+            events);
+        Preview()->StartImpactEvent(std::make_shared<uImpactEventXml>(xml), Stage()->EditorControl(), loops, true, true,
+                                    true, [this] { ++mEnded; });
     }
     static std::string Event(std::string_view type, std::string_view values) {
         return Format(R"(<impactevent eventtype="eIE_{0}" eventtime="0" {1}/>)", type, values);
@@ -71,7 +74,8 @@ TEST_F(ToolStageTest, EveryScriptPlaysToItsEnd) {
     Time::SetScale(10);
     for (const Asset& file : Resources::List("Data_Client/Impact")) {
         const int before = mEnded;
-        Preview()->StartImpactEvent(std::make_shared<uImpactEventXml>(file.Bytes()), Stage()->EditorControl(), 1, true, true, true, [this] { ++mEnded; });
+        Preview()->StartImpactEvent(std::make_shared<uImpactEventXml>(file.Bytes()), Stage()->EditorControl(), 1, true,
+                                    true, true, [this] { ++mEnded; });
         ASSERT_TRUE(PlayOut());
         EXPECT_EQ(mEnded, before + 1) << file.Name();
     }
@@ -79,8 +83,10 @@ TEST_F(ToolStageTest, EveryScriptPlaysToItsEnd) {
 
 TEST_F(ToolStageTest, FilterChoosesWhoMovesAndWhoIsHit) {
     const Ref<uActorControl> owner = Stage()->EditorControl(), target = Stage()->TargetControl();
-    const std::pair<int, Ref<uActorControl>> picks[] = {{0, nullptr}, {1, owner}, {2, target}, {3, owner}, {5, target}, {8, target}};
-    for (const auto& [bits, actor] : picks) EXPECT_EQ(sMGREventEditor::CheckDataTarget(owner, target, static_cast<E_IMPACT_TARGET>(bits)), actor) << bits;
+    const std::pair<int, Ref<uActorControl>> picks[] = {{0, nullptr}, {1, owner},  {2, target},
+                                                        {3, owner},   {5, target}, {8, target}};
+    for (const auto& [bits, actor] : picks)
+        EXPECT_EQ(sMGREventEditor::CheckDataTarget(owner, target, static_cast<E_IMPACT_TARGET>(bits)), actor) << bits;
 
     Stage()->miSkillCellIndex = 8;
     Play(Event("MOVE", R"(float0="0.2" int0="14")"), 4);
@@ -101,14 +107,18 @@ TEST_F(ToolStageTest, FilterChoosesWhoMovesAndWhoIsHit) {
 
 TEST_F(ToolStageTest, PetGoesToTheSkillsCell) {
     Stage()->miSkillCellIndex = 4;
-    Play(Event("PET_ACTIVE", R"(int0="0" int1="1" int2="0")") + Event("PET_MOVE", R"(float0="0.3" float1="0" float2="0" float3="0" int0="11" int1="0" int2="0")"));
+    Play(Event("PET_ACTIVE", R"(int0="0" int1="1" int2="0")") +
+         Event("PET_MOVE", R"(float0="0.3" float1="0" float2="0" float3="0" int0="11" int1="0" int2="0")"));
     ASSERT_TRUE(PlayOut());
-    EXPECT_LT(glm::distance(Stage()->PetControl()->Position(), sMGRWorld::Instance()->GetCell(4)->Trans()->Position()), 0.01f);
+    EXPECT_LT(glm::distance(Stage()->PetControl()->Position(), sMGRWorld::Instance()->GetCell(4)->Trans()->Position()),
+              0.01f);
 }
 
 TEST_F(ToolStageTest, StopFadesTheLoopingSoundAndDoesNotCallBack) {
     const auto isLooping = [] {
-        return std::ranges::any_of(Scenes::FindComponents<AudioSource>(), [](const auto& source) { return source->IsPlaying() && source->Volume() > 0 && source->Clip()->Name() == "Eff_Magic"; });
+        return std::ranges::any_of(Scenes::FindComponents<AudioSource>(), [](const auto& source) {
+            return source->IsPlaying() && source->Volume() > 0 && source->Clip()->Name() == "Eff_Magic";
+        });
     };
     Play(Event("SOUND", R"(float0="1" int0="1" string0="Eff_Magic")"), 10);
     StepSeconds(3.5);

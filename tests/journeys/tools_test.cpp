@@ -18,12 +18,11 @@ protected:
 };
 
 TEST_F(BoxOpenScene, BoxIsOpenedAndOpenedAgain) {
-    mGame.Tap("Open");
     mGame.Tap("OpenAll");
     mGame.WaitText("Gate Guard");
     mGame.Step(120);
     mGame.Shot("sc_test_boxopen");
-    mGame.Tap("Close");
+    mGame.Tap("Buttons/Close");
     mGame.Tap("Fast");
     mGame.WaitShown("OpenAll");
 }
@@ -38,7 +37,9 @@ TEST_F(NumberScene, NumbersFollowTheirButtons) {
 }
 
 TEST_F(ToolStage, LoadsTwoModelsAndPlaysAndStopsAScript) {
-    for (const char* button : {"Editor/Next", "Editor/Next", "Target/Previous", "Script/Previous", "Loops/Previous", "Play"}) mGame.Tap(button);
+    for (const char* button :
+         {"Editor/Next", "Editor/Next", "Target/Previous", "Script/Previous", "Loops/Previous", "Play"})
+        mGame.Tap(button);
     EXPECT_EQ(mGame.Look().TextOf("Editor/Value"), "ysolt");
     mGame.WaitUntil([](const View& view) { return view.TextOf("Status").starts_with("Loop"); });
     mGame.Step(20);

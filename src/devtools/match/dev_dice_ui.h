@@ -14,5 +14,6 @@ public:
     void OnClick_DevDice6() { OnClick_DevDice(6); }
 
 private:
-    HANDLERS(OnClick_DevDice1, OnClick_DevDice2, OnClick_DevDice3, OnClick_DevDice4, OnClick_DevDice5, OnClick_DevDice6);
+    HANDLERS(OnClick_DevDice1, OnClick_DevDice2, OnClick_DevDice3, OnClick_DevDice4, OnClick_DevDice5,
+             OnClick_DevDice6);
 };

@@ -17,8 +17,9 @@ namespace {
 
 using Group = uDevDrawUI::E_DRAW_GROUP;
 
-constexpr int kListedTypes[] = {E_CARD_TYPE::eCT_SKILL,      E_CARD_TYPE::eCT_MINION,      E_CARD_TYPE::eCT_SKILL_MINION,
-                                E_CARD_TYPE::eCT_TUTO_SKILL, E_CARD_TYPE::eCT_TUTO_MINION, E_CARD_TYPE::eCT_DEV_SKILL,
+constexpr int kListedTypes[] = {E_CARD_TYPE::eCT_SKILL,        E_CARD_TYPE::eCT_MINION,
+                                E_CARD_TYPE::eCT_SKILL_MINION, E_CARD_TYPE::eCT_TUTO_SKILL,
+                                E_CARD_TYPE::eCT_TUTO_MINION,  E_CARD_TYPE::eCT_DEV_SKILL,
                                 E_CARD_TYPE::eCT_DEV_MINION};
 constexpr int kFirstMinionTID = 20'000'000, kLastMinionTID = 29'999'999;
 constexpr int kClasses = 8;

@@ -22,7 +22,8 @@ Routine uActorPreview::CoInit() {
 void uActorPreview::CreateDice(int aiDiceSkinTID) {
     const auto* skin = FindRow<uSkinTemplate>(aiDiceSkinTID);
     if (!skin || !DiceControl) return;
-    const auto object = AssetBundleManager::InstantiateToAssetBundle<Ref<SceneObject>>(skin->mstrAssetBundle, skin->mstrAssetName.value_or(""), true);
+    const auto object = AssetBundleManager::InstantiateToAssetBundle<Ref<SceneObject>>(
+        skin->mstrAssetBundle, skin->mstrAssetName.value_or(""), true);
     if (!object) return;
     const auto model = object->GetComponent<uModelControl>();
     if (!model) return DiscardLacking(*object, "uModelControl");

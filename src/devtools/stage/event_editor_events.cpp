@@ -51,15 +51,18 @@ void ShowDamage(const Ref<uActorControl>& actor) {
 
 // Actors
 
-void sMGREventEditor::Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) {
-    if (const auto owner = aImpactExecute.mActorControl) owner->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
+void sMGREventEditor::Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive,
+                                   bool abEffectDelete) {
+    if (const auto owner = aImpactExecute.mActorControl)
+        owner->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
 }
 
 void sMGREventEditor::Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) {
     if (const auto owner = aImpactExecute.mActorControl) owner->PlayAnimation(aeAniType, nullptr, afSpeed, true);
 }
 
-void sMGREventEditor::Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) {
+void sMGREventEditor::Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeImpactHit,
+                                E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType) {
     using enum E_IMPACT_HIT;
     const auto actor = CheckDataTarget(aImpactExecute.mActorControl, Target(), aeImpactTarget, aeOwnerType);
     if (!actor) return;
@@ -73,7 +76,8 @@ void sMGREventEditor::Event_Hit(uImpactExecute& aImpactExecute, E_IMPACT_HIT aeI
 }
 
 void sMGREventEditor::Event_Discard(uImpactExecute& aImpactExecute) {
-    if (const auto owner = aImpactExecute.mActorControl) sMGRWorld::Instance()->CreateHeadNumber(owner, eHN_CARD, false, kSampleAmount);
+    if (const auto owner = aImpactExecute.mActorControl)
+        sMGRWorld::Instance()->CreateHeadNumber(owner, eHN_CARD, false, kSampleAmount);
 }
 
 void sMGREventEditor::Event_Move(uImpactExecute& aImpactExecute, float afMoveTime, E_IMPACT_TARGET aeImpactTarget) {
@@ -81,7 +85,8 @@ void sMGREventEditor::Event_Move(uImpactExecute& aImpactExecute, float afMoveTim
     const bool isAlly = (ToInt(aeImpactTarget) & ToInt(E_IMPACT_TARGET::eIT_ALLY)) != 0;
     const auto actor = isAlly ? aImpactExecute.mActorControl : CheckDataTarget(nullptr, Target(), aeImpactTarget);
     const int cells = sMGRWorld::Instance()->GetCellCount();
-    if (actor && cells > 0) actor->CellPopPush((_ToolActor->miSkillCellIndex + aImpactExecute.miImpactLoopIndex) % cells, afMoveTime, true);
+    if (actor && cells > 0)
+        actor->CellPopPush((_ToolActor->miSkillCellIndex + aImpactExecute.miImpactLoopIndex) % cells, afMoveTime, true);
 }
 
 void sMGREventEditor::Event_Rotate(uImpactExecute& aImpactExecute, float afFixAngle, E_IMPACT_ROTATE aeImpactRotate) {
@@ -97,7 +102,8 @@ void sMGREventEditor::Event_Rotate(uImpactExecute& aImpactExecute, float afFixAn
     if (aeImpactRotate == eIR_FRONT) owner->SetTargetAngle(kFacingFront, false);
 }
 
-void sMGREventEditor::Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) {
+void sMGREventEditor::Event_MoveAttach(uImpactExecute& aImpactExecute, float afMoveTime, float afDistance,
+                                       E_IMPACT_ACTOR aeImpactActor, E_IMPACT_OBJECT aeImpactObject) {
     const auto mover = ActorOf(aImpactExecute, aeImpactActor);
     const auto actor = ActorOf(aImpactExecute, aeImpactObject);
     const auto destination = actor ? actor->Trans() : TransOf(CellOf(aeImpactObject));
@@ -105,12 +111,16 @@ void sMGREventEditor::Event_MoveAttach(uImpactExecute& aImpactExecute, float afM
     if (mover && (destination || aeImpactObject == eIO_NONE)) mover->SetMoveAttach(destination, afMoveTime, afDistance);
 }
 
-void sMGREventEditor::Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) {
+void sMGREventEditor::Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
+                                     Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
+                                     E_MATERIAL_TYPE aeMaterialType, E_IMPACT_ACTOR aeImpactActor,
+                                     E_IMPACT_TARGET aeImpactTarget) {
     if (const auto actor = ActorOf(aImpactExecute, aeImpactActor, aeImpactTarget))
         actor->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
 }
 
-void sMGREventEditor::Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) {
+void sMGREventEditor::Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor,
+                                   E_IMPACT_TARGET aeImpactTarget) {
     const auto actor = ActorOf(aImpactExecute, aeImpactActor, aeImpactTarget);
     if (!actor) return;
     actor->SetFrameFreeze(true, afFreezeTime);
@@ -119,42 +129,55 @@ void sMGREventEditor::Event_Freeze(uImpactExecute& aImpactExecute, float afFreez
 
 // Effects and sounds
 
-void sMGREventEditor::Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE, bool abIsLoop, const std::string& astrEffectName) {
+void sMGREventEditor::Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                   E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE, bool abIsLoop,
+                                   const std::string& astrEffectName) {
     const auto cell = CellOf(aeImpactObject);
     if (!cell) return CreateEffect(ActorOf(aImpactExecute, aeImpactObject, aeImpactTarget), astrEffectName, abIsLoop);
-    if (const auto effect = sMGRWorld::Instance()->CreateEffect<uEffectControl>(astrEffectName)) effect->PlayEffect(cell, true);
+    if (const auto effect = sMGRWorld::Instance()->CreateEffect<uEffectControl>(astrEffectName))
+        effect->PlayEffect(cell, true);
 }
 
-void sMGREventEditor::Event_EffectFlying(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE, const std::string& astrEffectName) {
+void sMGREventEditor::Event_EffectFlying(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                         E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE,
+                                         const std::string& astrEffectName) {
     Launch(aImpactExecute, aImpactExecute.mActorControl, aeImpactObject, aeImpactTarget, astrEffectName);
 }
 
-void sMGREventEditor::Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) {
+void sMGREventEditor::Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                             E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) {
     if (aeImpactObject == eIO_CENTER) return Debug::LogWarning("EffectSplineMove CENTER... Not Coding!!!");
-    if (const auto cell = CellOf(aeImpactObject)) return sMGREvent::CreateEffectSplineMove(cell->CellID(), astrEffectName);
+    if (const auto cell = CellOf(aeImpactObject))
+        return sMGREvent::CreateEffectSplineMove(cell->CellID(), astrEffectName);
     CreateEffectSplineMove(ActorOf(aImpactExecute, aeImpactObject, aeImpactTarget), astrEffectName);
 }
 
-void sMGREventEditor::Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) {
+void sMGREventEditor::Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
+                                  const std::string& astrSound) {
     PlaySound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
 }
 
-void sMGREventEditor::Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) {
+void sMGREventEditor::Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
+                                  const std::string& astrSound) {
     PlaySound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
 }
 
 // Camera and light
 
-void sMGREventEditor::Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start, float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End, E_IMPACT_SHAKE aeImpactShake) {
+void sMGREventEditor::Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,
+                                        float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End,
+                                        E_IMPACT_SHAKE aeImpactShake) {
     using enum E_IMPACT_SHAKE;
     const auto camera = StageCamera();
     if (!camera) return;
     if (aeImpactShake >= eCS_RANDOM && aeImpactShake <= eCS_VERTICAL) {
-        return camera->SetCamShake(aeImpactShake, afShakeTime, afShakeSpeed_Start, afShakeSpeed_End, afShakePower_Start, afShakePower_End);
+        return camera->SetCamShake(aeImpactShake, afShakeTime, afShakeSpeed_Start, afShakeSpeed_End, afShakePower_Start,
+                                   afShakePower_End);
     }
     const auto owner = aImpactExecute.mActorControl;
     if ((aeImpactShake != eCS_FIRST_ACTOR && aeImpactShake != eCS_FIRST_TARGET) || !owner || !Target()) return;
-    camera->SetCamShake_FirstActor(afShakeTime, afShakeSpeed_Start, afShakeSpeed_End, afShakePower_Start, afShakePower_End, owner->Trans(), Target()->Trans());
+    camera->SetCamShake_FirstActor(afShakeTime, afShakeSpeed_Start, afShakeSpeed_End, afShakePower_Start,
+                                   afShakePower_End, owner->Trans(), Target()->Trans());
 }
 
 void sMGREventEditor::Event_CameraZoomOut(uImpactExecute&, float afZoomTime, float afZoomSize, bool abActive) {
@@ -165,7 +188,8 @@ void sMGREventEditor::Event_CameraZoomReset(uImpactExecute&, float afDuration) {
     if (const auto camera = StageCamera()) camera->Proto_ZoomReset(afDuration);
 }
 
-void sMGREventEditor::Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright, float afDuration) {
+void sMGREventEditor::Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright,
+                                       float afDuration) {
     const sMGRWorld::ActorList spared = {aImpactExecute.mActorControl};
     sMGRWorld::Instance()->SetWorldBright_Impact(&spared, afStartBright, afEndBright, afDuration);
     _ToolActor->SetActorBright(Target(), afStartBright, afEndBright, afDuration);
@@ -173,7 +197,8 @@ void sMGREventEditor::Event_ScreenDark(uImpactExecute& aImpactExecute, float afS
 
 // The owner's pet
 
-void sMGREventEditor::Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) {
+void sMGREventEditor::Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive,
+                                       bool abEffectDelete) {
     if (const auto pet = PetOf(aImpactExecute)) pet->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
 }
 
@@ -186,30 +211,39 @@ void sMGREventEditor::Event_Effect_Pet(uImpactExecute& aImpactExecute, const std
     CreateEffect(PetOf(aImpactExecute), astrEffectName, false);
 }
 
-void sMGREventEditor::Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) {
+void sMGREventEditor::Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
+                                             E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) {
     Launch(aImpactExecute, PetOf(aImpactExecute), aeImpactObject, aeImpactTarget, astrEffectName);
 }
 
-void sMGREventEditor::Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY, float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget, E_DUMMY_TYPE aeDummyType) {
+void sMGREventEditor::Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
+                                     float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
+                                     E_DUMMY_TYPE aeDummyType) {
     const auto pet = PetOf(aImpactExecute);
     const auto actor = ActorOf(aImpactExecute, aeImpactObject, aeImpactTarget);
     const auto anchor = actor ? actor->GetDummy(aeDummyType) : TransOf(CellOf(aeImpactObject));
     if (pet && anchor) pet->SetPosMove(anchor, afMoveTime, afOffsetX, afOffsetY, afOffsetZ);
 }
 
-void sMGREventEditor::Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) {
+void sMGREventEditor::Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                                       E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) {
     const auto pet = PetOf(aImpactExecute);
     const auto actor = ActorOf(aImpactExecute, aeImpactObject);
     const auto anchor = actor ? actor->GetDummy(E_DUMMY_TYPE::eDT_NONE) : TransOf(CellOf(aeImpactObject));
-    if (pet && (anchor || aeImpactRotatePet == E_IMPACT_ROTATE_PET::eIRP_FIX)) pet->SetRotMove(aeImpactRotatePet, anchor, afMoveTime, afOffsetY);
+    if (pet && (anchor || aeImpactRotatePet == E_IMPACT_ROTATE_PET::eIRP_FIX))
+        pet->SetRotMove(aeImpactRotatePet, anchor, afMoveTime, afOffsetY);
 }
 
-void sMGREventEditor::Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY, int aiCellMoveCount) {
+void sMGREventEditor::Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
+                                         int aiCellMoveCount) {
     const auto pet = PetOf(aImpactExecute);
-    if (pet && aiCellMoveCount != 0) pet->SetCellMove(afMoveTime, afOffsetY, aImpactExecute.mActorControl->CellID(), aiCellMoveCount);
+    if (pet && aiCellMoveCount != 0)
+        pet->SetCellMove(afMoveTime, afOffsetY, aImpactExecute.mActorControl->CellID(), aiCellMoveCount);
 }
 
-void sMGREventEditor::Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor, Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType) {
+void sMGREventEditor::Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
+                                         Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
+                                         E_MATERIAL_TYPE aeMaterialType) {
     if (const auto pet = PetOf(aImpactExecute))
         pet->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
 }

@@ -1,6 +1,7 @@
 #include "devtools/stage/stage_window.h"
 
 #include "battleview/actors/champ_control.h"
+#include "battleview/board/cam_controller.h"
 #include "battleview/board/dice_control.h"
 #include "battleview/board/world_manager.h"
 #include "battleview/cards/card.h"
@@ -10,7 +11,6 @@
 #include "devtools/stage/tool_actor.h"
 #include "devtools/stage/tool_card.h"
 #include "devtools/tool_chooser.h"
-#include "battleview/board/cam_controller.h"
 #include "frame/constants_shop.h"
 #include "net/cdn/asset_bundle_manager.h"
 #include "platform/core/random.h"
@@ -48,7 +48,8 @@ void uToolStageWindow::OnStart() {
 
 void uToolStageWindow::ListModels() {
     const auto add = [](ModelList& list, const std::string& bundle, const std::optional<std::string>& name) {
-        if (!bundle.empty() && name && std::ranges::count(list, *name, &Model::name) == 0) list.push_back({bundle, *name});
+        if (!bundle.empty() && name && std::ranges::count(list, *name, &Model::name) == 0)
+            list.push_back({bundle, *name});
     };
     for (const uSkinTemplate& skin : StaticTable::Instance()->CheckCreated<uSkinTemplate>()) {
         add(skin.mi_type == E_SKIN_TYPE::e_DICE ? mDice : mActors, skin.mstrAssetBundle, skin.mstrAssetName);
@@ -79,7 +80,9 @@ void uToolStageWindow::ListScripts() {
 void uToolStageWindow::OnUpdate() {
     const auto editor = sMGREventEditor::Instance();
     const auto player = editor->ImpactExecute();
-    const std::string state = player ? Format("{0} {1:0.00} s", kPartNames[ToInt(player->mImpactClassType)], editor->EventUpdateTime()) : "Stopped";
+    const std::string state =
+        player ? Format("{0} {1:0.00} s", kPartNames[ToInt(player->mImpactClassType)], editor->EventUpdateTime())
+               : "Stopped";
     _LabelStatus->SetText(Format("{0}, x{1:0.###}", state, Time::Scale()));
 }
 
@@ -126,7 +129,10 @@ void uToolStageWindow::OnClick_Play() {
     // Read anew each time, so that a change to the file shows.
     const Asset& file = mScripts.at(miScript);
     try {
-        sMGREventEditor::Instance()->StartImpactEvent(std::make_shared<uImpactEventXml>(file.Bytes(), file.Path()), _ToolActor->EditorControl(), _ToolActor->miImpactLoopCount, _Ready->Value(), _Loop->Value(), _End->Value(), {this, [this] { _ToolActor->RefreshActorPos(); }});
+        sMGREventEditor::Instance()->StartImpactEvent(std::make_shared<uImpactEventXml>(file.Bytes(), file.Path()),
+                                                      _ToolActor->EditorControl(), _ToolActor->miImpactLoopCount,
+                                                      _Ready->Value(), _Loop->Value(), _End->Value(),
+                                                      {this, [this] { _ToolActor->RefreshActorPos(); }});
     } catch (const XmlError& error) {
         Debug::LogError(error.what());
     }

@@ -56,5 +56,6 @@ private:
 
     FIELDS(_ToolActor, _ToolCard, _Editor, _Target, _Pet, _Dice, _Card, _Script, _Ready, _Loop, _End, _LabelStatus);
     HANDLERS(OnChange_Editor, OnChange_Target, OnChange_Pet, OnChange_Dice, OnChange_Card, OnChange_Script,
-             OnChange_EditorCell, OnChange_TargetCell, OnChange_SkillCell, OnChange_Loops, OnClick_Play, OnClick_Stop, OnClick_Roll);
+             OnChange_EditorCell, OnChange_TargetCell, OnChange_SkillCell, OnChange_Loops, OnClick_Play, OnClick_Stop,
+             OnClick_Roll);
 };

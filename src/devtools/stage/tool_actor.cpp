@@ -92,7 +92,8 @@ Routine uToolActor::CoLoadDiceModel(Template aModel, ActionScript aActionEventXm
     return CoLoadModel(_DiceControl, std::move(aModel), std::move(aActionEventXml), &uToolActor::SetUpDice);
 }
 
-Routine uToolActor::CoLoadModel(Ref<uActorControl> aActorControl, Template aModel, ActionScript aActionEventXml, ModelSetup aSetup) {
+Routine uToolActor::CoLoadModel(Ref<uActorControl> aActorControl, Template aModel, ActionScript aActionEventXml,
+                                ModelSetup aSetup) {
     while (mbIsStageLoading || mbIsModelLoading) co_await NextFrame();
     const auto object = aActorControl && aModel ? aModel.Instantiate() : nullptr;
     if (!object) co_return;
@@ -149,7 +150,8 @@ uActionEventXml* uToolActor::SelectActionEventXml() const {
 
 void uToolActor::CharCopy() {
     const auto original = ModelOf(_TargetControl);
-    if (!original || GetCellIDToCharCopy(miTargetCellIndex) || !sMGRWorld::Instance()->GetCell(miTargetCellIndex)) return;
+    if (!original || GetCellIDToCharCopy(miTargetCellIndex) || !sMGRWorld::Instance()->GetCell(miTargetCellIndex))
+        return;
     const auto copy = _prMinionControl.Instantiate(_TransCharCopy)->GetComponent<uMinionControl>();
     const auto model = original->Object()->Clone()->GetComponent<uModelControl>();
     model->Initiailize(copy->Object(), copy);
@@ -171,7 +173,8 @@ void uToolActor::CharDelete() {
 }
 
 Ref<uMinionControl> uToolActor::GetCellIDToCharCopy(int aiCellID) const {
-    const auto found = std::find_if(mCharCopyList.rbegin(), mCharCopyList.rend(), [&](const auto& copy) { return copy->CellID() == aiCellID; });
+    const auto found = std::find_if(mCharCopyList.rbegin(), mCharCopyList.rend(),
+                                    [&](const auto& copy) { return copy->CellID() == aiCellID; });
     return found != mCharCopyList.rend() ? *found : nullptr;
 }
 
@@ -181,13 +184,16 @@ void uToolActor::RefreshActorPos(bool abEditor, bool abTarget) {
     TurnActors();
 }
 
-void uToolActor::SetActorBright(const Ref<uActorControl>& aActorControl, float afStartBright, float afEndBright, float afDuration) {
+void uToolActor::SetActorBright(const Ref<uActorControl>& aActorControl, float afStartBright, float afEndBright,
+                                float afDuration) {
     StartRoutine(CoActorBright(aActorControl, afStartBright, afEndBright, afDuration));
 }
 
-Routine uToolActor::CoActorBright(Ref<uActorControl> aActorControl, float afStartBright, float afEndBright, float afDuration) {
+Routine uToolActor::CoActorBright(Ref<uActorControl> aActorControl, float afStartBright, float afEndBright,
+                                  float afDuration) {
     for (const double start = Time::Now(); aActorControl && Time::Now() - start < afDuration; co_await NextFrame())
-        aActorControl->SetBrightImpact(Lerp(afStartBright, afEndBright, static_cast<float>(Time::Now() - start) / afDuration));
+        aActorControl->SetBrightImpact(
+            Lerp(afStartBright, afEndBright, static_cast<float>(Time::Now() - start) / afDuration));
     if (aActorControl) aActorControl->SetBrightImpact(afEndBright);
 }
 
@@ -202,7 +208,8 @@ void uToolActor::FollowZoomKeys() const {
         if (const auto cell = _EditorControl ? sMGRWorld::Instance()->GetCell(_EditorControl->CellID()) : nullptr)
             uCamController::Instance()->SetZoomIn(true, kZoomSeconds, kZoomSize, cell->Trans()->Position());
     }
-    if (Input::KeyPressed(Key{'d'}) && uCamController::Check()) uCamController::Instance()->SetZoomIn(false, kZoomSeconds, 1, kZero);
+    if (Input::KeyPressed(Key{'d'}) && uCamController::Check())
+        uCamController::Instance()->SetZoomIn(false, kZoomSeconds, 1, kZero);
 }
 
 void uToolActor::UpdateActors() const {

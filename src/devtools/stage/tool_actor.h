@@ -38,7 +38,8 @@ public:
     Ref<uMinionControl> GetCellIDToCharCopy(int aiCellID) const;
 
     void RefreshActorPos(bool abEditor = true, bool abTarget = true);
-    void SetActorBright(const Ref<uActorControl>& aActorControl, float afStartBright, float afEndBright, float afDuration);
+    void SetActorBright(const Ref<uActorControl>& aActorControl, float afStartBright, float afEndBright,
+                        float afDuration);
 
     Ref<uChampControl> EditorControl() const { return _EditorControl; }
     Ref<uChampControl> TargetControl() const { return _TargetControl; }
@@ -61,12 +62,14 @@ private:
 
     Routine CoStart();
     void SeatActors() const;
-    Routine CoLoadModel(Ref<uActorControl> aActorControl, Template aModel, ActionScript aActionEventXml, ModelSetup aSetup);
+    Routine CoLoadModel(Ref<uActorControl> aActorControl, Template aModel, ActionScript aActionEventXml,
+                        ModelSetup aSetup);
     void SetUpEditor(const Ref<uModelControl>& aModelControl);
     void SetUpTarget(const Ref<uModelControl>& aModelControl);
     void SetUpPet(const Ref<uModelControl>& aModelControl);
     void SetUpDice(const Ref<uModelControl>& aModelControl);
-    static Routine CoActorBright(Ref<uActorControl> aActorControl, float afStartBright, float afEndBright, float afDuration);
+    static Routine CoActorBright(Ref<uActorControl> aActorControl, float afStartBright, float afEndBright,
+                                 float afDuration);
     void FollowZoomKeys() const;
     void UpdateActors() const;
 

@@ -60,7 +60,8 @@ void uScTestDynamicImgNum::ShowCards(bool abShow) {
 void uScTestDynamicImgNum::UpdateCards() {
     for (const auto& card : {_card1, _card2}) {
         if (!card) continue;
-        const Ref<uDynamicImgNum> numbers[] = {card->_ImgNumManaCost, card->_ImgNumAp, card->_ImgNumHp, card->_ImgNumLV};
+        const Ref<uDynamicImgNum> numbers[] = {card->_ImgNumManaCost, card->_ImgNumAp, card->_ImgNumHp,
+                                               card->_ImgNumLV};
         for (const auto& number : numbers) {
             if (number) number->SetDImgNumValue(LastTwoDigits(*_imgNum), true);
         }
