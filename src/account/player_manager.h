@@ -104,6 +104,7 @@ public:
     void SetSFGMaxCount(int aValue) { mSFGMaxCount = aValue; }
     int SFGCurrentCount() const { return mSFGCurrentCount; }
     void SetSFGCurrentCount(int aValue) { mSFGCurrentCount = aValue; }
+    int SFGPlaysLeft() const { return mSFGMaxCount - mSFGCurrentCount; }
     /// 1 as a rule; 0 and 2 make the lobby play its lock and unlock tutorials.
     int UIState() const { return mUIState; }
     void SetUIState(int aValue) { mUIState = aValue; }

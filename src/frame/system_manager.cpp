@@ -74,6 +74,10 @@ void sMGRSystem::SetFadeBlock() {
     _SpriteFade->SetAlpha(kFadeBlockAlpha);
 }
 
+bool sMGRSystem::IsFadeShown() const {
+    return _SpriteFade->Object()->IsActiveSelf();
+}
+
 Routine sMGRSystem::CoFadeOut(float afDuration) {
     co_await CoFade(0, 1, afDuration);
     _SpriteFade->SetAlpha(1);

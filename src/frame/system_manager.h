@@ -122,6 +122,7 @@ public:
 
     /// Faint, until a fade-in takes it away.
     void SetFadeBlock();
+    bool IsFadeShown() const;
     /// Leaves the screen black.
     Routine CoFadeOut(float afDuration);
     Routine CoFadeIn(float afDuration);

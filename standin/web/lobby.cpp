@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kPlainLobby = 1, kUnlockingLobby = 2;
+
 void TellStanding(LobbyInfoAck& ack, const Account& account, const Tables& tables) {
     ack.lv = Level(account, tables);
     ack.exp = account.exp;
@@ -77,6 +79,8 @@ LobbyInfoAck LobbyInfo(const LobbyInfoReq&, Account& account, Backend& backend) 
     ack.badge.emplace();
     TellBalances(ack, account);
     TellStanding(ack, account, backend.tables);
+    // The lobby plays its unlocking for as long as it is told to.
+    if (account.uiState == kUnlockingLobby) account.uiState = kPlainLobby;
     ack.season_tid = backend.clock.Month();  // The season table has a row for each month.
     TellBoxes(ack, account, backend);
     TellToday(ack, account.today, backend);

@@ -19,6 +19,7 @@ public:
           mBoxRewardTemplate(aBoxRewardTemplate) {}
 
     States State() const { return mState; }
+    bool IsOpen() const { return mState == States::PROGRESS || mState == States::REWARD; }
     void SetState(int aiState) { mState = static_cast<States>(aiState); }
 
     const uFastGrowthTemplate* GrowthTemplate() const { return mGrowthTemplate; }

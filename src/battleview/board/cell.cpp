@@ -255,7 +255,7 @@ void uCell::SetSelEffect(bool abFlag) {
 
 void uCell::PlayBushAni(E_BUSH_ANI aeBushAni) {
     if (aeBushAni != E_BUSH_ANI::eBA_MOVE || mCoAniEndCheck.IsRunning()) return;
-    if (!_ObjBush || !_AniBush || !_ObjBush->IsActiveSelf() || std::ssize(_strAniNameArray) <= ToInt(aeBushAni)) return;
+    if (!HasBush() || !_AniBush || std::ssize(_strAniNameArray) <= ToInt(aeBushAni)) return;
     const std::string& clip = _strAniNameArray[ToInt(aeBushAni)];
     sMGRGameSound::Instance()->PlayUISnd("Ui_Ingame_2005");
     _AniBush->CrossFade(clip, _DEFINE::sfCrossFadeTime);

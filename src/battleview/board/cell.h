@@ -34,6 +34,7 @@ public:
     Ref<SceneObject> Trans() const { return Object(); }
     /// As authored: a bush does not change it.
     E_CELL_TYPE GetCellType() const { return _CellType; }
+    bool HasBush() const { return _ObjBush && _ObjBush->IsActiveSelf(); }
     Ref<uCell> GetNextCell(E_ROTATION_DIR aDir) const;
     Ref<uCell> GetPreviousCell(E_ROTATION_DIR aDir) const;
 

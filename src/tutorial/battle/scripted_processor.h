@@ -1,5 +1,5 @@
-// What the processors of the two scripted battles share. A request is answered by the script's next step, and a
-// record or request that no script plans for is only named in the error log.
+// What the processors of the offline battles share. Unless one knows better, a request is answered by the script's next
+// step, and a record or request that no script plans for is only named in the error log.
 #pragma once
 
 #include "battle/processor/game_event_processor.h"
@@ -91,6 +91,8 @@ protected:
     static void Reject(std::string_view astrName);
     static void BeginMatch(const uJson_GameStart& aRecord);
     static void ShowEmotion(int aiEmotionID, float afDelay);
+    /// Between the opening and the closing record of a skill or a summon.
+    bool IsGathering() const { return mImpactDataClass || mSummonMinion; }
     /// The result that takes a part: the pending skill's, or else the pending summon's. It may be null.
     RecordPtr<uImpactDataClass> PendingResult() const;
 

@@ -9,6 +9,30 @@
 #include "tutorial/battle/tutorial_events.h"
 #include "tutorial/tutorial_in_game.h"
 
+void uGameEventProcessor_Basic::json_process(const RecordPtr<uJson_GameStart>& aRecord) {
+    sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_START);
+    BeginMatch(*aRecord);
+}
+
+void uGameEventProcessor_Basic::json_process(const RecordPtr<uEvent_AppearMinion>& aEvent) {
+    Queue(aEvent);
+}
+
+void uGameEventProcessor_Basic::json_process(const RecordPtr<uEvent_TutorialNext>& aEvent) {
+    Debug::LogSFG("json_process uEvent_TutorialNext");
+    Queue(aEvent);
+}
+
+void uGameEventProcessor_Basic::json_process(const RecordPtr<uEvent_TutorialUI>& aEvent) {
+    Debug::LogSFG("json_process uEvent_TutorialUI");
+    Queue(aEvent);
+}
+
+void uGameEventProcessor_Basic::json_process(const RecordPtr<uEvent_TutorialResult>& aEvent) {
+    Debug::LogSFG("json_process uEvent_TutorialResult");
+    Queue(aEvent);
+}
+
 void uGameEventProcessor_Tutorial1::send_LNP_IM_READY() {
     Debug::LogNet("send_LNP_IM_READY");
     NextStep();
@@ -25,30 +49,6 @@ void uGameEventProcessor_Tutorial1::send_LNP_END_OF_TURN() {
 void uGameEventProcessor_Tutorial1::send_LNP_SKILL(int, int aiSkillTID, int, int) {
     static constexpr Branch kBranches[] = {{17, 10901030, 21}, {17, 10901020, 18}};
     AnswerSkill(kBranches, aiSkillTID);
-}
-
-void uGameEventProcessor_Tutorial1::json_process(const RecordPtr<uJson_GameStart>& aRecord) {
-    sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_START);
-    BeginMatch(*aRecord);
-}
-
-void uGameEventProcessor_Tutorial1::json_process(const RecordPtr<uEvent_AppearMinion>& aEvent) {
-    Queue(aEvent);
-}
-
-void uGameEventProcessor_Tutorial1::json_process(const RecordPtr<uEvent_TutorialNext>& aEvent) {
-    Debug::LogSFG("json_process uEvent_TutorialNext");
-    Queue(aEvent);
-}
-
-void uGameEventProcessor_Tutorial1::json_process(const RecordPtr<uEvent_TutorialUI>& aEvent) {
-    Debug::LogSFG("json_process uEvent_TutorialUI");
-    Queue(aEvent);
-}
-
-void uGameEventProcessor_Tutorial1::json_process(const RecordPtr<uEvent_TutorialResult>& aEvent) {
-    Debug::LogSFG("json_process uEvent_TutorialResult");
-    Queue(aEvent);
 }
 
 void uGameEventProcessor_Tutorial2::send_LNP_SKILL(int, int aiSkillTID, int, int) {
