@@ -30,6 +30,9 @@ std::string WithoutMarkup(std::string text) {
 
 class DeckJourney : public LobbyJourney {
 protected:
+    /// On a wide screen the goods bar stands further out than the panel.
+    DeckJourney() : LobbyJourney({"--size", "1600x720"}) {}
+
     void OpenEditor(int gp = 2000) {
         EnterLobby(Format(R"({{"gp":{0},{1}}})", gp, kCollection));
         GoTo("Decks");
@@ -98,7 +101,8 @@ TEST_F(DeckJourney, EditsAreSentAsOneDifferenceWhenTheTabChanges) {
     ASSERT_THAT(Deck(), SizeIs(10));
     Shot("deck_skills");
     mGame.Tap("Minions/Off");
-    ASSERT_THAT(Book(), ElementsAre("Cinder Imp", "Dewdrop Pixie", "Ember", "Goblin Scrapper", "Night Bat", "Prickler"));
+    ASSERT_THAT(Book(),
+                ElementsAre("Cinder Imp", "Dewdrop Pixie", "Ember", "Goblin Scrapper", "Night Bat", "Prickler"));
 
     // A full deck takes no card that is dropped beside its slots.
     const Names before = Deck();
@@ -222,7 +226,7 @@ TEST_F(DeckJourney, CardsAreUnlockedUpgradedAndCrafted) {
     EXPECT_EQ(mStandIn.ReadAccount().gp, 10);
     mGame.Tap("Craft/NoGo");
     mGame.WaitText("too few spare copies");
-    mGame.Key("escape");
+    mGame.Tap("Craft/Close");
 
     mGame.Tap("Skills/Off");
     Preview(5);
