@@ -19,7 +19,7 @@ protected:
 
 TEST_F(BoxOpenScene, BoxIsOpenedAndOpenedAgain) {
     mGame.Tap("OpenAll");
-    mGame.WaitText("Gate Guard");
+    mGame.WaitText("Meteor");
     mGame.Step(120);
     mGame.Shot("sc_test_boxopen");
     mGame.Tap("Buttons/Close");
