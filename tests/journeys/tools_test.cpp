@@ -17,6 +17,11 @@ protected:
     ToolStage() : Journey({"--scene", "sc_tool_stage"}) {}
 };
 
+class ChallengeScene : public Journey {
+protected:
+    ChallengeScene() : Journey({"--scene", "sc_test_sfg"}) {}
+};
+
 TEST_F(BoxOpenScene, BoxIsOpenedAndOpenedAgain) {
     mGame.Tap("OpenAll");
     mGame.WaitText("Meteor");
@@ -46,6 +51,16 @@ TEST_F(ToolStage, LoadsTwoModelsAndPlaysAndStopsAScript) {
     mGame.Shot("sc_tool_stage");
     mGame.Tap("Stop");
     EXPECT_EQ(mGame.Look().TextOf("Status"), "Stopped, x1");
+}
+
+TEST_F(ChallengeScene, StartsAChallengeWithoutASignIn) {
+    mGame.WaitScene("sc_ingame");
+    mGame.WaitUntil([&](const View& view) {
+        // The guidance waits for taps.
+        mGame.Pointer("tap", {640, 120});
+        return view.CanTouch("Dice/Roll");
+    });
+    mGame.Shot("sc_test_sfg");
 }
 
 }  // namespace
