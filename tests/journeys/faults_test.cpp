@@ -31,7 +31,8 @@ const Harm kHarms[] = {{"Refused", {.retCode = kErrorWithBox}},
 /// How a player brings a request about.
 struct Route {
     const char* request;
-    /// From the lobby: paths, or texts after a quote. With none, the game's start sends the request.
+    /// From the lobby: paths to tap, or after "@" a text or path that lies under what takes the tap.
+    /// With none, the game's start sends the request.
     std::vector<std::string> taps = {};
     const char* account = "{}";
     const char* provider = "Guest";
@@ -63,8 +64,8 @@ const Route kRoutes[] = {
     {"GameResultReq", {"Matches/Training", "Left/Top/Options", "Body/GiveUp"}},
     {"BoxOpenReq", {"Menu/FreeBox"}},
     {"AchieveListEventReq", {"Menu/Events"}},
-    {"AchieveRewardStepEventReq", {"Menu/Events", "'Seven Days in Vellomar", "Next/Claim"}, kRegular},
-    {"AchieveRewardEventReq", {"Menu/Events", "'Tournament Week", "Step0/Ready/Claim"}, kRegular},
+    {"AchieveRewardStepEventReq", {"Menu/Events", "@Seven Days in Vellomar", "Next/Claim"}, kRegular},
+    {"AchieveRewardEventReq", {"Menu/Events", "@Tournament Week", "Step0/Ready/Claim"}, kRegular},
     {"EventCardCraftReq", {"Menu/Events", "prEventCardCraft/Craft", "prPopup_EventCardCraft/Body/Ok"}, kCrafter},
     {"DailyPrizeListReq", {"Menu/DailyPrize"}},
     {"QuestRefreshReq", {"Menu/Quests", "prDailyQuestSlot/Swap"}},
@@ -76,6 +77,16 @@ const Route kRoutes[] = {
     {"RankingListReq", {"Menu/Ranking"}},
     {"MailListReq", {"Corner/Mail"}},
     {"MailReadReq", {"Corner/Mail", "prPostSlot/Root"}, kAddressee},
+    {"BuildDeckReq",
+     {"Row/Tabs/Decks", "Tab1/Label/Menu", "DropMenu/Empty", "prPopup_ResetDeck/Body/Ok", "Tab2/Button"}},
+    {"CardActiveReq", {"Row/Tabs/Decks", "@Page/CardSlot_4", "Root/Unlock"}},
+    {"GemToGpReq",
+     {"Row/Tabs/Decks", "@Page/CardSlot_4", "Root/Unlock", "prPopup_NeedMoney_0314/GP/Ok"},
+     R"({"gp":0})"},
+    {"UpgradeCardReq",
+     {"Row/Tabs/Decks", "Minions/Off", "@Page/CardSlot_0", "Buttons/Upgrade", "Upgrade/Confirm"},
+     kCrafter},
+    {"SfgListReq", {"Menu/Growth"}},
     {"DailyMartInfoReq", {"Row/Tabs/Shop", "ToDaily"}},
     {"DailyMartBuyReq", {"Row/Tabs/Shop", "ToDaily", "prDailyCardSlot/Body", "Daily/Buy"}},
     {"ShopPkgListReq", {"Row/Tabs/Shop", "Tabs/Packages/Button"}},
@@ -108,14 +119,15 @@ protected:
     void Follow(const std::vector<std::string>& taps) {
         for (const std::string& tap : taps) {
             mGame.Step(kFadeFrames);
-            if (!tap.starts_with('\'')) {
+            if (!tap.starts_with('@')) {
                 mGame.Tap(tap);
                 continue;
             }
-            mGame.WaitText(tap.substr(1));
-            const auto items = mGame.Look().items;
-            const auto item = std::ranges::find(items, tap.substr(1), &View::Item::text);
-            ASSERT_NE(item, items.end());
+            const auto isIt = [name = tap.substr(1)](const auto& item) {
+                return item.text == name || item.path.ends_with(name);
+            };
+            const View view = mGame.WaitUntil([&](const View& seen) { return std::ranges::any_of(seen.items, isIt); });
+            const auto item = std::ranges::find_if(view.items, isIt);
             mGame.Pointer("tap", item->Centre());
         }
     }
@@ -173,8 +185,12 @@ TEST_P(WebFault, LeavesAWayOn) {
     mStandIn.ClearFaults();
     mGame.Step(kRetryBoxFrames);
     FindTheWayHome();
+    mGame.Tap("Menu/Achievements");
+    mGame.Tap("prAchievement/Window/Close");
     mGame.Tap("Matches/Training");
-    mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
+    // Some routes leave the deck short.
+    mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame" || view.Shows("needs ten cards"); }, 60,
+                    true);
     // A reply of the wrong shape is a fault of the server, and is meant to open the problem report.
     if (GetParam().harm->isReported) mGame.ExpectExceptions(mGame.Look().exceptions);
 }
