@@ -10,6 +10,7 @@
 #include "platform/ui/progress_bar.h"
 #include "shop/product_manager.h"
 #include "tests/support/lobby_test.h"
+#include "tutorial/tutorial_manager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -268,6 +269,22 @@ TEST_F(DeckEditTest, CraftRefusesUnfitSourcesAndANewTargetClearsTheSource) {
 
     Editor()->Close();
     EXPECT_EQ(Editor()->MenuType(), uDeckEditUI::E_MENU_TYPE::E_DECK_EDIT);
+}
+
+TEST_F(DeckEditTest, CraftIsExplainedOnlyUntilItsTutorialIsFinished) {
+    const auto tutorial = sMGRTutorial::Instance();
+    OpenMinions();
+    tutorial->bSkipTuto = false;
+    RunToEnd(Player()->CoRefreshTutorialList());
+    Editor()->ExchangeCard(kImp);
+    EXPECT_FALSE(tutorial->IsPlaying());
+    Editor()->OnClick_Close_Exchange();
+
+    mStandIn.Arrange(R"({"finishedTutorials":[]})");
+    Player()->CreateTutorialList();
+    RunToEnd(Player()->CoRefreshTutorialList());
+    Editor()->ExchangeCard(kImp);
+    EXPECT_TRUE(tutorial->IsPlaying());
 }
 
 }  // namespace
