@@ -122,7 +122,13 @@ TEST_F(TutorialJourney, AnIdlePlayerIsAskedAndThenSkipped) {
     mGame.Tap("Buttons/SkipBattle");
     Follow("Skip the tutorial?", "OkCancelRow/Cancel");
 
+    // So does a retry box, and through the veil that the skip has lowered.
+    mStandIn.Order({.on = "AchieveTutorCompleteReq", .status = 500});
     mGame.WaitText("Still there?", kPatience);
+    mGame.WaitShown("prPopupMessageBox_0614", kPatience);
+    Settle("retry under the veil");
+    mStandIn.ForgetRequests();
+    mGame.TapText("OK");
     mGame.WaitLog("Tutorial_Skip", kPatience);
     mGame.WaitScene("sc_lobby");
     mGame.Step(60);

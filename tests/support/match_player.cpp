@@ -9,14 +9,13 @@ constexpr double kPatienceSeconds = 300;
 constexpr size_t kTriesPerTurn = 5;
 constexpr const char* kHand = "/PlayerHand/";
 constexpr const char* kCard = "prCard_0423";
-constexpr const char* kResult = "prIngameResult_0731";
 
 }  // namespace
 
 MatchPlayer::Prompt MatchPlayer::Peek() {
     mGame.Step(kMomentFrames);
     mView = mGame.Look();
-    if (IsShown(kResult)) return Prompt::Result;
+    if (IsShown(mResult)) return Prompt::Result;
     if (mView.CanTouch("Mulligan/Confirm")) return Prompt::Mulligan;
     if (mView.CanTouch("Dice/Roll")) return Prompt::Dice;
     if (mView.CanTouch("Shop/Body/Done")) return Prompt::Shop;
@@ -57,8 +56,8 @@ void MatchPlayer::PlayToResult() {
 void MatchPlayer::LeaveResult() {
     mGame.WaitUntil(
         [&](const View& view) {
-            if (view.CanTouch(Format("{0}/Continue", kResult)))
-                mGame.Try("tap", "path", Format("{0}/Continue", kResult));
+            if (view.CanTouch(Format("{0}/Continue", mResult)))
+                mGame.Try("tap", "path", Format("{0}/Continue", mResult));
             return view.scene == "sc_lobby";
         },
         kPatienceSeconds);

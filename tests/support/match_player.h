@@ -8,7 +8,9 @@ public:
     /// What the screen asks of the player.
     enum class Prompt { Nothing, Mulligan, Dice, Shop, Target, Cell, Card, EndTurn, Result };
 
-    explicit MatchPlayer(Game& game) : mGame(game) {}
+    /// An offline battle has a result popup of another name.
+    explicit MatchPlayer(Game& game, std::string result = "prIngameResult_0731")
+        : mGame(game), mResult(std::move(result)) {}
 
     /// Lets a moment pass, and looks.
     Prompt Peek();
@@ -29,6 +31,7 @@ private:
     void DragNextCard();
 
     Game& mGame;
+    std::string mResult;
     View mView;
     size_t mTaps = 0;
     size_t mCardsTried = 0;

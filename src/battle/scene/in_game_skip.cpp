@@ -70,5 +70,6 @@ Routine uInGameScene::CoSkipTutorial() {
     }
     sAnalytics::LogEvent("Tutorial_Skip");
     sMGRTutorial::Instance()->Complete(false);
+    sMGRTutorial::Instance()->TutorialUI()->ShowSFGSubject(false);
     sMGRSystem::Instance()->ChangeTossScene(DF_SCENE_NAME::LOBBY_LOADING);
 }

@@ -86,6 +86,8 @@ Routine uEvent_TutorialResult::CoEndTutorial() {
 }
 
 Routine uEvent_TutorialResult::CoEndChallenge() {
+    // The overlay outlives the scene, and a stage that is given up before the roll still shows its goal there.
+    sMGRTutorial::Instance()->TutorialUI()->ShowSFGSubject(false);
     const auto& player = Match().mPlayerInfo;
     const auto popup = CreateResultPopup();
     popup->Init_SFG(win_guid, player.miRankTID, player.miLevel, player.miExp, player.miChampSkinTID,
