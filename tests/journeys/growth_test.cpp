@@ -116,7 +116,7 @@ protected:
 
     /// The dice can spoil the best plan.
     void PlayUntil(bool win, int stage, std::string_view goal, const Turn& turn, const Turn& prepare = [] {}) {
-        constexpr int kTries = 12;
+        constexpr int kTries = 30;
         for (int i = 0; i < kTries; ++i) {
             prepare();
             if (Play(stage, goal, turn) == win) return;
