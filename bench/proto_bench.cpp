@@ -102,13 +102,13 @@ void Cut(benchmark::State& aState, const std::string& aStream, std::size_t aRead
 void CutOneFrameBytewise(benchmark::State& aState) {
     Cut(aState, MakeFrame(E_PACKET::SNP_MSG, std::string(aState.range(), 'x')), 1);
 }
-BENCHMARK(CutOneFrameBytewise)->Arg(10000)->Arg(100000);
+BENCHMARK(CutOneFrameBytewise)->Arg(10000)->Arg(100000)->Arg(1000000);
 
 void CutManyFramesAtOnce(benchmark::State& aState) {
     std::string stream;
     for (int i = 0; i < aState.range(); ++i) stream += EncodeFrame(Skill());
     Cut(aState, stream, stream.size());
 }
-BENCHMARK(CutManyFramesAtOnce)->Arg(100)->Arg(1000);
+BENCHMARK(CutManyFramesAtOnce)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace

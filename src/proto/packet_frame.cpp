@@ -75,9 +75,11 @@ void FrameCutter::FillHeader(std::string_view& aBytes) {
     }
     mFrame.miRecvProtocol = static_cast<int>(header.meProtocol);
     mBodySize = header.mPacketSize;
+    // A body that grew as it trickled in would be copied at every doubling, so each byte of a large one would cost
+    // more. The claim is capped, and the pages that no byte has reached yet stay unused.
+    mFrame.mRecvByteArray.reserve(mBodySize);
 }
 
-// The body grows with what arrives, not with what the header claims.
 void FrameCutter::FillBody(std::string_view& aBytes) {
     const std::string_view taken = aBytes.substr(0, mBodySize - mFrame.mRecvByteArray.size());
     mFrame.mRecvByteArray += taken;

@@ -175,6 +175,7 @@ TEST_F(SocketTest, JoinedSplitEmptyAndLargeFramesArriveInOrder) {
     EXPECT_THAT(mListener.pings, ElementsAre(1, 0, 3));
     EXPECT_EQ(mListener.loaded->map_name, load.map_name);
     EXPECT_THAT(mListener.loaded->cells, ElementsAre(0, 2, 0));
+    EXPECT_EQ(mListener.loaded->extensionObject, Bytes("F8 07 01"));
 }
 
 TEST_F(SocketTest, ABadFrameIsLoggedOnceAndTheNextIsHandled) {
