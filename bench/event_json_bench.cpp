@@ -1,4 +1,5 @@
-// The event texts of a whole match into their records, against a bare parse and against a general JSON library.
+// The event texts of a whole match, and its actor status lists alone, into their records, against a bare parse and
+// against a general JSON library.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -47,6 +48,7 @@ const std::map<Index, Reader> kReaders = {
 struct Text {
     std::string json;
     Reader read;
+    Index index;
 };
 
 /// Two automatic players on the stand-in's rules.
@@ -60,31 +62,39 @@ std::vector<Text> RecordMatch() {
     std::vector<Text> texts;
     for (const rules::Event& event : match.TakeEvents()) {
         const auto reader = kReaders.find(static_cast<Index>(event.index));
-        if (reader != kReaders.end()) texts.push_back({event.json, reader->second});
+        if (reader != kReaders.end()) texts.push_back({event.json, reader->second, reader->first});
     }
     return texts;
 }
 
-void Measure(benchmark::State& state, const auto& parse) {
-    const std::vector<Text> texts = RecordMatch();
+/// All of the match's texts, or only the actor status lists, the most frequent and most nested of them.
+enum class Texts { Match, Status };
+
+void Measure(benchmark::State& state, Texts which, const auto& parse) {
+    std::vector<Text> texts = RecordMatch();
+    if (which == Texts::Status) std::erase_if(texts, [](const Text& text) { return text.index != ePI_UPDATE_STAT; });
     for (auto _ : state) std::ranges::for_each(texts, parse);
     state.counters["events"] = static_cast<double>(texts.size());
 }
 
-void Ours(benchmark::State& state) {
-    Measure(state, [](const Text& text) { text.read(text.json); });
+void Ours(benchmark::State& state, Texts which) {
+    Measure(state, which, [](const Text& text) { text.read(text.json); });
 }
-BENCHMARK(Ours);
 
-void BareSimdjson(benchmark::State& state) {
+void BareSimdjson(benchmark::State& state, Texts which) {
     simdjson::dom::parser parser;
-    Measure(state, [&](const Text& text) { benchmark::DoNotOptimize(parser.parse(text.json)); });
+    Measure(state, which, [&](const Text& text) { benchmark::DoNotOptimize(parser.parse(text.json)); });
 }
-BENCHMARK(BareSimdjson);
 
-void Nlohmann(benchmark::State& state) {
-    Measure(state, [](const Text& text) { benchmark::DoNotOptimize(nlohmann::json::parse(text.json)); });
+void Nlohmann(benchmark::State& state, Texts which) {
+    Measure(state, which, [](const Text& text) { benchmark::DoNotOptimize(nlohmann::json::parse(text.json)); });
 }
-BENCHMARK(Nlohmann);
+
+BENCHMARK_CAPTURE(Ours, match, Texts::Match);
+BENCHMARK_CAPTURE(BareSimdjson, match, Texts::Match);
+BENCHMARK_CAPTURE(Nlohmann, match, Texts::Match);
+BENCHMARK_CAPTURE(Ours, status, Texts::Status);
+BENCHMARK_CAPTURE(BareSimdjson, status, Texts::Status);
+BENCHMARK_CAPTURE(Nlohmann, status, Texts::Status);
 
 }  // namespace

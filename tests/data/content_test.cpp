@@ -194,6 +194,7 @@ TEST(Content, ChampionsHaveTheirRows) {
         for (const char* suffix : {"", "_hi", "_thank", "_sorry", "_sad", "_great", "_provoke"}) {
             ExpectTexts({champ.mstrName + suffix});
         }
+        ExpectTexts({champ.mstrDesc});
         ASSERT_TRUE(IsSkin(champ.miDefaultSkinTID, E_SKIN_TYPE::e_CHAMPION));
         EXPECT_EQ(Table<uSkinTemplate>().GetTemplateByInt(champ.miDefaultSkinTID)->mi_skin_champ, champ.miTID);
         EXPECT_TRUE(champ.miMartTID == 0 || Has<uMartTemplate>(champ.miMartTID));
@@ -253,6 +254,10 @@ TEST(Content, ProgressHasItsRows) {
     ForEachRow<uFastGrowthTemplate>([](const auto& stage) {
         ExpectTexts({stage.ms_sfg_tip, stage.ms_sfg_info});
         EXPECT_TRUE(Has<uAchievementTemplate>(stage.mi_sfg_ach_tid));
+        if (!stage.ms_sfg_tutorial.empty()) {
+            const std::string list = Format("resources/Data_Client/TutorialData/{0}.json", stage.ms_sfg_tutorial);
+            EXPECT_TRUE(Files::Exists(Built(list))) << list;
+        }
         const bool hasBattle = std::set{1, 2, 5, 10, 15, 19, 20}.contains(stage.mi_tid);
         EXPECT_EQ(stage.mi_sfg_type == E_SFG_TYPE::eET_MINI_GAME, hasBattle);
     });
@@ -319,9 +324,9 @@ TEST(Content, GameValuesNameWhatExists) {
 }
 
 TEST(Content, HoldsTheRowsThatTheCodeNames) {
-    for (const int tid :
-         {10001030, 10002060, 10002090, 10004130, 10901010, 10901020, 10901030, 10902010, 10902030, 10902040,
-          20010000, 20010060, 20010730, 20011850, 20011860, 20011870, 20011880, 20090010, 20090020, 20090040}) {
+    for (const int tid : {10001030, 10002060, 10002090, 10004130, 10901010, 10901020, 10901030, 10902010,
+                          10902020, 10902030, 10902040, 20010000, 20010060, 20010730, 20011850, 20011860,
+                          20011870, 20011880, 20090010, 20090020, 20090030, 20090040}) {
         EXPECT_TRUE(Has<uCardTemplate>(tid)) << tid;
     }
     for (const int tid : {50010040, 50010050, 50010090}) EXPECT_TRUE(Has<uEquipItemTemplate>(tid)) << tid;
