@@ -13,11 +13,13 @@ enum PushCondition { kAlways = 1, kAttendance = 2, kGpCardPack = 3 };
 constexpr int kReminderDays = 3;
 constexpr int kNickChanges = 1;
 
+/// A player who has not played has no most played champion.
 ProfileAck Profile(const ProfileReq&, Account& account, Backend& backend) {
     const RankingInfo standing = StandingOf(account);
+    const bool played = std::ranges::any_of(account.champions, [](const OwnedChampion& c) { return c.matches > 0; });
     return {.seasonLeftSec = backend.clock.SecondsLeftThisMonth(),
             .winCnt = account.wins,
-            .champ = standing.champType,
+            .champ = played ? standing.champType : 0,
             .curRankPoint = account.rankPoint,
             .bestRankPoint = standing.bestRank};
 }
