@@ -91,9 +91,9 @@ std::string PortalLanguage(E_LANGUAGE_MODE aLanguage) {
     return known == std::end(kPortalLanguages) ? "en" : known->second;
 }
 
-void ShowLook(std::string_view name, const Ref<SceneObject>& look, bool abShow) {
+void ShowLook(std::string_view logPrefix, const Ref<SceneObject>& look, bool abShow) {
     look->SetActive(abShow);
-    Debug::Log(Format("{0} : {1}", name, look->Name()));
+    Debug::Log(Format("{0}{1}", logPrefix, look->Name()));
 }
 
 }  // namespace
@@ -221,10 +221,10 @@ void uOptionPopup::SetLinkButtons(LoginTypes aType) {
     Debug::Log(Format("SetLinkButtons : {0}", aType));
     const auto* shown = std::ranges::find(kLinkButtons, aType, &LinkButtons::type);
     if (shown == std::end(kLinkButtons)) return;
-    ShowLook("mUnLinkGoogle", mUnLinkGoogle, shown->google[0]);
-    ShowLook("mUnLinkFacebook", mUnLinkFacebook, shown->facebook[0]);
-    ShowLook("mLinkGoogle", mLinkGoogle, shown->google[1]);
-    ShowLook("mLinkFacebook", mLinkFacebook, shown->facebook[1]);
+    ShowLook("mUnLinkGoogle : ", mUnLinkGoogle, shown->google[0]);
+    ShowLook("mUnLinkFacebook : ", mUnLinkFacebook, shown->facebook[0]);
+    ShowLook("mLinkGoogle : ", mLinkGoogle, shown->google[1]);
+    ShowLook("mLinkFacebook : ", mLinkFacebook, shown->facebook[1]);
     mDisableLinkGoogle->SetActive(shown->google[2]);
     mDisableLinkFacebook->SetActive(shown->facebook[2]);
 }
