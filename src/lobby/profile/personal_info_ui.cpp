@@ -120,6 +120,8 @@ void uPersonalInfoUI::Profile::Open() {
     ShowMostChampion(profile ? profile->MostChampTID : 0);
 
     ShowGrade(profile ? profile->BestRankTID : -1, *_trHighGrade, _mHighGrade, *_lbGradeName);
+    // Counted afresh, as the reply has just moved the season's end.
+    ShowCountdown();
     _lbRemainTime->Object()->SetActive(_mReaminTime >= 0);
     _lbSeasonName->SetText(LocalText("Info_season", player->SeasonID()));
     const auto* current = ShowGrade(player->RankPoint(), *_trCurrentGrade, _mCurrentGrade, *_lbCurrentGradeName);
