@@ -1,5 +1,6 @@
 #include "standin/cdn.h"
 
+#include <fmt/format.h>
 #include <regex>
 
 #include "platform/core/json.h"
@@ -39,7 +40,29 @@ std::optional<std::string> ReadPage(const CdnTree& cdn, const std::string& path)
     return cdn.Read(path.substr(0, path.rfind('_')) + "_en.html");
 }
 
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '&': escaped += "&amp;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '\'': escaped += "&#39;"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
+
+std::optional<std::string> SupportPortalPage(Backend& backend, std::string_view language, std::string_view name,
+                                             bool hasKeys) {
+    if (!hasKeys) return std::nullopt;
+    const auto page = ReadPage(backend.cdn, fmt::format("/pages/support_{}.html", language == "ko" ? "ko" : "en"));
+    return page ? std::optional(ReplaceAll(*page, "{name}", EscapeHtml(name))) : std::nullopt;
+}
 
 std::optional<std::string> FetchFromCdn(Backend& backend, const std::string& path, const std::string& host) {
     Switches switches;
@@ -58,7 +81,7 @@ std::optional<std::string> FetchFromCdn(Backend& backend, const std::string& pat
 
 std::string ContentTypeOf(std::string_view path) {
     if (path.ends_with(".json") || path.ends_with("Req")) return "application/json";
-    if (path.ends_with(".html")) return "text/html; charset=utf-8";
+    if (path.ends_with(".html") || path.starts_with("/portals/")) return "text/html; charset=utf-8";
     if (path.ends_with(".txt") || path.ends_with(".php")) return "text/plain; charset=utf-8";
     return "application/octet-stream";
 }

@@ -18,7 +18,9 @@ constexpr size_t kWorkerCount = 16;
 constexpr size_t kLargestRequest = 1 << 20;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr std::string_view kSupportPortal = "/portals/";
 constexpr int kSlowPiecesPerSecond = 20;
 
 /// Unlike the library's default, this lets no second stand-in share the port.
@@ -84,6 +86,12 @@ StandInServer::Reply StandInServer::Answer(const httplib::Request& request, cons
         if (request.path.starts_with(kController)) {
             body = AnswerWebRequest(mBackend, request.path.substr(kController.size()), request.body);
         }
+    } else if (request.path.starts_with(kSupportPortal)) {
+        const bool hasKeys =
+            !request.get_header_value("access_key").empty() && !request.get_header_value("secret_key").empty();
+        body =
+            SupportPortalPage(mBackend, request.get_param_value("language"), request.get_param_value("name"), hasKeys);
+        if (!body) return {hasKeys ? kNotFound : kForbidden, "No support portal page"};
     } else if (request.path == "/controller/ViewTable.php") {
         body = mBackend.cdn.ReadTable(request.get_param_value("key"));
     } else {

@@ -1,5 +1,7 @@
-// The player's record and reminders.
+// The player's record, nickname and reminders.
+#include "data/tables/tables.h"
 #include "net/records/account_records.h"
+#include "platform/core/text.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/seasons.h"
 #include "standin/backend.h"
@@ -9,14 +11,38 @@ namespace {
 
 enum PushCondition { kAlways = 1, kAttendance = 2, kGpCardPack = 3 };
 constexpr int kReminderDays = 3;
+constexpr int kNickChanges = 1;
 
+/// A player who has not played has no most played champion.
 ProfileAck Profile(const ProfileReq&, Account& account, Backend& backend) {
     const RankingInfo standing = StandingOf(account);
+    const bool played = std::ranges::any_of(account.champions, [](const OwnedChampion& c) { return c.matches > 0; });
     return {.seasonLeftSec = backend.clock.SecondsLeftThisMonth(),
             .winCnt = account.wins,
-            .champ = standing.champType,
+            .champ = played ? standing.champType : 0,
             .curRankPoint = account.rankPoint,
             .bestRankPoint = standing.bestRank};
+}
+
+template <class BanTable>
+bool IsBannedBy(const Tables& tables, const std::string& nick) {
+    return tables.First<BanTable>([&](const BanTable& row) { return Contains(nick, row.ms_ban_name); }) != nullptr;
+}
+
+/// The game checks the characters for the language that it shows, and refuses a guest; this checks what it can alone.
+NickChangeAck ChangeNick(const NickChangeReq& request, Account& account, Backend& backend) {
+    const std::string nick = OrEmpty(request.nick);
+    Require(!nick.empty(), ReturnCode::BadRequest, "no nickname");
+    Require(account.nickChanges < kNickChanges, ReturnCode::LimitReached, "the nickname was changed before");
+    const Tables& tables = backend.tables;
+    Require(!IsBannedBy<uBanName0Template>(tables, nick) && !IsBannedBy<uBanName1Template>(tables, nick) &&
+                !IsBannedBy<uBanName2Template>(tables, nick),
+            ReturnCode::NameRefused, "a banned word");
+    for (const Account* other : backend.accounts.All())
+        Require(other == &account || other->nick != nick, ReturnCode::NameTaken, "another player's nickname");
+    account.nick = nick;
+    ++account.nickChanges;
+    return {.nick = nick};
 }
 
 PushInfo Reminder(PushCondition condition, const char* time, const std::string& key) {
@@ -34,6 +60,6 @@ PushListAck PushList(const PushListReq&, Account&, Backend&) {
                             Reminder(kGpCardPack, "07:30", "push_gppack")}};
 }
 
-const WebRoute kRoutes[] = {Profile, PushList};
+const WebRoute kRoutes[] = {Profile, ChangeNick, PushList};
 
 }  // namespace

@@ -92,6 +92,8 @@ const Route kRoutes[] = {
     {"ShopPkgListReq", {"Row/Tabs/Shop", "Tabs/Packages/Button"}},
     {"ShopBuyProductReq", {"Row/Tabs/Shop", "Tabs/Goods/Button", "ToGP", "prGoodsSlot/GP", "Goods/Buy"}},
     {"ShopBuyProductReq", {"Row/Tabs/Shop", "Tabs/Goods/Button", "prGoodsSlot/Gem", "Goods/Buy"}, "{}", "Google"},
+    {"ProfileReq", {"Player/Profile"}},
+    {"OAuthSignReq", {"Corner/Options", "Tabs/AccountTab/Touch", "Google/Link", "Link/Confirm"}},
 };
 
 class Mishaps : public LobbyJourney {

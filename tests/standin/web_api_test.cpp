@@ -80,6 +80,29 @@ TEST_F(WebApi, LinkingAddsAnIdentityButNeverTakesOne) {
     EXPECT_EQ(standIn.LogIn("ann-linked"), ann);
 }
 
+TEST_F(WebApi, ANicknameIsChangedOnceToAFreeNameWithoutABannedWord) {
+    standIn.LogIn("bob");
+    const std::string taken = standIn.ReadAccount().nick;
+    standIn.LogIn("ann");
+    const std::pair<std::string, ReturnCode> refused[] = {{"", ReturnCode::BadRequest},
+                                                          {"superadmin", ReturnCode::NameRefused},
+                                                          {"바보왕", ReturnCode::NameRefused},
+                                                          {taken, ReturnCode::NameTaken}};
+    for (const auto& [nick, code] : refused) {
+        NickChangeReq change;
+        change.nick = nick;
+        EXPECT_EQ(standIn.ReturnCodeOf(change), Code(code)) << nick;
+    }
+    NickChangeReq change;
+    change.nick = "aDMIN";
+    EXPECT_EQ(standIn.Ask(change).nick, "aDMIN");
+    change.nick = "Starlight";
+    EXPECT_EQ(standIn.ReturnCodeOf(change), Code(ReturnCode::LimitReached));
+    const Account ann = standIn.ReadAccount();
+    EXPECT_EQ(ann.nick, "aDMIN");
+    EXPECT_EQ(ann.nickChanges, 1);
+}
+
 TEST_F(WebApi, ABlockEndsWithTime) {
     standIn.ArrangeNewAccounts(R"({"blockedUntil":)" + std::to_string(standIn.Now() + 30 * 60) + "}");
     LoginReq login;

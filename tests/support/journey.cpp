@@ -1,7 +1,8 @@
 #include "tests/support/journey.h"
 
 std::vector<std::string> Journey::FlagsFor(const StandIn& standIn, const std::vector<std::string>& more) {
-    std::vector<std::string> flags = {"--content-host", standIn.Url(), "--set", "mSceneType=0"};
+    std::vector<std::string> flags = {"--content-host", standIn.Url(), "--set",
+                                      "mSceneType=0",   "--set",       "SupportPortalHost=" + standIn.Url()};
     flags.insert(flags.end(), more.begin(), more.end());
     return flags;
 }

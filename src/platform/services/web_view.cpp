@@ -47,13 +47,13 @@ WebPage WebPage::FromHtml(std::string_view html) {
     return {Tidy(title), Tidy(body)};
 }
 
-void WebView::Load(const std::string& url) {
+void WebView::Load(const std::string& url, HttpHeaders headers) {
     if (url.starts_with(kMessageScheme)) return onMessage(url.substr(kMessageScheme.size()));
     mLoading.Stop();
-    mLoading = StartRoutine(CoLoad(url));
+    mLoading = StartRoutine(CoLoad(url, std::move(headers)));
 }
 
-Routine WebView::CoLoad(std::string url) {
+Routine WebView::CoLoad(std::string url, HttpHeaders headers) {
     const auto cached = std::ranges::find(mCache, url, &std::pair<std::string, WebPage>::first);
     if (cached != mCache.end()) {
         Present(cached->second);
@@ -61,7 +61,7 @@ Routine WebView::CoLoad(std::string url) {
     }
     Present({});
     spinner->SetActive(mShowSpinner);
-    const HttpRequest request = HttpRequest::Get(url);
+    const HttpRequest request = HttpRequest::Get(url, headers);
     co_await request;
     if (request.IsNetworkError()) {
         Present({"", request.Error()});

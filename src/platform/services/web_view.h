@@ -1,6 +1,7 @@
 // An embedded web view. This local one fetches a page and shows its title and its text in two labels.
 #pragma once
 
+#include "platform/io/http_request.h"
 #include "platform/scene/component.h"
 
 class Label;
@@ -18,8 +19,8 @@ public:
     /// A navigation to an address that begins so is a message to the application.
     static constexpr std::string_view kMessageScheme = "webview://";
 
-    /// Replaces a load that is under way.
-    void Load(const std::string& url);
+    /// Replaces a load that is under way. The headers go with the request, and not with the address into the log.
+    void Load(const std::string& url, HttpHeaders headers = {});
     void Show(float seconds);
     void Hide(float seconds);
     /// In screen pixels from the top left. The page is centred in it.
@@ -37,7 +38,7 @@ public:
     Callback<void(int code)> onKeyCode;
 
 private:
-    Routine CoLoad(std::string url);
+    Routine CoLoad(std::string url, HttpHeaders headers);
     void Present(const WebPage& content) const;
 
     Ref<Panel> page;

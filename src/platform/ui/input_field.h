@@ -52,5 +52,5 @@ private:
     double mTypedAt = 0;
 
     FIELDS(mText, mHint, label, limit, submitOnBlur, hintAlpha, onChange, onSubmit);
-    HANDLERS(OnSelect);
+    HANDLERS(OnSelect, Submit);
 };
