@@ -84,6 +84,22 @@ TEST_F(ChampDisplayTest, TheChampionTabAsksForReleaseDatesEachTimeAndOpensEvenWh
     EXPECT_THAT(mStandIn.Requests("ChampSkinMartInfoReq"), SizeIs(2));
 }
 
+TEST_F(ChampDisplayTest, WhatIsNotOnSaleYetIsComingSoon) {
+    EnterLobby();
+    mStandIn.Serve("ChampSkinMartInfoReq",
+                   R"({"retCode":0,"data":{"list":[{"productType":2,"productTid":4,"leftSec":3600},
+                                              {"productType":3,"productTid":202,"leftSec":3600}]}})");
+    GoTo("Champions");
+    TapAndSettle("Choices/ChampSlot_3");
+    EXPECT_TRUE(IsShown("Get/Coming"));
+    EXPECT_FALSE(IsShown("Get/Buy"));
+    TapAndSettle("Choices/ChampSlot_1");
+    TapAndSettle("Champion/SkinButton");
+    TapAndSettle("Skins/Choices/ChampSkinSlot_1");
+    EXPECT_TRUE(IsShown("Get/Coming"));
+    EXPECT_FALSE(IsShown("Get/Shop"));
+}
+
 TEST_F(ChampDisplayTest, ARefusedDeckLoadLetsTheChampionBeChosenAgain) {
     EnterLobby();
     GoTo("Champions");

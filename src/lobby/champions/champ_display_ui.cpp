@@ -154,7 +154,9 @@ void uChampDisplayUI::Open(int aiChampIndex) {
 
 void uChampDisplayUI::Close() {
     if (!sMGRPlayer::Check()) return;
+    // Whatever they would show is shown again at the next opening.
     mChampTabLoad.Stop();
+    mDeckLoad.Stop();
     CloseSkinList();
     SaveSkin();
     OnClick_Popup_Cancel();
@@ -248,7 +250,7 @@ void uChampDisplayUI::SelectChamp(int aiChampTID) {
     ShowStats(FindRow<uChampTemplate>(aiChampTID), true);
 
     if (!owned || champion->IsLoadedDeck()) return UpdateUI();
-    StartRoutine(CoLoadDecks(aiChampTID));
+    mDeckLoad = StartRoutine(CoLoadDecks(aiChampTID));
 }
 
 // A refused request ends the routine without the refresh, and the champion can be chosen again.

@@ -192,7 +192,7 @@ private:
     Color defaultColor = kWhite;
     Color alphaColor{1, 1, 1, 0};
     bool mbInitialized = false;
-    RoutineHandle mChampTabLoad;
+    RoutineHandle mChampTabLoad, mDeckLoad;
 
     FIELDS(_sTabMgr, _TexFadeIn, _TexFadeOut, _ObjBuyChamp, _SpriteBuyCostType, _ObjMoveMart, _ObjDisableSkin,
            _ObjAwaitSkin, _LabelUnLock, _LabelChampName, _LabelChampDesc, _GridStat, _StatArray, _ToggleSkinRoot,
