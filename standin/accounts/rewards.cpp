@@ -73,8 +73,11 @@ Rewards& Rewards::RandomCards(int count, int grade) {
 Rewards& Rewards::Champion(int tid) {
     const auto* row = mBackend.tables.Find<uChampTemplate>(tid);
     Require(row, ReturnCode::ServerFault, "a reward names no champion");
-    if (!FindChampion(mAccount, tid)) EnlistChampion(mAccount, mBackend.tables, *row);
+    const bool isNew = !FindChampion(mAccount, tid);
+    if (isNew) EnlistChampion(mAccount, mBackend.tables, *row);
     Note(Kind::e_CHAMP, tid, 1, 1);
+    // The game owns a champion's default skin only once it is told so.
+    if (isNew) Note(Kind::e_SKIN, row->miDefaultSkinTID, 1, 1);
     return *this;
 }
 

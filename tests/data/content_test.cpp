@@ -198,7 +198,16 @@ TEST(Content, ChampionsHaveTheirRows) {
         ASSERT_TRUE(IsSkin(champ.miDefaultSkinTID, E_SKIN_TYPE::e_CHAMPION));
         EXPECT_EQ(Table<uSkinTemplate>().GetTemplateByInt(champ.miDefaultSkinTID)->mi_skin_champ, champ.miTID);
         EXPECT_TRUE(champ.miMartTID == 0 || Has<uMartTemplate>(champ.miMartTID));
+        // The champion display lists only those whose product is orderable, and six skins at most.
+        const auto* product = Table<uMartTemplate>().GetTemplateByInt(champ.miMartTID);
+        EXPECT_TRUE(!product || product->mi_orderable);
+        EXPECT_LE(std::ranges::count(Table<uSkinTemplate>(), champ.miTID, &uSkinTemplate::mi_skin_champ), 6);
+        EXPECT_TRUE(std::ranges::any_of(Table<uCardTemplate>(), [&](const uCardTemplate& card) {
+            return card.miCardType == E_CARD_TYPE::eCT_SKILL && card.miCardChamp == champ.miTID;
+        })) << "no skill cards";
     });
+    EXPECT_TRUE(HasAny(&uSkinTemplate::mi_type, E_SKIN_TYPE::e_DICE));
+    EXPECT_TRUE(HasAny(&uSkinTemplate::mi_type, E_SKIN_TYPE::e_CARD_BACK));
     ForEachRow<uSkinTemplate>([](const uSkinTemplate& skin) {
         ExpectTexts({skin.ms_skin_name_gskey, skin.ms_skin_desc_gskey});
         ExpectPictures({skin.ms_image_big, skin.ms_image_small, skin.ms_skin_img});

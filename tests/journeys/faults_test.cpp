@@ -44,6 +44,7 @@ constexpr const char* kAddressee =
     R"({"mailsSent":1,"mailbox":[{"mail":{"id":1,"senderType":1,"itemType":1,"itemCnt":300},"expiresAt":1805000000}]})";
 constexpr const char* kCrafter =
     R"({"gp":2500,"cards":[{"id":20010100,"level":1,"count":12},{"id":20010110,"level":1,"count":12}]})";
+constexpr const char* kDresser = R"({"skins":[101,201,2001,3001,102,2002]})";
 
 const Route kRoutes[] = {
     {"CoreHashReq"},
@@ -94,6 +95,13 @@ const Route kRoutes[] = {
     {"ShopBuyProductReq", {"Row/Tabs/Shop", "Tabs/Goods/Button", "prGoodsSlot/Gem", "Goods/Buy"}, "{}", "Google"},
     {"ProfileReq", {"Player/Profile"}},
     {"OAuthSignReq", {"Corner/Options", "Tabs/AccountTab/Touch", "Google/Link", "Link/Confirm"}},
+    {"ChampSkinMartInfoReq", {"Row/Tabs/Champions"}},
+    {"ChampDeckReq", {"Row/Tabs/Champions", "Choices/ChampSlot_1"}},
+    {"ShopBuyProductReq", {"Row/Tabs/Champions", "Choices/ChampSlot_3", "Get/Buy", "prPopup_ChampDisplay/Body/Ok"}},
+    {"SkinChampChangeReq",
+     {"Row/Tabs/Champions", "Champion/SkinButton", "Skins/Choices/ChampSkinSlot_1", "Tabs/Dice/Button"},
+     kDresser},
+    {"SkinChangeReq", {"Row/Tabs/Champions", "Tabs/Dice/Button", "Choices/SkinSlot_1", "Row/Tabs/Battle"}, kDresser},
 };
 
 class Mishaps : public LobbyJourney {

@@ -51,13 +51,16 @@ TEST_F(Accounts, RewardsAreMergedAndTellTheNewTotals) {
         const RewardList row{ParseRewardString("gp:10,card_tid:" + tid + "&2,gp:5,card_tid:" + tid + ",champ:4")};
 
         const auto granted = Rewards(account, backend).List(row).Granted();
-        ASSERT_EQ(granted.size(), 3u);
+        ASSERT_EQ(granted.size(), 4u) << "the champion comes with their default skin";
         EXPECT_EQ(granted[0].added_count, 15);
         EXPECT_EQ(account.gp, gp + 15);
         EXPECT_EQ(ToJson(granted[1]), ToJson(ProductContent{E_POCKET_CONTENT_TYPE::e_CARD, legend, 3, 3}));
         EXPECT_EQ(Rewards(account, backend).Card(legend).Granted()[0].total_count, 4);
         EXPECT_EQ(FindDeck(account, 4, 0)->deckInfo->size(), 10u);
-        EXPECT_NE(WornSkin(account, backend.tables, E_SKIN_TYPE::e_CHAMPION, 4), 0);
+        const int skin = backend.tables.Find<uChampTemplate>(4)->miDefaultSkinTID;
+        EXPECT_EQ(WornSkin(account, backend.tables, E_SKIN_TYPE::e_CHAMPION, 4), skin);
+        EXPECT_EQ(ToJson(granted[3]), ToJson(ProductContent{E_POCKET_CONTENT_TYPE::e_SKIN, skin, 1, 1}));
+        EXPECT_EQ(Rewards(account, backend).Champion(4).Granted().size(), 1u);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "frame/constants_shop.h"
 #include "net/records/web_records.h"
 #include "platform/core/date_time.h"
 #include "standin/accounts/holdings.h"
@@ -179,4 +180,40 @@ TEST_F(WebApi, AnOrderedCodeStopsARequestButALostReplyDoesNot) {
     EXPECT_THROW(standIn.Ask(complete), JsonError);
     EXPECT_EQ(count(), -1);
     EXPECT_EQ(standIn.Ask(complete).achInfo->cnt, -1);
+}
+
+TEST_F(WebApi, OneSkinOfEachKindIsWornAndABoughtChampionWearsTheirOwn) {
+    standIn.LogIn();
+    standIn.Arrange(R"({"gp":2500,"skins":[101,201,2001,3001,102,2002]})");
+    const auto wear = [&](int type, int skin) {
+        SkinChangeReq change;
+        change.skinType = type;
+        change.skinTid = skin;
+        return standIn.ReturnCodeOf(change);
+    };
+    const auto dress = [&](int champion, int skin) {
+        SkinChampChangeReq change;
+        change.champType = champion;
+        change.skinTid = skin;
+        return standIn.ReturnCodeOf(change);
+    };
+    EXPECT_EQ(dress(1, 102), 0);
+    EXPECT_EQ(wear(E_SKIN_TYPE::e_DICE, 2002), 0);
+    EXPECT_EQ(wear(E_SKIN_TYPE::e_DICE, 2003), Code(ReturnCode::NotAvailable)) << "not owned";
+    EXPECT_EQ(wear(E_SKIN_TYPE::e_CARD_BACK, 2002), Code(ReturnCode::NotAvailable)) << "of another kind";
+    EXPECT_EQ(dress(1, 201), Code(ReturnCode::NotAvailable)) << "of another champion";
+    EXPECT_EQ(dress(4, 401), Code(ReturnCode::NotAvailable)) << "of a champion not owned";
+    EXPECT_THAT(*standIn.Ask(ChampSkinMartInfoReq()).list, IsEmpty());
+
+    ShopBuyProductReq buy;
+    buy.product_id = 304;
+    buy.buyCnt = 1;
+    const auto bought = standIn.Ask(buy);
+    EXPECT_EQ(bought.curr_gp, 500);
+    EXPECT_EQ(standIn.ReturnCodeOf(buy), Code(ReturnCode::AlreadyOwned));
+    std::vector<int> granted;
+    for (const auto& content : bought.added_product_pocket->at(0)) granted.push_back(content.added_tid);
+    EXPECT_THAT(granted, testing::ElementsAre(4, 401));
+    const std::vector<int> worn = *standIn.Ask(SkinListReq()).useSkinList;
+    EXPECT_THAT(worn, testing::UnorderedElementsAre(102, 201, 401, 2002, 3001));
 }
