@@ -22,6 +22,8 @@ constexpr ProductContent kSkin{Kind::e_SKIN, 102, 1, 1}, kGP{Kind::e_GP, 0, 100,
 
 class LobbyScene : public LobbyTest {
 protected:
+    using LobbyTest::LobbyTest;
+
     static bool Reaches(std::string_view scene) {
         return StepUntil([scene] { return uScene::CurrScene() && uScene::CurrScene()->Name() == scene; });
     }
@@ -83,6 +85,32 @@ TEST_F(LobbyScene, ARetryBoxCanBeAnsweredWhileTheSceneIsStillBlack) {
     StepSeconds(0.5);
     Tap("OkRow/Ok");
     EXPECT_TRUE(StepUntil([] { return IsShown("prBattlePanel") && IsShown("prGlobal_Goods"); }));
+}
+
+class LobbyWithoutStore : public LobbyScene {
+protected:
+    static AppOptions FailingStore() {
+        AppOptions options;
+        options.settings["StoreFailure"] = "PurchasingUnavailable";
+        return options;
+    }
+    LobbyWithoutStore() : LobbyScene(FailingStore()) {}
+};
+
+TEST_F(LobbyWithoutStore, OpensOnceTheStoresMessageIsClosedAndLaterEntriesDoNotWait) {
+    PrepareEntry();
+    sMGRSystem::Instance()->ChangeLoadingScene();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Box()); }));
+    StepSeconds(2);
+    EXPECT_FALSE(Lobby());
+    PressOk();
+    ASSERT_TRUE(Reaches(DF_SCENE_NAME::LOBBY));
+    Settle();
+    EXPECT_TRUE(IsShown("prBattlePanel"));
+
+    LoadLobby();
+    EXPECT_FALSE(Box());
+    EXPECT_THAT(mStandIn.Requests("ShopGemListReq"), SizeIs(2));
 }
 
 TEST_F(LobbyScene, ALaterEntryKeepsTheCollectionsAndChecksTheStoredChampion) {
