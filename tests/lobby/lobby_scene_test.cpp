@@ -219,6 +219,17 @@ TEST_F(LobbyScene, BoxesOpenInTurnAndThenComeTheOtherRewardsAndTheLevelUp) {
     EXPECT_GT(std::abs(Find<uLobbyUI>()->Object()->Position().x), 1) << "the battle panel has slid back in";
 }
 
+TEST_F(LobbyScene, ClosingTheLevelUpAsksTheReviewRule) {
+    EnterLobby();
+    Player()->SetIsGradeUp(true);
+    Find<uLobbyUI>()->ShowLevelUpPopup(4, 20);
+    Settle();
+    ASSERT_FALSE(IsShown("prPopup_Review"));
+    Tap("LevelUp/Ok");
+    Settle();
+    EXPECT_TRUE(IsShown("prPopup_Review"));
+}
+
 TEST_F(LobbyScene, AWaitingPurchaseFollowsInFull) {
     EnterLobby(R"({"gem":9000})");
     QueuePurchase(kFestivalPackage);
