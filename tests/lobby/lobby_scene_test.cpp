@@ -185,6 +185,14 @@ TEST_F(LobbyScene, ChallengersSeeTheirRankingOnceADayFromTwoOClockUtc) {
     }
 }
 
+TEST_F(LobbyScene, AStageWithoutAChallengeStartsNothing) {
+    EnterLobby();
+    Lobby()->ChangeSFGScene(3);
+    StepSeconds(1);
+    EXPECT_TRUE(Lobby() && !sMGRSystem::Instance()->IsChangingScene());
+    EXPECT_TRUE(mLog.Has("stage 3 has no challenge"));
+}
+
 TEST_F(LobbyScene, GemsMakeUpForMissingGPOrLeadToTheShop) {
     EnterLobby(R"({"gp":0,"gem":10})");
     const auto products = sMGRProduct::Instance();
