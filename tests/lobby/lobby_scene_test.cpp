@@ -129,6 +129,13 @@ TEST_F(LobbyScene, ALaterEntryKeepsTheCollectionsAndChecksTheStoredChampion) {
     EXPECT_EQ(BoxText(), LocalText("popup_Card_Shortage"));
 }
 
+TEST_F(LobbyScene, AStandingWithoutARowLeavesTheEmblemAndStillMatches) {
+    EnterLobby(R"({"rankPoint":500})");
+    EXPECT_TRUE(IsShown("prBattlePanel/Matches/Rank/Emblem/prMatchGrade"));
+    Tap("Matches/Ranked");
+    EXPECT_TRUE(IsShown("prPopupMatching_0614"));
+}
+
 TEST_F(LobbyScene, AnAnswerThatStartsNoMatchFreesTheScreen) {
     EnterLobby();
     const Fault faults[] = {{.on = "MyStatusReq", .body = R"({"retCode":0,"data":{"myStatus":7}})"},
