@@ -22,6 +22,8 @@ constexpr ProductContent kSkin{Kind::e_SKIN, 102, 1, 1}, kGP{Kind::e_GP, 0, 100,
 
 class LobbyScene : public LobbyTest {
 protected:
+    using LobbyTest::LobbyTest;
+
     static bool Reaches(std::string_view scene) {
         return StepUntil([scene] { return uScene::CurrScene() && uScene::CurrScene()->Name() == scene; });
     }
@@ -85,6 +87,32 @@ TEST_F(LobbyScene, ARetryBoxCanBeAnsweredWhileTheSceneIsStillBlack) {
     EXPECT_TRUE(StepUntil([] { return IsShown("prBattlePanel") && IsShown("prGlobal_Goods"); }));
 }
 
+class LobbyWithoutStore : public LobbyScene {
+protected:
+    static AppOptions FailingStore() {
+        AppOptions options;
+        options.settings["StoreFailure"] = "PurchasingUnavailable";
+        return options;
+    }
+    LobbyWithoutStore() : LobbyScene(FailingStore()) {}
+};
+
+TEST_F(LobbyWithoutStore, OpensOnceTheStoresMessageIsClosedAndLaterEntriesDoNotWait) {
+    PrepareEntry();
+    sMGRSystem::Instance()->ChangeLoadingScene();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Box()); }));
+    StepSeconds(2);
+    EXPECT_FALSE(Lobby());
+    PressOk();
+    ASSERT_TRUE(Reaches(DF_SCENE_NAME::LOBBY));
+    Settle();
+    EXPECT_TRUE(IsShown("prBattlePanel"));
+
+    LoadLobby();
+    EXPECT_FALSE(Box());
+    EXPECT_THAT(mStandIn.Requests("ShopGemListReq"), SizeIs(2));
+}
+
 TEST_F(LobbyScene, ALaterEntryKeepsTheCollectionsAndChecksTheStoredChampion) {
     constexpr int kNotOwned = 4, kUnknown = 77;
     sMGRPlayer::SetUseChamp(kNotOwned);
@@ -99,6 +127,13 @@ TEST_F(LobbyScene, ALaterEntryKeepsTheCollectionsAndChecksTheStoredChampion) {
     EXPECT_THAT(mStandIn.Requests("LobbyInfoReq"), SizeIs(1));
     Tap("Matches/Ranked");
     EXPECT_EQ(BoxText(), LocalText("popup_Card_Shortage"));
+}
+
+TEST_F(LobbyScene, AStandingWithoutARowLeavesTheEmblemAndStillMatches) {
+    EnterLobby(R"({"rankPoint":500})");
+    EXPECT_TRUE(IsShown("prBattlePanel/Matches/Rank/Emblem/prMatchGrade"));
+    Tap("Matches/Ranked");
+    EXPECT_TRUE(IsShown("prPopupMatching_0614"));
 }
 
 TEST_F(LobbyScene, AnAnswerThatStartsNoMatchFreesTheScreen) {
@@ -157,6 +192,14 @@ TEST_F(LobbyScene, ChallengersSeeTheirRankingOnceADayFromTwoOClockUtc) {
     }
 }
 
+TEST_F(LobbyScene, AStageWithoutAChallengeStartsNothing) {
+    EnterLobby();
+    Lobby()->ChangeSFGScene(3);
+    StepSeconds(1);
+    EXPECT_TRUE(Lobby() && !sMGRSystem::Instance()->IsChangingScene());
+    EXPECT_TRUE(mLog.Has("stage 3 has no challenge"));
+}
+
 TEST_F(LobbyScene, GemsMakeUpForMissingGPOrLeadToTheShop) {
     EnterLobby(R"({"gp":0,"gem":10})");
     const auto products = sMGRProduct::Instance();
@@ -189,6 +232,17 @@ TEST_F(LobbyScene, BoxesOpenInTurnAndThenComeTheOtherRewardsAndTheLevelUp) {
     EXPECT_FALSE(Player()->UserLevelup);
     EXPECT_TRUE(IsShown("prGlobal_Goods"));
     EXPECT_GT(std::abs(Find<uLobbyUI>()->Object()->Position().x), 1) << "the battle panel has slid back in";
+}
+
+TEST_F(LobbyScene, ClosingTheLevelUpAsksTheReviewRule) {
+    EnterLobby();
+    Player()->SetIsGradeUp(true);
+    Find<uLobbyUI>()->ShowLevelUpPopup(4, 20);
+    Settle();
+    ASSERT_FALSE(IsShown("prPopup_Review"));
+    Tap("LevelUp/Ok");
+    Settle();
+    EXPECT_TRUE(IsShown("prPopup_Review"));
 }
 
 TEST_F(LobbyScene, AWaitingPurchaseFollowsInFull) {

@@ -253,33 +253,34 @@ void uMatchingPopup::OnClick_SelectHost() {
 }
 
 void uMatchingPopup::OnClick_Number(int aiDigit) {
-    if (mcRoomNumberArray.size() < siRoomNumberMax) mcRoomNumberArray += static_cast<char>('0' + aiDigit);
+    if (miRoomNumberLength < siRoomNumberMax)
+        mcRoomNumberArray[miRoomNumberLength++] = static_cast<char>('0' + aiDigit);
     RefreshKeypad();
 }
 
 void uMatchingPopup::OnClick_Number_Clear() {
-    mcRoomNumberArray.clear();
+    mcRoomNumberArray.fill(kEmptyPlace);
+    miRoomNumberLength = 0;
     RefreshKeypad();
 }
 
 void uMatchingPopup::OnClick_Number_Back() {
-    if (!mcRoomNumberArray.empty()) mcRoomNumberArray.pop_back();
+    if (miRoomNumberLength > 0) mcRoomNumberArray[--miRoomNumberLength] = kEmptyPlace;
     RefreshKeypad();
 }
 
 void uMatchingPopup::RefreshKeypad() {
-    const int length = static_cast<int>(mcRoomNumberArray.size());
     for (int i = 0; i < siRoomNumberMax; ++i) {
-        _SpriteFirendGuestNumberArray[i]->SetActive(i < length);
-        if (i < length) ShowDigit(_SpriteFirendGuestNumberArray[i], mcRoomNumberArray[i]);
+        _SpriteFirendGuestNumberArray[i]->SetActive(i < miRoomNumberLength);
+        if (i < miRoomNumberLength) ShowDigit(_SpriteFirendGuestNumberArray[i], mcRoomNumberArray[i]);
     }
-    _ObjFriendGuestEnter->SetActive(length == siRoomNumberMax);
-    _ObjFriendGusetDisable->SetActive(length != siRoomNumberMax);
+    _ObjFriendGuestEnter->SetActive(miRoomNumberLength == siRoomNumberMax);
+    _ObjFriendGusetDisable->SetActive(miRoomNumberLength != siRoomNumberMax);
 }
 
 void uMatchingPopup::OnClick_EnterRoom() {
-    if (mcRoomNumberArray.size() != siRoomNumberMax) return;
+    if (miRoomNumberLength != siRoomNumberMax) return;
     meFriendType = E_FRIEND_TYPE::eFT_GUEST;
     SetPageType(ePT_MATCHING, LocalText("friendly_match_loading"));
-    StartRoutine(CoConnect(mcRoomNumberArray));
+    StartRoutine(CoConnect(std::string(mcRoomNumberArray.begin(), mcRoomNumberArray.end())));
 }

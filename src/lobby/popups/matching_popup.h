@@ -62,13 +62,24 @@ private:
     void DisconnectHost();
     void OnClick_SelectHost();
     void OnClick_SelectGuest() { SetPageType(E_PAGE_TYPE::ePT_FRIEND_GUEST); }
+    void OnClick_Number_0() { OnClick_Number(0); }
+    void OnClick_Number_1() { OnClick_Number(1); }
+    void OnClick_Number_2() { OnClick_Number(2); }
+    void OnClick_Number_3() { OnClick_Number(3); }
+    void OnClick_Number_4() { OnClick_Number(4); }
+    void OnClick_Number_5() { OnClick_Number(5); }
+    void OnClick_Number_6() { OnClick_Number(6); }
+    void OnClick_Number_7() { OnClick_Number(7); }
+    void OnClick_Number_8() { OnClick_Number(8); }
+    void OnClick_Number_9() { OnClick_Number(9); }
     void OnClick_Number(int aiDigit);
     void OnClick_Number_Clear();
     void OnClick_Number_Back();
     void OnClick_EnterRoom();
     void RefreshKeypad();
-    HANDLERS(OnClick_SelectHost, OnClick_SelectGuest, OnClick_Number, OnClick_Number_Clear, OnClick_Number_Back,
-             OnClick_EnterRoom);
+    HANDLERS(OnClick_SelectHost, OnClick_SelectGuest, OnClick_Number_0, OnClick_Number_1, OnClick_Number_2,
+             OnClick_Number_3, OnClick_Number_4, OnClick_Number_5, OnClick_Number_6, OnClick_Number_7, OnClick_Number_8,
+             OnClick_Number_9, OnClick_Number_Clear, OnClick_Number_Back, OnClick_EnterRoom);
 
     Ref<SceneObject> _ObjMatching, _ObjFriendSelect, _ObjFriendHost, _ObjFriendGuest, _ObjFriendGuestEnter,
         _ObjFriendGusetDisable;
@@ -88,6 +99,9 @@ private:
     int miServerPort = -1;
     Text mstrMatchKey;
     bool mbIsConnecting = false, mbIsLinked = false;
-    /// The digits that the guest has entered.
-    std::string mcRoomNumberArray;
+    static constexpr char kEmptyPlace = '_';
+    /// The guest's room number, with the places not yet entered marked.
+    std::array<char, siRoomNumberMax> mcRoomNumberArray = {kEmptyPlace, kEmptyPlace, kEmptyPlace, kEmptyPlace,
+                                                           kEmptyPlace};
+    int miRoomNumberLength = 0;
 };
