@@ -186,6 +186,8 @@ void Room::Tick() {
 
 void Room::CarryOut(int seat, const MatchOrder& order) {
     Seat& player = mSeats[seat];
+    if (player.link && order.delayMs > 0) player.link->heldUntil = steady_clock::now() + milliseconds(order.delayMs);
+    if (player.link && order.garble) player.link->garbleNext = true;
     if (order.event != 0) {
         player.outbox.ids.push_back(order.event);
         player.outbox.packets.push_back(order.text);

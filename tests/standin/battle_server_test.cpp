@@ -278,5 +278,13 @@ TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
     EXPECT_EQ(ann.Match({.timeOut = true}).phase, "handover");
     ann.Match({.error = 40001});
     EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 40001);
+    ann.Match({.error = 40001, .garble = true});
+    EXPECT_THROW(ann.Expect<pack_SNP_SERVER_ERROR>(), ProtoError);
+    const auto ordered = std::chrono::steady_clock::now();
+    ann.Match({.delayMs = 300});
+    ann.Match({.error = 40002});
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 40002);
+    EXPECT_GE(std::chrono::steady_clock::now() - ordered, std::chrono::milliseconds(300));
+    ann.Sync();
     EXPECT_ANY_THROW(standIn.SetBattle({.rig = {.seats = {{{.hand = {7}}}}}}));
 }
