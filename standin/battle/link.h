@@ -27,7 +27,10 @@ public:
     void Send(const ProtoPacket& message) {
         if (silent) return;
         std::string frame = EncodeFrame(message);
-        if (std::exchange(garbleNext, false)) std::fill(frame.begin() + packet_header::kSize, frame.end(), '?');
+        if (garbleNext && frame.size() > packet_header::kSize) {
+            std::fill(frame.begin() + packet_header::kSize, frame.end(), '?');
+            garbleNext = false;
+        }
         Write(std::move(frame), heldUntil);
     }
     void SendError(BattleError code, std::string text) {
@@ -42,7 +45,7 @@ public:
     bool silent = false;
     /// What is sent before then goes out then, after what was held before it.
     Instant heldUntil = {};
-    /// The body of the next frame becomes other bytes of the same length.
+    /// The body of the next frame that has one becomes other bytes of the same length.
     bool garbleNext = false;
 
 private:

@@ -43,7 +43,7 @@ struct MatchOrder {
     int hurryUp = 0;       ///< Warns that this many seconds are left.
     bool timeOut = false;  ///< The running time limit ends now.
     int delayMs = 0;       ///< What the player is sent in that time goes out at its end, in order.
-    bool garble = false;   ///< The body of the next frame that the player is sent becomes other bytes.
+    bool garble = false;   ///< The next body that the player is sent becomes other bytes of the same length.
     bool silence = false;  ///< The player's link stays open, but nothing passes either way.
     bool cut = false;      ///< Closes the player's link.
 
