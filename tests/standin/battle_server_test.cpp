@@ -272,6 +272,10 @@ TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
     EXPECT_THAT(ann.game->Hand().back(), AllOf(Field(&Mirror::Card::tid, kDjinn), Field(&Mirror::Card::cs, 0)));
     EXPECT_EQ(ann.Match().Me().cell, 4);
     EXPECT_THAT(ann.Match().complaints, ElementsAre("a card is missing"));
+    ann.Match({.cut = true});
+    ann.Rejoin();
+    ann.Sync();
+    EXPECT_GT(ann.Expect<pack_SNP_DEV_SETTING>().dev_dice, 0) << "the rejoined game shows the panels again";
 
     ann.Match({.event = 800, .text = R"({"count_down":30})"});
     ann.WaitFor(800);
