@@ -5,6 +5,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <deque>
 #include <thread>
 
 #include "platform/core/engine_log.h"
@@ -62,15 +63,26 @@ private:
         return status == FrameCutter::Status::Ok && mCutter.NeededSize() <= kLargestRequest;
     }
 
-    void Write(std::string frame) override {
-        asio::post(mSocket.get_executor(), [self = shared_from_this(), frame = std::move(frame)] {
-            self->mQueued += frame;
+    void Write(std::string frame, Instant notBefore) override {
+        asio::post(mSocket.get_executor(), [self = shared_from_this(), frame = std::move(frame), notBefore] {
+            self->mHeld.push_back({std::move(frame), notBefore});
             self->WriteOn();
         });
     }
 
     void WriteOn() {
         if (!mWriting.empty()) return;
+        const Instant now = std::chrono::steady_clock::now();
+        for (; !mHeld.empty() && mHeld.front().notBefore <= now; mHeld.pop_front()) mQueued += mHeld.front().frame;
+        if (mQueued.empty() && !mHeld.empty()) {
+            if (std::exchange(mWaitingForHeld, true)) return;
+            mHoldTimer.expires_at(mHeld.front().notBefore);
+            mHoldTimer.async_wait([self = shared_from_this()](asio::error_code) {
+                self->mWaitingForHeld = false;
+                self->WriteOn();
+            });
+            return;
+        }
         if (mQueued.empty()) {
             asio::error_code ignored;
             if (mClosing) mSocket.close(ignored);
@@ -84,12 +96,20 @@ private:
         });
     }
 
+    struct HeldFrame {
+        std::string frame;
+        Instant notBefore;
+    };
+
     Backend& mBackend;
     tcp::socket mSocket;
+    asio::steady_timer mHoldTimer{mSocket.get_executor()};
     std::array<char, 4096> mInput = {};
     FrameCutter mCutter;
     std::string mWriting;
     std::string mQueued;
+    std::deque<HeldFrame> mHeld;
+    bool mWaitingForHeld = false;
     bool mClosing = false;
 };
 

@@ -40,7 +40,9 @@ void BattleHall::Dispatch(const LinkPtr& link, const uPacketData& frame) {
     if (id == E_PACKET::LNP_PING) {
         pack_SNP_PING echo;
         echo.index = Read<pack_LNP_PING>(frame).index;
-        return link->Send(echo);
+        link->Send(echo);
+        if (Room* room = RoomOf(*link)) room->OfferDeveloperTools(*room->SeatOf(*link));
+        return;
     }
     if (Room* room = RoomOf(*link)) return room->Receive(*room->SeatOf(*link), frame);
     if (std::ranges::count(mWaiters, link, &Waiter::link) > 0) {

@@ -1,6 +1,8 @@
 // One player's connection, as the battle server's logic sees it.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,8 +22,16 @@ class Link {
 public:
     virtual ~Link() = default;
 
+    using Instant = std::chrono::steady_clock::time_point;
+
     void Send(const ProtoPacket& message) {
-        if (!silent) Write(EncodeFrame(message));
+        if (silent) return;
+        std::string frame = EncodeFrame(message);
+        if (garbleNext && frame.size() > packet_header::kSize) {
+            std::fill(frame.begin() + packet_header::kSize, frame.end(), '?');
+            garbleNext = false;
+        }
+        Write(std::move(frame), heldUntil);
     }
     void SendError(BattleError code, std::string text) {
         pack_SNP_SERVER_ERROR error;
@@ -33,9 +43,13 @@ public:
     virtual void Close() = 0;
 
     bool silent = false;
+    /// What is sent before then goes out then, after what was held before it.
+    Instant heldUntil = {};
+    /// The body of the next frame that has one becomes other bytes of the same length.
+    bool garbleNext = false;
 
 private:
-    virtual void Write(std::string frame) = 0;
+    virtual void Write(std::string frame, Instant notBefore) = 0;
 };
 
 using LinkPtr = std::shared_ptr<Link>;

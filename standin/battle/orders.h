@@ -42,10 +42,12 @@ struct MatchOrder {
     std::string text = "{}";
     int hurryUp = 0;       ///< Warns that this many seconds are left.
     bool timeOut = false;  ///< The running time limit ends now.
+    int delayMs = 0;       ///< What the player is sent in that time goes out at its end, in order.
+    bool garble = false;   ///< The next body that the player is sent becomes other bytes of the same length.
     bool silence = false;  ///< The player's link stays open, but nothing passes either way.
     bool cut = false;      ///< Closes the player's link.
 
-    FIELDS(vid, event, error, text, hurryUp, timeOut, silence, cut);
+    FIELDS(vid, event, error, text, hurryUp, timeOut, delayMs, garble, silence, cut);
 };
 
 struct UnitView {

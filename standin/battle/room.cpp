@@ -103,13 +103,17 @@ std::optional<int> Room::SeatOf(const Link& link) const {
     return std::nullopt;
 }
 
-void Room::Receive(int seat, const uPacketData& frame) {
-    // Only a game that sends a request of the battle has the handler for this.
+void Room::OfferDeveloperTools(int seat) {
+    // Only a game that sends a request of the battle or a ping has the handler for this.
     if (mSettings.developerTools && !std::exchange(mSeats[seat].knowsDeveloperTools, true)) {
         pack_SNP_DEV_SETTING setting;
         setting.dev_dice = 1;
         mSeats[seat].link->Send(setting);
     }
+}
+
+void Room::Receive(int seat, const uPacketData& frame) {
+    OfferDeveloperTools(seat);
     try {
         Dispatch(seat, frame);
     } catch (const rules::IllegalMove& move) {
@@ -186,6 +190,8 @@ void Room::Tick() {
 
 void Room::CarryOut(int seat, const MatchOrder& order) {
     Seat& player = mSeats[seat];
+    if (player.link && order.delayMs > 0) player.link->heldUntil = steady_clock::now() + milliseconds(order.delayMs);
+    if (player.link && order.garble) player.link->garbleNext = true;
     if (order.event != 0) {
         player.outbox.ids.push_back(order.event);
         player.outbox.packets.push_back(order.text);

@@ -27,6 +27,8 @@ public:
 
     /// A body that cannot be read throws a `ProtoError`.
     void Receive(int seat, const uPacketData& frame);
+    /// Once for each link, when the developer tools are on: a rejoined game shows their panels again.
+    void OfferDeveloperTools(int seat);
     /// Acts on a time limit that has run out.
     void Tick();
     void CarryOut(int seat, const MatchOrder& order);

@@ -272,11 +272,23 @@ TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
     EXPECT_THAT(ann.game->Hand().back(), AllOf(Field(&Mirror::Card::tid, kDjinn), Field(&Mirror::Card::cs, 0)));
     EXPECT_EQ(ann.Match().Me().cell, 4);
     EXPECT_THAT(ann.Match().complaints, ElementsAre("a card is missing"));
+    ann.Match({.cut = true});
+    ann.Rejoin();
+    ann.Sync();
+    EXPECT_GT(ann.Expect<pack_SNP_DEV_SETTING>().dev_dice, 0) << "the rejoined game shows the panels again";
 
     ann.Match({.event = 800, .text = R"({"count_down":30})"});
     ann.WaitFor(800);
     EXPECT_EQ(ann.Match({.timeOut = true}).phase, "handover");
     ann.Match({.error = 40001});
     EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 40001);
+    ann.Match({.error = 40001, .garble = true});
+    EXPECT_THROW(ann.Expect<pack_SNP_SERVER_ERROR>(), ProtoError);
+    const auto ordered = std::chrono::steady_clock::now();
+    ann.Match({.delayMs = 300});
+    ann.Match({.error = 40002});
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 40002);
+    EXPECT_GE(std::chrono::steady_clock::now() - ordered, std::chrono::milliseconds(300));
+    ann.Sync();
     EXPECT_ANY_THROW(standIn.SetBattle({.rig = {.seats = {{{.hand = {7}}}}}}));
 }
