@@ -9,6 +9,7 @@
 #include "frame/strings/local_text.h"
 #include "net/socket/socket_manager.h"
 #include "platform/app/device.h"
+#include "platform/scene/game_time.h"
 #include "tests/support/battle_test.h"
 
 namespace {
@@ -49,6 +50,28 @@ TEST_F(InGameScene, ADroppedLinkIsNoticedAndTheMatchGoesOnFromTheSnapshot) {
     EXPECT_EQ(Me()->CardCount(), cards);
     sMGRUIController::Instance()->PushEndTurnButton();
     EXPECT_TRUE(AwaitFlag(Flag::eUF_DICE));
+}
+
+TEST_F(InGameScene, ARebuiltTurnKeepsTheTimeThatTheServerLeft) {
+    constexpr int kTurnSeconds = 30;
+    BattleSettings settings = Calm();
+    settings.turnMs = settings.hurryMs = kTurnSeconds * 1000;
+    StartMatch(settings);
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    // As under a sign-in dialog: the play stands still while the frames go on.
+    Time::SetScale(0);
+    StepSeconds(10);
+    Time::SetScale(1);
+    const Ref<uChampion> before = Me();
+    Cut();
+    PressOk();
+    ASSERT_TRUE(StepUntil([&] { return !before; }));
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    constexpr const char* kCountdowns[] = {"EndTurn/Player/Countdown/Seconds", "EndTurn/Ready/Countdown/Seconds"};
+    const auto shown = [&] { return std::ranges::find_if(kCountdowns, &IsShown); };
+    ASSERT_TRUE(StepUntil([&] { return shown() != std::end(kCountdowns); }, 10));
+    const char* countdown = *shown();
+    EXPECT_GT(ParseInt(TextOf(countdown)).value_or(0), kTurnSeconds - 8) << TextOf(countdown);
 }
 
 TEST_F(InGameScene, AReconnectThatLeadsNowhereEndsInAMessage) {
