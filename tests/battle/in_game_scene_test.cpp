@@ -4,10 +4,12 @@
 #include "account/ui_controller.h"
 #include "battle/model/card_world.h"
 #include "battle/model/game_manager.h"
+#include "battle/processor/game_event_processor.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "frame/strings/local_text.h"
 #include "net/socket/socket_manager.h"
 #include "platform/app/device.h"
+#include "platform/scene/game_time.h"
 #include "tests/support/battle_test.h"
 
 namespace {
@@ -23,6 +25,7 @@ protected:
     void Cut() {
         mStandIn.Match({.cut = true});
         ASSERT_TRUE(AwaitBox("guide_client_error_08"));
+        Shot("link_lost");
     }
 };
 
@@ -36,8 +39,9 @@ TEST_F(InGameScene, ADroppedLinkIsNoticedAndTheMatchGoesOnFromTheSnapshot) {
     const int cell = before->CellID(), cards = before->CardCount();
 
     Cut();
+    for (int i = 0; i < 2; ++i) sMGR_aEventHub::GameProcessor()->send_LNP_READY_TURN();
     Step(300);
-    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 1);
+    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 1) << "one box for one drop";
     PressOk();
     ASSERT_TRUE(StepUntil([&] { return !before; }));
     ASSERT_TRUE(AwaitFlag(Flag::eUF_CARD_ENABLE));
@@ -46,6 +50,28 @@ TEST_F(InGameScene, ADroppedLinkIsNoticedAndTheMatchGoesOnFromTheSnapshot) {
     EXPECT_EQ(Me()->CardCount(), cards);
     sMGRUIController::Instance()->PushEndTurnButton();
     EXPECT_TRUE(AwaitFlag(Flag::eUF_DICE));
+}
+
+TEST_F(InGameScene, ARebuiltTurnKeepsTheTimeThatTheServerLeft) {
+    constexpr int kTurnSeconds = 30;
+    BattleSettings settings = Calm();
+    settings.turnMs = settings.hurryMs = kTurnSeconds * 1000;
+    StartMatch(settings);
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    // As under a sign-in dialog: the play stands still while the frames go on.
+    Time::SetScale(0);
+    StepSeconds(10);
+    Time::SetScale(1);
+    const Ref<uChampion> before = Me();
+    Cut();
+    PressOk();
+    ASSERT_TRUE(StepUntil([&] { return !before; }));
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    constexpr const char* kCountdowns[] = {"EndTurn/Player/Countdown/Seconds", "EndTurn/Ready/Countdown/Seconds"};
+    const auto shown = [&] { return std::ranges::find_if(kCountdowns, &IsShown); };
+    ASSERT_TRUE(StepUntil([&] { return shown() != std::end(kCountdowns); }, 10));
+    const char* countdown = *shown();
+    EXPECT_GT(ParseInt(TextOf(countdown)).value_or(0), kTurnSeconds - 8) << TextOf(countdown);
 }
 
 TEST_F(InGameScene, AReconnectThatLeadsNowhereEndsInAMessage) {
@@ -57,6 +83,31 @@ TEST_F(InGameScene, AReconnectThatLeadsNowhereEndsInAMessage) {
     ASSERT_TRUE(AwaitBox("guide_client_error_09"));
     PressOk();
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() != "sc_ingame"; }));
+}
+
+TEST_F(InGameScene, AStatusRequestThatFailsEndsInAMessageOnceItsBoxIsClosed) {
+    constexpr int kPlainBox = 11008;
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    Cut();
+    mStandIn.Order({.on = "MyStatusReq", .retCode = kPlainBox});
+    PressOk();
+    ASSERT_TRUE(StepUntil([] { return Box() && BoxText() != LocalText("guide_client_error_08"); }, 30));
+    EXPECT_NE(BoxText(), LocalText("guide_client_error_09"));
+    PressOk();
+    ASSERT_TRUE(AwaitBox("guide_client_error_09"));
+    Shot("reconnect_failed");
+    PressOk();
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() != "sc_ingame"; }));
+}
+
+TEST_F(InGameScene, ALinkThatDropsAfterTheResultIsNotMadeGoodAgain) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    Feed("33 {}");
+    mStandIn.Match({.cut = true});
+    sMGR_aEventHub::GameProcessor()->send_LNP_READY_TURN();
+    EXPECT_FALSE(StepUntil([] { return BoxText() == LocalText("guide_client_error_08"); }, 5));
 }
 
 TEST_F(InGameScene, OnlyAPauseOfMoreThanTwentySecondsDropsTheLink) {

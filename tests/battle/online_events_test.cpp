@@ -88,6 +88,18 @@ TEST_F(OnlineEventsTest, ThePlayersCardLeavesOnArrivalAndTheOpponentsDrawFollows
     EXPECT_THAT(std::vector(hand.end() - 2, hand.end()), ElementsAre(901, 902));
 }
 
+TEST_F(OnlineEventsTest, AChampionsSkillWithoutItsCardTakesNoCardAndStillPlays) {
+    const std::vector<int> mine = Hand(kMe), theirs = Hand(kEnemy);
+    Feed(R"(111 {"type":2,"oid":0,"skill_id":10002030}
+            112
+            111 {"type":2,"oid":1,"skill_id":10001010}
+            112)");
+    EXPECT_EQ(Queued(), 2);
+    ASSERT_TRUE(PlayOut());
+    EXPECT_EQ(Hand(kMe), mine);
+    EXPECT_EQ(Hand(kEnemy), theirs);
+}
+
 TEST_F(OnlineEventsTest, APartWithNoResultToJoinShowsItsBox) {
     const std::pair<const char*, const char*> cases[] = {
         {"117 {}", "Do~End 아닌데 SKILL_DMG 받음"},     {"74 {\"skill_id\":10900001}\n121 {}", ""},

@@ -150,7 +150,7 @@ void uWorldScene::Initialize_ReConnect(const uInGameSceneValue& aValue) {
     ui->RefreshTribe(player);
 
     if (phase < kTurn) return ui->SetTurnEndType(TurnEnd::eTE_EMPTY);
-    const float left = static_cast<float>(aValue.miLeftHurryUpTime - (Time::Real() - aValue.mfRecvPacketTime));
+    const float left = static_cast<float>(aValue.miLeftHurryUpTime - (Time::Now() - aValue.mfRecvPacketTime));
     if (!myTurn) return ui->SetTurnEndType(TurnEnd::eTE_ENEMY, left);
     ui->SetTurnEndType(ui->RefreshCardEnableCount() > 0 ? TurnEnd::eTE_PLAYER : TurnEnd::eTE_PLAYER_ENABLE, left);
 }
