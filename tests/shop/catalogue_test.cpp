@@ -4,6 +4,7 @@
 #include "shop/catalogue/lobby_shop_ui.h"
 #include "shop/product_manager.h"
 #include "standin/accounts/account.h"
+#include "standin/refusal.h"
 #include "tests/support/lobby_test.h"
 
 namespace {
@@ -140,6 +141,35 @@ TEST(ShopServer, ASoldOutPackageReturnsAsNewsWhenItsHoursHavePassed) {
     EXPECT_THAT(*standIn.Ask(LobbyInfoReq()).new_packages, testing::Contains(kFestival));
     EXPECT_THAT(*standIn.Ask(LobbyInfoReq()).new_packages, testing::IsEmpty());
     EXPECT_EQ(standIn.ReturnCodeOf(wholeStock), 0);
+}
+
+TEST(ShopServer, WhatIsOverTheDaysLimitIsRefusedAndCostsNothing) {
+    constexpr int kLimitReached = static_cast<int>(ReturnCode::LimitReached);
+    constexpr int kMarketPack = 702, kLegendSlot = 5;
+    StandIn standIn;
+    standIn.LogIn();
+    standIn.Arrange(R"({"gp":1000,"gem":1000})");
+    ShopBuyProductReq marketPack;
+    marketPack.product_id = kMarketPack;
+    marketPack.buyCnt = 1;
+    DailyMartBuyReq legend;
+    legend.slotIdx = kLegendSlot;
+    legend.buyCnt = 2;
+
+    EXPECT_EQ(standIn.ReturnCodeOf(marketPack), 0);
+    EXPECT_FALSE(standIn.Ask(LobbyInfoReq()).cardpack_gp_buy);
+    const Account before = standIn.ReadAccount();
+    EXPECT_EQ(standIn.ReturnCodeOf(marketPack), kLimitReached);
+    EXPECT_EQ(standIn.ReturnCodeOf(legend), kLimitReached);
+    legend.buyCnt = 1;
+    EXPECT_EQ(standIn.ReturnCodeOf(legend), 0);
+    EXPECT_EQ(standIn.ReturnCodeOf(legend), kLimitReached);
+    EXPECT_EQ(standIn.ReadAccount().gp, before.gp);
+    EXPECT_EQ(standIn.ReadAccount().gem, before.gem - 200);
+
+    standIn.AdvanceClock(DateTime::kSecondsPerDay);
+    EXPECT_TRUE(standIn.Ask(LobbyInfoReq()).cardpack_gp_buy);
+    EXPECT_EQ(standIn.ReturnCodeOf(marketPack), 0);
 }
 
 }  // namespace
