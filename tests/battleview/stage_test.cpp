@@ -122,6 +122,39 @@ TEST_F(StageTest, PathsWrapRoundTheRingInBothDirections) {
     EXPECT_THAT(uSplineRoot::GetHermiteAtTime(ring, 2), IsAt(pointOf(3)));
 }
 
+TEST_F(StageTest, AFastFrameMovesOneSegmentOnAndThePathEndsOnItsLastPoint) {
+    LoadStage();
+    uSplineRoot::NodeList path;
+    mWorld->GetSplineRoot()->CreateSplineNode_CW(path, 0.9f, 0, 3);
+    ASSERT_EQ(path.size(), 6u);
+    const auto turning = Build("<object/>"), still = Build("<object/>");
+    const Quaternion kept = AngleAxis(30, kUp);
+    still->SetRotation(kept);
+
+    // Half a second a frame passes two node times in the first frame.
+    Time::SetScale(30);
+    Step();
+    Time::SetScale(1);
+    ASSERT_FLOAT_EQ(Time::Delta(), 0.5f);
+    int index = 1, stillIndex = 1;
+    float clock = 0, stillClock = 0;
+    EXPECT_TRUE(uSplineRoot::UpdateSpline(turning, true, path, index, clock));
+    EXPECT_EQ(index, 2);
+    EXPECT_THAT(turning->Position(), IsAt(uSplineRoot::GetHermiteInternal(path, 2, 2 / 3.f)));
+    EXPECT_TRUE(uSplineRoot::UpdateSpline(turning, true, path, index, clock));
+    EXPECT_EQ(index, 3);
+    EXPECT_FALSE(uSplineRoot::UpdateSpline(turning, true, path, index, clock));
+    EXPECT_THAT(turning->Position(), IsAt(path[4]->Point));
+    const auto same = [](Quaternion a, Quaternion b) { return std::abs(std::abs(glm::dot(a, b)) - 1) < 1e-5f; };
+    EXPECT_TRUE(same(turning->Rotation(), path[4]->Rot));
+
+    while (uSplineRoot::UpdateSpline(still, false, path, stillIndex, stillClock)) {
+    }
+    EXPECT_THAT(still->Position(), IsAt(path[4]->Point));
+    EXPECT_TRUE(same(still->Rotation(), kept));
+    for (const auto& node : path) node->ClearReturn();
+}
+
 TEST_F(StageTest, TheCameraShakesAndZoomsAndComesBack) {
     LoadStage();
     const auto rig = uCamController::Instance();
@@ -145,6 +178,12 @@ TEST_F(StageTest, TheCameraShakesAndZoomsAndComesBack) {
     StepSeconds(1.3);
     EXPECT_THAT(rig->Object()->Position(), IsAt(kZero));
     EXPECT_FLOAT_EQ(camera->orthographicSize, 7.6f);
+
+    rig->SetDestMove({2, 0, 0}, 0.5f, 0);
+    rig->Set_Zoom(9);
+    StepSeconds(0.6);
+    EXPECT_THAT(rig->Object()->Position(), IsAt(Vector3(2, 0, 0)));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.6f) << "an aim without a zoom ends at the size that it began with";
 }
 
 TEST_F(StageTest, APressStopsAnAimAndANarrowScreenSeesMoreHeight) {

@@ -37,6 +37,7 @@ void uCamSinMove::OnUpdate() {
     const bool arrived = mfAniAccTime >= mfAniFullTime;
     const float progress = arrived ? 1 : std::sin(mfAniAccTime * HALF_PI / mfAniFullTime);
     Object()->SetPosition(mStartPos + mfDeltaPos * progress);
-    if (mfDeltaDist != 0) mTouchCam->Set_Zoom(mfStartDist + mfDeltaDist * progress);
+    // On arrival the zoom is set even when it was not to change, so that it ends where the move began.
+    if (mfDeltaDist != 0 || arrived) mTouchCam->Set_Zoom(mfStartDist + mfDeltaDist * progress);
     if (arrived) Clear();
 }
