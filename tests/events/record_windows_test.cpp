@@ -1,6 +1,7 @@
 #include "account/badge_types.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/recycling_grid.h"
 #include "standin/refusal.h"
 #include "tests/support/lobby_test.h"
 
@@ -177,6 +178,23 @@ TEST_F(RecordWindows, MailsAreTitledByTheirSenderAndStayListedWhenTheyExpire) {
     Settle();
     EXPECT_EQ(Player()->LegendPoint(), 12);
     EXPECT_EQ(Player()->GetBadgeCount(BADGE_TYPE::BATTLE_POST), 4);
+}
+
+TEST_F(RecordWindows, AMailWhoseTimeComesToNoughtTakesItselfOffTheList) {
+    EnterLobby();
+    Serve("MailListReq", R"({"mailList":[{"id":1,"senderType":1,"itemType":1,"itemCnt":5,"leftSec":60},
+                                         {"id":2,"senderType":1,"itemType":2,"itemCnt":7,"leftSec":900}]})");
+    OpenWindow("Corner/Mail");
+    Drain();
+    const auto grid = Find<uPostUI>()->Object()->GetComponentInChildren<RecyclingGrid>();
+    std::dynamic_pointer_cast<MailContent>(grid->ItemAt(0))->remainSec = 0;
+    Step(2);
+    std::vector<std::string> listed;
+    for (const auto& cell : Find<uPostUI>()->Object()->GetComponentsInChildren<uPostSlot>())
+        listed.push_back(cell->Object()->Find("Root/Item")->GetComponent<Label>()->PlainText());
+    EXPECT_THAT(listed, ElementsAre("7 Gem"));
+    EXPECT_EQ(grid->Count(), 1);
+    EXPECT_EQ(Player()->GetBadgeCount(BADGE_TYPE::BATTLE_POST), 1);
 }
 
 }  // namespace

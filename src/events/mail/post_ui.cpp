@@ -72,7 +72,7 @@ void uPostUI::UpdateMailList() {
     grid->Refresh();
 }
 
-void uPostUI::OnUpdate() {
+void uPostUI::OnLateUpdate() {
     for (const auto& mail : mails) mail->remainSec -= Time::Delta();
 }
 

@@ -28,7 +28,8 @@ public:
     void ReciveMail(int aiMailID) override;
     void RemoveMail(std::shared_ptr<MailContent> aMail) override;
     void UpdateMailList();
-    void OnUpdate() override;
+    /// After the cells' own updates, so that a cell sees its mail at exactly 0 seconds, and takes it off the list.
+    void OnLateUpdate() override;
 
 private:
     void Ack_MailList(const std::string& astrJson);
