@@ -5,6 +5,7 @@
 #include "devtools/stage/actor_preview.h"
 #include "devtools/test_scenes/box_open_scene.h"
 #include "devtools/ui_controller_for_tool.h"
+#include "frame/strings/global_string.h"
 #include "frame/widgets/dynamic_img_num.h"
 #include "platform/render/camera_effects.h"
 #include "platform/ui/progress_bar.h"
@@ -119,4 +120,13 @@ TEST_F(ToolSceneTest, DicePreviewShowsOneDie) {
     EXPECT_TRUE(IsShown("PlayerDice/dice_ruby"));
     Step(20);
     Shot("sc_tool_dice");
+}
+
+TEST_F(ToolSceneTest, CountKeepsItsNumberWhenTheLanguageChangesElsewhere) {
+    Open("sc_test_string");
+    Press("Korean");
+    EXPECT_EQ(TextOf("Texts/Count"), "언어 변경 횟수: 1");
+    sMGRGlobalString::ChangeLanguage(E_LANGUAGE_MODE::eLM_EN);
+    Step();
+    EXPECT_EQ(TextOf("Texts/Count"), "Language changes: 1");
 }

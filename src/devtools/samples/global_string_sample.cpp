@@ -6,6 +6,15 @@
 
 REGISTER_COMPONENT(uKX_GlobalStringSample);
 
+void uKX_GlobalStringSample::OnStart() {
+    sMGRGlobalString::RegisterChangeLangCallback({this, &uKX_GlobalStringSample::LanguageChangeCallback});
+    RefreshLable();
+}
+
+void uKX_GlobalStringSample::OnDestroy() {
+    sMGRGlobalString::UnregisterChangeLangCallback({this, &uKX_GlobalStringSample::LanguageChangeCallback});
+}
+
 void uKX_GlobalStringSample::RefreshLable() {
     _LabelChangeCnt->SetText(LocalText(_LabelChangeCnt->GetComponent<uGSKEY_ForLabel>()->mGlobalStrKey, mChangeCnt));
 }

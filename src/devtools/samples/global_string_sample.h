@@ -7,7 +7,9 @@ class Label;
 
 class uKX_GlobalStringSample : public Component {
 public:
-    void OnStart() override { RefreshLable(); }
+    void OnStart() override;
+    void OnDestroy() override;
+    /// A change from anywhere, not only from these buttons.
     void LanguageChangeCallback() { RefreshLable(); }
     void RefreshLable();
 
