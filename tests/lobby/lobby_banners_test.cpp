@@ -9,6 +9,8 @@ namespace {
 using SubTab = uLobbyShopUI::E_SHOP_SUB_TAB;
 
 constexpr int kShortCutShop = 2, kShortCutEvents = 10, kAttendanceGroup = 1;
+/// Which the CDN's banner lists begin with.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 class LobbyBanners : public LobbyTest {
 protected:
@@ -17,7 +19,7 @@ protected:
         mStandIn.Serve("/pages/news", "<title>News</title><p>Text");
         mStandIn.Serve(
             "notice.json",
-            "\xEF\xBB\xBF" + Format(R"({{"AlarmBanner":[{{"url":"{0}/pages/news","uiidx":{1},"uitab":{2}}}]}})",
+            kByteOrderMark + Format(R"({{"AlarmBanner":[{{"url":"{0}/pages/news","uiidx":{1},"uitab":{2}}}]}})",
                                     mStandIn.Url(), uiidx, uitab));
     }
     static Ref<uWebViewPopup> Banner() {
