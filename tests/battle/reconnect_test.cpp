@@ -1,10 +1,12 @@
 // What the battle scene does when the way back into a dropped match fails before the server is reached.
 #include "battle/scene/in_game_scene.h"
 
+#include "account/player_manager.h"
 #include "battle/model/game_manager.h"
 #include "frame/constants_battle.h"
 #include "frame/scene/scene_names.h"
 #include "frame/strings/local_text.h"
+#include "net/records/match_records.h"
 #include "tests/support/battle_test.h"
 
 namespace {
@@ -78,6 +80,20 @@ TEST_F(Reconnect, AMatchThatHasEndedMeanwhileSendsThePlayerToTheTitle) {
     mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":{"myStatus":0}})"});
     PressOk();
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::TITLE; }, 60));
+}
+
+TEST_F(Reconnect, AMatchThatTheServerNoLongerHoldsEndsInItsOwnBoxAndTheLobby) {
+    Drop();
+    MyStatusReq ask;
+    ask.vid = sMGRPlayer::Instance()->VID();
+    MyStatusAck status = mStandIn.Ask(ask);
+    ASSERT_EQ(status.myStatus, 1);
+    status.matchKey = "stale";
+    mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
+    PressOk();
+    ASSERT_TRUE(AwaitBox("guide_client_error_10"));
+    PressOk();
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
 }
 
 }  // namespace
