@@ -224,6 +224,8 @@ TEST_F(BattleServer, BadInputIsRefusedAndChangesNothing) {
     thief.matchKey = ann.matchKey;
     thief.Apply<pack_LNP_MATCHING_RANK>();
     EXPECT_EQ(thief.Expect<pack_SNP_MATCHING_RANK>().return_code, 30012);
+    thief.Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+    EXPECT_EQ(thief.Expect<pack_SNP_MATCHING_FRIEND_HOST>().return_code, 30012);
 
     ann.StartTraining();
     ann.PlayUntil("dice");
