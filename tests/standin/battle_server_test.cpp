@@ -134,6 +134,11 @@ TEST_F(BattleServer, TwoMeetInTheRankedQueueAndOneSurrenders) {
     BattleClient bob(standIn, "bob");
     ann.Apply<pack_LNP_MATCHING_RANK>();
     ann.Expect<pack_SNP_MATCHING_RANK>();
+    pack_LNP_MATCHING_TRAINING meanwhile;
+    meanwhile.user_vid = ann.vid;
+    meanwhile.match_key = ann.matchKey;
+    ann.Send(meanwhile);
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 45000) << "one queue at a time";
     ann.Apply<pack_LNP_MATCHING_RANK>();  // She cancels and comes again, and must not meet herself.
     ann.Expect<pack_SNP_MATCHING_RANK>();
     bob.Apply<pack_LNP_MATCHING_RANK>();
