@@ -67,6 +67,8 @@ TEST_F(Auth, EveryRoadReportsExactlyOnce) {
         mAuth->SignOut();
     }
     EXPECT_EQ(TextOf("Body/Caption"), "Update GooglePlay Service");
+    Tap("OkRow/Ok");
+    EXPECT_TRUE(mLog.Has(Settings::Get("ServicesStorePageUrl")));
 }
 
 TEST_F(Auth, AProviderThatIsSignedInWithoutAUserGoesOnToTheUser) {

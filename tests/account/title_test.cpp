@@ -126,6 +126,24 @@ TEST_F(TitleScene, TheTermsNeedBothRequiredTicksAndStoreOnlyThose) {
     EXPECT_FALSE(sMGRPlayer::GetConditions_Agree(2));
 }
 
+TEST_F(TitleScene, DecliningTheTermsEndsTheGame) {
+    EnterScene("sc_title");
+    Press("Service/Detail");
+    EXPECT_TRUE(mLog.Has(Settings::Get("ProductSiteUrl") + "/TermsOfService_en"));
+    EXPECT_FALSE(App::IsQuitting());
+    Press("Terms/Decline");
+    EXPECT_TRUE(App::IsQuitting());
+    EXPECT_FALSE(sMGRPlayer::GetConditions_Agree(0));
+}
+
+TEST_F(TitleScene, DecliningTheDownloadEndsTheGame) {
+    for (const int agreement : {0, 1}) sMGRPlayer::SetConditions_Agree(agreement, true);
+    EnterScene("sc_title");
+    Press("Offer/Cancel");
+    EXPECT_TRUE(App::IsQuitting());
+    EXPECT_FALSE(IsShown("SignIn/Google"));
+}
+
 TEST_F(TitleScene, TheHiddenLogAndTheBackKey) {
     OpenSignIn();
     for (const bool shown : {false, false, false, false, true, false}) {

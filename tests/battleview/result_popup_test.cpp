@@ -126,4 +126,20 @@ TEST_F(ResultPopup, AnUnknownResultWithoutExperiencePerLevelCanStillBeClosed) {
     EXPECT_EQ(mAnswers, 1);
 }
 
+TEST_F(ResultPopup, ARankedDrawKeepsTheEmblemAndLeadsToThePageWithoutRewards) {
+    Show({.win_result = kDraw, .account_lv = 3, .account_exp = 280});
+    EXPECT_TRUE(IsShown("Draw/Title") && IsShown("Draw/Emblem"));
+    Continue();
+    EXPECT_TRUE(IsShown("NoReward/Exp") && !IsShown("Reward/Exp"));
+    EXPECT_EQ(mAnswers, 0);
+    Continue();
+    EXPECT_EQ(mAnswers, 1);
+}
+
+TEST_F(ResultPopup, AChallengerSeesThePointsThatTheVictoryBrought) {
+    Show({.win_result = kVictory, .challenger_score = 35, .ranking = 7}, 91);
+    EXPECT_TRUE(IsShown("Victory/Notes/Score"));
+    EXPECT_EQ(TextOf("Victory/Notes/Score/Label"), "+15 points");
+}
+
 }  // namespace

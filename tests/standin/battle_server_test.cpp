@@ -134,6 +134,11 @@ TEST_F(BattleServer, TwoMeetInTheRankedQueueAndOneSurrenders) {
     BattleClient bob(standIn, "bob");
     ann.Apply<pack_LNP_MATCHING_RANK>();
     ann.Expect<pack_SNP_MATCHING_RANK>();
+    pack_LNP_MATCHING_TRAINING meanwhile;
+    meanwhile.user_vid = ann.vid;
+    meanwhile.match_key = ann.matchKey;
+    ann.Send(meanwhile);
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 45000) << "one queue at a time";
     ann.Apply<pack_LNP_MATCHING_RANK>();  // She cancels and comes again, and must not meet herself.
     ann.Expect<pack_SNP_MATCHING_RANK>();
     bob.Apply<pack_LNP_MATCHING_RANK>();
@@ -224,6 +229,8 @@ TEST_F(BattleServer, BadInputIsRefusedAndChangesNothing) {
     thief.matchKey = ann.matchKey;
     thief.Apply<pack_LNP_MATCHING_RANK>();
     EXPECT_EQ(thief.Expect<pack_SNP_MATCHING_RANK>().return_code, 30012);
+    thief.Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+    EXPECT_EQ(thief.Expect<pack_SNP_MATCHING_FRIEND_HOST>().return_code, 30012);
 
     ann.StartTraining();
     ann.PlayUntil("dice");
