@@ -217,6 +217,17 @@ void sMGRProduct::BuyNeedGP(int aUseGem, int aAddGP, Action aCallback) {
     Request(Web()->request_GEM_TO_GP(aUseGem, aAddGP), std::move(aCallback));
 }
 
+void sMGRProduct::DailyPrizeList(Action aCallback) {
+    const WebTicket ticket = Web()->request_DAILY_PRIZE_SOLDOUT_LIST();
+    Request(ticket, std::move(aCallback));
+    // No handler takes this reply by name, so without its own the connecting mark would never be lowered.
+    ticket.OnAnswer({this, [this](const std::string&) {
+                         const Action callback = std::exchange(_mCallBack, {});
+                         SetConnecting(false);
+                         callback();
+                     }});
+}
+
 RoutineOf<bool> sMGRProduct::CoRefreshGemlList(Action aCallback) {
     PendingRequest request(*this);
     request.ShowIndicator();

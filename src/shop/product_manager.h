@@ -46,6 +46,8 @@ public:
     void GemList(Action aCallback);
     RoutineOf<bool> CoRefreshGemlList(Action aCallback = {});
     void BuyNeedGP(int aUseGem, int aAddGP, Action aCallback);
+    /// Asks which daily prizes are sold out. Nothing keeps the list: the callback only says that it has come.
+    void DailyPrizeList(Action aCallback);
     /// Hands over the oldest purchase that no screen was waiting for.
     bool ProgressInCompleteProduct(const ProductCallback& aCallback);
 

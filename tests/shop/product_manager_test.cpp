@@ -149,6 +149,9 @@ TEST_F(ProductTest, ListsAreFilledSortedAndBoughtFrom) {
     Ask([](Action done) { Shop().BuyNeedGP(4, 69, done); });
     EXPECT_EQ(std::pair(Shop().UserGP(), Shop().UserGem()), std::pair(1000, 96));
 
+    Ask([](Action done) { Shop().DailyPrizeList(done); });
+    EXPECT_EQ(mStandIn.Requests("DailyPrizeMartSoldoutListReq").size(), 1u);
+
     mStandIn.Order({.on = "DailyMartBuyReq", .body = R"({"retCode":0,"data":{"slotIdx":99,"slot":{},"currGp":7}})"});
     Ask([](Action done) { Shop().BuyDailyMartProduct(0, 1, done); });
     EXPECT_EQ(Shop().UserGP(), 7);
