@@ -6,6 +6,7 @@
 
 #include "frame/class_pool.h"
 #include "platform/core/json.h"
+#include "platform/core/type_name.h"
 
 class uMGRClassPoolDic {
 public:
@@ -32,6 +33,17 @@ public:
         return IsBlank(astrValue) ? nullptr : FromJson<std::shared_ptr<T>>(astrValue);
     }
 
+    /// Null for a text that cannot be read, which is logged under the name of whoever asked.
+    template <class T>
+    static std::shared_ptr<T> DeserializeOrLog(std::string_view astrValue, std::string_view astrOwner) {
+        try {
+            return Deserialize<T>(astrValue);
+        } catch (const JsonError& error) {
+            LogUnreadable(astrOwner, TypeName<T>(), error);
+            return nullptr;
+        }
+    }
+
     /// A pooled record to fill by hand.
     template <class T>
     static std::shared_ptr<T> GetJsonClass() {
@@ -46,6 +58,7 @@ public:
 
 private:
     static bool IsBlank(std::string_view astrValue);
+    static void LogUnreadable(std::string_view astrOwner, std::string_view astrType, const JsonError& aError);
 
     template <class T>
     static uMGRClassPool<T>& PoolOf() {

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr size_t kShownReceiptEnd = 4;
+/// Who an unreadable reply is logged under.
+constexpr std::string_view kLogOwner = "sMGRProduct";
 
 struct StartFailureReport {
     StoreStartFailure reason;
@@ -35,17 +37,6 @@ void SetConnecting(bool shown) {
 }
 Ref<sMGR_Web> Web() {
     return sMGR_Web::Instance();
-}
-
-/// Null, and logged, for a reply that cannot be read.
-template <class Ack>
-std::shared_ptr<Ack> Decode(const std::string& json) {
-    try {
-        return uJsonParser::Deserialize<Ack>(json);
-    } catch (const JsonError& error) {
-        Debug::LogError(Format("sMGRProduct // {0} : {1}", TypeName<Ack>(), error.what()));
-        return nullptr;
-    }
 }
 
 template <class T>
@@ -162,14 +153,15 @@ void sMGRProduct::ProcessPurchase(const StorePurchase& aPurchase) {
     }
     const WebTicket ticket = Web()->request_SHOP_BUY_PRODUCT(row->mi_tid, 1, receipt);
     ticket.OnAnswer({this, [this, aPurchase](const std::string& json) {
-                         if (Decode<ShopBuyProductAck>(json)) _mIAPModule->ConfirmPurchase(aPurchase);
+                         if (uJsonParser::DeserializeOrLog<ShopBuyProductAck>(json, kLogOwner))
+                             _mIAPModule->ConfirmPurchase(aPurchase);
                      }});
     if (started) ticket.OnFailure({this, &sMGRProduct::AbandonPurchase});
 }
 
 void sMGRProduct::Ack_Shop_Buy_Product(const std::string& astrJson) {
     const ProductCallback callback = std::exchange(_mCallBackProduct, {});
-    const auto ack = Decode<ShopBuyProductAck>(astrJson);
+    const auto ack = uJsonParser::DeserializeOrLog<ShopBuyProductAck>(astrJson, kLogOwner);
     if (!ack) return SetConnecting(false);
 
     _UserGem = ack->curr_gem;
@@ -242,7 +234,7 @@ RoutineOf<bool> sMGRProduct::CoRefreshGemlList(Action aCallback) {
 void sMGRProduct::Ack_Daily_Mart_Info(const std::string& astrJson) {
     const Action callback = std::exchange(_mCallBack, {});
     SetConnecting(false);
-    const auto ack = Decode<DailyMartInfoAck>(astrJson);
+    const auto ack = uJsonParser::DeserializeOrLog<DailyMartInfoAck>(astrJson, kLogOwner);
     if (!ack) return;
     _mMartInventory.Clear<uDailyCardProduct>();
     for (const DailyMartSlot& slot : OrEmpty(ack->slots)) {
@@ -255,7 +247,7 @@ void sMGRProduct::Ack_Daily_Mart_Info(const std::string& astrJson) {
 void sMGRProduct::Ack_Daily_Mart_Buy(const std::string& astrJson) {
     const Action callback = std::exchange(_mCallBack, {});
     SetConnecting(false);
-    const auto ack = Decode<DailyMartBuyAck>(astrJson);
+    const auto ack = uJsonParser::DeserializeOrLog<DailyMartBuyAck>(astrJson, kLogOwner);
     if (!ack) return;
     if (ack->card) sMGRPlayer::Instance()->UpdateProduct(&*ack->card);
     if (const auto product = GetItem<uDailyCardProduct>(ack->slotIdx); product && ack->slot)
@@ -271,7 +263,8 @@ void sMGRProduct::Ack_PackageList(const std::string& astrJson) {
     _mMartInventory.Clear<uEventPackageProduct>();
     _mMartInventory.Clear<uAlwaysPackageProduct>();
     _mMartInventory.Clear<uDailyPrizePackageProduct>();
-    if (const auto ack = Decode<ShopPkgListAck>(astrJson)) AddPackages(_mMartInventory, OrEmpty(ack->pkgList));
+    if (const auto ack = uJsonParser::DeserializeOrLog<ShopPkgListAck>(astrJson, kLogOwner))
+        AddPackages(_mMartInventory, OrEmpty(ack->pkgList));
     _mMartInventory.Sort<uEventPackageProduct>(SortPackageList);
     _mMartInventory.Sort<uAlwaysPackageProduct>(SortPackageList);
     _mMartInventory.Sort<uDailyPrizePackageProduct>(SortPackageList);
@@ -290,7 +283,7 @@ void sMGRProduct::Ack_GemList(const std::string& astrJson) {
     const Action callback = std::exchange(_mCallBack, {});
     SetConnecting(false);
     _mMartInventory.Clear<uGemProduct>();
-    if (const auto ack = Decode<ShopGemListAck>(astrJson)) {
+    if (const auto ack = uJsonParser::DeserializeOrLog<ShopGemListAck>(astrJson, kLogOwner)) {
         for (const int tid : OrEmpty(ack->list)) {
             if (const auto* row = FindRow<uMartTemplate>(tid))
                 _mMartInventory.InsertItem(std::make_shared<uGemProduct>(tid, row));
@@ -302,7 +295,7 @@ void sMGRProduct::Ack_GemList(const std::string& astrJson) {
 
 void sMGRProduct::Ack_Gem_To_GP(const std::string& astrJson) {
     const Action callback = std::exchange(_mCallBack, {});
-    if (const auto ack = Decode<GemToGpAck>(astrJson)) {
+    if (const auto ack = uJsonParser::DeserializeOrLog<GemToGpAck>(astrJson, kLogOwner)) {
         _UserGem = ack->curr_gem;
         _UserGP = ack->curr_gp;
     }

@@ -9,10 +9,6 @@ using enum E_IMPACT_OBJECT;
 
 constexpr float kFacingFront = 180;
 
-Ref<uPetControl> PetOf(const uImpactExecute& player) {
-    return player.mActorControl ? player.mActorControl->GetPetControl() : nullptr;
-}
-
 Ref<SceneObject> BoneOf(const Ref<uActorControl>& actor, E_DUMMY_TYPE bone) {
     return actor ? actor->GetDummy(bone) : nullptr;
 }

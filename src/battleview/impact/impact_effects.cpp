@@ -29,12 +29,6 @@ void LaunchAtAll(const uImpactExecute& player, const Ref<uActorControl>& from, E
                       [&](const auto& cell) { sMGREvent::CreateEffectFlying(from, cell->Trans(), name); });
 }
 
-void PlaySound(const uImpactExecute& player, float volume, bool loop, const std::string& name, E_SOUNDTYPE kind) {
-    if (name.empty()) return;
-    const auto sound = sMGRGameSound::Instance();
-    loop ? sound->PlayEffSndLoop(player, name, volume, kind) : sound->PlayEffSnd(name, volume, kind);
-}
-
 }  // namespace
 
 void sMGREvent::CreateEffect(const Ref<uActorControl>& aActorControl, const std::string& astrEffectName,
@@ -105,11 +99,11 @@ void sMGREvent::Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_
 }
 
 void sMGREvent::Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) {
-    PlaySound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
+    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
 }
 
 void sMGREvent::Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) {
-    PlaySound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
+    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
 }
 
 void sMGREvent::Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,

@@ -4,9 +4,11 @@
 #include "battle/model/game_manager.h"
 #include "battle/model/impact_data.h"
 #include "battleview/actors/actor_control.h"
+#include "battleview/actors/pet_control.h"
 #include "battleview/board/cell.h"
 #include "battleview/board/world_manager.h"
 #include "frame/constants_battle.h"
+#include "frame/sound/game_sound.h"
 
 namespace {
 
@@ -170,4 +172,16 @@ Ref<SceneObject> FirstImpactResult(const uImpactExecute& aImpactExecute) {
 Ref<uActorControl> LeadingImpactTarget(const uImpactExecute& aImpactExecute) {
     const uImpactData* group = aImpactExecute.GetCurrImpactData();
     return group && !group->mDataTargetList.empty() ? group->mDataTargetList.front()->GetActorControl() : nullptr;
+}
+
+Ref<uPetControl> PetOf(const uImpactExecute& aImpactExecute) {
+    return aImpactExecute.mActorControl ? aImpactExecute.mActorControl->GetPetControl() : nullptr;
+}
+
+void PlayImpactSound(const uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound,
+                     E_SOUNDTYPE aeType) {
+    if (astrSound.empty()) return;
+    const auto sound = sMGRGameSound::Instance();
+    abLoop ? sound->PlayEffSndLoop(aImpactExecute, astrSound, afVolume, aeType)
+           : sound->PlayEffSnd(astrSound, afVolume, aeType);
 }

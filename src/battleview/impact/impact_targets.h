@@ -1,10 +1,15 @@
-// Turns the object and actor values of a script event into what they name on the board.
+// Turns the object and actor values of a script event into what they name on the board, and holds the steps that
+// the board and the tool stage both take.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "battle/event_manager.h"
 #include "battleview/impact/impact_execute.h"
+
+class uPetControl;
+enum class E_SOUNDTYPE : int32_t;
 
 /// The user whose side the script is on: its owner's, or that of the result's owner in the model.
 std::optional<int> ImpactUserID(const uImpactExecute& aImpactExecute);
@@ -27,3 +32,9 @@ Ref<SceneObject> FirstImpactObject(const uImpactExecute& aImpactExecute, E_IMPAC
 Ref<SceneObject> FirstImpactResult(const uImpactExecute& aImpactExecute);
 /// The actor of the very first target record, even when that is the owner.
 Ref<uActorControl> LeadingImpactTarget(const uImpactExecute& aImpactExecute);
+
+/// The owner's pet. Empty when the owner has none.
+Ref<uPetControl> PetOf(const uImpactExecute& aImpactExecute);
+/// A looped sound is keyed to the player of the script. An empty name plays nothing.
+void PlayImpactSound(const uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound,
+                     E_SOUNDTYPE aeType);

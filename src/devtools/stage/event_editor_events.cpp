@@ -9,6 +9,7 @@
 #include "battleview/board/world_manager.h"
 #include "battleview/hud/head_number.h"
 #include "battleview/impact/impact_execute.h"
+#include "battleview/impact/impact_targets.h"
 #include "devtools/stage/event_editor.h"
 #include "devtools/stage/tool_actor.h"
 #include "frame/sound/game_sound.h"
@@ -22,10 +23,6 @@ using enum E_HEAD_NUMBER;
 constexpr int kSampleAmount = 9, kSamplePowerHit = 99;
 constexpr float kFacingFront = 180;
 
-Ref<uPetControl> PetOf(const uImpactExecute& player) {
-    return player.mActorControl ? player.mActorControl->GetPetControl() : nullptr;
-}
-
 Ref<SceneObject> TransOf(const auto& actorOrCell) {
     return actorOrCell ? actorOrCell->Trans() : nullptr;
 }
@@ -33,12 +30,6 @@ Ref<SceneObject> TransOf(const auto& actorOrCell) {
 /// Empty while there is no stage.
 Ref<uCamController> StageCamera() {
     return uCamController::Check() ? uCamController::Instance() : nullptr;
-}
-
-void PlaySound(const uImpactExecute& player, float volume, bool loop, const std::string& name, E_SOUNDTYPE kind) {
-    if (name.empty()) return;
-    const auto sound = sMGRGameSound::Instance();
-    loop ? sound->PlayEffSndLoop(player, name, volume, kind) : sound->PlayEffSnd(name, volume, kind);
 }
 
 void ShowDamage(const Ref<uActorControl>& actor) {
@@ -154,12 +145,12 @@ void sMGREventEditor::Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_I
 
 void sMGREventEditor::Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
                                   const std::string& astrSound) {
-    PlaySound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
+    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
 }
 
 void sMGREventEditor::Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
                                   const std::string& astrSound) {
-    PlaySound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
+    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
 }
 
 // Camera and light

@@ -19,17 +19,8 @@ namespace {
 
 constexpr int kPopupDepth = 1;
 constexpr int kInNoMatch = 0, kInMatch = 1;
-
-/// Null, and logged, for a reply that cannot be read.
-template <class Ack>
-std::shared_ptr<Ack> Decode(const std::string& json) {
-    try {
-        return uJsonParser::Deserialize<Ack>(json);
-    } catch (const JsonError& error) {
-        Debug::LogError(Format("uLobbyUI // {0} : {1}", TypeName<Ack>(), error.what()));
-        return nullptr;
-    }
-}
+/// Who an unreadable reply is logged under.
+constexpr std::string_view kLogOwner = "uLobbyUI";
 
 }  // namespace
 
@@ -65,7 +56,7 @@ void uLobbyUI::AbandonMatching() {
 }
 
 void uLobbyUI::Ack_MY_STATUS(const std::string& astrJson) {
-    const auto ack = Decode<MyStatusAck>(astrJson);
+    const auto ack = uJsonParser::DeserializeOrLog<MyStatusAck>(astrJson, kLogOwner);
     if (!ack) return AbandonMatching();
     if (ack->season_result) return ShowSeasonChange(SeasonResult_Lobby(*ack->season_result));
     if (ack->myStatus == kInMatch) {
@@ -98,7 +89,7 @@ void uLobbyUI::PushedForceJoinRoom() {
 }
 
 void uLobbyUI::Ack_JOIN_ROOM(const std::string& astrJson) {
-    const auto ack = Decode<JoinRoomAck>(astrJson);
+    const auto ack = uJsonParser::DeserializeOrLog<JoinRoomAck>(astrJson, kLogOwner);
     if (!ack) return AbandonMatching();
     sMGRSystem::Instance()->SetConnecting(false);
     MatchingPopup()->Init_JoinRoom(meMatchingType, miChampIndex, miDeckIndex, *ack,
