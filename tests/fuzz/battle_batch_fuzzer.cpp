@@ -1,4 +1,5 @@
 // No batch may crash a running match, throw in it, or hold up its queue. An input is the lines of `BattleTest::Feed`.
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/model/game_manager.h"
@@ -26,12 +27,19 @@ public:
         const bool goesOn = !game->IsGameEnd();
         // A maintenance count that runs out leaves the battle too.
         const bool blocked = goesOn && !PlayOut(kLongestPlaySeconds) && game;
-        if (blocked || mLog.Has("gave up waiting") || EngineLog::ExceptionCount() != exceptions) std::abort();
+        if (blocked || GaveUpWaiting() || EngineLog::ExceptionCount() != exceptions) std::abort();
         sMGRSystem::Instance()->ClearPopup();
         return goesOn && game;
     }
 
 private:
+    /// The game's own error, not the batch's text, which the game logs as it reads it.
+    bool GaveUpWaiting() {
+        return std::ranges::any_of(mLog.Lines(), [](const LogLine& line) {
+            return line.level == LogLevel::Error && line.text.starts_with("A battle event gave up waiting");
+        });
+    }
+
     void TestBody() override {}
 };
 
