@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "platform/core/files.h"
+#include "platform/core/json.h"
 #include "standin/admin/admin.h"
 #include "standin/backend.h"
 #include "standin/cdn.h"
@@ -22,6 +24,30 @@ constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr std::string_view kSupportPortal = "/portals/";
 constexpr int kSlowPiecesPerSecond = 20;
+
+/// The portal's two keys, from the same settings file that the game sends them from.
+struct SupportKeys {
+    std::string SupportAccessKey;
+    std::string SupportSecretKey;
+
+    FIELDS(SupportAccessKey, SupportSecretKey);
+};
+
+const SupportKeys& PortalKeys() {
+    static const SupportKeys keys = [] {
+        SupportKeys read;
+        const auto text = Files::Read(Files::ProgramFolder() + "/resources/settings/support.json");
+        if (text) FillFromJson(*text, read);
+        return read;
+    }();
+    return keys;
+}
+
+bool HasPortalKeys(const httplib::Request& request) {
+    const SupportKeys& keys = PortalKeys();
+    return !keys.SupportAccessKey.empty() && request.get_header_value("access_key") == keys.SupportAccessKey &&
+           request.get_header_value("secret_key") == keys.SupportSecretKey;
+}
 
 /// Unlike the library's default, this lets no second stand-in share the port.
 void AllowRestart(socket_t socket) {
@@ -87,8 +113,7 @@ StandInServer::Reply StandInServer::Answer(const httplib::Request& request, cons
             body = AnswerWebRequest(mBackend, request.path.substr(kController.size()), request.body);
         }
     } else if (request.path.starts_with(kSupportPortal)) {
-        const bool hasKeys =
-            !request.get_header_value("access_key").empty() && !request.get_header_value("secret_key").empty();
+        const bool hasKeys = HasPortalKeys(request);
         body =
             SupportPortalPage(mBackend, request.get_param_value("language"), request.get_param_value("name"), hasKeys);
         if (!body) return {hasKeys ? kNotFound : kForbidden, "No support portal page"};

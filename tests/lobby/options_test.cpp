@@ -311,11 +311,14 @@ TEST_F(Options, PagesFollowTheLanguageAndThePortalOpensWithThePlayersDetails) {
     Step();
     EXPECT_FALSE(IsTextShown(greeting));
 
-    Settings::Set("SupportSecretKey", "");
-    mPopup->OnClick_CustomerCenter();
-    StepSeconds(1);
-    EXPECT_TRUE(IsShown("Bar/Title"));
-    EXPECT_FALSE(IsTextShown(greeting));
+    // The stand-in checks the keys themselves, not only that some were sent.
+    for (const char* secret : {"not the key", ""}) {
+        Settings::Set("SupportSecretKey", secret);
+        mPopup->OnClick_CustomerCenter();
+        StepSeconds(1);
+        EXPECT_TRUE(IsShown("Bar/Title"));
+        EXPECT_FALSE(IsTextShown(greeting)) << secret;
+    }
 }
 
 TEST(SupportPortal, TheAddressCarriesTheUserEncoded) {
