@@ -76,7 +76,7 @@ void uEventCardCraft::btCraft() {
 void uEventCardCraft::Craft() {
     const int tid = TargetTID();
     sMGR_Web::Instance()->request_EVENT_CARD_CRAFT(tid);
-    sAnalytics::LogEvent("Event_CardCraft", "item_id", tid);
+    sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::EVENT_CARD_CRAFT, "item_id", tid);
 }
 
 void uEventCardCraft::NotEnoughGP(int aShortfall) {

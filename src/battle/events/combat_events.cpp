@@ -82,8 +82,8 @@ void uEvent_Impact::MarkHits() {
 }
 
 void uEvent_Impact::CheckTutorial() {
-    if (mbPlayerCardHit) sAnalytics::LogEvent("Tutorial_SkillCard");
-    if (mbEnemyChampKilled) sAnalytics::LogEvent("Tutorial_Win");
+    if (mbPlayerCardHit) sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_SKILL);
+    if (mbEnemyChampKilled) sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_WIN);
 }
 
 void uEvent_Battle::PreProcessing() {
@@ -127,7 +127,7 @@ void uEvent_Battle::ImpactNormalBattle(const uActorStatus& aAttacker, int aiDmg,
 
 void uEvent_Battle::CheckTutorial() {
     if (KillsEnemyChampion(defender_recv_dmg, defender_stat) || KillsEnemyChampion(attacker_recv_dmg, attacker_stat)) {
-        sAnalytics::LogEvent("Tutorial_Win");
+        sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_WIN);
     }
 }
 

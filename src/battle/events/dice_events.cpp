@@ -91,7 +91,7 @@ Routine uEvent_ChampMove::CoUpdate() {
 }
 
 void uEvent_ChampMove::CheckTutorial() {
-    if (IsPlayer(actor_guid)) sAnalytics::LogEvent("Tutorial_Dice");
+    if (IsPlayer(actor_guid)) sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_DICE);
 }
 
 Routine uEvent_RaceEffect::CoUpdate() {

@@ -80,7 +80,7 @@ Routine uEvent_SummonMinion::CoUpdate() {
 }
 
 void uEvent_SummonMinion::CheckTutorial() {
-    if (IsPlayer(actor_guid)) sAnalytics::LogEvent("Tutorial_Minions");
+    if (IsPlayer(actor_guid)) sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_MINION);
 }
 
 void uEvent_SummonMinion::GiveBackParts() {

@@ -68,7 +68,7 @@ Routine uInGameScene::CoSkipTutorial() {
         sAnalytics::LogCompletedTutorialEvent(ToText(kFirstTutorial), true);
         co_await sMGRPlayer::Instance()->CoCompelteTutorial(kFirstTutorial);
     }
-    sAnalytics::LogEvent("Tutorial_Skip");
+    sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_TT_BATTLE_SKIP);
     sMGRTutorial::Instance()->Complete(false);
     sMGRTutorial::Instance()->TutorialUI()->ShowSFGSubject(false);
     sMGRSystem::Instance()->ChangeTossScene(DF_SCENE_NAME::LOBBY_LOADING);

@@ -208,7 +208,7 @@ void uMatchingPopup::Process_SNP_MATCHING_FRIEND_GUEST(const pack_SNP_MATCHING_F
 }
 
 void uMatchingPopup::Process_SNP_LOAD_BATTLE(const pack_SNP_LOAD_BATTLE& aPacket) {
-    if (meMatchingType == eMT_MATCHING_RANK) sAnalytics::LogEvent("Game_Play");
+    if (meMatchingType == eMT_MATCHING_RANK) sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_PLAY);
     sMGRPlayer::Instance()->SetUpNewMatch(meMatchingType, aPacket) ? Succeed() : ConnectFail();
 }
 

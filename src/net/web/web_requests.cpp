@@ -44,7 +44,7 @@ WebTicket sMGR_Web::request_LOGIN() {
     request->platform = mPlatformName();
     request->nickName = sMGRPlayer::Instance()->NickName();
     const WebTicket ticket = Enqueue(request);
-    sAnalytics::LogEvent("Request_Login");
+    sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::REQUEST_LOGIN);
     return ticket;
 }
 

@@ -145,7 +145,7 @@ void uLobbyShopUI::CompletePurchase(int aMartTID, const PocketList& aProducts) {
     _mManager->OpenMartRandomRewardPopUp(aMartTID, aProducts);
     if (_mGPCardPackTemplate && aMartTID == _mGPCardPackTemplate->mi_tid) {
         const auto player = sMGRPlayer::Instance();
-        sAnalytics::LogEvent("Open_GP_Cardpack");
+        sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::OPEN_GP_CARDPACK);
         player->SetEnableGPCardpack(false);
         player->RefreshNotificaition(sMGRPlayer::NotificationType::GPCARDPACK);
     }
