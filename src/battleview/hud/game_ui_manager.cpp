@@ -72,7 +72,7 @@ void sMGRGameUI::SetClearUI() {
 }
 
 void sMGRGameUI::UIUpdate(float afUpdateTime) {
-    UpdateCards(afUpdateTime);
+    UpdateCardAction(afUpdateTime);
     UpdateAutoEmotion(afUpdateTime);
     if (mbIsDevUpdate) _DevUI->UpdatePlayTime(afUpdateTime);
 }
@@ -167,7 +167,7 @@ void sMGRGameUI::RemoveCardActionUpdate(const Ref<uCard>& aCard) {
     std::erase(mUpdateCardList, aCard);
 }
 
-void sMGRGameUI::UpdateCards(float afUpdateTime) {
+void sMGRGameUI::UpdateCardAction(float afUpdateTime) {
     std::erase_if(mUpdateCardList, [](const Ref<uCard>& card) { return !card; });
     mWalkedCardList = mUpdateCardList;
     for (const Ref<uCard>& card : mWalkedCardList) {

@@ -130,6 +130,8 @@ public:
     void RefreshTribe(int aiUserID);
     void AddCardActionUpdate(const Ref<uCard>& aCard);
     void RemoveCardActionUpdate(const Ref<uCard>& aCard);
+    /// Moves every card that is in motion on by that many seconds.
+    void UpdateCardAction(float afUpdateTime);
     void ShowBattleLog(bool abIsShow);
     void SetBattleLogPos(float afLocalPosX);
     /// While it is on, the champion whose turn it is thinks aloud now and then.
@@ -148,7 +150,6 @@ private:
     void SetDiceDisplayDisable(float afSeconds);
     Routine CoDiceDisplayDisable(float afSeconds);
     void EndTargetChoice();
-    void UpdateCards(float afUpdateTime);
     void UpdateAutoEmotion(float afUpdateTime);
 
     static constexpr float mfBattleLogPosOrigin = 0, mfBattleLogPosShow = 192, mfBattleLogMoveTime = 0.2f;
