@@ -96,8 +96,8 @@ void uTutorialUI::HideUI() {
 }
 
 void uTutorialUI::ShowCursor(AnchorTypes aAnchor, float aX, float aY) {
-    _CommonDim->SetActive(true);
     ShowAt(_mCursor, aAnchor, aX, aY);
+    ShowCommonDim();
     _mManager->LockCameraEvent();
 }
 
@@ -109,7 +109,7 @@ void uTutorialUI::HideCursor() {
 
 void uTutorialUI::ShowMessageBox(AnchorTypes aAnchor, float aX, float aY, std::string_view aKey, Action aCallback) {
     sMGRGameSound::Instance()->PlayUISnd("Ui_Lobby_3006", kOpenVolume);
-    _CommonDim->SetActive(true);
+    ShowCommonDim();
     ShowAt(_mMessageBox._mRoot, aAnchor, aX, aY);
     _mMessageBox._mAlert->SetActive(true);
     _mMessageBox._mObjClick->SetActive(false);
@@ -280,6 +280,13 @@ Vector3 uTutorialUI::AnchorToUIPosition(AnchorTypes aAnchor, float aX, float aY)
 Vector3 uTutorialUI::UIToAnchorPosition(AnchorTypes aAnchor, Vector3 aPosition) {
     _TempObj->SetLocalPosition(AnchorToUIPosition(aAnchor, 0, 0));
     return _TempObj->WorldToLocal(_mPanel->Object()->LocalToWorld(aPosition));
+}
+
+void uTutorialUI::ShowCommonDim() {
+    const auto shade = _CommonDim->GetComponent<Sprite>();
+    if (mCommonDimAlpha < 0) mCommonDimAlpha = shade->Alpha();
+    shade->SetAlpha(_mCursor->IsActiveSelf() ? 0 : mCommonDimAlpha);
+    _CommonDim->SetActive(true);
 }
 
 void uTutorialUI::ShowAt(const Ref<SceneObject>& aObject, AnchorTypes aAnchor, float aX, float aY) {

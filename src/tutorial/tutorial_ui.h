@@ -86,6 +86,9 @@ public:
     int TolltipUseCnt = -1;
 
 private:
+    /// The pointer brings its own shade, with a hole over what it points at. Under it the common dim is on but draws
+    /// nothing, or it would darken the very thing pointed at.
+    void ShowCommonDim();
     void ShowAt(const Ref<SceneObject>& aObject, AnchorTypes aAnchor, float aX, float aY);
     void OpenTooltip(uScaleBGLabel& aLabel, AnchorTypes aAnchor, Vector2 aPosition, std::string_view aKey);
 
@@ -101,6 +104,8 @@ private:
     Ref<TutorialUIManager> _mManager;
     Tween tweenAlert;
     Ref<uPopGreat> mPopGreat;
+    /// The template's alpha of the common dim, once it has been shown.
+    float mCommonDimAlpha = -1;
 
     FIELDS(_mPanel, _mLockPanel, _TempObj, _mMessageBox, _mTooltip, _mMoveCursorAniCtrl, _mLeftCursor,
            _mLeftCursorAniCtrl, _mCursor, _mDim, _mSkip, _mLock, _CommonDim, _SFGSubject, uiCamera, _TransGreatParent);

@@ -105,6 +105,24 @@ TEST_F(GuidanceTest, TheSkipButtonAsksBeforeItEndsTheTutorial) {
     EXPECT_FALSE(IsShown("prTutorialUI/Skip"));
 }
 
+TEST_F(GuidanceTest, AMessageDimsTheScreenButWhatThePointerShowsIsNotDarkened) {
+    Load({Say(1, "look"), Act(2, kHighlight, "Wanted"), Say(3, "again")});
+    Guide()->Play(false, Count());
+    StepSeconds(0.5);
+    const auto dim = Scenes::Find("prTutorialUI/CommonDim")->GetComponent<Sprite>();
+    const float messageDim = dim->Alpha();
+    EXPECT_GT(messageDim, 0);
+
+    TapAndWait("Message");
+    ASSERT_TRUE(IsShown("prTutorialUI/Pointer"));
+    EXPECT_TRUE(IsShown("prTutorialUI/CommonDim"));
+    EXPECT_EQ(dim->Alpha(), 0) << "the pointer's own shade has a hole over the button";
+
+    TapAndWait("Wanted");
+    EXPECT_TRUE(IsTextShown("again"));
+    EXPECT_EQ(dim->Alpha(), messageDim);
+}
+
 TEST_F(GuidanceTest, ATutorialThatDidNotLoadIsNotReported) {
     sMGRPlayer::Instance()->CreateTutorialList();
     AddResources({{std::string(sMGRTutorial::kFolder) + "TutorialData_Lobby_Craft.json", "{broken"}});
