@@ -155,6 +155,7 @@ TEST_F(WebApi, LobbyLoadingIsAnsweredInFull) {
 
 TEST_F(WebApi, NewsIsToldOnceAndTheDayTurnsAtTwoUtcAsTheGameCountsIt) {
     constexpr int kHour = 60 * 60;
+    constexpr int kLeeway = 60;  // The servers' clock runs on while the test does.
     standIn.LogIn();
     standIn.Arrange(R"({"today":{"shared":true},"news":{"seasonResult":{"seasonTid":2},"unlockedChampions":[3]}})");
     EXPECT_EQ(standIn.Ask(LobbyInfoReq()).season_result->seasonTid, 2);
@@ -162,17 +163,17 @@ TEST_F(WebApi, NewsIsToldOnceAndTheDayTurnsAtTwoUtcAsTheGameCountsIt) {
     EXPECT_FALSE(again.season_result || again.fb_can_share);
     EXPECT_THAT(*again.champ_unlock_list, IsEmpty());
     // From noon, to 02:00 the next morning; days are still numbered from 1970, as stored accounts have them.
-    EXPECT_EQ(again.daily_init_left, 14 * kHour);
-    EXPECT_EQ(standIn.Ask(DailyMartInfoReq()).leftSec, 14 * kHour);
+    EXPECT_NEAR(again.daily_init_left, 14 * kHour, kLeeway);
+    EXPECT_NEAR(standIn.Ask(DailyMartInfoReq()).leftSec, 14 * kHour, kLeeway);
     EXPECT_EQ(standIn.ReadAccount().today.day, DateTime(2030, 3, 30).UnixSeconds() / (24 * kHour));
 
     standIn.AdvanceClock(13 * kHour);
-    EXPECT_EQ(standIn.Ask(LobbyInfoReq()).daily_init_left, kHour);
+    EXPECT_NEAR(standIn.Ask(LobbyInfoReq()).daily_init_left, kHour, kLeeway);
     EXPECT_EQ(standIn.ReadAccount().daysSeen, 1);
     standIn.AdvanceClock(kHour);
     const LobbyInfoAck next = standIn.Ask(LobbyInfoReq());
     EXPECT_TRUE(next.fb_can_share);
-    EXPECT_EQ(next.daily_init_left, 24 * kHour);
+    EXPECT_NEAR(next.daily_init_left, 24 * kHour, kLeeway);
     EXPECT_EQ(standIn.ReadAccount().daysSeen, 2);
 }
 
