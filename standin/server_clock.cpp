@@ -40,7 +40,7 @@ int ServerClock::Season() const {
 
 int ServerClock::SecondsLeftThisMonth() const {
     using namespace std::chrono;
-    const year_month_day today{sys_days(days(Today()))};
+    const year_month_day today{floor<days>(sys_seconds(seconds(Now())))};
     const sys_seconds end = sys_days(today.year() / today.month() / 1 + months(1));
     return SecondsUntil(end.time_since_epoch().count());
 }

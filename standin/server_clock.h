@@ -9,6 +9,8 @@ class Database;
 class ServerClock {
 public:
     static constexpr int kSecondsPerDay = 24 * 60 * 60;
+    /// The game counts its daily countdowns to 02:00 UTC, so the servers' day turns then too.
+    static constexpr int kDayStartsAt = 2 * 60 * 60;
     static constexpr int kMonthsPerYear = 12;
 
     explicit ServerClock(Database& database);
@@ -16,9 +18,11 @@ public:
     int64_t Now() const;
     void MoveTo(int64_t time);
 
-    /// Days change at midnight UTC.
-    int64_t Today() const { return Now() / kSecondsPerDay; }
-    int SecondsLeftToday() const { return kSecondsPerDay - static_cast<int>(Now() % kSecondsPerDay); }
+    /// Days are counted from 1970 and change at 02:00 UTC.
+    int64_t Today() const { return (Now() - kDayStartsAt) / kSecondsPerDay; }
+    /// When that day began.
+    static int64_t StartOf(int64_t day) { return day * kSecondsPerDay + kDayStartsAt; }
+    int SecondsLeftToday() const { return SecondsUntil(StartOf(Today() + 1)); }
     /// From 1 to 12.
     int Month() const;
     /// Counts months, without starting over in a new year.

@@ -51,5 +51,5 @@ int SecondsLeft(const PrizeProgram& program, Backend& backend) {
     for (const uDailyPrizeTemplate& row : backend.tables.All<uDailyPrizeTemplate>()) {
         if (row.mi_mart_tid == program.martTid) lastDay = std::max(lastDay, row.mi_dailyprize_day);
     }
-    return backend.clock.SecondsUntil((program.firstDay + lastDay) * ServerClock::kSecondsPerDay);
+    return backend.clock.SecondsUntil(ServerClock::StartOf(program.firstDay + lastDay));
 }

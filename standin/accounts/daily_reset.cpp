@@ -38,11 +38,13 @@ Quest NewQuest(int tid, int slot, const Tables& tables) {
 
 void StartDayIfNew(Account& account, Backend& backend) {
     const int64_t day = backend.clock.Today();
-    if (account.today.day == day) return;
-    ++account.daysSeen;
-    account.today = {};
-    account.today.day = day;
-    account.today.quests = DealQuests(backend);
-    DeliverDailyPrizes(account, backend);
+    if (account.today.day != day) {
+        ++account.daysSeen;
+        account.today = {};
+        account.today.day = day;
+        account.today.quests = DealQuests(backend);
+        DeliverDailyPrizes(account, backend);
+    }
+    // A season ends with the calendar month, which turns two hours before the day does.
     StartSeasonIfNew(account, backend);
 }

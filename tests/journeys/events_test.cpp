@@ -39,7 +39,7 @@ TEST_F(Events, ADayAStepAndAMilestoneAreClaimed) {
     mGame.Shot("events_attendance");
     mGame.Tap("Next/Claim");
     mGame.WaitText("Reward 3 was sent to your mailbox.");
-    EXPECT_THAT(mGame.Look().TextOf("Countdown/Label"), StartsWith("Ready in 11h"));
+    EXPECT_THAT(mGame.Look().TextOf("Countdown/Label"), StartsWith("Ready in 13h"));
     EXPECT_FALSE(mGame.Look().CanTouch("Next/Claim"));
     WaitGone("was sent");
     const Vector2 lastDay = TextAt("Day 7");
@@ -99,7 +99,7 @@ TEST_F(Events, AnOwnedDailyPrizeShowsItsDaysAndAnotherIsBought) {
     EnterLobby(Format(R"({{"prizePrograms":[{{"martTid":901,"firstDay":{0},"days":"1011"}}]}})", kNoon / kDay - 3),
                "Google");
     OpenWindow("Menu/DailyPrize");
-    mGame.WaitText("24d 11h left");
+    mGame.WaitText("24d 13h left");
     EXPECT_EQ(mGame.Look().TextOf("Owned/Program"), "Gem Almanac");
     mGame.WaitShown("prDailyPrizeSlot/Missed");
     const Vector2 day = TextAt("Day 11");
@@ -115,7 +115,7 @@ TEST_F(Events, AnOwnedDailyPrizeShowsItsDaysAndAnotherIsBought) {
     mGame.Tap("prDailyPrize_Card/Buy");
     mGame.Tap("OpenAll");
     mGame.Tap("Buttons/Close");
-    mGame.WaitText("27d 11h left");
+    mGame.WaitText("27d 13h left");
     mGame.Step(60);
     mGame.Shot("daily_prize_bought");
     const Account account = mStandIn.ReadAccount();

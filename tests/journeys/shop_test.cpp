@@ -5,8 +5,8 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Early on a day, so that no offer ends during a journey.
-constexpr int64_t kMorning = 1'800'057'660;
+/// A minute into a day, which starts at 02:00 UTC, so that no offer ends during a journey.
+constexpr int64_t kMorning = 1'800'064'860;
 
 class Shop : public LobbyJourney {
 protected:

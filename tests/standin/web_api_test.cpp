@@ -153,17 +153,39 @@ TEST_F(WebApi, LobbyLoadingIsAnsweredInFull) {
     EXPECT_THAT(*standIn.Ask(ShopGemListReq()).list, Not(IsEmpty()));
 }
 
-TEST_F(WebApi, NewsIsToldOnceAndTheDayResetsAtMidnight) {
+TEST_F(WebApi, NewsIsToldOnceAndTheDayTurnsAtTwoUtcAsTheGameCountsIt) {
+    constexpr int kHour = 60 * 60;
+    constexpr int kLeeway = 60;  // The servers' clock runs on while the test does.
     standIn.LogIn();
     standIn.Arrange(R"({"today":{"shared":true},"news":{"seasonResult":{"seasonTid":2},"unlockedChampions":[3]}})");
     EXPECT_EQ(standIn.Ask(LobbyInfoReq()).season_result->seasonTid, 2);
     const LobbyInfoAck again = standIn.Ask(LobbyInfoReq());
     EXPECT_FALSE(again.season_result || again.fb_can_share);
     EXPECT_THAT(*again.champ_unlock_list, IsEmpty());
+    // From noon, to 02:00 the next morning; days are still numbered from 1970, as stored accounts have them.
+    EXPECT_NEAR(again.daily_init_left, 14 * kHour, kLeeway);
+    EXPECT_NEAR(standIn.Ask(DailyMartInfoReq()).leftSec, 14 * kHour, kLeeway);
+    EXPECT_EQ(standIn.ReadAccount().today.day, DateTime(2030, 3, 30).UnixSeconds() / (24 * kHour));
 
-    standIn.AdvanceClock(again.daily_init_left);
-    EXPECT_TRUE(standIn.Ask(LobbyInfoReq()).fb_can_share);
+    standIn.AdvanceClock(13 * kHour);
+    EXPECT_NEAR(standIn.Ask(LobbyInfoReq()).daily_init_left, kHour, kLeeway);
+    EXPECT_EQ(standIn.ReadAccount().daysSeen, 1);
+    standIn.AdvanceClock(kHour);
+    const LobbyInfoAck next = standIn.Ask(LobbyInfoReq());
+    EXPECT_TRUE(next.fb_can_share);
+    EXPECT_NEAR(next.daily_init_left, 24 * kHour, kLeeway);
     EXPECT_EQ(standIn.ReadAccount().daysSeen, 2);
+}
+
+TEST_F(WebApi, ASeasonEndsWithTheMonthBeforeTheDayTurns) {
+    standIn.SetClock(DateTime(2030, 3, 31, 23, 30).UnixSeconds());
+    standIn.LogIn();
+    standIn.Arrange(R"({"rankPoint":12})");
+    standIn.AdvanceClock(60 * 60);
+    const LobbyInfoAck april = standIn.Ask(LobbyInfoReq());
+    EXPECT_EQ(april.season_result->seasonTid, 3);
+    EXPECT_EQ(april.season_tid, 4);
+    EXPECT_EQ(standIn.ReadAccount().daysSeen, 1);
 }
 
 TEST_F(WebApi, AnOrderedCodeStopsARequestButALostReplyDoesNot) {
