@@ -115,6 +115,7 @@ TEST_F(ToolSceneTest, DicePreviewShowsOneDie) {
     Open("sc_tool_dice");
     const auto preview = Scenes::FindComponent<uActorPreview>();
     EXPECT_EQ(preview->index, 2003);
+    EXPECT_TRUE(IsShown("PlayerDice/dice_jade")) << "the last skin is on show before any is chosen";
     for (const char* button : {"Roll", "Ivory", "Ruby"}) Press(button);
     EXPECT_EQ(preview->DiceControl->Object()->ChildCount(), 1);
     EXPECT_TRUE(IsShown("PlayerDice/dice_ruby"));

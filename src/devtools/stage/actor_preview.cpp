@@ -17,6 +17,9 @@ Routine uActorPreview::CoInit() {
         index = skin.mi_tid;
         co_await AssetBundleManager::CoLoadAssetBundleToDownloadAssets(skin.mstrAssetBundle);
     }
+    // The tool opens on a roll of the last skin, rather than on an empty board.
+    CreateDice();
+    PlayAction();
 }
 
 void uActorPreview::CreateDice(int aiDiceSkinTID) {

@@ -7,7 +7,7 @@ class uDiceControl;
 
 class uActorPreview : public Component {
 public:
-    /// Opens the bundles of all dice skins, and leaves `index` at the last.
+    /// Opens the bundles of all dice skins, and rolls the last, which `index` is left at.
     void Init() { StartRoutine(CoInit()); }
     void CreateDice() { CreateDice(index); }
     /// It replaces the die that there was. An unknown skin does nothing.
