@@ -1,6 +1,7 @@
-// Checks the packed tables: every reference between them, and to strings, pictures and impact scripts.
+// Checks the packed tables: every reference between them, and to strings, pictures, models and impact scripts.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "data/tables/tables.h"
@@ -8,6 +9,7 @@
 #include "frame/constants.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/scene/assets.h"
 #include "tests/support/log_capture.h"
 
 namespace {
@@ -69,6 +71,19 @@ void ExpectPictures(std::initializer_list<std::string> aNames) {
 void ExpectImpact(int aiID) {
     static const auto known = Column("resources/Data_Client/ResPathData.txt", 0);
     EXPECT_TRUE(known.contains(ToText(aiID))) << "no impact script " << aiID;
+}
+
+/// A model cell reads `bundle.asset`; an empty one names no model.
+void ExpectModel(const std::string& astrBundle, const std::optional<std::string>& astrName) {
+    if (astrBundle.empty() && !astrName) return;
+    static std::map<std::string, std::shared_ptr<Bundle>> opened;
+    auto [entry, isNew] = opened.try_emplace(astrBundle);
+    if (isNew) {
+        if (const auto bytes = Files::Read(Built("cdn/bundles/Android/" + astrBundle)))
+            entry->second = Bundle::FromZip(astrBundle, *bytes);
+    }
+    EXPECT_TRUE(entry->second && astrName && entry->second->Find(*astrName, ".xml"))
+        << "no model " << astrBundle << "." << astrName.value_or("");
 }
 
 bool IsSkin(int aiTID, int aiType) {
@@ -159,6 +174,8 @@ TEST(Content, CardsHaveTheirRows) {
     ForEachRow<uCardTemplate>([](const uCardTemplate& card) {
         ExpectTexts({card.mstrName, card.mstrCardDesc});
         ExpectPictures({card.mstrCardImg});
+        ExpectModel(card.mstrAssetBundle, card.mstrAssetName);
+        ExpectModel(card.mstrPetAssetBundle, card.mstrPetAssetName);
         EXPECT_TRUE(Has<uCardCraftTemplate>(card.miCardGrade));
         EXPECT_TRUE(HasAny(&uCardLevelUpTemplate::mi_card_grade, card.miCardGrade));
         if (E_CARD_TYPE::CheckSkill(card.miCardType)) {
@@ -211,6 +228,8 @@ TEST(Content, ChampionsHaveTheirRows) {
     ForEachRow<uSkinTemplate>([](const uSkinTemplate& skin) {
         ExpectTexts({skin.ms_skin_name_gskey, skin.ms_skin_desc_gskey});
         ExpectPictures({skin.ms_image_big, skin.ms_image_small, skin.ms_skin_img});
+        ExpectModel(skin.mstrAssetBundle, skin.mstrAssetName);
+        ExpectModel(skin.mstrPetAssetBundle, skin.mstrPetAssetName);
         EXPECT_EQ(skin.mi_type == E_SKIN_TYPE::e_CHAMPION, Has<uChampTemplate>(skin.mi_skin_champ));
         EXPECT_TRUE(skin.mi_mart_tid == 0 || Has<uMartTemplate>(skin.mi_mart_tid));
     });

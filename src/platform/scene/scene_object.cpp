@@ -61,7 +61,6 @@ std::string SceneObject::Path() const {
 void SceneObject::SetActive(bool active) {
     if (mActiveSelf == active) return;
     mActiveSelf = active;
-    ++sTreeVersion;
     RefreshActive();
 }
 
@@ -75,14 +74,12 @@ void SceneObject::SpreadActive(std::vector<Ref<Component>>& changed) {
     const bool active = mActiveSelf && !mHeld && (!mParent || mParent->mActiveInHierarchy);
     if (active == mActiveInHierarchy) return;
     mActiveInHierarchy = active;
-    ++sTreeVersion;
     for (const auto& component : mComponents) changed.emplace_back(*component);
     for (const auto& child : mChildren) child->SpreadActive(changed);
 }
 
 void SceneObject::SetLayer(int layer) {
     mLayer = layer;
-    ++sTreeVersion;
 }
 
 void SceneObject::SetLayerWithChildren(int layer) {
@@ -101,7 +98,6 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     siblings.erase(place);
     mParent = nullptr;
     mScene = nullptr;
-    ++sTreeVersion;
     return self;
 }
 
@@ -158,7 +154,6 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp<ptrdiff_t>(index, 0, std::ssize(siblings) - 1);
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-    ++sTreeVersion;
 }
 
 bool SceneObject::IsUnder(const SceneObject& ancestor) const {
@@ -253,7 +248,6 @@ void SceneObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks)
     component->mObject = this;
     component->mHooks = hooks;
     mComponents.push_back(std::move(component));
-    ++sTreeVersion;
     if (mActiveInHierarchy) World::Get().Refresh(std::vector{Ref<Component>(*mComponents.back())});
 }
 

@@ -100,8 +100,6 @@ public:
     Ref<SceneObject> Find(std::string_view path) const;
     /// The nearest object of that name anywhere below, active or not.
     Ref<SceneObject> FindBelow(std::string_view name) const;
-    /// Rises whenever any object is made, destroyed, moved in the tree, switched on or off or changes layer.
-    static uint64_t TreeVersion() { return sTreeVersion; }
 
     // The transform
 
@@ -204,8 +202,6 @@ private:
             if (child->Matches(search)) child->CollectComponentsInChildren(found, search);
         }
     }
-
-    static inline uint64_t sTreeVersion = 0;
 
     std::string mName;
     SceneObject* mParent = nullptr;

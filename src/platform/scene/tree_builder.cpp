@@ -30,7 +30,6 @@ SceneObject& TreeBuilder::NewObject(std::string name, SceneObject* parent) {
     object->mParent = parent;
     object->mScene = parent ? nullptr : &World::Get().Current();
     object->mLayer = parent ? parent->mLayer : 0;
-    ++SceneObject::sTreeVersion;
     auto& siblings = object->Siblings();
     return *siblings.emplace_back(std::move(object));
 }

@@ -169,7 +169,6 @@ void World::TearDown(Component& component) {
     const auto found = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     mDeadComponents.push_back(std::move(*found));
     siblings.erase(found);
-    ++SceneObject::sTreeVersion;
 }
 
 void World::EndFrame() {
