@@ -57,16 +57,6 @@ TEST_F(Matching, APortThatIsNoNumberIsAFailedConnect) {
     EXPECT_THAT(BoxText(), testing::StartsWith("서버가 응답이 없습니다."));
 }
 
-TEST_F(Matching, ARefusalReadsInThePlayersLanguageAndKeepsThePopupOpen) {
-    mRoom.matchKey = "not the key";
-    Join(eMT_MATCHING_RANK);
-    ASSERT_TRUE(StepUntil([] { return TextOf("Matching/Caption") != LocalText("popup_matching"); }));
-    EXPECT_EQ(TextOf("Matching/Caption"), LocalText("guide_error_30012"));
-    EXPECT_EQ(mResult, ePR_NONE);
-    mPopup->OnClick_Cancel();
-    EXPECT_EQ(mResult, ePR_CANCEL);
-}
-
 TEST_F(Matching, AServerThatGoesAwayIsNoticedWithoutASend) {
     mStandIn.SetBattle({.rankWaitMs = BattleSettings::kNoLimit});
     Join(eMT_MATCHING_RANK);

@@ -185,16 +185,11 @@ std::vector<MessageDelegate> uMatchingPopup::MessageHandlers() {
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_RANK(const pack_SNP_MATCHING_RANK& aPacket) {
-    if (aPacket.return_code != 0) ShowRefusal(aPacket.return_code, aPacket.return_msg);
+    if (aPacket.return_code != 0) SetPageType(ePT_MATCHING, aPacket.return_msg.value_or(""));
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_TRAINING(const pack_SNP_MATCHING_TRAINING& aPacket) {
-    if (aPacket.return_code != 0) ShowRefusal(aPacket.return_code, aPacket.return_msg);
-}
-
-/// The server words its reasons in one language: a code that the error table knows reads in the player's own.
-void uMatchingPopup::ShowRefusal(int aiCode, const Text& astrReason) {
-    SetPageType(ePT_MATCHING, _MessagePopupUtil::GetErrorGlobalString(aiCode).value_or(astrReason.value_or("")));
+    if (aPacket.return_code != 0) SetPageType(ePT_MATCHING, aPacket.return_msg.value_or(""));
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_TRANS_CONN(const pack_SNP_MATCHING_TRANS_CONN& aPacket) {

@@ -50,7 +50,6 @@ private:
     void Callback_Disconnect();
     void Succeed();
 
-    void ShowRefusal(int aiCode, const Text& astrReason);
     void Process_SNP_MATCHING_RANK(const pack_SNP_MATCHING_RANK& aPacket);
     void Process_SNP_MATCHING_TRAINING(const pack_SNP_MATCHING_TRAINING& aPacket);
     void Process_SNP_MATCHING_TRANS_CONN(const pack_SNP_MATCHING_TRANS_CONN& aPacket);
