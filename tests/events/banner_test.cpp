@@ -102,10 +102,11 @@ TEST_F(BannerTest, BackQuitsFromANotice) {
 }
 
 TEST(WebPage, KeepsTitleAndParagraphsOnly) {
-    const WebPage page =
-        WebPage::FromHtml("<TITLE>A &amp; B</TITLE><style>p{}</style><p>One\n  <b>two</b></p>three<br/>four<unclosed");
+    const WebPage page = WebPage::FromHtml(
+        "<TITLE>A &amp; B</TITLE><style>p{}</style><p>One\n  <b>two</b></p>three<br/>four"
+        "<p class=x>five<p>six<unclosed");
     EXPECT_EQ(page.title, "A & B");
-    EXPECT_EQ(page.text, "One two\n\nthree\n\nfour");
+    EXPECT_EQ(page.text, "One two\n\nthree\n\nfour\n\nfive\n\nsix");
 }
 
 }  // namespace

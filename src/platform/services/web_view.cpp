@@ -15,7 +15,9 @@ namespace {
 constexpr int kStatusOk = 200;
 constexpr size_t kLongestPage = 64 * 1024;
 constexpr float kLayoutHeight = 1080;
-constexpr std::string_view kLineTags[] = {"br", "/p", "/div", "/li", "/h1", "/h2", "/h3"};
+/// A paragraph may leave its end tag out, so a block's start breaks the line as well as its end.
+constexpr std::string_view kLineTags[] = {"br", "p",   "/p", "div", "/div", "li", "/li",
+                                          "h1", "/h1", "h2", "/h2", "h3",   "/h3"};
 constexpr std::pair<const char*, const char*> kEntities[] = {{"&lt;", "<"},  {"&gt;", ">"},   {"&quot;", "\""},
                                                              {"&#39;", "'"}, {"&nbsp;", " "}, {"&amp;", "&"}};
 
