@@ -357,6 +357,41 @@ TEST_F(Hud, ThePendantCallsBackAndComesToRestBehindTheButton) {
     EXPECT_NEAR(onScreen(mRoot->FindBelow("Pendant")), onScreen(Scenes::Find("Right/EndTurn")), 1);
 }
 
+TEST_F(Hud, TheFirstTurnFlipsFromTheOpeningFaceWithTheButtonHidden) {
+    using enum E_PENDANT_ANI;
+    struct Opening {
+        E_PENDANT_ANI announce;
+        uIngameButtonUI::E_TURN_END turn;
+        std::string_view from, to, never;
+    };
+    for (const Opening& opening : {Opening{ePA_PLAYER_FIRST, eTE_PLAYER, "YouFirst", "YourTurn", "EnemyTurn"},
+                                   Opening{ePA_ENEMY_FIRST, eTE_ENEMY, "EnemyFirst", "EnemyTurn", "YourTurn"}}) {
+        SCOPED_TRACE(opening.to);
+        const auto face = [](std::string_view name) { return IsShown(Format("Faces/{0}", name)); };
+        for (const E_PENDANT_ANI step : {opening.announce, ePA_MULLIGAN}) {
+            bool done = false;
+            sMGRWorld::Instance()->PendantFlip(step, [&] { done = true; });
+            ASSERT_TRUE(StepUntil([&] { return done; }, 5));
+        }
+
+        mUI->SetTurnEndType(opening.turn);
+        int framesFrom = 0, framesTo = 0, framesWrong = 0, framesWithButton = 0;
+        for (int frame = 0; frame < 300 && mButtons->TurnEndType() != opening.turn; ++frame, Step()) {
+            framesFrom += face(opening.from);
+            framesTo += face(opening.to);
+            framesWrong += face(opening.never);
+            framesWithButton += IsShown("Right/EndTurn");
+        }
+        EXPECT_EQ(mButtons->TurnEndType(), opening.turn);
+        EXPECT_GT(framesFrom, 0);
+        EXPECT_GT(framesTo, 0);
+        EXPECT_EQ(framesWrong, 0) << "the other side's face showed";
+        EXPECT_EQ(framesWithButton, 0);
+        EXPECT_TRUE(face(opening.to));
+        EXPECT_FALSE(face(opening.from));
+    }
+}
+
 TEST_F(Hud, NumbersFadeAndAreUsedAgain) {
     using enum E_HEAD_NUMBER;
     uMGRObjPool<uHeadNumber> pool;

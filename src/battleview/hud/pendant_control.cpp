@@ -123,6 +123,10 @@ Routine uPendantControl::CoLocalMovePosX(float afMoveTime, float afStartPosX, fl
     aCallback();
 }
 
+void uPendantControl::ShowFace(const std::string& astrFaceName) {
+    for (const Ref<SceneObject>& face : _TransFaces->Children()) face->SetActive(face->Name() == astrFaceName);
+}
+
 void uPendantControl::SetLocalPosX(float afLocalPosX) {
     SetLocalPos(afLocalPosX, Object()->LocalPosition().y);
 }

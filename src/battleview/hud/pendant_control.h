@@ -37,6 +37,8 @@ public:
     float GetAnchorRight() const;
     void SetLocalPosX(float afLocalPosX);
     void SetLocalPos(float afLocalPosX, float afLocalPosY);
+    /// The turn clips call it when the pendant is edge-on, so that it turns from whatever face it showed.
+    void ShowFace(const std::string& astrFaceName);
 
 private:
     float TurnAnchor() const { return mfAnchorRight + _fAnchorRightOffset; }
@@ -57,10 +59,12 @@ private:
     float _fMulliganOffsetX = 0, _fMulliganOffsetY = 0, _fMulliganMoveTime = 0;
     float _fAnchorRightOffset = 0;
     uChangeTurnValue _sChangeTurn_Player, _sChangeTurn_Enemy;
+    Ref<SceneObject> _TransFaces;
 
     float mfAnchorRight = 0, mfCurrLocalPosX = 0;
     E_PENDANT_ANI mePendantAniType = E_PENDANT_ANI::ePA_NONE;
 
     FIELDS(_CameraLook, _AniPendant, _RenderPendant, _MatFirst, _MatTurn, _fMulliganOffsetX, _fMulliganOffsetY,
-           _fMulliganMoveTime, _fAnchorRightOffset, _sChangeTurn_Player, _sChangeTurn_Enemy);
+           _fMulliganMoveTime, _fAnchorRightOffset, _sChangeTurn_Player, _sChangeTurn_Enemy, _TransFaces);
+    HANDLERS(ShowFace);
 };
