@@ -1,4 +1,5 @@
 // Runs a fuzzer over the saved inputs in a folder, without libFuzzer.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -10,13 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        std::ifstream file(entry.path(), std::ios::binary);
+    // In the order of their names, as a fuzzer may keep state from one input to the next.
+    std::vector<std::filesystem::path> paths(std::filesystem::directory_iterator(argv[1]), {});
+    std::ranges::sort(paths);
+    for (const auto& path : paths) {
+        std::ifstream file(path, std::ios::binary);
         const std::vector<uint8_t> input(std::istreambuf_iterator<char>(file), {});
-        std::cout << entry.path().filename().string() << std::endl;
+        std::cout << path.filename().string() << std::endl;
         LLVMFuzzerTestOneInput(input.data(), input.size());
-        ++count;
     }
-    return count > 0 ? 0 : 1;
+    return paths.empty() ? 1 : 0;
 }

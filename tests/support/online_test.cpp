@@ -18,6 +18,9 @@ void Require(bool holds, const char* problem) {
 OnlineTest::OnlineTest(AppOptions options) : GameTest(std::move(options)) {
     for (const char* host : {"DevelopmentHost", "CdnHost"}) Settings::Set(host, mStandIn.Url());
     Boot();
+    // The web client's state outlives a game, and a fuzzer plays one game after another in a process: start it afresh,
+    // as the game's first start step does.
+    Web()->Clear_Web();
 }
 
 void OnlineTest::Connect() {
