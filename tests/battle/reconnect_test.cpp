@@ -1,4 +1,4 @@
-// What the battle scene does when the way back into a dropped match fails before the server is reached.
+// What the battle scene does when the way back into a dropped match fails.
 #include "battle/scene/in_game_scene.h"
 
 #include "account/player_manager.h"
@@ -7,7 +7,9 @@
 #include "frame/scene/scene_names.h"
 #include "frame/strings/local_text.h"
 #include "net/records/match_records.h"
+#include "proto/packet_frame.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/one_word_server.h"
 
 namespace {
 
@@ -92,6 +94,21 @@ TEST_F(Reconnect, AMatchThatTheServerNoLongerHoldsEndsInItsOwnBoxAndTheLobby) {
     mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
     PressOk();
     ASSERT_TRUE(AwaitBox("guide_client_error_10"));
+    PressOk();
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
+}
+
+TEST_F(Reconnect, AnAnswerWithNoMatchToRebuildEndsInTheFailureBoxAndTheLobby) {
+    Drop();
+    OneWordServer server;
+    const MyStatusAck status{.myStatus = 1, .dcServerIp = "127.0.0.1", .dcServerPort = server.port, .matchKey = "key"};
+    mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
+    PressOk();
+    ASSERT_TRUE(StepUntil([&] { return server.TrySay(EncodeFrame(pack_SNP_RECONN_INFO())); }));
+    ASSERT_TRUE(AwaitBox("guide_client_error_09"));
+    EXPECT_EQ(Scenes::CurrentName(), "sc_ingame");
+    EXPECT_EQ(sMGRPlayer::Instance()->GetInGameSceneValue().meBattleLoadType, E_BATTLE_LOAD::eBL_NORMAL)
+        << "the match that was set up is kept as it was";
     PressOk();
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
 }

@@ -1,4 +1,5 @@
 // The hand and the board under the pointer, in a real match.
+#include "account/player_manager.h"
 #include "battle/event_manager.h"
 #include "battle/model/card_world.h"
 #include "battle/model/game_manager.h"
@@ -248,6 +249,28 @@ TEST_F(CardPlay, TwoTargetsOnACellOpenThePanel) {
     const MatchView match = mStandIn.Match();
     EXPECT_TRUE(match.minions.at(0).flags & E_EFFECT_FLAG::eEF_SHIELD);
     EXPECT_FALSE(match.Me().flags & E_EFFECT_FLAG::eEF_SHIELD);
+}
+
+TEST_F(CardPlay, TheChampionOnACellWithAMinionIsChosenFromThePanel) {
+    Deal({kGateGuard, kAegis, kHen});
+    Drag(InHand(0));
+    TapAt(CellTop(2));
+    AwaitAnswer();
+
+    Drag(InHand(0));
+    TapAt(CellTop(2));
+    ASSERT_TRUE(UI()->CheckUIFlag(Flag::eUF_MULTI_TARGET));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsShown("MultiTarget/Minion"));
+    EXPECT_FALSE(IsShown("MultiTarget/Enemy"));
+    EXPECT_EQ(TextOf("MultiTarget/Player/Name"), sMGRPlayer::Instance()->NickName());
+    Tap("MultiTarget/Player");
+    AwaitAnswer();
+    EXPECT_FALSE(IsShown("MultiTarget"));
+    const MatchView match = mStandIn.Match();
+    EXPECT_TRUE(match.Me().flags & E_EFFECT_FLAG::eEF_SHIELD);
+    EXPECT_FALSE(match.minions.at(0).flags & E_EFFECT_FLAG::eEF_SHIELD);
+    EXPECT_THAT(match.refusals, IsEmpty());
 }
 
 TEST_F(CardPlay, ACellSkillNeedsThePressAndTheReleaseOnOneCell) {

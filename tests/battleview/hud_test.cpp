@@ -11,6 +11,7 @@
 #include "battleview/hud/pendant_control.h"
 #include "battleview/hud/pop_number.h"
 #include "battleview/log/target_log.h"
+#include "frame/strings/local_text.h"
 #include "net/socket/event_hub.h"
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"
@@ -209,6 +210,26 @@ TEST_F(Hud, TheLatestMaintenanceCountRules) {
 
     mUI->SetShutDownCount(true, -5);
     EXPECT_TRUE(sMGRSystem::Instance()->IsChangingScene());
+}
+
+TEST_F(Hud, TheMaintenanceAndTurnCountersExplainThemselvesWhileHeld) {
+    mUI->SetShutDownCount(true, 300);
+    mUI->SetLeftTurn(27, 30, false);
+    const struct {
+        const char *counter, *tip, *key;
+    } counters[] = {{"Top/Maintenance", "MaintenanceTip", "hud_maintenance_tip"},
+                    {"Turns/Counter", "TurnsTip", "hud_turns_left_tip"}};
+    for (const auto& [counter, tip, key] : counters) {
+        EXPECT_FALSE(IsShown(tip)) << counter;
+        PressOn(counter);
+        EXPECT_TRUE(IsShown(tip)) << counter;
+        EXPECT_EQ(TextOf(Format("{0}/Text", tip)), LocalText(key));
+        Shot(tip);
+        LetGo();
+        EXPECT_FALSE(IsShown(tip)) << counter;
+    }
+    mUI->SetShutDownCount(false, 0);
+    EXPECT_FALSE(IsShown("Top/Maintenance"));
 }
 
 TEST_F(Hud, TurnsLeftCountRounds) {

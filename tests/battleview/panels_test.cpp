@@ -8,8 +8,10 @@
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/log/battle_log_ui.h"
 #include "battleview/panels/shop_ui.h"
+#include "data/tables/champion_tables.h"
 #include "frame/custom_color.h"
 #include "frame/widgets/dynamic_img_num.h"
+#include "frame/widgets/ui_util.h"
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"
 #include "tests/support/battle_test.h"
@@ -300,6 +302,26 @@ TEST_F(Panels, TheLogKeepsEightEntriesAndShowsFifteenTargets) {
     Shot("log_fight");
     EXPECT_TRUE(IsShown("Detail/Swords"));
     EXPECT_EQ(TextOf("Actor/prBattleLogCard/Sticker/Damage/Amount"), "-12");
+}
+
+TEST_F(Panels, EachEmoteButtonSendsItsOwnLineAndTheButtonComesBack) {
+    Begin();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    const uChampTemplate* champion = Me()->ChampTemplate();
+    ASSERT_TRUE(champion);
+    const std::pair<const char*, int> emotes[] = {{"Hi", 1},  {"Thank", 2}, {"Sorry", 3},
+                                                  {"Sad", 4}, {"Great", 5}, {"Provoke", 6}};
+    for (const auto& [button, id] : emotes) {
+        ASSERT_TRUE(StepUntil([] { return IsShown("PlayerPanel/Column/Emote"); }, 5)) << button;
+        Tap("PlayerPanel/Column/Emote");
+        StepSeconds(0.3);
+        Tap(Format("Emotes/Column/Box/{0}", button));
+        EXPECT_FALSE(IsShown("Up/Emotes"));
+        ASSERT_TRUE(StepUntil([] { return IsShown("PlayerPanel/Column/Bubble"); }, 10)) << button;
+        EXPECT_EQ(TextOf("PlayerPanel/Column/Bubble/Speech"), uUIUtil::GetEmotionText(champion->mstrName, id))
+            << button;
+        EXPECT_FALSE(IsShown("PlayerPanel/Column/Emote"));
+    }
 }
 
 TEST_F(Panels, TheOptionsTakeEffectAtOnceAndGivingUpEndsTheMatch) {

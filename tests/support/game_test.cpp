@@ -56,14 +56,22 @@ std::string GameTest::TextOf(std::string_view path) {
 }
 
 void GameTest::Tap(std::string_view path) {
+    PressOn(path);
+    LetGo();
+}
+
+void GameTest::PressOn(std::string_view path) {
     const Ref<SceneObject> object = FindShown(path);
     const Ref<Widget> widget = object->GetComponent<Widget>();
     const Vector3 centre = object->LocalToWorld(widget ? Vector3(widget->LocalRect().Centre(), 0) : kZero);
     Input::FeedPointerMove(Camera::ForLayer(object->Layer())->WorldToScreenPoint(centre));
-    for (const bool down : {true, false}) {
-        Input::FeedPointerButton(down);
-        Step();
-    }
+    Input::FeedPointerButton(true);
+    Step();
+}
+
+void GameTest::LetGo() {
+    Input::FeedPointerButton(false);
+    Step();
 }
 
 void GameTest::PressKey(Key key) {

@@ -24,5 +24,8 @@ protected:
     static std::string TextOf(std::string_view path);
     /// Presses and releases over an active object, through the real hit test: what covers it gets the tap.
     static void Tap(std::string_view path);
+    /// The first half of a tap: the pointer stays down until `LetGo`.
+    static void PressOn(std::string_view path);
+    static void LetGo();
     static void PressKey(Key key);
 };
