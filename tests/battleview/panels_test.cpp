@@ -13,6 +13,7 @@
 #include "frame/widgets/dynamic_img_num.h"
 #include "frame/widgets/ui_util.h"
 #include "platform/render/camera.h"
+#include "platform/scene/registry.h"
 #include "platform/ui/label.h"
 #include "tests/support/battle_test.h"
 
@@ -21,6 +22,7 @@ namespace {
 using enum E_LOG_STICKER;
 using Flag = E_UI_FLAG;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 
 constexpr int kMe = 0, kThem = 1;
@@ -140,6 +142,8 @@ TEST_F(Panels, TheShopBuysSellsAndSlidesAside) {
         Tap(Format("Tabs/{0}", tab));
         EXPECT_EQ(Offers().front(), cheapest);
     }
+    ASSERT_TRUE(CallHandler(*Shop(), "OnClick_GroupHp"));
+    EXPECT_THAT(Offers(), IsEmpty()) << "no item is sorted under health, and no tab shows that group";
 
     Tap("Body/Hide");
     StepSeconds(0.6);

@@ -1,4 +1,5 @@
 #include "account/badge_types.h"
+#include "platform/scene/registry.h"
 #include "platform/ui/label.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/recycling_grid.h"
@@ -83,6 +84,24 @@ TEST_F(RecordWindows, TheChartGivesTheLobbyBackOnAnErrorAndScrollsToTheLastStepR
     Find<uRewardChartUI>()->Object()->GetComponentInChildren<uRewardChartSlot>()->Toggle_Box();
     Find<uRewardChartUI>()->HideTooltip();
     EXPECT_FALSE(IsShown("Step/Contents/List"));
+}
+
+TEST_F(RecordWindows, TheChartsPreviewScrollsToTheSixthCellAndRaisesEveryGaugeByTwo) {
+    EnterLobby();
+    Serve("AchieveListLevelUpReq", R"({"achList":[{"tid":4005,"cnt":-1},{"tid":4007,"cnt":11}]})");
+    OpenWindow("Player/LevelRewards");
+    const auto window = Find<uRewardChartUI>();
+    ASSERT_TRUE(CallHandler(*window, "TestSpingPanel"));
+    StepSeconds(1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(CallHandler(*window, "TestGauge"));
+    // Level 6 lies in the sixth cell's step, from level 5 to level 7.
+    const auto current = PartOf<uRewardChartSlot>(window->Object(), 5, "Step/Current");
+    ASSERT_TRUE(current);
+    EXPECT_TRUE(current->IsActiveSelf());
+    EXPECT_EQ(current->GetComponent<Label>()->Text(), "Lv.6");
+    EXPECT_NEAR(PartOf<uRewardChartSlot>(window->Object(), 5, "Step/Bar")->GetComponent<ProgressBar>()->Value(), 0.5,
+                1e-5);
+    EXPECT_FALSE(PartOf<uRewardChartSlot>(window->Object(), 6, "Step/Current")->IsActiveSelf());
 }
 
 TEST_F(RecordWindows, EachSeasonGetsItsOwnReplyAndTheLastIsAskedForOnce) {

@@ -1,4 +1,5 @@
 #include "frame/define.h"
+#include "frame/popup/lobby_message.h"
 #include "frame/popup/message_popup_util.h"
 #include "frame/scene/base_scene.h"
 #include "platform/render/camera_effects.h"
@@ -157,6 +158,22 @@ TEST_F(PopupTest, ToastsRiseAndFadeInTurn) {
         EXPECT_NEAR(Time::Now() - shown, 1.1 + _DEFINE::GetValue("errormsgalphatime"), 0.04);
     }
     EXPECT_FALSE(IsShown("prLobbyMessage"));
+}
+
+TEST_F(PopupTest, TheSampleToastsShowThreeOfTheirKindInTurn) {
+    mSystem->ShowLobbyMessage("First");
+    ASSERT_TRUE(StepUntil([] { return !IsShown("prLobbyMessage"); }));
+    const auto toasts = Scenes::FindComponent<uLobbyMessage>(Search::WithInactive);
+    const double each = 1.1 + _DEFINE::GetValue("errormsgalphatime");
+    for (const auto& [show, row] :
+         {std::pair{&uLobbyMessage::ShowSample, "Alert"}, {&uLobbyMessage::ShowSample2, "Normal"}}) {
+        const double shown = Time::Now();
+        (toasts.Get()->*show)();
+        EXPECT_TRUE(IsShown(row));
+        EXPECT_EQ(TextOf(Format("{0}/Text", row)), "Sample message");
+        ASSERT_TRUE(StepUntil([] { return !IsShown("prLobbyMessage"); }));
+        EXPECT_NEAR(Time::Now() - shown, 3 * each, 0.1) << row;
+    }
 }
 
 }  // namespace

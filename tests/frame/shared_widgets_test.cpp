@@ -9,8 +9,10 @@
 #include "frame/widgets/icon_label.h"
 #include "frame/widgets/object_button.h"
 #include "frame/widgets/page_ui.h"
+#include "frame/widgets/rim_light_control.h"
 #include "frame/widgets/scale_bg_label.h"
 #include "platform/anim/animator.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/collider.h"
@@ -239,6 +241,22 @@ TEST_F(SharedWidgets, APictureShowsTheLookOfItsHiddenMeshOneDrawingLater) {
     EXPECT_EQ(picture->GetMaterial()->GetColor("_Color"), kWhite);
     picture->onRender();
     EXPECT_EQ(picture->GetMaterial()->GetColor("_Color"), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(SharedWidgets, ARimLightSetsTheSceneTintAndRimOfEveryLitModel) {
+    const auto rim = Build(R"(<object><RimLightControl m_mainColor="#808080" m_rimColor="#00ff00" m_rimPower="3"/>
+        </object>)")
+                         ->GetComponent<RimLightControl>();
+    Step();
+    EXPECT_EQ(Shader::GlobalColor("_SceneColor"), Color::FromBytes(128, 128, 128));
+    EXPECT_EQ(Shader::GlobalColor("_RimColor"), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(Shader::GlobalFloat("_RimPower"), 3);
+    EXPECT_EQ(Shader::GlobalFloat("_RimRate"), 2);
+    rim->m_rimColor = kTransparent;
+    rim->m_rimRate = 0.5f;
+    rim->Refresh();
+    EXPECT_EQ(Shader::GlobalColor("_RimColor"), kTransparent);
+    EXPECT_EQ(Shader::GlobalFloat("_RimRate"), 0.5f);
 }
 
 TEST_F(SharedWidgets, TheGalleryRuns) {

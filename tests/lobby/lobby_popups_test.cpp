@@ -11,6 +11,7 @@
 #include "lobby/spine_element.h"
 #include "net/cdn/asset_bundle_manager.h"
 #include "platform/app/device.h"
+#include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
 #include "shop/global_goods.h"
 #include "shop/need_money_popup.h"
@@ -57,6 +58,16 @@ TEST_F(LobbyPopups, TheEmblemShowsTierAndStarsOrAChallengersStanding) {
     EXPECT_TRUE(IsShown("Grades/Ranker") && IsShown("Ranking") && !IsShown("Stars"));
     emblem->SetRank(106, 1, 0, 5, 0, 51);
     EXPECT_TRUE(IsShown("Grades/Challenger") && !IsShown("Ranking") && !IsShown("Point"));
+}
+
+TEST_F(LobbyPopups, ThePreviewHandlersShowEveryGradeInTurn) {
+    const auto emblem = Instantiate(uMatchGrade::kTemplate)->GetComponent<uMatchGrade>();
+    const std::array grades{"Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Challenger", "Ranker"};
+    for (const std::string_view grade : grades) {
+        ASSERT_TRUE(CallHandler(*emblem, Format("Grade{0}", grade)));
+        for (const std::string_view other : grades) EXPECT_EQ(IsShown(Format("Grades/{0}", other)), other == grade);
+        EXPECT_EQ(IsShown("Ranking"), grade == "Ranker") << grade;
+    }
 }
 
 TEST_F(LobbyPopups, NoticesShowOnePageAndTellTheirManager) {

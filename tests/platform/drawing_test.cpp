@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
 #include "platform/render/graphics.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/window.h"
@@ -247,6 +248,83 @@ TEST_F(Drawing, ALoopEmitsUntilItIsStoppedAndThenFadesAway) {
     EXPECT_NEAR(system->ParticleCount(), 10, 1);
     Step(32);
     EXPECT_FALSE(system->IsAlive());
+}
+
+TEST_F(Drawing, ALineNarrowsAndTakesItsEndColourAlongItsLength) {
+    const auto line = Add<LineRenderer>();
+    line->points = {{20, 50, 10}, {180, 50, 10}};
+    line->width = 40;
+    line->endWidth = 0.25f;
+    line->endColor = Color{1, 0, 0, 1};
+    const Bitmap shot = Graphics::Capture();
+    EXPECT_GT(At(shot, 22, 50).g, 245);
+    EXPECT_EQ(At(shot, 30, 68).r, 255);
+    EXPECT_GT(At(shot, 30, 68).g, 230);
+    EXPECT_EQ(At(shot, 175, 68), kNothing);
+    EXPECT_EQ(At(shot, 178, 50).r, 255);
+    EXPECT_LT(At(shot, 178, 50).g, 20);
+    EXPECT_EQ(At(shot, 10, 50), kNothing);
+    EXPECT_EQ(At(shot, 190, 50), kNothing);
+}
+
+TEST_F(Drawing, ALineMovesWithItsObjectUnlessItsPointsAreInTheWorld) {
+    const auto line = Add<LineRenderer>({0, 30, 0});
+    line->points = {{10, 20, 10}, {90, 20, 10}};
+    line->width = 10;
+    line->Object()->SetLocalScale({2, 1, 1});
+    EXPECT_NE(At(30, 50), kNothing);
+    EXPECT_NE(At(170, 58), kNothing);
+    EXPECT_EQ(At(170, 62), kNothing);
+    line->worldSpace = true;
+    EXPECT_EQ(At(30, 50), kNothing);
+    EXPECT_NE(At(50, 28), kNothing);
+    EXPECT_EQ(At(150, 20), kNothing);
+    line->points.resize(1);
+    EXPECT_EQ(CoveredPixels(), 0);
+}
+
+TEST_F(Drawing, ATrailFollowsBehindAndFadesOutOnceItsObjectStops) {
+    const auto trail = Add<TrailRenderer>({20, 50, 10});
+    trail->width = 20;
+    trail->endWidth = 1;
+    trail->time = 0.5f;
+    for (int i = 0; i < 60; ++i) {
+        trail->Object()->SetPosition({20 + 2 * i, 50, 10});
+        Step();
+    }
+    // Half a second at two pixels a frame reaches back 60 pixels from x = 138, and fades on the way.
+    EXPECT_GT(At(130, 50).r, 200);
+    const Pixel faded = At(90, 50);
+    EXPECT_GT(faded.r, 20);
+    EXPECT_LT(faded.r, 120);
+    EXPECT_EQ(At(70, 50), kNothing);
+    EXPECT_EQ(At(145, 50), kNothing);
+    StepSeconds(0.6);
+    EXPECT_EQ(CoveredPixels(), 0);
+
+    trail->emitting = false;
+    trail->Object()->SetPosition({180, 50, 10});
+    Step(2);
+    EXPECT_EQ(CoveredPixels(), 0);
+    trail->emitting = true;
+    Step();
+    trail->Object()->SetPosition({60, 50, 10});
+    Step();
+    EXPECT_NE(At(120, 50), kNothing);
+    trail->SetEnabled(false);
+    trail->SetEnabled(true);
+    EXPECT_EQ(CoveredPixels(), 0);
+}
+
+TEST_F(Drawing, DebugLinesShowThroughTheMainCameraForTheirTime) {
+    DebugLines::Add({20, 40, 10}, {180, 40, 10}, {1, 0, 0, 1}, 0.5f);
+    EXPECT_EQ(At(100, 40), kNothing);
+    mCamera->main = true;
+    EXPECT_EQ(At(100, 40), kRed);
+    StepSeconds(0.4);
+    EXPECT_EQ(At(100, 40), kRed);
+    StepSeconds(0.2);
+    EXPECT_EQ(At(100, 40), kNothing);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/anim/tween.h"
 
 #include "platform/anim/widget_tween.h"
+#include "platform/render/mesh_renderer.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -110,6 +111,28 @@ TEST_F(TweenTest, AComponentTweenIsTakenOverAndCanBePlayedAgain) {
     EXPECT_EQ(mObject->LocalScale(), tween->from);
     StepSeconds(1);
     EXPECT_EQ(mCalls, 1);
+}
+
+TEST_F(TweenTest, AColourTweenBlendsEveryChannelAndCanGoThereAndBack) {
+    const auto mesh = mObject->AddComponent<MeshRenderer>();
+    const Color red{1, 0, 0, 0.5f};
+    const auto tween = ColorTween::Begin(mObject, 1, red);
+    EXPECT_EQ(tween->from, kWhite);
+    StepSeconds(0.5);
+    EXPECT_EQ(mesh->color.r, 1);
+    EXPECT_NEAR(mesh->color.g, 0.5, 0.02);
+    EXPECT_NEAR(mesh->color.a, 0.75, 0.02);
+    StepSeconds(0.6);
+    EXPECT_EQ(mesh->color, red);
+    EXPECT_FALSE(tween->IsEnabled());
+
+    tween->style = TweenStyle::ThereAndBack;
+    tween->Restart();
+    StepSeconds(1.5);
+    EXPECT_NEAR(mesh->color.b, 0.5, 0.02);
+    StepSeconds(0.5);
+    EXPECT_NEAR(mesh->color.b, 1, 0.02);
+    EXPECT_TRUE(tween->IsEnabled());
 }
 
 }  // namespace
