@@ -95,8 +95,7 @@ TEST_F(Events, EntriesWithoutARowAreSkipped) {
 
 TEST_F(Events, ADailyPrizeIsSentOnTheDaysThatThePlayerComes) {
     using enum uDailyPrizeInfo::DailyPrizeData::States;
-    mStandIn.Arrange(
-        Format(R"({{"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"1"}}]}})", mStandIn.Now() / kDay));
+    mStandIn.Arrange(Format(R"({{"prizePrograms":[{{"martTid":903,"firstDay":{0},"days":"1"}}]}})", mStandIn.Today()));
     mStandIn.AdvanceClock(2 * kDay);
     EXPECT_TRUE(Run(Player().CoLobbyInfo()));
     EXPECT_EQ(Player().GetBadgeCount(BADGE_TYPE::DAILY_PRIZE), 1);

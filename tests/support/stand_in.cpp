@@ -9,6 +9,7 @@
 #include "net/records/account_records.h"
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
+#include "standin/server_clock.h"
 
 namespace {
 
@@ -85,6 +86,10 @@ Account StandIn::ReadAccount(const std::string& vid) {
 
 int64_t StandIn::Now() {
     return FromJson<ClockOrder>(Admin("clock")).now.value();
+}
+
+int64_t StandIn::Today() {
+    return (Now() - ServerClock::kDayStartsAt) / ServerClock::kSecondsPerDay;
 }
 
 void StandIn::SetClock(int64_t now) {

@@ -37,6 +37,8 @@ public:
 
     /// Seconds since 1970.
     int64_t Now();
+    /// The number of the stand-in's day, which turns at 02:00 UTC.
+    int64_t Today();
     void SetClock(int64_t now);
     void AdvanceClock(int64_t seconds);
 
