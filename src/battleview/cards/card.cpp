@@ -8,7 +8,6 @@
 #include "frame/strings/global_string.h"
 #include "frame/widgets/dynamic_img_fraction.h"
 #include "frame/widgets/ui_util.h"
-#include "platform/scene/assets.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/collider.h"
 #include "platform/ui/label.h"
@@ -57,9 +56,9 @@ const uSkillTemplate* RangedSkill(int aiSkillTID) {
 
 /// A ".mat" file holds a material's text. Null, and logged, when there is no such file.
 MaterialPtr LoadMaterial(const std::string& astrName) {
-    const Asset file = Resources::Find(astrName, ".mat");
-    if (!file) Debug::LogError("### Error : no card material : " + astrName);
-    return file ? Material::Parse(Trim(file.Bytes())) : nullptr;
+    MaterialPtr material = Material::Load(astrName);
+    if (!material) Debug::LogError("### Error : no card material : " + astrName);
+    return material;
 }
 
 void SetPictureGrey(const Ref<Picture>& aPicture, bool abIsGray) {

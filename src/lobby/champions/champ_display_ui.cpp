@@ -14,7 +14,6 @@
 #include "frame/widgets/object_button.h"
 #include "frame/widgets/page_ui.h"
 #include "platform/core/text.h"
-#include "platform/scene/assets.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -46,9 +45,9 @@ bool IsOrderable(int aiMartTID) {
 }
 
 MaterialPtr LoadMaterial(std::string_view astrPath) {
-    const Asset file = Resources::Find(astrPath, ".mat");
-    if (!file) Debug::LogError(Format("no material {0}", astrPath));
-    return file ? Material::Parse(Trim(file.Bytes())) : nullptr;
+    MaterialPtr material = Material::Load(astrPath);
+    if (!material) Debug::LogError(Format("no material {0}", astrPath));
+    return material;
 }
 
 }  // namespace

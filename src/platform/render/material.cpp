@@ -4,6 +4,7 @@
 
 #include "platform/core/text.h"
 #include "platform/render/quad_batch.h"
+#include "platform/scene/assets.h"
 #include "platform/scene/templates.h"
 
 namespace {
@@ -103,6 +104,11 @@ Material::Material(std::string_view shader) : mShader(Shader::Find(shader)) {
     if (mShader) return;
     EngineLog::WarningOnce(Format("Missing shader {0}", shader));
     mShader = &kShaders[0];
+}
+
+MaterialPtr Material::Load(std::string_view name) {
+    const Asset file = Resources::Find(name, ".mat");
+    return file ? Parse(Trim(file.Bytes())) : nullptr;
 }
 
 MaterialPtr Material::Parse(std::string_view text) {

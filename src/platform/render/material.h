@@ -43,6 +43,8 @@ public:
     /// Reads "Shader; _Name=value; ...", where a value is a colour or up to four numbers.
     /// Throws `std::invalid_argument`.
     static std::shared_ptr<Material> Parse(std::string_view text);
+    /// The material that a resource's ".mat" file holds as text; null when there is no such file.
+    static std::shared_ptr<Material> Load(std::string_view name);
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
     const Shader& GetShader() const { return *mShader; }
