@@ -49,6 +49,17 @@ bool StopIfTablesCannotBeStored() {
     return true;
 }
 
+/// Without one of them the session would show raw texts or empty lists: the player is told instead.
+bool StopIfATableIsMissing() {
+    for (const TableInfo& table : StaticTable::mNeedPatchTypes) {
+        if (StaticTable::CheckFileExists(table.TXT_FILEPATH)) continue;
+        Debug::LogError(Format("@@ Error : there is no copy of the table {0}", table.TABLE_KEY));
+        ShowQuitBox("guide_client_error_06");
+        return true;
+    }
+    return false;
+}
+
 bool IsLanguageOffered(E_LANGUAGE_MODE aeLanguage) {
     return (GameValue("trans_language_display") >> (static_cast<int>(aeLanguage) & 31) & 1) != 0;
 }
@@ -144,6 +155,7 @@ Routine sMGRSystem::CoCheck_TaxiPatch(VersionAck aAck) {
 }
 
 void sMGRSystem::CompleteStaticPatch() {
+    if (StopIfATableIsMissing()) return;
     Debug::LogToFilterTime("[CompleteStaticPatch]", "ConInfo");
     sMGRGlobalString::LoadExplicit();
     if (!IsLanguageOffered(sMGRGlobalString::GetCurLangIdx())) {

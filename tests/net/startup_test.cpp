@@ -30,6 +30,14 @@ protected:
         return {mStandIn.Requests("/tables/").size(), mStandIn.Requests("VersionReq").size(),
                 mStandIn.Requests("ViewTable.php").size()};
     }
+    /// As `PatchTables` does, without waiting. The flag tells when the tables are ready.
+    std::shared_ptr<bool> StartPatch() {
+        const auto patched = std::make_shared<bool>();
+        sMGRSystem::Instance()->InitStep([patched] { *patched = true; });
+        RunToEnd(sMGRSystem::Instance()->CoOpenStep());
+        Web()->Init_Web([] { Web()->request_COREHASH(); });
+        return patched;
+    }
     static std::string CardFile() { return StaticTable::GetPathForDocumentsFile(uCardTemplate::TABLE.TXT_FILEPATH); }
 };
 
@@ -111,15 +119,21 @@ TEST_F(Startup, AWrongStringTableLeavesTheGoodTextsInPlace) {
 
 TEST_F(Startup, ATableThatCannotBeWrittenEndsTheStartUpWithABox) {
     ASSERT_TRUE(Files::MakeFolder(CardFile()));
-    const auto patched = std::make_shared<bool>();
-    sMGRSystem::Instance()->InitStep([patched] { *patched = true; });
-    RunToEnd(sMGRSystem::Instance()->CoOpenStep());
-    Web()->Init_Web([] { Web()->request_COREHASH(); });
+    const auto patched = StartPatch();
     ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
     EXPECT_TRUE(mLog.Has("the tables cannot be stored"));
     mStandIn.ForgetRequests();
     StepSeconds(10);
     EXPECT_TRUE(mStandIn.Requests().empty());
+    EXPECT_FALSE(*patched);
+}
+
+TEST_F(Startup, ATableWithoutAGoodCopyEndsTheStartUpWithABox) {
+    for (const char* address : {"/GlobalString.txt", "key=GlobalString"})
+        mStandIn.Order({.on = address, .times = Fault::kAlways, .garbled = true});
+    const auto patched = StartPatch();
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
+    EXPECT_TRUE(mLog.Has("there is no copy of the table GlobalString"));
     EXPECT_FALSE(*patched);
 }
 
