@@ -157,7 +157,7 @@ TEST_F(Title, ADamagedSignInFallsBackToItsCopyAndElseTheNewPlayerIsTold) {
     mGame.Quit();
     for (const std::string& file : {identity, identity + ".last"}) ASSERT_TRUE(Files::Write(file, "{"));
     mGame.Start();
-    mGame.WaitText("start as a new player");
+    mGame.WaitText("You will start as a new player.");
     mGame.Step(30);
     mGame.Shot("title_identity_lost");
     EXPECT_THAT(mGame.Log(), HasSubstr("the stored sign-in cannot be read"));
