@@ -54,15 +54,18 @@ public:
     static std::optional<std::string> LoadFromCacher(const TableInfo& aType);
     static const TableInfo* GetTypeBy_TableKey(std::string_view aKey);
 
-    // The patch (net/cdn/static_table_patch.cpp). A failed download is logged and leaves the old file.
+    // The patch (net/cdn/static_table_patch.cpp). A failed download is logged and leaves the old file, and so does
+    // a text that differs from the MD5 that the list gave for it.
 
     /// Fetches the stale tables from the CDN.
     Routine CoStaticData_Bus_Patch(Action CallbackComplete = {});
     /// Fetches the stale tables from the web server.
     Routine CoStaticData_Taxi_Patch(std::vector<ServerTableInfo> aTableInfoList, Action CallbackComplete = {});
-    Routine DownStaticTable_CDN(TableInfo aType);
-    Routine DownStaticTable_WebServer(TableInfo aType);
-    Routine CoSaveFromDown(std::string astrUrl, std::string astrFileName);
+    Routine DownStaticTable_CDN(TableInfo aType, std::optional<std::string> astrMD5 = {});
+    Routine DownStaticTable_WebServer(TableInfo aType, std::optional<std::string> astrMD5 = {});
+    Routine CoSaveFromDown(std::string astrUrl, std::string astrFileName, std::optional<std::string> astrMD5 = {});
+    /// Set when a table could not be written to its cache file, which no retry mends. Only the caller clears it.
+    static inline bool mbSaveFailed = false;
     /// Absent without a cache file.
     static std::optional<std::string> GetStaticTable_MD5(const TableInfo& aType);
     static bool CheckTable_MD5(const TableInfo& aType, const std::optional<std::string>& astrMD5);

@@ -1,5 +1,6 @@
 // The steps of `sMGRSystem` that the title's start-up runs: the lists, the table patch and the strings.
 #include "account/player_manager.h"
+#include "account/title/login_steps.h"
 #include "account/title/title_scene.h"
 #include "data/json_parser.h"
 #include "data/static_table.h"
@@ -37,6 +38,26 @@ Ack ReadOrEmpty(const std::string& astrJson) {
         Debug::LogError(Format("@@ Error : {0} cannot be read : {1}", TypeName<Ack>(), error.what()));
     }
     return {};
+}
+
+/// A table that cannot be written to its cache file fails again at every try: the player is told, and the start-up
+/// ends there.
+bool StopIfTablesCannotBeStored() {
+    if (!std::exchange(StaticTable::mbSaveFailed, false)) return false;
+    Debug::LogError("@@ Error : the tables cannot be stored");
+    ShowQuitBox("guide_client_error_06");
+    return true;
+}
+
+/// Without one of them the session would show raw texts or empty lists: the player is told instead.
+bool StopIfATableIsMissing() {
+    for (const TableInfo& table : StaticTable::mNeedPatchTypes) {
+        if (StaticTable::CheckFileExists(table.TXT_FILEPATH)) continue;
+        Debug::LogError(Format("@@ Error : there is no copy of the table {0}", table.TABLE_KEY));
+        ShowQuitBox("guide_client_error_06");
+        return true;
+    }
+    return false;
 }
 
 bool IsLanguageOffered(E_LANGUAGE_MODE aeLanguage) {
@@ -106,6 +127,7 @@ Routine sMGRSystem::CoCheck_BusPatch(std::string aServerCoreHash) {
     LogHashes("Check BUS Patch", "CDN", sCdnHashList::Get_CDN_CoreHash(), aServerCoreHash);
     // The CDN is of use only when it holds the very tables that the server plays by.
     if (sCdnHashList::Get_CDN_CoreHash() == aServerCoreHash) co_await StaticTable::Instance()->CoStaticData_Bus_Patch();
+    if (StopIfTablesCannotBeStored()) co_return;
 
     const WebText clientHash = StaticTable::GetClientCoreHash();
     LogHashes("Check Taxi Patch", "Local", clientHash, aServerCoreHash);
@@ -125,6 +147,7 @@ void sMGRSystem::Ack_VERSION(const std::string& astrJson) {
 
 Routine sMGRSystem::CoCheck_TaxiPatch(VersionAck aAck) {
     co_await StaticTable::Instance()->CoStaticData_Taxi_Patch(OrEmpty(aAck.tableInfoList));
+    if (StopIfTablesCannotBeStored()) co_return;
     const WebText clientHash = StaticTable::GetClientCoreHash();
     LogHashes("Check Final Corehash ", "Local", clientHash, aAck.coreHash);
     if (clientHash != aAck.coreHash) LogPatch("## Error : Final Check Failed");
@@ -132,6 +155,7 @@ Routine sMGRSystem::CoCheck_TaxiPatch(VersionAck aAck) {
 }
 
 void sMGRSystem::CompleteStaticPatch() {
+    if (StopIfATableIsMissing()) return;
     Debug::LogToFilterTime("[CompleteStaticPatch]", "ConInfo");
     sMGRGlobalString::LoadExplicit();
     if (!IsLanguageOffered(sMGRGlobalString::GetCurLangIdx())) {

@@ -105,6 +105,34 @@ TEST_F(Auth, AGuestKeepsTheUserAcrossRunsAndThroughALink) {
     EXPECT_FALSE(mLog.Has(mAuth->SignInToken()) || mLog.Has(mAuth->MessageToken()));
 }
 
+TEST_F(Auth, ADamagedUserFileFallsBackToItsCopyAndOnlyThenIsThePlayerNew) {
+    EXPECT_THAT(ResultsOf(kGuest), ElementsAre(0));
+    const std::string guest = mAuth->UserID(), file = LocalService::PathOf("identity.json");
+    for (const char* damage : {R"({"users":[)", "", "\xff"}) {
+        ASSERT_TRUE(Files::Write(file, damage));
+        Relaunch();
+        EXPECT_EQ(mAuth->UserID(), guest) << damage;
+        EXPECT_FALSE(mAuth->TakeIdentityLoss()) << damage;
+        EXPECT_EQ(Files::Read(file + ".damaged"), damage);
+    }
+    Files::Remove(file);
+    Relaunch();
+    EXPECT_EQ(mAuth->UserID(), guest);
+
+    for (const std::string& each : {file, file + ".last"}) ASSERT_TRUE(Files::Write(each, "{"));
+    Relaunch();
+    EXPECT_EQ(mAuth->LoginType(), LoginTypes::None);
+    EXPECT_TRUE(mAuth->TakeIdentityLoss());
+    EXPECT_FALSE(mAuth->TakeIdentityLoss());
+    EXPECT_TRUE(mLog.Has("the stored sign-in cannot be read"));
+    EXPECT_THAT(ResultsOf(kGuest), ElementsAre(0));
+    const std::string newGuest = mAuth->UserID();
+    EXPECT_NE(newGuest, guest);
+    Relaunch();
+    EXPECT_EQ(mAuth->UserID(), newGuest);
+    EXPECT_FALSE(mAuth->TakeIdentityLoss());
+}
+
 TEST_F(Auth, SubscribesToPushMessagesAndHearsThem) {
     ASSERT_TRUE(Files::Write(LocalService::PathOf("push_inbox.json"), R"({"messages":[{"from":"news","id":"7"}]})"));
     Relaunch();

@@ -7,6 +7,7 @@
 #include "battleview/board/world_manager.h"
 #include "battleview/cards/card.h"
 #include "battleview/hud/game_ui_manager.h"
+#include "data/tables/card_tables.h"
 #include "tests/support/battle_test.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kMe = 0, kEnemy = 1;
+constexpr int kWarCry = 10001020, kBrace = 10001080;
 
 Ref<uChampion> Champion(int user) {
     return sMGRGame::Instance()->GetChampion(user);
@@ -120,6 +122,25 @@ TEST_F(OnlineEventsTest, AnExchangedCardKeepsItsSlot) {
     ASSERT_TRUE(PlayOut());
     hand[1] = 903;
     EXPECT_EQ(Hand(kMe), hand);
+}
+
+TEST_F(OnlineEventsTest, ACardChangesOnlyToAKnownCard) {
+    const int cid = Hand(kMe)[0];
+    const auto face = [&] { return Champion(kMe)->GetCardToCID(cid)->CardTemplate(); };
+    ASSERT_TRUE(face());
+    const int before = face()->miTID, after = before == kWarCry ? kBrace : kWarCry;
+    const std::string change = Format(R"(402 [{{"actor":0,"cid":{0},"card_src":{1},)", cid, before);
+    for (const char* newFace : {R"("card_dec":10001080}])", R"("card_decc":99}])"}) {
+        mLog.Clear();
+        Feed(change + newFace);
+        ASSERT_TRUE(PlayOut()) << newFace;
+        ASSERT_TRUE(face()) << newFace;
+        EXPECT_EQ(face()->miTID, before) << newFace;
+        EXPECT_TRUE(mLog.Has("cannot change to the unknown card")) << newFace;
+    }
+    Feed(change + Format(R"("card_decc":{0}}}])", after));
+    ASSERT_TRUE(PlayOut());
+    EXPECT_EQ(face()->miTID, after);
 }
 
 TEST_F(OnlineEventsTest, ACardMissingFromTheOpponentsHandIsReportedToTheServer) {

@@ -33,7 +33,9 @@ TEST(TextParser, CutsTextIntoCells) {
         {"a\n\"", {{"a"}}},
         {"", {}, false},
         {"a\n\nb", {{"a"}, {}, {"b"}}, false},
-        {"a\n\n", {{"a"}, {}}, false},
+        {"a\n\n", {{"a"}}},
+        {"a\tb\r\n\r\n\n", {{"a", "b"}}},
+        {"\n", {}, false},
         {"a\nb\tc", {{"a"}, {"b", "c"}}, false},
     };
     TextParser parser;

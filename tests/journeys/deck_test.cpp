@@ -152,6 +152,26 @@ TEST_F(DeckJourney, EditsAreSentAsOneDifferenceWhenTheTabChanges) {
     mGame.WaitUntil([&](const View&) { return mStandIn.ReadAccount().champions[0].decks[0].deckInfo->empty(); });
 }
 
+TEST_F(DeckJourney, AnEditIsSavedWhenTheGameIsPausedAndSurvivesAKill) {
+    OpenEditor();
+    Carry(DeckSlot(0), BookSlot(2));
+    ASSERT_THAT(Deck(), Not(testing::Contains("War Cry")));
+    const auto storedDeck = [&] { return *mStandIn.ReadAccount().champions[0].decks[0].deckInfo; };
+    ASSERT_THAT(storedDeck(), testing::Contains(kWarCry));
+
+    mGame.Pause(true);
+    // A paused phone keeps running for a moment before it may end the game.
+    mGame.WaitUntil([&](const View&) { return std::ranges::count(storedDeck(), kWarCry) == 0; }, 10);
+    mGame.Kill();
+    EXPECT_THAT(storedDeck(), SizeIs(9));
+
+    mGame.Start();
+    WaitForLobby(mGame);
+    GoTo("Decks");
+    EXPECT_THAT(Deck(), SizeIs(9));
+    EXPECT_THAT(Deck(), Not(testing::Contains("War Cry")));
+}
+
 TEST_F(DeckJourney, TheBookIsPagedFilteredAndSearched) {
     OpenEditor();
     mGame.Tap("Minions/Off");

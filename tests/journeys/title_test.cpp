@@ -142,6 +142,32 @@ TEST_F(Title, BundlesOfUnknownSizeAreOfferedAndAFailedDownloadEndsTheGame) {
     mGame.WaitShown("SignIn/Guest");
 }
 
+TEST_F(Title, ADamagedSignInFallsBackToItsCopyAndElseTheNewPlayerIsTold) {
+    SignIn();
+    mGame.WaitLog(kLastReply);
+    const std::string vid = mStandIn.ReadAccount().vid;
+    const std::string identity = mGame.DataDir() + "/services/identity.json";
+    mGame.Quit();
+    ASSERT_TRUE(Files::Write(identity, R"({"users":[{"id":)"));
+    mGame.Start();
+    mGame.WaitLog(kLastReply);
+    EXPECT_EQ(mStandIn.ReadAccount().vid, vid);
+    EXPECT_THAT(mGame.Log(), HasSubstr("was restored from its last good copy"));
+
+    mGame.Quit();
+    for (const std::string& file : {identity, identity + ".last"}) ASSERT_TRUE(Files::Write(file, "{"));
+    mGame.Start();
+    mGame.WaitText("You will start as a new player.");
+    mGame.Step(30);
+    mGame.Shot("title_identity_lost");
+    EXPECT_THAT(mGame.Log(), HasSubstr("the stored sign-in cannot be read"));
+    mGame.Tap("OkRow/Ok");
+    ChooseSignIn(mGame);
+    mGame.WaitLog(kLastReply);
+    EXPECT_NE(mStandIn.ReadAccount().vid, vid);
+    EXPECT_TRUE(Files::Exists(identity + ".last.damaged"));
+}
+
 TEST_F(Title, ABanNoticeIsADeadEnd) {
     mStandIn.Set({.banBanner = true});
     mGame.WaitText("The Gates Are Closed");

@@ -119,6 +119,20 @@ TEST_F(DeckEditTest, ALateAnswerGoesToTheDeckThatWasSent) {
     EXPECT_THAT(StoredDeck(1).mCardTIDList, IsEmpty());
 }
 
+TEST_F(DeckEditTest, APauseSendsWhatIsPendingOnce) {
+    GoTo("Decks");
+    Editor()->DetachCard(kCleave);
+    App::SetPaused(true);
+    // Leaving while that save is on its way sends nothing more.
+    Editor()->Close();
+    ASSERT_TRUE(StepUntil([&] { return StoredDeck(0).mCardTIDList.size() == 9; }));
+    App::SetPaused(false);
+    App::SetPaused(true);
+    Step(30);
+    App::SetPaused(false);
+    EXPECT_THAT(mStandIn.Requests("BuildDeckReq"), SizeIs(1));
+}
+
 TEST_F(DeckEditTest, OnlyRealChangesAreSent) {
     GoTo("Decks");
     Editor()->DetachCard(kCleave);

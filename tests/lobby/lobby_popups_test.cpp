@@ -149,7 +149,7 @@ TEST_F(LobbyPopups, TheGrowthPopupStartsTheStageThatItAskedAbout) {
 }
 
 TEST_F(LobbyPopups, IllustrationsAreMadeOnceGreyedAndSlid) {
-    ASSERT_TRUE(Files::Write(mDataDir / "ui/champspine",
+    ASSERT_TRUE(Files::Write(AssetBundleManager::GetPathForAssetBundleFile("ui/champspine"),
                              Files::Read(Files::ProgramFolder() + "/cdn/bundles/Android/ui/champspine").value()));
     Start(AssetBundleManager::CoLoadAssetBundleToDownloadAssets("ui/champspine"));
     Step(5);

@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <map>
+
 #include "net/cdn/asset_bundle_manager.h"
 #include "net/records/cdn_records.h"
 #include "platform/app/preferences.h"
+#include "platform/app/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/md5.h"
+#include "platform/core/zip.h"
+#include "platform/services/identity.h"
 #include "tests/support/online_test.h"
 
 using testing::ElementsAre;
@@ -12,10 +18,8 @@ namespace {
 using Bundles = AssetBundleManager;
 const std::string kSounds = "sound/sound_ui";
 
-class AssetBundles : public OnlineTest {
+class BundleTest : public OnlineTest {
 protected:
-    AssetBundles() { Connect(); }
-
     void LoadManifest() { RunToEnd(Bundles::CoLoadAssetBundleManifestToDownload()); }
     static bool TakeError() {
         const bool failed = Bundles::IsDownloadError();
@@ -33,6 +37,11 @@ protected:
         return called;
     }
     static std::string FileOf(const std::string& name) { return Bundles::GetPathForAssetBundleFile(name); }
+};
+
+class AssetBundles : public BundleTest {
+protected:
+    AssetBundles() { Connect(); }
 };
 
 TEST_F(AssetBundles, OnlyMissingOrChangedOnesAreListed) {
@@ -71,7 +80,7 @@ TEST_F(AssetBundles, ABadManifestIsAnError) {
 TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     LoadManifest();
     ASSERT_TRUE(Files::Write(FileOf(kSounds), "old"));
-    Preferences::SetString(kSounds, "old hash");
+    Preferences::SetString(kSounds, Md5Hex("old"));
     for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true},
                                Fault{.hold = true}}) {
         mStandIn.Order(fault);
@@ -86,18 +95,92 @@ TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     Files::Remove(FileOf(kSounds));
     ASSERT_TRUE(Files::Write(FileOf(kSounds) + "/in the way", ""));
     EXPECT_FALSE(Download(kSounds));
-    EXPECT_EQ(Preferences::GetString(kSounds), "old hash");
+    EXPECT_EQ(Preferences::GetString(kSounds), Md5Hex("old"));
 }
 
 TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
     LoadManifest();
     mStandIn.ForgetRequests();
-    ASSERT_TRUE(Files::Write(FileOf("files/own"), WriteZip({{"a.txt", "a"}})));
-    for (const char* name : {"", "/etc/own", "../own", "ui/../files/own", "files/own", "./files//own", "files"}) {
+    ASSERT_TRUE(Files::Write(mDataDir / "own", WriteZip({{"a.txt", "a"}})));
+    for (const char* name : {"", "/etc/own", "../own", "ui/../../own", "..", ".", "./", "ui/", "ui/.."}) {
         EXPECT_FALSE(Download(name)) << name;
         EXPECT_FALSE(Open(name)) << name;
     }
     EXPECT_TRUE(mStandIn.Requests().empty());
+}
+
+/// A stand-in whose manifest names what the test likes.
+class BundleNames : public BundleTest {
+protected:
+    BundleNames() {
+        std::filesystem::copy(Files::ProgramFolder() + "/cdn", mCdn.Path(), std::filesystem::copy_options::recursive);
+        mCdnStandIn.emplace(std::vector<std::string>{"--cdn-dir", mCdn.Path()});
+        for (const char* host : {"DevelopmentHost", "CdnHost"}) Settings::Set(host, mCdnStandIn->Url());
+    }
+
+    /// Each bundle holds one text.
+    void List(const std::vector<std::string>& names) {
+        AssetBundleManifest manifest;
+        for (const std::string& name : names) {
+            const std::string bytes = WriteZip({{"a.txt", name}});
+            manifest.bundles.push_back({name, Md5Hex(bytes)});
+            if (Files::IsSafeRelativePath(name)) ASSERT_TRUE(Files::Write(mCdn / ("bundles/Android/" + name), bytes));
+        }
+        const std::string manifestBundle = WriteZip({{std::string(AssetBundleManifest::kAssetName), ToJson(manifest)}});
+        ASSERT_TRUE(Files::Write(mCdn / "bundles/Android/Android", manifestBundle));
+    }
+
+    TempFolder mCdn;
+    std::optional<StandIn> mCdnStandIn;
+};
+
+struct StoredPreferences {
+    std::map<std::string, int, std::less<>> ints;
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, std::string, std::less<>> texts;
+
+    FIELDS(ints, floats, texts);
+};
+
+TEST_F(BundleNames, NoneOfTheGamesOwnNamesIsTaken) {
+    PatchTables();
+    LogIn();
+    Identity identity;
+    RunToEnd(identity.SignInAnonymously());
+    Preferences::SetInt("LangIdx", 3);
+    Preferences::SetFloat("BGM Volume", 0.5f);
+    Preferences::SetString("NickName", "Ann");
+    Preferences::Save();
+
+    const std::string preferencesFile = "files/preferences.json";
+    std::vector<std::string> names = Files::List(mDataDir.Path());
+    for (const std::string& written :
+         {std::string("services/identity.json"), preferencesFile, std::string("CardData.txt")})
+        ASSERT_THAT(names, testing::Contains(written));
+    std::map<std::string, std::optional<std::string>> before;
+    for (const std::string& name : names) before[name] = Files::Read(mDataDir / name);
+    const auto keys = FromJson<StoredPreferences>(Files::Read(mDataDir / preferencesFile).value());
+    for (const auto& [key, value] : keys.ints) names.push_back(key);
+    for (const auto& [key, value] : keys.floats) names.push_back(key);
+    for (const auto& [key, value] : keys.texts) names.push_back(key);
+    for (const std::string& name : std::vector<std::string>(names)) {
+        names.push_back("../" + name);
+        names.push_back("./" + name);
+    }
+
+    List(names);
+    LoadManifest();
+    for (const std::string& name : names) Download(name);
+
+    before.erase(preferencesFile);
+    for (const auto& [name, bytes] : before) EXPECT_EQ(Files::Read(mDataDir / name), bytes) << name;
+    for (const std::string& name : Files::List(mDataDir.Path())) {
+        if (!before.contains(name) && name != preferencesFile) EXPECT_TRUE(name.starts_with("bundles/")) << name;
+    }
+    EXPECT_EQ(Preferences::GetInt("LangIdx"), 3);
+    EXPECT_EQ(Preferences::GetFloat("BGM Volume"), 0.5f);
+    EXPECT_EQ(Preferences::GetString("NickName"), "Ann");
+    EXPECT_THAT(Files::Read(FileOf("services/identity.json")), testing::Optional(testing::StartsWith("PK")));
 }
 
 TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {

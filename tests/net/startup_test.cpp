@@ -30,6 +30,14 @@ protected:
         return {mStandIn.Requests("/tables/").size(), mStandIn.Requests("VersionReq").size(),
                 mStandIn.Requests("ViewTable.php").size()};
     }
+    /// As `PatchTables` does, without waiting. The flag tells when the tables are ready.
+    std::shared_ptr<bool> StartPatch() {
+        const auto patched = std::make_shared<bool>();
+        sMGRSystem::Instance()->InitStep([patched] { *patched = true; });
+        RunToEnd(sMGRSystem::Instance()->CoOpenStep());
+        Web()->Init_Web([] { Web()->request_COREHASH(); });
+        return patched;
+    }
     static std::string CardFile() { return StaticTable::GetPathForDocumentsFile(uCardTemplate::TABLE.TXT_FILEPATH); }
 };
 
@@ -71,7 +79,8 @@ TEST_F(Startup, UnreadableRepliesDoNotHaltIt) {
 
 TEST_F(Startup, AFailedDownloadKeepsTheOldFile) {
     ASSERT_TRUE(Files::Write(CardFile(), "old"));
-    for (Fault fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.empty = true}}) {
+    for (Fault fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.empty = true}, Fault{.garbled = true},
+                        Fault{.body = "tid\tkey\n1\tother"}}) {
         fault.times = Fault::kAlways;
         for (const char* address : {"/Card.txt", "key=Card"}) {
             fault.on = address;
@@ -85,15 +94,61 @@ TEST_F(Startup, AFailedDownloadKeepsTheOldFile) {
     }
 }
 
+TEST_F(Startup, AWrongStringTableLeavesTheGoodTextsInPlace) {
+    PatchTables();
+    const std::string file = StaticTable::GetPathForDocumentsFile(uTempGlobalStr::TABLE.TXT_FILEPATH);
+    // An older table of one row, in which the English text differs.
+    const std::string header = Files::Read(file).value().substr(0, Files::Read(file)->find('\n') + 1);
+    const auto columns = std::ranges::count(header, '\t');
+    const std::string older = header + "1\tlogin_front_18\tolder\tolder" + std::string(columns - 3, '\t') + "\n";
+    ASSERT_TRUE(Files::Write(file, older));
+    for (Fault fault : {Fault{.garbled = true}, Fault{.body = "tid\tkey\n"}}) {
+        fault.times = Fault::kAlways;
+        for (const char* address : {"/GlobalString.txt", "key=GlobalString"}) {
+            fault.on = address;
+            mStandIn.Order(fault);
+        }
+        mLog.Clear();
+        PatchTables();
+        mStandIn.ClearFaults();
+        EXPECT_EQ(Files::Read(file), older);
+        EXPECT_TRUE(mLog.Has("MD5 mismatch"));
+        EXPECT_EQ(LocalText("login_front_18"), "older");
+    }
+}
+
+TEST_F(Startup, ATableThatCannotBeWrittenEndsTheStartUpWithABox) {
+    ASSERT_TRUE(Files::MakeFolder(CardFile()));
+    const auto patched = StartPatch();
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
+    EXPECT_TRUE(mLog.Has("the tables cannot be stored"));
+    mStandIn.ForgetRequests();
+    StepSeconds(10);
+    EXPECT_TRUE(mStandIn.Requests().empty());
+    EXPECT_FALSE(*patched);
+}
+
+TEST_F(Startup, ATableWithoutAGoodCopyEndsTheStartUpWithABox) {
+    for (const char* address : {"/GlobalString.txt", "key=GlobalString"})
+        mStandIn.Order({.on = address, .times = Fault::kAlways, .garbled = true});
+    const auto patched = StartPatch();
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
+    EXPECT_TRUE(mLog.Has("there is no copy of the table GlobalString"));
+    EXPECT_FALSE(*patched);
+}
+
 TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {
     Connect();
-    ASSERT_TRUE(sCdnHashList::_load_cdn_hash_list(R"({"ch":"x","list":[{"tb":"Skill","md5":"s","su":1,"cu":0},
-        {"tb":"Champ","md5":"a","su":1,"cu":1},{"tb":"Nothing","su":1,"cu":1},{"tb":"Card","md5":"b","su":1,"cu":1}]})"));
+    const std::string card = Md5Hex(mStandIn.Get("/tables/Card.txt").body),
+                      champ = Md5Hex(mStandIn.Get("/tables/Champ.txt").body);
+    ASSERT_TRUE(sCdnHashList::_load_cdn_hash_list(Format(R"({{"ch":"x","list":[{{"tb":"Skill","md5":"s","su":1,"cu":0}},
+        {{"tb":"Champ","md5":"{0}","su":1,"cu":1}},{{"tb":"Nothing","su":1,"cu":1}},{{"tb":"Card","md5":"{1}","su":1,"cu":1}}]}})",
+                                                         champ, card)));
     EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(""));
+    mStandIn.ForgetRequests();
     RunToEnd(StaticTable::Instance()->CoStaticData_Bus_Patch());
     EXPECT_EQ(mStandIn.Requests("/tables/").size(), 27u);
-    EXPECT_EQ(StaticTable::GetClientCoreHash(),
-              Md5Hex(Md5Hex(mStandIn.Get("/tables/Card.txt").body) + Md5Hex(mStandIn.Get("/tables/Champ.txt").body)));
+    EXPECT_EQ(StaticTable::GetClientCoreHash(), Md5Hex(card + champ));
     EXPECT_TRUE(mLog.Has("CoreTable cnt : 3"));
 }
 

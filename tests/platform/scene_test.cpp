@@ -148,6 +148,16 @@ TEST_F(SceneTest, ARoutineThatDestroysItsHostRunsToItsNextWait) {
     EXPECT_THAT(TakeTrace(), ElementsAre("p disable", "p ran on", "p destroy"));
 }
 
+TEST_F(SceneTest, AWholeNumberOfSecondsOfFramesIsWithinThatMany) {
+    for (const int seconds : {1, 3, 5, 10}) {
+        const double since = Time::Now();
+        Step(seconds * 60);
+        EXPECT_TRUE(Time::IsWithin(since, seconds)) << seconds;
+        Step();
+        EXPECT_FALSE(Time::IsWithin(since, seconds)) << seconds;
+    }
+}
+
 TEST_F(SceneTest, SecondsFollowTheTimeScaleAndADeadObjectsRoutineGivesNothing) {
     const auto probe = NewProbe("p");
     Time::SetScale(2);

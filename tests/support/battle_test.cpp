@@ -9,6 +9,7 @@
 #include "battle/model/game_manager.h"
 #include "battle/processor/game_event_processor.h"
 #include "battleview/hud/game_ui_manager.h"
+#include "net/cdn/asset_bundle_manager.h"
 #include "net/records/web_records.h"
 #include "net/socket/event_hub.h"
 #include "net/socket/lobby_event_processor.h"
@@ -33,8 +34,8 @@ struct EndMark : iBaseEvent {
 }  // namespace
 
 BattleTest::BattleTest(AppOptions options) : OnlineTest(std::move(options)) {
-    std::filesystem::copy(Files::ProgramFolder() + "/cdn/bundles/Android", mDataDir.Path(),
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(Files::ProgramFolder() + "/cdn/bundles/Android",
+                          AssetBundleManager::GetPathForAssetBundleFile(""), std::filesystem::copy_options::recursive);
     mStandIn.SkipTutorials();
     LogIn();
     sMGR_aEventHub::SetWebProcessorType();

@@ -82,6 +82,8 @@ Routine uAuthManager::InitFirebase() {
         Debug::LogError(Format("Could not resolve all Firebase dependenc ies: {0}", problem));
     } else {
         auth = std::make_unique<Identity>();
+        if (auth->WasLost()) Debug::LogError("@@ Error : the stored sign-in cannot be read; the player starts anew");
+        mbIdentityLost = auth->WasLost();
         auth->onStateChanged.Add({this, &uAuthManager::FirebaseStateChange});
         FirebaseStateChange();
         const auto keepToken = [this](const std::string& token) {

@@ -22,6 +22,8 @@ public:
     std::string UserID() const { return user ? user->id : ""; }
     /// To Google or Facebook.
     bool IsLinked() const { return mLoginType == LoginTypes::Google || mLoginType == LoginTypes::FaceBook; }
+    /// True once after the stored sign-in was found damaged beyond its last good copy, so that the player is told.
+    bool TakeIdentityLoss() { return std::exchange(mbIdentityLost, false); }
 
     void SignInGuest(ResultCallback aCallback);
     void SignInGoogle(ResultCallback aCallback);
@@ -75,6 +77,7 @@ private:
     RoutineHandle mCoInitFirebase, mCoInitFacebook;
 
     bool mIsSignIn = false;
+    bool mbIdentityLost = false;
     LoginTypes mLoginType = LoginTypes::None;
     std::string mSignInToken;
     std::string mMessageToken;

@@ -11,7 +11,9 @@
 #include "events/banners/web_view_popup.h"
 #include "frame/define.h"
 #include "frame/loading/loading_img_info.h"
+#include "frame/popup/message_popup_util.h"
 #include "frame/sound/instant_sound.h"
+#include "frame/strings/local_text.h"
 #include "frame/system_manager.h"
 #include "net/cdn/asset_bundle_manager.h"
 #include "net/records/match_records.h"
@@ -164,6 +166,13 @@ Routine uTitleScene::PrepareLogin() {
     co_await sLoadingImgInfo::Instance()->Init();
     sAnalytics::LogEvent(Event::CDN_SUCCESS);
     if (sStartSetting::isDevLogin()) co_return LoginProcess_Dev();
+    if (Auth()->TakeIdentityLoss())
+        co_return void(
+            _MessagePopupUtil::Show(LocalText("login_identity_lost"), {this, &uTitleScene::ConfirmNewPlayer}));
+    LoginProcess(Auth()->LoginType());
+}
+
+void uTitleScene::ConfirmNewPlayer(E_POPUP_RESULT) {
     LoginProcess(Auth()->LoginType());
 }
 

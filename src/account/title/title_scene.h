@@ -53,6 +53,7 @@ private:
     void Callback_WebInit();
     void Callback_CompleteStaticTablePatch() { TitleOrder(E_TITLE_ORDER::CONDITIONS); }
     Routine PrepareLogin();
+    void ConfirmNewPlayer(E_POPUP_RESULT);
     void LoginProcess_Dev();
     void LoginProcess(LoginTypes aType);
     void OnCompleteSignInFireBase(AuthError aCode);

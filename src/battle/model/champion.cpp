@@ -185,8 +185,14 @@ void uChampion::CheckCardStatusCopyCallback(const uCardStatus& aCardStatus) {
 void uChampion::SetCardChange(const std::vector<std::shared_ptr<uCardChange>>& aCardChangeArray) const {
     for (const auto& change : aCardChangeArray) {
         const Ref<uCard> card = change && change->actor == miUserID ? GetCardToCID(change->cid) : nullptr;
-        if (card && card->CardTemplate() && card->CardTemplate()->miTID == change->card_src)
-            card->SetCardChange(change->card_decc);
+        if (!card || !card->CardTemplate() || card->CardTemplate()->miTID != change->card_src) continue;
+        // A record without a known new face would leave only the card's back.
+        if (!FindRow<uCardTemplate>(change->card_decc)) {
+            Debug::LogError(
+                Format("@@ Error : card {0} cannot change to the unknown card {1}", change->cid, change->card_decc));
+            continue;
+        }
+        card->SetCardChange(change->card_decc);
     }
 }
 

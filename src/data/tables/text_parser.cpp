@@ -69,6 +69,8 @@ void TextParser::Tokenize(std::string_view aText) {
         const std::size_t rowEnd = cellStarts.size() - 1;
         if (emptyLine || rowEnd > rowStarts.back()) rowStarts.push_back(rowEnd);
     }
+    // Empty lines at the very end are what an editor leaves behind, and add no rows.
+    while (rowStarts.size() > 1 && rowStarts.back() == rowStarts[rowStarts.size() - 2]) rowStarts.pop_back();
 }
 
 void TextParser::TakeQuotedCell(std::string_view& aRest) {

@@ -33,7 +33,7 @@ void uAchievement::Open() {
 void uAchievement::SelectTab(int aiTabID) {
     _mAchievement._mRoot->SetActive(false);
     if (aiTabID != kListTab) return;
-    const bool fresh = _mopenTime >= 0 && Time::Now() - _mopenTime <= kSecondsFresh;
+    const bool fresh = _mopenTime >= 0 && Time::IsWithin(_mopenTime, kSecondsFresh);
     fresh ? ShowList() : RequestList();
 }
 

@@ -41,7 +41,7 @@ void uPostUI::ClearPacketHandler() {
 void uPostUI::Open() {
     mObjScrollView->SetActive(false);
     mObjEmpty->SetActive(false);
-    if (mopenTime != 0 && Time::Now() - mopenTime <= kSecondsFresh) {
+    if (mopenTime != 0 && Time::IsWithin(mopenTime, kSecondsFresh)) {
         UpdateMailList();
     } else {
         mopenTime = Time::Now();

@@ -85,7 +85,7 @@ void uRankInfoUI::ShowTab(int aiTabID) {
 
 void uRankInfoUI::OnClick_CurrentSeason() {
     sMGRGameSound::Instance()->PlayUISnd("Ui_Common_1001");
-    if (mopenTime != 0 && Time::Now() - mopenTime <= kSecondsFresh) {
+    if (mopenTime != 0 && Time::IsWithin(mopenTime, kSecondsFresh)) {
         if (mCurrenRanking) ShowCurrentSeason();
         return;
     }

@@ -122,6 +122,10 @@ void uDeckEditUI::Close() {
     mCardEditType = eCE_NONE;
 }
 
+void uDeckEditUI::OnPause(bool abPaused) {
+    if (abPaused && IsActiveAndEnabled()) SaveDeck();
+}
+
 void uDeckEditUI::UpdateUI() {
     if (mCardEditType == eCE_SKILL) _mCardPageUI->ShowCurrentPage();
 }
@@ -193,7 +197,8 @@ void uDeckEditUI::RefreshCardSlot() {
 // Saving
 
 bool uDeckEditUI::SaveDeck() {
-    if (!mCurrentChampDeck) return false;
+    // The one on its way holds every change so far, and the stored deck does not show it yet.
+    if (!mCurrentChampDeck || bSavingDeck) return false;
     const uChampDeck& stored = *mCurrentChampDeck;
     const std::vector<int> added = Without(mEditDeckList, stored.mCardTIDList);
     const std::vector<int> removed = Without(stored.mCardTIDList, mEditDeckList);
@@ -236,6 +241,7 @@ void uDeckEditUI::OnClick_Tab(int aiDeckIndex) {
 }
 
 Routine uDeckEditUI::CoChangeTab(int aiDeckIndex) {
+    while (bSavingDeck) co_await NextFrame();
     if (SaveDeck()) {
         while (bSavingDeck) co_await NextFrame();
     } else {

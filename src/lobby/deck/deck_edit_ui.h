@@ -1,5 +1,5 @@
 // The lobby panel in which the player builds the champion's decks, and upgrades, unlocks and crafts cards.
-// Edits stay in a list of its own until the tab changes or the panel closes.
+// Edits stay in a list of its own until the tab changes, the panel closes or the game is paused.
 #pragma once
 
 #include "lobby/deck/card_preview.h"
@@ -55,6 +55,8 @@ public:
     void Open(int aiChampID, int aiDeckIndex);
     /// Saves, without waiting for the answer.
     void Close() override;
+    /// Saves what is pending, as a phone may end a paused game without a word.
+    void OnPause(bool abPaused) override;
     void ClearPacketHandler();
     void UpdateUI();
     E_MENU_TYPE MenuType() const { return mMenuType; }
@@ -119,7 +121,7 @@ private:
     void RefreshCardSlot();
     void SortDeckList();
     bool IsDeckFull() const { return EditDeckCardCnt() >= SearchPanel::kDeckSize; }
-    /// True when there was a change to send.
+    /// True when there was a change to send. One save is sent at a time.
     bool SaveDeck();
     void Ack_BUILD_DECK(const std::string& astrJson);
     void OnSaveRefused();

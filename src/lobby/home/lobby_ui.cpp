@@ -99,7 +99,7 @@ void uLobbyUI::Open(int aiChampTID, int aiDeckIndex) {
     UpdateNickName();
     _mSFGButton->SetActive(Player()->SFGEnable());
 
-    const bool isStale = _mopenTime > 0 && Time::Now() - _mopenTime > kRefreshSeconds;
+    const bool isStale = _mopenTime > 0 && !Time::IsWithin(_mopenTime, kRefreshSeconds);
     if (isStale || _mopenTime == 0) _mopenTime = Time::Now();
     if (isStale) {
         Player()->StartRoutine(Player()->CoLobbyInfo({this, &uLobbyUI::SetLobbyInfo}));

@@ -1,5 +1,6 @@
 #include "net/cdn/asset_bundle_manager.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "net/cdn/connecting_info.h"
@@ -21,13 +22,22 @@ constexpr std::pair<PlatformKind, const char*> kPlatformFolders[] = {
     {PlatformKind::Android, "Android"}, {PlatformKind::Web, "WebGL"},
 };
 
-/// Names come from the manifest and the tables. The player's own files lie inside the bundles' folder.
+/// Bundles have a folder of their own in the cache folder, beside the tables, the services and the preferences.
+constexpr std::string_view kBundleFolder = "bundles";
+
+bool IsStoredHash(std::string_view aText) {
+    return aText.size() == 32 && std::ranges::all_of(aText, [](char c) { return std::isxdigit(c) != 0; });
+}
+
+/// Names come from the manifest and the tables. A bundle lands inside its folder and nowhere else, and its stored hash
+/// takes no preference that the game keeps for itself.
 bool IsSafeName(std::string_view astrBundleName) {
     if (!Files::IsSafeRelativePath(astrBundleName)) return false;
+    const auto folder = std::filesystem::path(Device::CacheFolder()) / kBundleFolder;
     const auto file = std::filesystem::path(AssetBundleManager::GetPathForAssetBundleFile(astrBundleName));
-    const auto fromPersistent = file.lexically_normal().lexically_relative(
-        std::filesystem::path(Device::PersistentFolder()).lexically_normal());
-    return !fromPersistent.empty() && *fromPersistent.begin() == "..";
+    const auto inFolder = file.lexically_normal().lexically_relative(folder.lexically_normal());
+    if (inFolder.empty() || inFolder == "." || !inFolder.has_filename() || *inFolder.begin() == "..") return false;
+    return !Preferences::HasKey(astrBundleName) || IsStoredHash(Preferences::GetString(astrBundleName));
 }
 
 bool IsCurrent(const AssetBundleManifest::Entry& aBundle) {
@@ -73,7 +83,7 @@ std::optional<std::string> Utility::GetPlatformName() {
 }
 
 std::string AssetBundleManager::GetPathForAssetBundleFile(std::string_view astrBundleName) {
-    return Format("{0}/{1}", Device::CacheFolder(), astrBundleName);
+    return Format("{0}/{1}/{2}", Device::CacheFolder(), kBundleFolder, astrBundleName);
 }
 
 std::string AssetBundleManager::GetPathForAssetBundleFile_StreamingAssets(std::string_view astrBundleName) {

@@ -62,6 +62,7 @@ public:
     static void UnloadAssetBundle(const BundleNames& aBundleNameList);
     static void UnloadAssetBundle(const std::string& astrBundleName);
 
+    /// In the folder "bundles" of the cache folder, which holds nothing else.
     static std::string GetPathForAssetBundleFile(std::string_view astrBundleName);
     static std::string GetPathForAssetBundleFile_StreamingAssets(std::string_view astrBundleName);
 

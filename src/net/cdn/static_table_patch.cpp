@@ -6,6 +6,7 @@
 #include "net/web/session_crypto.h"
 #include "net/web/web_manager.h"
 #include "platform/core/files.h"
+#include "platform/core/md5.h"
 #include "platform/io/http_request.h"
 
 namespace {
@@ -51,7 +52,7 @@ Routine StaticTable::CoStaticData_Bus_Patch(Action CallbackComplete) {
     for (int checked = 0; const TableInfo& type : mNeedPatchTypes) {
         LogPatch(Format("=== Checking MD5. ({0} / {1})", checked++, mNeedPatchTypes.size()));
         const WebText expected = sCdnHashList::Get_CDN_Hash(type.TABLE_KEY);
-        if (!CheckTable_MD5(type, expected) || !expected) co_await DownStaticTable_CDN(type);
+        if (!CheckTable_MD5(type, expected) || !expected) co_await DownStaticTable_CDN(type, expected);
     }
     CallbackComplete();
 }
@@ -62,23 +63,27 @@ Routine StaticTable::CoStaticData_Taxi_Patch(std::vector<ServerTableInfo> aTable
         Debug::Log(Format("Checking MD5. ({0} / {1})", checked++, mNeedPatchTypes.size()));
         const auto entry = std::ranges::find_if(
             aTableInfoList, [&](const ServerTableInfo& listed) { return listed.stable_name == type.TABLE_KEY; });
-        if (entry == aTableInfoList.end() || !CheckTable_MD5(type, entry->md5))
+        if (entry == aTableInfoList.end()) {
             co_await DownStaticTable_WebServer(type);
+        } else if (!CheckTable_MD5(type, entry->md5)) {
+            co_await DownStaticTable_WebServer(type, entry->md5);
+        }
     }
     CallbackComplete();
 }
 
-Routine StaticTable::DownStaticTable_CDN(TableInfo aType) {
+Routine StaticTable::DownStaticTable_CDN(TableInfo aType, std::optional<std::string> astrMD5) {
     const WebText& base = sConnectingInfo::StaticTableUrl();
-    if (base) co_await CoSaveFromDown(Format("{0}{1}.txt", base, aType.TABLE_KEY), std::string(aType.TXT_FILEPATH));
+    if (base)
+        co_await CoSaveFromDown(Format("{0}{1}.txt", base, aType.TABLE_KEY), std::string(aType.TXT_FILEPATH), astrMD5);
 }
 
-Routine StaticTable::DownStaticTable_WebServer(TableInfo aType) {
+Routine StaticTable::DownStaticTable_WebServer(TableInfo aType, std::optional<std::string> astrMD5) {
     const WebText& base = sMGR_Web::GetWebUrl();
-    if (base) co_await CoSaveFromDown(*base + aType.CSV_DATA_URL(), std::string(aType.TXT_FILEPATH));
+    if (base) co_await CoSaveFromDown(*base + aType.CSV_DATA_URL(), std::string(aType.TXT_FILEPATH), astrMD5);
 }
 
-Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileName) {
+Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileName, std::optional<std::string> astrMD5) {
     Debug::Log(Format("########## Download CSV File From WWW : {0}  {1}  #################################", astrUrl,
                       astrFileName));
     const HttpRequest request = HttpRequest::Get(astrUrl);
@@ -90,10 +95,14 @@ Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileNam
         Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", astrUrl, request.Error()));
     } else if (text.empty()) {
         Debug::LogError("########## WWW is empty: " + astrUrl);
+    } else if (astrMD5 && !EqualsIgnoreCase(*astrMD5, Md5Hex(text))) {
+        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session.
+        Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", astrUrl, *astrMD5));
     } else if (Files::Write(path, text)) {
         Debug::Log(Format("########## File Save OK : {0} / {1}", path, astrFileName));
     } else {
         Debug::LogError(Format("########## File Save fail : {0} / {1}", path, astrFileName));
+        mbSaveFailed = true;
     }
 }
 

@@ -6,12 +6,16 @@
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
+    static constexpr double kTolerance = 1e-4;
 
     /// Scaled time since the last frame; `kFixedStep` during a fixed step.
     static float Delta() { return sInFixedStep ? kFixedStep : sDelta; }
     static float RealDelta() { return sRealDelta; }
     /// Scaled time since the start.
     static double Now() { return sNow; }
+    /// Whether at most `seconds` have passed on `Now` since `since`, an earlier reading of it. Frames add up to a whole
+    /// number of seconds only nearly, so a tolerance far below a frame makes exactly that many count as within.
+    static bool IsWithin(double since, double seconds) { return sNow - since <= seconds + kTolerance; }
     /// Unscaled time since the start. Headless it counts frames too.
     static double Real() { return sReal; }
     static int64_t Frame() { return sFrame; }

@@ -37,7 +37,11 @@ RoutineOf<std::string> Identity::CheckDependencies() {
     co_return LocalService::NextFault("IdentityDependencies");
 }
 
-Identity::Identity() : mState(LocalService::Load<State>(kStateFile)) {}
+Identity::Identity() {
+    auto kept = LocalService::LoadKept<State>(kStateFile);
+    mState = std::move(kept.state);
+    mbLost = kept.found == LocalService::Found::Lost;
+}
 
 const AuthUser* Identity::FindUser(const std::string& id) const {
     const auto found = std::ranges::find(mState.users, id, &AuthUser::id);
@@ -61,7 +65,7 @@ AuthResult<AuthUser> Identity::Admit(const AuthUser& user) {
     next.users.push_back(user);
     next.currentUserId = user.id;
     // A user whom the next start would not remember would lose their progress.
-    if (!LocalService::Save(kStateFile, next))
+    if (!LocalService::SaveKept(kStateFile, next))
         return Failure<AuthUser>(AuthError::Failure, "The user cannot be stored.");
 
     const AuthResult<AuthUser> result{.value = user};
@@ -116,6 +120,6 @@ RoutineOf<AuthResult<std::string>> Identity::RequestIdToken(std::string userId) 
 
 void Identity::SignOut() {
     if (std::exchange(mState.currentUserId, {}).empty()) return;
-    if (!LocalService::Save(kStateFile, mState)) EngineLog::Warning("Identity: the sign-out cannot be stored");
+    if (!LocalService::SaveKept(kStateFile, mState)) EngineLog::Warning("Identity: the sign-out cannot be stored");
     onStateChanged();
 }

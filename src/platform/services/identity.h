@@ -73,6 +73,9 @@ public:
     Identity();
 
     std::optional<AuthUser> CurrentUser() const;
+    /// The users were stored, but neither their file nor its last good copy could be read: whoever signs in now is
+    /// somebody new.
+    bool WasLost() const { return mbLost; }
     /// An anonymous user who is signed in stays so.
     RoutineOf<AuthResult<AuthUser>> SignInAnonymously();
     RoutineOf<AuthResult<AuthUser>> SignIn(Credential credential);
@@ -99,4 +102,5 @@ private:
     AuthResult<AuthUser> Admit(const AuthUser& user);
 
     State mState;
+    bool mbLost = false;
 };

@@ -1,6 +1,7 @@
 // What the local phone services have in common: files in the data folder, and failures on order.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,59 @@ public:
         return Files::Write(PathOf(fileName), ToJson(state));
     }
 
+    /// How a state that must not be lost was found.
+    enum class Found { Fresh, Read, Restored, Lost };
+    template <class State>
+    struct Kept {
+        State state;
+        Found found = Found::Fresh;
+    };
+
+    /// For a state that must not be lost: a damaged file is set aside as ".damaged" and logged, and the last good copy
+    /// (".last") is read instead. `Lost`, with a fresh state, when neither can be read; `Fresh` when there is neither.
+    template <class State>
+    static Kept<State> LoadKept(std::string_view fileName) {
+        const std::string path = PathOf(fileName), copy = path + kLastGoodCopy;
+        const auto text = Files::Read(path);
+        if (text) {
+            if (auto state = TryRead<State>(*text)) return {std::move(*state), Found::Read};
+            SetAside(path);
+        }
+        const auto copyText = Files::Read(copy);
+        if (!copyText) return {{}, text ? Found::Lost : Found::Fresh};
+        if (auto state = TryRead<State>(*copyText)) {
+            EngineLog::Warning(path + " was restored from its last good copy");
+            if (!Files::Write(path, *copyText)) EngineLog::Warning("cannot write " + path);
+            return {std::move(*state), Found::Restored};
+        }
+        SetAside(copy);
+        return {{}, Found::Lost};
+    }
+    /// The file, and then its last good copy.
+    template <class State>
+    [[nodiscard]] static bool SaveKept(std::string_view fileName, const State& state) {
+        const std::string text = ToJson(state);
+        if (!Files::Write(PathOf(fileName), text)) return false;
+        if (!Files::Write(PathOf(fileName) + kLastGoodCopy, text))
+            EngineLog::Warning("cannot keep a copy of " + PathOf(fileName));
+        return true;
+    }
+
     /// How the next call is to end. The setting lists outcomes between commas, and its last one stays:
     /// "cancel,ok" cancels once. Empty for "ok".
     static std::string NextFault(const std::string& setting);
+
+private:
+    static constexpr const char* kLastGoodCopy = ".last";
+
+    template <class State>
+    static std::optional<State> TryRead(std::string_view text) {
+        try {
+            return FromJson<State>(text);
+        } catch (const JsonError&) {
+            return std::nullopt;
+        }
+    }
+    /// Logs it, and keeps it as ".damaged" for whoever looks into it.
+    static void SetAside(const std::string& path);
 };
