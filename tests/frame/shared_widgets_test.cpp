@@ -162,6 +162,28 @@ TEST_F(SharedWidgets, ABubbleFitsItsTextAndCallsBackOnceClosed) {
     EXPECT_EQ(closed, 10);
 }
 
+TEST_F(SharedWidgets, ABubbleLeavesNoWordAloneOnItsLastLine) {
+    const auto bubble = Show<uScaleBGLabel>(R"(<bubble name="Bubble" width="720" fontSize="34"/>)");
+    const Ref<Label> label = At<Label>("Label");
+    const auto lastLineShare = [&] {
+        const auto lines = label->Layout().Lines();
+        float widest = 0;
+        for (const auto& line : lines) widest = std::max(widest, line.width);
+        return lines.back().width / widest;
+    };
+    bubble->SetText(
+        "Each turn you draw a card, then roll the die and walk round the ring. Stop the gauge on Low for 1 "
+        "to 3, or on High for 4 to 6.");
+    EXPECT_GT(lastLineShare(), 0.25f);
+    EXPECT_EQ(label->Layout().Lines().size(), 4u);
+    EXPECT_EQ(At<Sprite>("Back")->Width(), std::trunc(label->PrintedSize().x + 72));
+
+    // A text that fits on one line is given the whole width again.
+    bubble->SetText("Roll the dice");
+    EXPECT_EQ(label->Size().x, 720);
+    EXPECT_EQ(label->Layout().Lines().size(), 1u);
+}
+
 TEST_F(SharedWidgets, ButtonsLeaveTheDecisionToTheirOwner) {
     const auto button = Show<UIObjectButton>(R"(<objectButton name="Go"/><switch name="Switch" at="0 200"/>)");
     const auto toggle = At<UICustomToggle>("Switch");
