@@ -34,10 +34,16 @@ std::string StaleHashList(HashPack list) {
     return ToJson(list);
 }
 
-/// A page that was not written in some language is served in English.
-std::optional<std::string> ReadPage(const CdnTree& cdn, const std::string& path) {
+/// A page may be asked for without its ending, as the web site's addresses are. A page that was not written in some
+/// language, or that names none, is served in English.
+std::optional<std::string> ReadPage(const CdnTree& cdn, std::string path) {
+    constexpr std::string_view kEnding = ".html";
+    if (!path.ends_with(kEnding)) path += kEnding;
     if (auto page = cdn.Read(path)) return page;
-    return cdn.Read(path.substr(0, path.rfind('_')) + "_en.html");
+    const size_t name = path.rfind('/') + 1;
+    const size_t language = path.rfind('_');
+    const size_t end = language != path.npos && language > name ? language : path.size() - kEnding.size();
+    return cdn.Read(path.substr(0, end) + "_en.html");
 }
 
 std::string EscapeHtml(std::string_view text) {
@@ -81,7 +87,8 @@ std::optional<std::string> FetchFromCdn(Backend& backend, const std::string& pat
 
 std::string ContentTypeOf(std::string_view path) {
     if (path.ends_with(".json") || path.ends_with("Req")) return "application/json";
-    if (path.ends_with(".html") || path.starts_with("/portals/")) return "text/html; charset=utf-8";
+    if (path.ends_with(".html") || path.starts_with("/portals/") || path.starts_with("/pages/"))
+        return "text/html; charset=utf-8";
     if (path.ends_with(".txt") || path.ends_with(".php")) return "text/plain; charset=utf-8";
     return "application/octet-stream";
 }

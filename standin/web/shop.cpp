@@ -1,5 +1,7 @@
 #include "standin/web/shop.h"
 
+#include <algorithm>
+
 #include "data/tables/tables.h"
 #include "frame/constants.h"
 #include "net/records/shop_records.h"
@@ -39,11 +41,21 @@ bool IsDailyPrize(const uMartTemplate& row) {
     return row.mi_product_type >= Kind::e_GEM_DAILY_PRIZE && row.mi_product_type <= Kind::e_CARD_DAILY_PRIZE;
 }
 
+/// A first-purchase row stands in for the plain row of the same pack, which has its picture, until it is bought.
 ShopGemListAck GemList(const ShopGemListReq&, Account& account, Backend& backend) {
+    const auto& rows = backend.tables.All<uMartTemplate>();
+    const auto firstOffered = [&](const uMartTemplate& row) {
+        return row.mi_orderable && row.mi_product_type == Kind::e_GEM_FIRST && account.packagesBought[row.mi_tid] == 0;
+    };
+    const auto replaced = [&](const uMartTemplate& plain) {
+        return std::ranges::any_of(rows, [&](const uMartTemplate& first) {
+            return first.ms_product_img == plain.ms_product_img && firstOffered(first);
+        });
+    };
     std::vector<int> products;
-    for (const uMartTemplate& row : backend.tables.All<uMartTemplate>()) {
-        const bool firstPurchase = row.mi_product_type == Kind::e_GEM_FIRST && account.packagesBought[row.mi_tid] == 0;
-        if (row.mi_orderable && (row.mi_product_type == Kind::e_GEM || firstPurchase)) products.push_back(row.mi_tid);
+    for (const uMartTemplate& row : rows) {
+        const bool plain = row.mi_orderable && row.mi_product_type == Kind::e_GEM && !replaced(row);
+        if (plain || firstOffered(row)) products.push_back(row.mi_tid);
     }
     return {.list = products};
 }

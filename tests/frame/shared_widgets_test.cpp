@@ -127,7 +127,7 @@ TEST_F(SharedWidgets, ARewardLineHasTheIconAndColourOfItsKind) {
     const struct {
         std::string type, value, icon, text;
     } cases[] = {
-        {"gem", "1200", "NewLobby_Icon_Gem", "[63DBF6]1200"},
+        {"gem", "1200", "NewLobby_Icon_Gem", "[63DBF6]1,200"},
         {"hero_card", "3", "Card_Small_Hero", "[b44ed6]3[-]"},
         {"card_tid", ToText(legend.miTID), "Card_Small_Legend", "[ffcd56]" + LocalText(legend.mstrName) + " x2[-]"},
         {"normal_box", "1", "Chest_Sample", "[cccccc]" + box + "[-]"},
@@ -160,6 +160,28 @@ TEST_F(SharedWidgets, ABubbleFitsItsTextAndCallsBackOnceClosed) {
     StepSeconds(0.3);
     EXPECT_FALSE(IsShown("Bubble"));
     EXPECT_EQ(closed, 10);
+}
+
+TEST_F(SharedWidgets, ABubbleLeavesNoWordAloneOnItsLastLine) {
+    const auto bubble = Show<uScaleBGLabel>(R"(<bubble name="Bubble" width="720" fontSize="34"/>)");
+    const Ref<Label> label = At<Label>("Label");
+    const auto lastLineShare = [&] {
+        const auto lines = label->Layout().Lines();
+        float widest = 0;
+        for (const auto& line : lines) widest = std::max(widest, line.width);
+        return lines.back().width / widest;
+    };
+    bubble->SetText(
+        "Each turn you draw a card, then roll the die and walk round the ring. Stop the gauge on Low for 1 "
+        "to 3, or on High for 4 to 6.");
+    EXPECT_GT(lastLineShare(), 0.25f);
+    EXPECT_EQ(label->Layout().Lines().size(), 4u);
+    EXPECT_EQ(At<Sprite>("Back")->Width(), std::trunc(label->PrintedSize().x + 72));
+
+    // A text that fits on one line is given the whole width again.
+    bubble->SetText("Roll the dice");
+    EXPECT_EQ(label->Size().x, 720);
+    EXPECT_EQ(label->Layout().Lines().size(), 1u);
 }
 
 TEST_F(SharedWidgets, ButtonsLeaveTheDecisionToTheirOwner) {

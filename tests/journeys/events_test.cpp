@@ -38,10 +38,10 @@ TEST_F(Events, ADayAStepAndAMilestoneAreClaimed) {
     mGame.WaitShown("ContentsBack");
     mGame.Shot("events_attendance");
     mGame.Tap("Next/Claim");
-    mGame.WaitText("Reward 3 was sent to your mailbox.");
+    mGame.WaitText("The gift of step 3 is in your mailbox.");
     EXPECT_THAT(mGame.Look().TextOf("Countdown/Label"), StartsWith("Ready in 13h"));
     EXPECT_FALSE(mGame.Look().CanTouch("Next/Claim"));
-    WaitGone("was sent");
+    WaitGone("in your mailbox");
     const Vector2 lastDay = TextAt("Day 7");
     mGame.Pointer("press", lastDay);
     mGame.WaitText("Jade");
@@ -53,9 +53,9 @@ TEST_F(Events, ADayAStepAndAMilestoneAreClaimed) {
     EXPECT_EQ(mGame.Look().TextOf("Steps/Count"), "4 played");
     mGame.Shot("events_play");
     mGame.Tap("Step1/Ready/Claim");
-    mGame.WaitText("Reward 2 was sent");
+    mGame.WaitText("The gift of step 2 is");
     mGame.WaitShown("Step1/Taken");
-    WaitGone("was sent");
+    WaitGone("in your mailbox");
 
     Select("Box Bonanza");
     mGame.Tap("Milestone4/Prize");

@@ -240,7 +240,8 @@ TEST_F(Mishaps, AGameKilledAtAnyMomentOfThePatchStillStarts) {
 }
 
 TEST_F(Mishaps, AGameKilledAtAnyMomentOfAPurchaseGetsExactlyWhatWasPaidFor) {
-    constexpr int kGemsEach = 100;
+    // The first handful is doubled, and the plain one takes its place once it is bought.
+    constexpr int kFirstGems = 200, kGemsEach = 100;
     EnterLobby(R"({"gem":0})", "Google");
     for (int frames = 0; frames < 6; ++frames) {
         Follow({"Row/Tabs/Shop", "Tabs/Goods/Button", "prGoodsSlot/Gem"});
@@ -251,7 +252,7 @@ TEST_F(Mishaps, AGameKilledAtAnyMomentOfAPurchaseGetsExactlyWhatWasPaidFor) {
         mGame.Kill();
         mGame.Start();
         FindTheWayHome();
-        EXPECT_EQ(mStandIn.ReadAccount().gem, kGemsEach * (frames + 1));
+        EXPECT_EQ(mStandIn.ReadAccount().gem, kFirstGems + kGemsEach * frames);
     }
 }
 

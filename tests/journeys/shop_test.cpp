@@ -66,7 +66,7 @@ protected:
         Tap("ToPrizes", prefix + "prizes");
         EXPECT_TRUE(InCells("prPackageSlot/Body").empty());
         OpenTab("Goods");
-        expectCells("prGoodsSlot/Gem", 6, "gems");
+        expectCells("prGoodsSlot/Gem", 3, "gems");
         Tap("ToGP");
         expectCells("prGoodsSlot/GP", 3, "gp");
         OpenTab("Skins");
@@ -230,15 +230,17 @@ TEST_F(WideShop, AnAlmanacShowsAsRunningOnceItsBoxIsOpened) {
 TEST_F(Shop, AGuestLinksAndPaysAndAnInterruptedPurchaseArrivesOnce) {
     EnterShop(R"({"gem":0})");
     OpenTab("Goods");
-    TapCell("prGoodsSlot/Gem", 3);
+    // Each pack is listed once, its first purchase doubled.
+    TapCell("prGoodsSlot/Gem", 0);
     EXPECT_THAT(Price("Goods"), HasSubstr("0.99"));
+    EXPECT_EQ(mGame.Look().TextOf("Goods/Name"), "Handful of 200 Gems");
     Tap("Goods/Buy", "shop_link_account");
     Tap("prPopup_UnablePurchase/Body/Google");
     mGame.WaitLog("Ack_OAUTHSIGN");
     mGame.Step(40);
 
     // The gems are granted, but the game is killed before it hears so.
-    TapCell("prGoodsSlot/Gem", 3);
+    TapCell("prGoodsSlot/Gem", 0);
     mStandIn.Order({.on = "ShopBuyProductReq", .hold = true});
     mGame.Tap("Goods/Buy");
     mGame.WaitUntil([&](const View&) { return mStandIn.ReadAccount().gem > 0; });
@@ -250,7 +252,7 @@ TEST_F(Shop, AGuestLinksAndPaysAndAnInterruptedPurchaseArrivesOnce) {
     EXPECT_EQ(mStandIn.ReadAccount().gem, 200);
     GoTo("Shop");
     OpenTab("Goods");
-    EXPECT_EQ(InCells("prGoodsSlot/Gem").size(), 5u);
+    EXPECT_EQ(InCells("prGoodsSlot/Gem").size(), 3u);
 
     // These are paid for but refused, and are shown when the next start gets them.
     TapCell("prGoodsSlot/Gem", 0);

@@ -6,6 +6,7 @@
 #include "lobby/profile/nick_name_validate.h"
 #include "platform/app/preferences.h"
 #include "platform/app/settings.h"
+#include "platform/scene/scenes.h"
 #include "platform/services/identity.h"
 #include "platform/services/support_portal.h"
 #include "platform/ui/input.h"
@@ -319,6 +320,17 @@ TEST_F(Options, PagesFollowTheLanguageAndThePortalOpensWithThePlayersDetails) {
         EXPECT_TRUE(IsShown("Bar/Title"));
         EXPECT_FALSE(IsTextShown(greeting)) << secret;
     }
+}
+
+TEST_F(Options, AnUnreachablePortalSaysSoInThePlayersLanguage) {
+    sMGRGlobalString::ChangeLanguage(eLM_KR);
+    Settings::Set("SupportPortalHost", "http://127.0.0.1:1");
+    Tap("Tabs/SupportTab/Touch");
+    Tap("Support/Portal");
+    ASSERT_TRUE(StepUntil([] { return IsTextShown(LocalText("webview_unreachable_title")); }));
+    EXPECT_TRUE(IsTextShown(LocalText("webview_unreachable_text")));
+    EXPECT_FALSE(std::ranges::any_of(Scenes::FindComponents<Label>(),
+                                     [](const Ref<Label>& label) { return Contains(label->Text(), "connect"); }));
 }
 
 TEST(SupportPortal, TheAddressCarriesTheUserEncoded) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kGpPouch = 101, kGemHandful = 201, kCardPack = 701;
+constexpr int kGpPouch = 101, kGemHandful = 201, kFirstGemHandful = 221, kCardPack = 701;
 
 class ProductTest : public OnlineTest {
 protected:
@@ -140,7 +140,8 @@ TEST_F(ProductTest, ListsAreFilledSortedAndBoughtFrom) {
     EXPECT_TRUE(Shop().GetItem<uAlwaysPackageProduct>(0)->UnLimited);
     EXPECT_EQ(Shop().GetItem<uEventPackageProduct>(Shop().GetCount<uEventPackageProduct>() - 1)->ID, 802);
     RunToEnd(Shop().CoRefreshGemlList());
-    EXPECT_TRUE(Shop().FindItem<uGemProduct>(kGemHandful));
+    EXPECT_TRUE(Shop().FindItem<uGemProduct>(kFirstGemHandful));
+    EXPECT_FALSE(Shop().FindItem<uGemProduct>(kGemHandful));
 
     Ask([](Action done) { Shop().DailyMartInfo(done); });
     Ask([](Action done) { Shop().BuyDailyMartProduct(0, 3, done); });

@@ -88,6 +88,17 @@ TEST_F(Cdn, ABanBannerLeadsToAPageInEveryLanguage) {
     EXPECT_EQ(Fetch(page + "_de.html"), Fetch(page + "_en.html"));
 }
 
+TEST_F(Cdn, TheWebSitesPagesAreServedAtTheAddressesThatTheGameOpens) {
+    const std::string site = standIn.Url() + "/pages";
+    for (const char* page : {"/TermsOfService", "/PrivacyPolicy"}) {
+        EXPECT_NE(Fetch(site + page + "_ko"), Fetch(site + page + "_en")) << page;
+        EXPECT_EQ(Fetch(site + page + "_en"), Fetch(site + page + "_en.html")) << page;
+    }
+    EXPECT_EQ(Fetch(site + "/Probability"), Fetch(site + "/Probability_en.html"));
+    EXPECT_THAT(Fetch(site + "/PrivacyPolicy_en"), HasSubstr("Customer support"));
+    EXPECT_EQ(standIn.Get("/pages/Nowhere").status, 404);
+}
+
 TEST_F(Cdn, NothingOutsideTheTreeIsServed) {
     const std::string outside = Files::ProgramFolder() + "/build.ninja";
     ASSERT_TRUE(Files::Exists(outside));

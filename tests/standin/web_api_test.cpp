@@ -239,3 +239,16 @@ TEST_F(WebApi, OneSkinOfEachKindIsWornAndABoughtChampionWearsTheirOwn) {
     const std::vector<int> worn = *standIn.Ask(SkinListReq()).useSkinList;
     EXPECT_THAT(worn, testing::UnorderedElementsAre(102, 201, 401, 2002, 3001));
 }
+
+TEST_F(WebApi, EachGemPackIsListedOnceWithItsFirstPurchaseUntilThatIsBought) {
+    standIn.LogIn();
+    EXPECT_THAT(*standIn.Ask(ShopGemListReq()).list, testing::ElementsAre(221, 222, 223));
+
+    ShopBuyProductReq first;
+    first.product_id = 221;
+    first.buyCnt = 1;
+    first.product_receipt = "local:vellomar.gem_first_handful:1";
+    const int before = standIn.ReadAccount().gem;
+    EXPECT_EQ(standIn.Ask(first).curr_gem, before + 200);
+    EXPECT_THAT(*standIn.Ask(ShopGemListReq()).list, testing::ElementsAre(201, 222, 223));
+}

@@ -1,8 +1,10 @@
 #include "tests/support/journey.h"
 
 std::vector<std::string> Journey::FlagsFor(const StandIn& standIn, const std::vector<std::string>& more) {
-    std::vector<std::string> flags = {"--content-host", standIn.Url(), "--set",
-                                      "mSceneType=0",   "--set",       "SupportPortalHost=" + standIn.Url()};
+    std::vector<std::string> flags = {"--content-host", standIn.Url(),
+                                      "--set",          "mSceneType=0",
+                                      "--set",          "SupportPortalHost=" + standIn.Url(),
+                                      "--set",          "ProductSiteUrl=" + standIn.Url() + "/pages"};
     flags.insert(flags.end(), more.begin(), more.end());
     return flags;
 }

@@ -1,6 +1,7 @@
 #include "events/banners/web_view_popup.h"
 
 #include "account/player_manager.h"
+#include "frame/strings/local_text.h"
 #include "platform/app/app.h"
 #include "platform/app/device.h"
 #include "platform/render/screen.h"
@@ -57,6 +58,7 @@ void uWebViewPopup::PrepareWebView() {
     if (mWebView) return;
     mWebView = GetComponent<WebView>();
     mWebView->SetShowSpinnerWhileLoading(true);
+    mWebView->SetUnreachablePage({LocalText("webview_unreachable_title"), LocalText("webview_unreachable_text")});
     const int height = Screen::Height() - iBottomEdge * Screen::Height() / iContentHeight;
     mWebView->SetFrame({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(height)});
     mWebView->onPageFinished = {this, &uWebViewPopup::OnPageFinished};

@@ -1,5 +1,7 @@
 #include "frame/widgets/scale_bg_label.h"
 
+#include <algorithm>
+
 #include "frame/log/debug.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/registry.h"
@@ -11,6 +13,18 @@ REGISTER_COMPONENT(uScaleBGLabel);
 namespace {
 
 constexpr float kOpeningScale = 0.2f, kClosedScale = 0.95f;
+/// A last line shorter than this share of the longest looks left behind.
+constexpr float kShortestLastLine = 0.25f;
+/// Each try takes this share of the full width off, up to the last.
+constexpr float kNarrowingStep = 0.04f;
+constexpr int kNarrowingTries = 8;
+
+bool EndsWithAStraggler(const TextLayout& aLayout) {
+    const auto lines = aLayout.Lines();
+    if (lines.size() < 2) return false;
+    const float widest = std::ranges::max(lines, {}, &TextLayout::Line::width).width;
+    return lines.back().width < widest * kShortestLastLine;
+}
 
 }  // namespace
 
@@ -20,7 +34,24 @@ std::string uScaleBGLabel::Text() const {
 
 void uScaleBGLabel::SetLabelText(std::string_view astrText) {
     _LabelText->SetText(astrText);
+    BalanceLines();
     SetBGScale();
+}
+
+void uScaleBGLabel::BalanceLines() {
+    Label& label = *_LabelText;
+    if (!mWrapWidth) mWrapWidth = label.size.x;
+    const float full = *mWrapWidth;
+    label.SetSize({full, label.size.y});
+    if (full <= 0 || !EndsWithAStraggler(label.Layout())) return;
+    const size_t lines = label.Layout().Lines().size();
+    for (int i = 1; i <= kNarrowingTries; ++i) {
+        label.SetSize({full * (1 - kNarrowingStep * static_cast<float>(i)), label.size.y});
+        const TextLayout& layout = label.Layout();
+        if (layout.Lines().size() != lines) break;
+        if (!EndsWithAStraggler(layout)) return;
+    }
+    label.SetSize({full, label.size.y});
 }
 
 void uScaleBGLabel::SetBGScale() {

@@ -8,7 +8,8 @@ class Animator;
 class Label;
 class Sprite;
 
-/// The theme's `bubble` element makes one.
+/// The theme's `bubble` element makes one. Its label's width is where the text wraps at most; a text whose last line
+/// would hold a word or two alone is wrapped narrower, so that the lines come out even.
 class uScaleBGLabel : public Component {
 public:
     static constexpr float mfOpenAniDuringTime = 0.22f, mfCloseAniDuringTime = 0.23f;
@@ -35,10 +36,12 @@ protected:
     float _mPaddingX = 0, _mPaddingY = 0;
 
 private:
+    void BalanceLines();
     void CloseComplete();
     void PlayAtOnce(std::string_view astrState);
 
     bool mbClosing = false;
+    std::optional<float> mWrapWidth;
     Tween mScaleTweener;
     Action mCallback;
 

@@ -20,6 +20,7 @@
 #include "platform/scene/registry.h"
 #include "platform/services/browser.h"
 #include "platform/services/support_portal.h"
+#include "platform/services/web_view.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/input.h"
 #include "platform/ui/input_field.h"
@@ -420,7 +421,8 @@ void uOptionPopup::OnClick_CustomerCenter() {
                       info.applicationLanguage));
     info.extras = {{"access_key", Settings::Get("SupportAccessKey")},
                    {"secret_key", Settings::Get("SupportSecretKey")}};
-    SupportPortal::ShowWebView(page, info, true, LocalText("etc_option_service"), kPortalTitleColor);
+    SupportPortal::ShowWebView(page, info, true, LocalText("etc_option_service"), kPortalTitleColor,
+                               {LocalText("webview_unreachable_title"), LocalText("webview_unreachable_text")});
 }
 
 std::vector<int32_t> uOptionLanguage::LanguagesOf(int32_t aMask, size_t aButtons) {

@@ -39,7 +39,7 @@ std::string SupportPortal::PageAddress(const std::string& url, const SupportAppI
 }
 
 Ref<SupportPortal> SupportPortal::ShowWebView(const std::string& url, const SupportAppInfo& info, bool showTitleBar,
-                                              std::string_view title, Color titleColor) {
+                                              std::string_view title, Color titleColor, WebPage unreachable) {
     const Ref<SceneObject> root = Instantiate(kTemplate);
     const Ref<SupportPortal> portal = root ? root->GetComponent<SupportPortal>() : nullptr;
     if (!portal) {
@@ -52,6 +52,7 @@ Ref<SupportPortal> SupportPortal::ShowWebView(const std::string& url, const Supp
     const std::string address = PageAddress(url, info);
     EngineLog::Info("SupportPortal: opening " + address);
     portal->view->SetShowSpinnerWhileLoading(true);
+    portal->view->SetUnreachablePage(std::move(unreachable));
     portal->view->Load(address, info.extras);
     return portal;
 }

@@ -7,6 +7,7 @@
 class Label;
 class Sprite;
 class WebView;
+struct WebPage;
 
 /// Who asks, in the portal's terms.
 struct SupportAppInfo {
@@ -22,10 +23,10 @@ class SupportPortal : public Component {
 public:
     static constexpr const char* kTemplate = "services/prSupportPortal";
 
-    /// Opens a view of the portal's page, which learns the user and the language from the address. Empty, and
-    /// logged, when the view cannot be made.
+    /// Opens a view of the portal's page, which learns the user and the language from the address. When the page
+    /// cannot be fetched the view shows `unreachable`. Empty, and logged, when the view cannot be made.
     static Ref<SupportPortal> ShowWebView(const std::string& url, const SupportAppInfo& info, bool showTitleBar,
-                                          std::string_view title, Color titleColor);
+                                          std::string_view title, Color titleColor, WebPage unreachable);
     /// The address with the user's name, id and language as its query.
     static std::string PageAddress(const std::string& url, const SupportAppInfo& info);
 

@@ -66,7 +66,7 @@ Routine WebView::CoLoad(std::string url, HttpHeaders headers) {
     const HttpRequest request = HttpRequest::Get(url, headers);
     co_await request;
     if (request.IsNetworkError()) {
-        Present({"", request.Error()});
+        Present(mUnreachable);
         co_return onPageError(request.Error());
     }
     const WebPage content = WebPage::FromHtml(request.Body());

@@ -26,6 +26,9 @@ public:
     /// In screen pixels from the top left. The page is centred in it.
     void SetFrame(Rect frame);
     void SetShowSpinnerWhileLoading(bool show) { mShowSpinner = show; }
+    /// What the view shows when a page cannot be fetched, in the application's words: the transport's own message
+    /// is only for the log and `onPageError`.
+    void SetUnreachablePage(WebPage page) { mUnreachable = std::move(page); }
     void ClearCache() { mCache.clear(); }
     /// A key that the system hands to the view, by its Android code.
     void PressKey(int code) const { onKeyCode(code); }
@@ -48,5 +51,6 @@ private:
 
     RoutineHandle mLoading;
     std::vector<std::pair<std::string, WebPage>> mCache;
+    WebPage mUnreachable;
     bool mShowSpinner = false;
 };

@@ -5,6 +5,7 @@
 #include "data/tables/card_tables.h"
 #include "frame/attach.h"
 #include "frame/constants.h"
+#include "frame/strings/local_text.h"
 #include "frame/widgets/align_label.h"
 #include "frame/widgets/ui_util.h"
 #include "lobby/deck/card_slot.h"
@@ -37,7 +38,7 @@ void uRandomRewardSlot::ShowOnly(const Ref<Sprite>& aCurrency) {
 
 void uRandomRewardSlot::SetCurrency(const Ref<Sprite>& aSprite, const Ref<Label>& aLabel, int aAmount) {
     ShowOnly(aSprite);
-    aLabel->SetText(ToText(aAmount));
+    aLabel->SetText(LocalNumber(aAmount));
 }
 
 void uRandomRewardSlot::SetCard(const uCardInfo& aCard, int aAdded, int aTotal, bool bNew, bool bUpgrade) {
@@ -48,7 +49,7 @@ void uRandomRewardSlot::SetCard(const uCardInfo& aCard, int aAdded, int aTotal, 
     const int grade = aCard.CardTemplate->miCardGrade - E_CARD_GRADE::e_NORMAL;
     for (int i = 0; i < std::ssize(_mCardAmountArray); ++i) {
         _mCardAmountArray[i]->SetActive(i == grade);
-        if (i == grade) _mCardAmountArray[i]->SetText(ToText(aAdded));
+        if (i == grade) _mCardAmountArray[i]->SetText(LocalNumber(aAdded));
     }
     _ObjNewCard->SetActive(bNew);
     _ObjUpgrade->SetActive(bUpgrade);
