@@ -116,7 +116,7 @@ const Route kRoutes[] = {
 /// What a request can spend or grant, in figures that do not depend on which cards a draw dealt.
 struct Figures {
     int gp = 0, gem = 0, lp = 0, exp = 0;
-    int cards = 0, levels = 0, deckCards = 0, skins = 0, champions = 0;
+    int cards = 0, upgrades = 0, deckCards = 0, skins = 0, champions = 0;
     int mails = 0, achievements = 0, eventSteps = 0, stages = 0, boxesOpened = 0, freeBoxesOpened = 0;
     int nickChanges = 0, dailyCards = 0, questRefreshes = 0, questsClaimed = 0, packages = 0, receipts = 0;
 
@@ -125,6 +125,7 @@ struct Figures {
           gem(account.gem),
           lp(account.lp),
           exp(account.exp),
+          upgrades(account.upgrades),
           skins(Size(account.skins)),
           champions(Size(account.champions)),
           mails(Size(account.mailbox)),
@@ -135,7 +136,7 @@ struct Figures {
           freeBoxesOpened(account.freeBoxesOpened),
           nickChanges(account.nickChanges),
           receipts(Size(account.receipts)) {
-        for (const OwnedCard& card : account.cards) cards += card.count, levels += card.level;
+        for (const OwnedCard& card : account.cards) cards += card.count;
         for (const OwnedChampion& champion : account.champions) {
             for (const Deck& deck : champion.decks) deckCards += Size(OrEmpty(deck.deckInfo));
         }
@@ -146,7 +147,7 @@ struct Figures {
     bool operator==(const Figures&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Figures& figures) { return out << ToJson(figures); }
 
-    FIELDS(gp, gem, lp, exp, cards, levels, deckCards, skins, champions, mails, achievements, eventSteps, stages,
+    FIELDS(gp, gem, lp, exp, cards, upgrades, deckCards, skins, champions, mails, achievements, eventSteps, stages,
            boxesOpened, freeBoxesOpened, nickChanges, dailyCards, questRefreshes, questsClaimed, packages, receipts);
 
 private:
