@@ -288,3 +288,23 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
     EXPECT_EQ(exchange(10, "run.1").retCode, 0);
     EXPECT_EQ(gems(), 4990 - KeptReplies::kKeptPerAccount);
 }
+
+TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
+    const std::string vid = standIn.LogIn();
+    const auto errorOfASecondBody = [&](const std::string& name) {
+        const std::string path = "/controller/" + name, key = "Idempotency-Key: run." + name;
+        standIn.Post(path, R"({"pIndex":1,"vid":")" + vid + R"(","a":1})", {key});
+        const auto reply =
+            FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":")" + vid + R"(","a":2})", {key}).body);
+        return OrEmpty(reply.errMsg);
+    };
+    for (const char* name : {"ShopBuyProductReq", "DailyMartBuyReq", "GemToGpReq", "BoxOpenReq", "FbRewardReq",
+                             "AchieveRewardReq", "AchieveRewardStepEventReq", "AchieveRewardEventReq", "SfgUpdateReq",
+                             "SfgRewardReq", "MailReadReq", "CardCraftReq", "EventCardCraftReq", "CardActiveReq",
+                             "UpgradeCardReq", "QuestRefreshReq", "BuildDeckReq", "NickChangeReq"}) {
+        EXPECT_EQ(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
+    }
+    for (const char* name : {"ProfileReq", "LobbyInfoReq", "SkinChangeReq", "AchieveTutorCompleteReq"}) {
+        EXPECT_NE(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
+    }
+}
