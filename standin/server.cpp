@@ -110,7 +110,8 @@ StandInServer::Reply StandInServer::Answer(const httplib::Request& request, cons
     std::optional<std::string> body;
     if (request.method == "POST") {
         if (request.path.starts_with(kController)) {
-            body = AnswerWebRequest(mBackend, request.path.substr(kController.size()), request.body);
+            body = AnswerWebRequest(mBackend, request.path.substr(kController.size()), request.body,
+                                    request.get_header_value("Idempotency-Key"));
         }
     } else if (request.path.starts_with(kSupportPortal)) {
         const bool hasKeys = HasPortalKeys(request);

@@ -62,6 +62,6 @@ FbRewardAck RewardSharing(const FbRewardReq&, Account& account, Backend& backend
     return ack;
 }
 
-const WebRoute kRoutes[] = {OpenBox, RewardSharing};
+const WebRoute kRoutes[] = {{OpenBox, kSpends}, {RewardSharing, kSpends}};
 
 }  // namespace

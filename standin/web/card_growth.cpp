@@ -111,6 +111,6 @@ EventCardCraftAck CraftLegend(const EventCardCraftReq&, Account& account, Backen
     return ack;
 }
 
-const WebRoute kRoutes[] = {Upgrade, Craft, UnlockSkill, CraftLegend};
+const WebRoute kRoutes[] = {{Upgrade, kSpends}, {Craft, kSpends}, {UnlockSkill, kSpends}, {CraftLegend, kSpends}};
 
 }  // namespace

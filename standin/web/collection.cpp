@@ -77,6 +77,7 @@ SkinChampChangeAck ChangeChampionSkin(const SkinChampChangeReq& request, Account
     return {.champType = request.champType, .skinTid = request.skinTid};
 }
 
-const WebRoute kRoutes[] = {CardList, ChampList, SkinList, ChampDeck, BuildDeck, ChangeSkin, ChangeChampionSkin};
+const WebRoute kRoutes[] = {CardList,   ChampList,         SkinList, ChampDeck, {BuildDeck, kSpends},
+                            ChangeSkin, ChangeChampionSkin};
 
 }  // namespace

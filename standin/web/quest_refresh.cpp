@@ -31,6 +31,6 @@ QuestRefreshAck RefreshQuest(const QuestRefreshReq& request, Account& account, B
     return {.quest = *quest, .tid_removed = request.tid};
 }
 
-const WebRoute kRoutes[] = {RefreshQuest};
+const WebRoute kRoutes[] = {{RefreshQuest, kSpends}};
 
 }  // namespace

@@ -210,7 +210,13 @@ GemToGpAck Exchange(const GemToGpReq& request, Account& account, Backend& backen
     return {account.gp, account.gem};
 }
 
-const WebRoute kRoutes[] = {GemList, SaleTimes, PackageList, BuyProduct, DailyMartInfo, DailyMartBuy, Exchange};
+const WebRoute kRoutes[] = {GemList,
+                            SaleTimes,
+                            PackageList,
+                            {BuyProduct, kSpends},
+                            DailyMartInfo,
+                            {DailyMartBuy, kSpends},
+                            {Exchange, kSpends}};
 
 }  // namespace
 

@@ -11,15 +11,35 @@
 
 namespace {
 
-std::map<std::string_view, WebRoute::Handler>& Handlers() {
-    static std::map<std::string_view, WebRoute::Handler> handlers;
-    return handlers;
+struct Route {
+    WebRoute::Effect effect;
+    WebRoute::Handler handler;
+};
+
+std::map<std::string_view, Route>& Routes() {
+    static std::map<std::string_view, Route> routes;
+    return routes;
+}
+
+std::string Success(const std::string& data) {
+    return fmt::format(R"({{"retCode":0,"data":{},"errMsg":null}})", data);
+}
+
+/// A refusal changed nothing, so it is kept on its own, and only for an account that exists.
+void KeepRefusal(Backend& backend, const KeptReplies::Request& request, const std::string& reply) {
+    try {
+        backend.Transact([&] {
+            if (backend.accounts.Find(request.vid)) backend.replies.Keep(request, reply);
+        });
+    } catch (const std::exception& error) {
+        EngineLog::Error(fmt::format("a refusal was not kept: {}", error.what()));
+    }
 }
 
 }  // namespace
 
-void WebRoute::Add(std::string_view name, Handler handler) {
-    if (!Handlers().emplace(name, std::move(handler)).second) {
+void WebRoute::Add(std::string_view name, Effect effect, Handler handler) {
+    if (!Routes().emplace(name, Route{effect, std::move(handler)}).second) {
         throw std::logic_error(fmt::format("{} has two answers", name));
     }
 }
@@ -32,16 +52,33 @@ Account& WebRoute::Sender(const PlayerReq& request, Backend& backend) {
     return *account;
 }
 
-std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body) {
+std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body,
+                             std::string_view repeatKey) {
+    std::optional<KeptReplies::Request> once;
     try {
-        const auto handler = Handlers().find(name);
-        Require(handler != Handlers().end(), ReturnCode::BadRequest, "unknown request");
-        std::string data;
-        backend.Transact([&] { data = handler->second(body, backend); });
-        return fmt::format(R"({{"retCode":0,"data":{},"errMsg":null}})", data);
+        const auto route = Routes().find(name);
+        Require(route != Routes().end(), ReturnCode::BadRequest, "unknown request");
+        if (route->second.effect == WebRoute::Effect::Spends) once = KeptReplies::Identify(name, body, repeatKey);
+        std::string reply;
+        backend.Transact([&] {
+            if (const auto kept = once ? backend.replies.Recall(*once) : std::nullopt) {
+                if (kept->digest != once->digest) {
+                    once.reset();
+                    throw Refusal(ReturnCode::BadRequest, "the idempotency key belongs to another request");
+                }
+                EngineLog::Info(fmt::format("{} answered again from its first reply", name));
+                reply = kept->reply;
+                return;
+            }
+            reply = Success(route->second.handler(body, backend));
+            if (once) backend.replies.Keep(*once, reply);
+        });
+        return reply;
     } catch (const Refusal& refusal) {
         EngineLog::Warning(fmt::format("{} refused: {}", name, refusal.what()));
-        return ErrorReply(static_cast<int>(refusal.code), refusal.what());
+        std::string reply = ErrorReply(static_cast<int>(refusal.code), refusal.what());
+        if (once) KeepRefusal(backend, *once, reply);
+        return reply;
     } catch (const std::exception& error) {
         EngineLog::Error(fmt::format("{} failed: {}", name, error.what()));
         return ErrorReply(static_cast<int>(ReturnCode::ServerFault), error.what());

@@ -12,18 +12,26 @@
 struct Account;
 class Backend;
 
-/// The whole reply text to one request, carried out as one transaction.
-std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body);
+/// The whole reply text to one request, carried out as one transaction. A request that spends or grants and comes
+/// again under the same key (the sender's "Idempotency-Key") gets the reply of its first coming, and is not carried out
+/// again.
+std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body,
+                             std::string_view repeatKey = {});
 std::string ErrorReply(int retCode, std::string_view message);
 
-/// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {Profile, PushList};`
+/// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {Profile, {ChangeNick, kSpends}};`
 /// The type of a function's first parameter names its request. It refuses by `Require` or by throwing a `Refusal`.
 class WebRoute {
 public:
+    enum class Effect {
+        Reads,   ///< Carried out again whenever it comes.
+        Spends,  ///< Spends or grants: a repeat gets the reply that was kept, refusals too.
+    };
+
     /// For a request that carries a VID. The account is saved afterwards.
     template <class Request>
-    WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&)) {
-        Add(Request::kName, [answer](const std::string& body, Backend& backend) {
+    WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&), Effect effect = Effect::Reads) {
+        Add(Request::kName, effect, [answer](const std::string& body, Backend& backend) {
             const auto request = Read<Request>(body);
             return ToJson(answer(request, Sender(request, backend), backend));
         });
@@ -31,7 +39,7 @@ public:
 
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, Backend&)) {
-        Add(Request::kName, [answer](const std::string& body, Backend& backend) {
+        Add(Request::kName, Effect::Reads, [answer](const std::string& body, Backend& backend) {
             return ToJson(answer(Read<Request>(body), backend));
         });
     }
@@ -48,6 +56,8 @@ private:
         }
     }
 
-    static void Add(std::string_view name, Handler handler);
+    static void Add(std::string_view name, Effect effect, Handler handler);
     static Account& Sender(const PlayerReq& request, Backend& backend);
 };
+
+inline constexpr WebRoute::Effect kSpends = WebRoute::Effect::Spends;

@@ -1,4 +1,5 @@
-// Whatever becomes of a request, or of the process, the player finds a way back to the lobby and loses nothing.
+// Whatever becomes of a request, or of the process, the player finds a way back to the lobby and loses nothing: what
+// the request spends or grants is carried out once or not at all.
 // Each request meets one kind of fault here; tools/faults makes it meet them all.
 #include "platform/core/random.h"
 #include "platform/core/text.h"
@@ -17,6 +18,7 @@ struct Harm {
     const char* name;
     Fault fault;
     bool isReported = false;
+    bool killsTheStandIn = false;  ///< After it has carried the request out, and then starts it again.
 };
 
 const Harm kHarms[] = {{"Refused", {.retCode = kErrorWithBox}},
@@ -25,14 +27,16 @@ const Harm kHarms[] = {{"Refused", {.retCode = kErrorWithBox}},
                        {"Toast", {.retCode = kErrorWithToast}},
                        {"WrongData", {.body = R"({"retCode":0,"data":[1]})"}, true},
                        {"Empty", {.empty = true}},
-                       // Last, since it takes ten real seconds.
+                       // Last, since they take ten real seconds.
+                       {"Killed", {.hold = true}, false, true},
                        {"Silent", {.hold = true}}};
+constexpr size_t kQuickHarms = std::size(kHarms) - 2;
 
 /// How a player brings a request about.
 struct Route {
     const char* request;
-    /// From the lobby: paths to tap, or after "@" a text or path that lies under what takes the tap.
-    /// With none, the game's start sends the request.
+    /// From the lobby: paths to tap, or after "@" a text or path that lies under what takes the tap, or after "=" a
+    /// text to type. With none, the game's start sends the request.
     std::vector<std::string> taps = {};
     const char* account = "{}";
     const char* provider = "Guest";
@@ -88,6 +92,7 @@ const Route kRoutes[] = {
      {"Row/Tabs/Decks", "Minions/Off", "@Page/CardSlot_0", "Buttons/Upgrade", "Upgrade/Confirm"},
      kCrafter},
     {"SfgListReq", {"Menu/Growth"}},
+    {"SfgRewardReq", {"Menu/Growth", "Mission/Claim"}, R"({"growth":{"cleared":true,"rewarded":[1,2,3,4,5,6]}})"},
     {"DailyMartInfoReq", {"Row/Tabs/Shop", "ToDaily"}},
     {"DailyMartBuyReq", {"Row/Tabs/Shop", "ToDaily", "prDailyCardSlot/Body", "Daily/Buy"}},
     {"ShopPkgListReq", {"Row/Tabs/Shop", "Tabs/Packages/Button"}},
@@ -95,6 +100,10 @@ const Route kRoutes[] = {
     {"ShopBuyProductReq", {"Row/Tabs/Shop", "Tabs/Goods/Button", "prGoodsSlot/Gem", "Goods/Buy"}, "{}", "Google"},
     {"ProfileReq", {"Player/Profile"}},
     {"OAuthSignReq", {"Corner/Options", "Tabs/AccountTab/Touch", "Google/Link", "Link/Confirm"}},
+    {"NickChangeReq",
+     {"Corner/Options", "Tabs/AccountTab/Touch", "Name/Change", "Rename/Input", "=Starling", "Rename/Confirm"},
+     "{}",
+     "Google"},
     {"ChampSkinMartInfoReq", {"Row/Tabs/Champions"}},
     {"ChampDeckReq", {"Row/Tabs/Champions", "Choices/ChampSlot_1"}},
     {"ShopBuyProductReq", {"Row/Tabs/Champions", "Choices/ChampSlot_3", "Get/Buy", "prPopup_ChampDisplay/Body/Ok"}},
@@ -104,11 +113,68 @@ const Route kRoutes[] = {
     {"SkinChangeReq", {"Row/Tabs/Champions", "Tabs/Dice/Button", "Choices/SkinSlot_1", "Row/Tabs/Battle"}, kDresser},
 };
 
+/// What a request can spend or grant, in figures that do not depend on which cards a draw dealt.
+struct Figures {
+    int gp = 0, gem = 0, lp = 0, exp = 0;
+    int cards = 0, upgrades = 0, deckCards = 0, skins = 0, champions = 0;
+    int mails = 0, achievements = 0, eventSteps = 0, stages = 0, boxesOpened = 0, freeBoxesOpened = 0;
+    int nickChanges = 0, dailyCards = 0, questRefreshes = 0, questsClaimed = 0, packages = 0, receipts = 0;
+
+    explicit Figures(const Account& account)
+        : gp(account.gp),
+          gem(account.gem),
+          lp(account.lp),
+          exp(account.exp),
+          upgrades(account.upgrades),
+          skins(Size(account.skins)),
+          champions(Size(account.champions)),
+          mails(Size(account.mailbox)),
+          achievements(Size(account.claimedAchievements)),
+          eventSteps(Size(account.claimedEventSteps)),
+          stages(Size(account.growth.rewarded)),
+          boxesOpened(account.boxesOpened),
+          freeBoxesOpened(account.freeBoxesOpened),
+          nickChanges(account.nickChanges),
+          receipts(Size(account.receipts)) {
+        for (const OwnedCard& card : account.cards) cards += card.count;
+        for (const OwnedChampion& champion : account.champions) {
+            for (const Deck& deck : champion.decks) deckCards += Size(OrEmpty(deck.deckInfo));
+        }
+        for (const auto& [slot, bought] : account.today.dailyCardsBought) dailyCards += bought;
+        for (const Quest& quest : account.today.quests) questRefreshes += quest.refresh, questsClaimed += quest.cnt < 0;
+        for (const auto& [row, bought] : account.packagesBought) packages += bought;
+    }
+    bool operator==(const Figures&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Figures& figures) { return out << ToJson(figures); }
+
+    FIELDS(gp, gem, lp, exp, cards, upgrades, deckCards, skins, champions, mails, achievements, eventSteps, stages,
+           boxesOpened, freeBoxesOpened, nickChanges, dailyCards, questRefreshes, questsClaimed, packages, receipts);
+
+private:
+    template <class List>
+    static int Size(const List& list) {
+        return static_cast<int>(std::size(list));
+    }
+};
+
 class Mishaps : public LobbyJourney {
 protected:
     Mishaps() {
         mStandIn.SetClock(kNoon);
-        mStandIn.SetBattle({.rankWaitMs = 0});
+        SetUpStandIn();
+    }
+
+    /// Also after a restart, which forgets it.
+    void SetUpStandIn() { mStandIn.SetBattle({.rankWaitMs = 0}); }
+
+    /// The balances, the cards and the rewards are as if every request that was sent had been carried out once,
+    /// unharmed, from the account as it was before, or as if the one to the address had not been carried out at all.
+    void ExpectCarriedOutOnceOrNotAtAll(const Account& before, const std::vector<SeenRequest>& sent,
+                                        std::string_view address) {
+        const Account after = mStandIn.ReadAccount(before.vid);
+        const Figures once = Replay(before, sent, ""), none = Replay(before, sent, address);
+        mStandIn.Arrange(ToJson(after));
+        EXPECT_THAT(Figures(after), testing::AnyOf(none, once)) << "none: " << none << "\nonce: " << once;
     }
 
     /// Says OK to what is asked and otherwise presses back, until the match buttons can be used. A game that quits on
@@ -129,6 +195,10 @@ protected:
     void Follow(const std::vector<std::string>& taps) {
         for (const std::string& tap : taps) {
             mGame.Step(kFadeFrames);
+            if (tap.starts_with('=')) {
+                mGame.Type(tap.substr(1));
+                continue;
+            }
             if (!tap.starts_with('@')) {
                 mGame.Tap(tap);
                 continue;
@@ -143,6 +213,25 @@ protected:
     }
 
 private:
+    /// The account after the requests but those to `skipped`, each sent once (a resend is only a new `pIndex`).
+    Figures Replay(const Account& before, const std::vector<SeenRequest>& sent, std::string_view skipped) {
+        mStandIn.Arrange(ToJson(before));
+        std::string last;
+        for (const SeenRequest& request : sent) {
+            const std::string asked = request.target + WithoutNumber(request.body);
+            if (asked == std::exchange(last, asked) || !Contains(request.body, R"("vid":")")) continue;
+            if (skipped.empty() || !Contains(request.target, skipped)) mStandIn.Post(request.target, request.body);
+        }
+        return Figures(mStandIn.ReadAccount(before.vid));
+    }
+
+    static std::string WithoutNumber(const std::string& body) {
+        const size_t start = body.find(R"("pIndex":)");
+        if (start == std::string::npos) return body;
+        const size_t end = body.find_first_of(",}", start);
+        return body.substr(0, start) + body.substr(end);
+    }
+
     bool IsHomeAfterAMove(int move) {
         mGame.Step(kFadeFrames);
         const View view = mGame.Look();
@@ -168,7 +257,7 @@ std::vector<Mishap> ChosenMishaps() {
     std::vector<Mishap> chosen;
     for (const Route& route : kRoutes) {
         if (!std::getenv("VELLOMAR_ALL_FAULTS")) {
-            chosen.push_back({&route, &kHarms[chosen.size() % (std::size(kHarms) - 1)]});
+            chosen.push_back({&route, &kHarms[chosen.size() % kQuickHarms]});
             continue;
         }
         for (const Harm& harm : kHarms) chosen.push_back({&route, &harm});
@@ -178,10 +267,12 @@ std::vector<Mishap> ChosenMishaps() {
 
 class WebFault : public Mishaps, public testing::WithParamInterface<Mishap> {};
 
-TEST_P(WebFault, LeavesAWayOn) {
+TEST_P(WebFault, LeavesAWayOnAndCarriesTheRequestOutOnceOrNotAtAll) {
     const Route& route = *GetParam().route;
+    const Harm& harm = *GetParam().harm;
     EnterLobby(route.account, route.provider);
-    Fault fault = GetParam().harm->fault;
+    const Account before = mStandIn.ReadAccount();
+    Fault fault = harm.fault;
     fault.on = Format("/{0}", route.request);
     mStandIn.ForgetRequests();
     mStandIn.Order(fault);
@@ -189,12 +280,23 @@ TEST_P(WebFault, LeavesAWayOn) {
     if (route.taps.empty()) Restart();
     Follow(route.taps);
     mGame.WaitUntil([&](const View&) { return !mStandIn.Requests(fault.on).empty(); });
+    std::vector<SeenRequest> sent;
+    if (harm.killsTheStandIn) {
+        // The stand-in holds the reply of a request that it has committed.
+        mGame.Step(kFadeFrames);
+        sent = mStandIn.Requests("/controller/");
+        mStandIn.Kill();
+        mStandIn.Start();
+        SetUpStandIn();
+    }
     FindTheWayHome();
 
     // Nothing invisible is left in the way, and the next request is heard.
     mStandIn.ClearFaults();
     mGame.Step(kRetryBoxFrames);
     FindTheWayHome();
+    std::ranges::copy(mStandIn.Requests("/controller/"), std::back_inserter(sent));
+    ExpectCarriedOutOnceOrNotAtAll(before, sent, fault.on);
     mGame.Tap("Menu/Achievements");
     mGame.Tap("prAchievement/Window/Close");
     mGame.Tap("Matches/Training");

@@ -117,6 +117,58 @@ TEST_F(ProductTest, ARepeatedReceiptIsAnsweredButGrantedOnce) {
     EXPECT_EQ(mStandIn.ReturnCodeOf(request), 11008);
 }
 
+/// However the reply to a purchase is lost, and whatever becomes of the retry box, the resend is the same purchase.
+TEST_F(ProductTest, APurchaseWhoseReplyIsLostIsChargedOnceWhenItIsSentAgain) {
+    enum class Answer { Ok, LeaveTheScene };
+    const std::pair<Fault, Answer> cases[] = {{{.hold = true}, Answer::Ok},
+                                              {{.cut = true}, Answer::LeaveTheScene},
+                                              {{.garbled = true}, Answer::Ok},
+                                              {{.empty = true}, Answer::Ok},
+                                              {{.delayMs = 12'000}, Answer::LeaveTheScene}};
+    constexpr int kPrice = 50, kGrant = 1000;
+    OpenStore();
+    mStandIn.Arrange(R"({"gem":1000})");
+    for (int bought = 1; auto [fault, answer] : cases) {
+        fault.on = "ShopBuyProductReq";
+        SCOPED_TRACE(ToJson(fault));
+        mStandIn.Order(fault);
+        Shop().BuyProduct(kGpPouch, 1,
+                          [this](int, const sMGRProduct::PocketList& pockets) { mGranted.push_back(pockets.size()); });
+        Time::SetScale(50);
+        ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_07"); }, 11));
+        Time::SetScale(1);
+        // A box that goes with its scene sends again too.
+        answer == Answer::Ok ? PressOk() : Box()->Object()->Destroy();
+        ASSERT_TRUE(Finish(Web()->request_PROFILE()));
+        mStandIn.ClearFaults();
+
+        const Account account = mStandIn.ReadAccount();
+        EXPECT_EQ(std::pair(account.gem, account.gp), std::pair(1000 - kPrice * bought, 1000 + kGrant * bought));
+        EXPECT_EQ(std::pair(Shop().UserGem(), Shop().UserGP()), std::pair(account.gem, account.gp));
+        EXPECT_EQ(mGranted.size(), static_cast<size_t>(bought++));
+    }
+}
+
+TEST_F(ProductTest, APurchaseCommittedBeforeTheStandInWasKilledIsChargedOnceAfterItsRestart) {
+    OpenStore();
+    const std::string vid = OrEmpty(sMGRPlayer::Instance()->VID());
+    mStandIn.Order({.on = "ShopBuyProductReq", .hold = true});
+    Shop().BuyProduct(kGpPouch, 1,
+                      [this](int, const sMGRProduct::PocketList& pockets) { mGranted.push_back(pockets.size()); });
+    ASSERT_TRUE(StepUntil([&] { return mStandIn.ReadAccount(vid).gem == 50; }));
+    mStandIn.Kill();
+    mStandIn.Start();
+    Time::SetScale(50);
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_07"); }, 11));
+    Time::SetScale(1);
+    PressOk();
+    ASSERT_TRUE(Finish(Web()->request_PROFILE()));
+    const Account account = mStandIn.ReadAccount(vid);
+    EXPECT_EQ(std::pair(account.gem, account.gp), std::pair(50, 2000));
+    EXPECT_EQ(std::pair(Shop().UserGem(), Shop().UserGP()), std::pair(50, 2000));
+    EXPECT_EQ(mGranted.size(), 1u);
+}
+
 TEST_F(ProductTest, ACancelledPurchaseSendsNothing) {
     OpenStore();
     Settings::Set("StoreFailure", "UserCancelled");

@@ -6,6 +6,7 @@
 #include "net/records/web_records.h"
 #include "platform/core/date_time.h"
 #include "standin/accounts/holdings.h"
+#include "standin/kept_replies.h"
 #include "standin/refusal.h"
 #include "tests/support/stand_in.h"
 
@@ -251,4 +252,72 @@ TEST_F(WebApi, EachGemPackIsListedOnceWithItsFirstPurchaseUntilThatIsBought) {
     const int before = standIn.ReadAccount().gem;
     EXPECT_EQ(standIn.Ask(first).curr_gem, before + 200);
     EXPECT_THAT(*standIn.Ask(ShopGemListReq()).list, testing::ElementsAre(201, 222, 223));
+}
+
+TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterARestart) {
+    const std::string ann = standIn.LogIn("ann");
+    standIn.Arrange(R"({"gem":100,"gp":0})");
+    int pIndex = 0;
+    const auto exchange = [&](int gems, const std::string& key, const std::string& vid = "") {
+        GemToGpReq request;
+        request.pIndex = ++pIndex;
+        request.vid = vid.empty() ? ann : vid;
+        request.use_gem = gems;
+        request.add_gp = gems;
+        std::vector<std::string> headers;
+        if (!key.empty()) headers.push_back("Idempotency-Key: " + key);
+        return FromJson<AckBase>(standIn.Post("/controller/GemToGpReq", request.Json(), headers).body);
+    };
+    const auto gems = [&] { return standIn.ReadAccount(ann).gem; };
+
+    const AckBase first = exchange(10, "run.1");
+    EXPECT_EQ(FromJson<GemToGpAck>(first.data.value().text).curr_gem, 90);
+    EXPECT_EQ(exchange(10, "run.1").data.value().text, first.data->text) << "a resend under a new pIndex";
+    standIn.Kill();
+    standIn.Start();
+    EXPECT_EQ(exchange(10, "run.1").data.value().text, first.data->text);
+    EXPECT_EQ(gems(), 90);
+
+    EXPECT_EQ(exchange(10, "run.4").retCode, 0) << "another request";
+    EXPECT_EQ(exchange(10, "").retCode, 0);
+    EXPECT_EQ(exchange(10, "").retCode, 0) << "a sender that names no key";
+    EXPECT_EQ(gems(), 60);
+
+    EXPECT_EQ(exchange(20, "run.1").retCode, Code(ReturnCode::BadRequest)) << "another body under a used key";
+    EXPECT_EQ(exchange(1000, "run.8").retCode, Code(ReturnCode::NotEnoughGems));
+    standIn.Arrange(R"({"vid":")" + ann + R"(","gem":5000})");
+    EXPECT_EQ(exchange(1000, "run.8").retCode, Code(ReturnCode::NotEnoughGems)) << "a refusal is repeated";
+    EXPECT_EQ(exchange(1, std::string(KeptReplies::kLongestKey + 1, 'k')).retCode, Code(ReturnCode::BadRequest));
+    EXPECT_EQ(gems(), 5000);
+
+    const std::string bob = standIn.LogIn("bob");
+    standIn.Arrange(R"({"gem":100})");
+    EXPECT_EQ(FromJson<GemToGpAck>(exchange(10, "run.1", bob).data.value().text).curr_gem, 90)
+        << "keys are per account";
+
+    // Only so many are kept, and the oldest is forgotten first.
+    for (int key = 100; key < 100 + KeptReplies::kKeptPerAccount; ++key) exchange(1, "run." + std::to_string(key));
+    EXPECT_EQ(gems(), 5000 - KeptReplies::kKeptPerAccount);
+    EXPECT_EQ(exchange(10, "run.1").retCode, 0);
+    EXPECT_EQ(gems(), 4990 - KeptReplies::kKeptPerAccount);
+}
+
+TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
+    const std::string vid = standIn.LogIn();
+    const auto errorOfASecondBody = [&](const std::string& name) {
+        const std::string path = "/controller/" + name, key = "Idempotency-Key: run." + name;
+        standIn.Post(path, R"({"pIndex":1,"vid":")" + vid + R"(","a":1})", {key});
+        const auto reply =
+            FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":")" + vid + R"(","a":2})", {key}).body);
+        return OrEmpty(reply.errMsg);
+    };
+    for (const char* name : {"ShopBuyProductReq", "DailyMartBuyReq", "GemToGpReq", "BoxOpenReq", "FbRewardReq",
+                             "AchieveRewardReq", "AchieveRewardStepEventReq", "AchieveRewardEventReq", "SfgUpdateReq",
+                             "SfgRewardReq", "MailReadReq", "CardCraftReq", "EventCardCraftReq", "CardActiveReq",
+                             "UpgradeCardReq", "QuestRefreshReq", "BuildDeckReq", "NickChangeReq"}) {
+        EXPECT_EQ(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
+    }
+    for (const char* name : {"ProfileReq", "LobbyInfoReq", "SkinChangeReq", "AchieveTutorCompleteReq"}) {
+        EXPECT_NE(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
+    }
 }

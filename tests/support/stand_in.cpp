@@ -20,9 +20,11 @@ size_t Collect(char* bytes, size_t, size_t length, std::string* body) {
     return length;
 }
 
-StandIn::Reply Exchange(const std::string& url, const std::optional<std::string>& post) {
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
+StandIn::Reply Exchange(const std::string& url, const std::optional<std::string>& post,
+                        const std::vector<std::string>& extraHeaders = {}) {
+    curl_slist* lines = curl_slist_append(nullptr, "Content-Type: application/json");
+    for (const std::string& header : extraHeaders) lines = curl_slist_append(lines, header.c_str());
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(lines, curl_slist_free_all);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     StandIn::Reply reply;
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
@@ -65,6 +67,12 @@ void StandIn::Start() {
 void StandIn::Stop() {
     if (!mProcess) return;
     EXPECT_EQ(mProcess->Wait(SIGTERM), 0) << "the stand-in did not end cleanly";
+    mProcess.reset();
+}
+
+void StandIn::Kill() {
+    if (!mProcess) return;
+    mProcess->Wait(SIGKILL);
     mProcess.reset();
 }
 
@@ -136,8 +144,9 @@ StandIn::Reply StandIn::Get(std::string_view path) {
     return Exchange(mUrl + std::string(path), std::nullopt);
 }
 
-StandIn::Reply StandIn::Post(std::string_view path, std::string_view body) {
-    return Exchange(mUrl + std::string(path), std::string(body));
+StandIn::Reply StandIn::Post(std::string_view path, std::string_view body,
+                             const std::vector<std::string>& extraHeaders) {
+    return Exchange(mUrl + std::string(path), std::string(body), extraHeaders);
 }
 
 std::string StandIn::LogIn(const std::string& user) {

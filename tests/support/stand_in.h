@@ -23,6 +23,8 @@ public:
     const std::string& Url() const { return mUrl; }
     /// Accounts and the clock outlast a stop; faults, switches and arrangements for new accounts do not.
     void Stop();
+    /// As a power cut would: what was committed stays.
+    void Kill();
     /// On the same port again.
     void Start();
 
@@ -65,7 +67,8 @@ public:
         std::string body;
     };
     Reply Get(std::string_view path);
-    Reply Post(std::string_view path, std::string_view body);
+    /// Each extra header is a line such as "Idempotency-Key: run.1".
+    Reply Post(std::string_view path, std::string_view body, const std::vector<std::string>& extraHeaders = {});
 
     /// Plays a client of the web API. A request without a VID gets that of the last `LogIn`.
     template <class Request>

@@ -109,7 +109,9 @@ Routine sMGR_Web::CoRequestUpdate() {
 }
 
 RoutineOf<bool> sMGR_Web::CoSendHead() {
-    const RoutineHandle send = mWebServer->SendWeb(*mRequestBaseList.front().record);
+    QueuedRequest& head = mRequestBaseList.front();
+    const RoutineHandle send = mWebServer->SendWeb(*head.record, head.firstIndex);
+    if (head.firstIndex == 0) head.firstIndex = head.record->pIndex;
     mfTryRequestTime = sfTryRequestTime;
     while (!mRecvSequence && mfTryRequestTime > 0) {
         mfTryRequestTime -= Time::Delta();

@@ -138,6 +138,8 @@ private:
     struct QueuedRequest {
         std::shared_ptr<ReqBase> record;
         WebTicket ticket;
+        /// The `pIndex` of its first send: every resend names it, so that the server carries the request out once.
+        int64_t firstIndex = 0;
     };
 
     WebTicket Enqueue(std::shared_ptr<ReqBase> aRequest);

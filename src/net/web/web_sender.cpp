@@ -42,7 +42,7 @@ void NetWebSCP::Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer
     _errorer = std::move(errorer);
 }
 
-RoutineHandle NetWebSCP::SendWeb(ReqBase& request) {
+RoutineHandle NetWebSCP::SendWeb(ReqBase& request, int64_t firstIndex) {
     if (!_serverAppId || !_majorVersion) {
         Debug::LogNet(
             Format("[ERROR PHP WEB SEND] you did not insert '{0}'...", _serverAppId ? "version" : "server app id"));
@@ -51,15 +51,17 @@ RoutineHandle NetWebSCP::SendWeb(ReqBase& request) {
     request.pIndex = _pIndex++;
     const std::string name(request.Name());
     Debug::LogToFilter("URI: " + name, "Network");
-    return StartRoutine(WaitForRequest(name, request.Json()));
+    const std::string repeatKey = Format("{0}.{1}", _run, firstIndex > 0 ? firstIndex : request.pIndex);
+    return StartRoutine(WaitForRequest(name, request.Json(), repeatKey));
 }
 
-Routine NetWebSCP::WaitForRequest(std::string name, std::string json) {
+Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::string repeatKey) {
     const std::string url = _wUrl + _controller + name;
     Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
     if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
 
-    const HttpRequest request = HttpRequest::Post(url, std::move(json), {{"Content-Type", "application/json"}});
+    const HttpRequest request = HttpRequest::Post(
+        url, std::move(json), {{"Content-Type", "application/json"}, {"Idempotency-Key", std::move(repeatKey)}});
     co_await request;
     const auto ack = ReadEnvelope(request);
     if (!ack) co_return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/records/web_record.h"
+#include "platform/core/random.h"
 #include "platform/scene/component.h"
 
 class HttpRequest;
@@ -17,8 +18,10 @@ public:
     void OnCreate() override { Object()->MakePersistent(); }
 
     void Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer eventer, Errorer errorer);
-    /// Numbers the record anew each time. Stopping the routine drops the reply.
-    RoutineHandle SendWeb(ReqBase& request);
+    /// Numbers the record anew each time. A resend gives the number of its first send, so that its "Idempotency-Key"
+    /// (this run's name and that number) tells the server that it has seen the request. Stopping the routine drops the
+    /// reply.
+    RoutineHandle SendWeb(ReqBase& request, int64_t firstIndex = 0);
 
     void setServerAppId(std::string serverAppId) { _serverAppId = std::move(serverAppId); }
     static std::string getGameKey();
@@ -28,11 +31,13 @@ public:
 private:
     static constexpr const char* _controller = "/controller/";
 
-    Routine WaitForRequest(std::string name, std::string json);
+    Routine WaitForRequest(std::string name, std::string json, std::string repeatKey);
 
     WebText _majorVersion, _serverAppId;
     std::string _wUrl;
     int _pIndex = 1;
+    /// Numbers start again with every run, so the keys name the run too.
+    const std::string _run = NewGuid();
     Eventer _eventer;
     Errorer _errorer;
 };

@@ -1,0 +1,66 @@
+#include "standin/kept_replies.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/json.h"
+#include "platform/core/md5.h"
+#include "standin/database.h"
+#include "standin/refusal.h"
+
+namespace {
+
+/// The sender numbers every send anew, so the number is no part of what was asked.
+std::string WithoutNumber(JsonValue object) {
+    JsonWriter writer;
+    writer.BeginObject();
+    for (JsonValue::Members members(object); members.Next();) {
+        if (members.key != "pIndex") writer(members.key, RawJson{members.value.ToText()});
+    }
+    writer.EndObject();
+    return writer.Text();
+}
+
+constexpr size_t kDigestLength = 32;
+
+}  // namespace
+
+KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
+    mDatabase.Run(
+        "CREATE TABLE IF NOT EXISTS kept_reply (seq INTEGER PRIMARY KEY AUTOINCREMENT, vid TEXT NOT NULL, "
+        "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))");
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS kept_reply_age ON kept_reply (vid, seq)");
+}
+
+std::optional<KeptReplies::Request> KeptReplies::Identify(std::string_view name, std::string_view body,
+                                                          std::string_view key) {
+    if (key.empty()) return std::nullopt;
+    Require(key.size() <= kLongestKey, ReturnCode::BadRequest, "the idempotency key is too long");
+    try {
+        const JsonDocument document(body);
+        if (!document.Root().IsObject()) return std::nullopt;
+        const auto vid = document.Root().Find("vid");
+        if (!vid || !vid->IsString()) return std::nullopt;
+        return Request{.vid = vid->AsString(),
+                       .key = std::string(key),
+                       .digest = Md5Hex(fmt::format("{}\n{}", name, WithoutNumber(document.Root())))};
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
+    const auto row = mDatabase.RunForFirst("SELECT digest || reply FROM kept_reply WHERE vid = ? AND key = ?",
+                                           {request.vid, request.key});
+    if (!row || row->size() < kDigestLength) return std::nullopt;
+    return Kept{row->substr(0, kDigestLength), row->substr(kDigestLength)};
+}
+
+void KeptReplies::Keep(const Request& request, std::string_view reply) {
+    mDatabase.Run("INSERT OR REPLACE INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+                  {request.vid, request.key, request.digest, reply});
+    static const std::string trim = fmt::format(
+        "DELETE FROM kept_reply WHERE vid = ?1 AND seq <= "
+        "(SELECT seq FROM kept_reply WHERE vid = ?1 ORDER BY seq DESC LIMIT 1 OFFSET {})",
+        kKeptPerAccount);
+    mDatabase.Run(trim.c_str(), {request.vid});
+}

@@ -1,0 +1,39 @@
+// The replies to requests that spend or grant, kept so that a resent request is answered again and not carried out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Database;
+
+/// Used inside `Backend::Transact`, so that a reply is kept if and only if what it tells of is kept.
+class KeptReplies {
+public:
+    /// How many replies each account keeps; the oldest go first.
+    static constexpr int kKeptPerAccount = 256;
+    /// A longer key is refused.
+    static constexpr size_t kLongestKey = 128;
+
+    /// One request, as all of its sends share it.
+    struct Request {
+        std::string vid;
+        std::string key;     ///< The sender's "Idempotency-Key".
+        std::string digest;  ///< Of the name and the body without its `pIndex`.
+    };
+    struct Kept {
+        std::string digest;
+        std::string reply;
+    };
+
+    explicit KeptReplies(Database& database);
+
+    /// None without a key or an account, or when the body is no JSON object: such a request is carried out each time.
+    static std::optional<Request> Identify(std::string_view name, std::string_view body, std::string_view key);
+
+    std::optional<Kept> Recall(const Request& request);
+    void Keep(const Request& request, std::string_view reply);
+
+private:
+    Database& mDatabase;
+};
