@@ -1,8 +1,6 @@
 // The card widget and its tooltip, outside a match.
 #include "battleview/cards/card.h"
 
-#include <sstream>
-
 #include "battle/model/actor_status.h"
 #include "battleview/cards/card_tool_tip_ui.h"
 #include "data/static_table.h"
@@ -10,8 +8,6 @@
 #include "frame/constants_battle.h"
 #include "frame/custom_color.h"
 #include "frame/widgets/dynamic_img_num.h"
-#include "platform/core/files.h"
-#include "platform/core/text.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/sprite.h"
@@ -140,24 +136,22 @@ TEST_F(Card, GreyingOneLegendLeavesTheOthers) {
 }
 
 TEST_F(Card, EveryCardsTextFitsAtAReadableSize) {
-    // A hand card is drawn at half size: at 1024 x 768 these are 8 and a half and 7 and a half pixels. The rows are
-    // read from the table itself, so that none is left out.
+    // A hand card is drawn at half size: at 1024 x 768 these are 8 and a half and 7 and a half pixels. In a match a
+    // skill's text also carries its full power.
     constexpr float kSmallestText = 32, kSmallestName = 28;
-    std::vector<int> tids;
-    std::istringstream rows(Files::Read(Format("{0}/cdn/tables/Card.txt", Files::ProgramFolder())).value());
-    for (std::string row; std::getline(rows, row);) {
-        if (const auto tid = ParseInt(row.substr(0, row.find('\t')))) tids.push_back(*tid);
-    }
-    ASSERT_GT(tids.size(), 60);
+    constexpr int kLargePower = 12;
     for (const auto language : {E_LANGUAGE_MODE::eLM_KR, E_LANGUAGE_MODE::eLM_EN}) {
         sMGRGlobalString::ChangeLanguage(language);
-        for (const int tid : tids) {
-            mCard->SetCard_Tool(*FindRow<uCardTemplate>(tid), 1);
+        for (const uCardTemplate& row : StaticTable::Instance()->CheckCreated<uCardTemplate>()) {
+            mCard->SetCard_Tool(row, 1);
             for (const auto& label : mCard->Object()->GetComponentsInChildren<Label>()) {
                 const std::string& part = label->Object()->Name();
                 if (!label->IsActiveAndEnabled() || (part != "Description" && part != "Name")) continue;
                 const float smallest = part == "Description" ? kSmallestText : kSmallestName;
                 EXPECT_GE(label->Layout().UsedFont().size, smallest) << label->Text();
+                EXPECT_FALSE(label->Layout().IsCut()) << label->Text() << " is cut short";
+                if (part != "Description") continue;
+                label->SetText(uCard::GetCardDesc(&row, kLargePower, kLargePower));
                 EXPECT_FALSE(label->Layout().IsCut()) << label->Text() << " is cut short";
             }
         }
