@@ -3,7 +3,9 @@
 #include "battleview/actors/pet_control.h"
 #include "battleview/board/effects/effect_control.h"
 #include "data/static_table.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/sprite.h"
 #include "tests/battleview/board_test.h"
 
 namespace {
@@ -104,6 +106,27 @@ TEST_F(BoardActorsTest, TakenIdsAndMissingRowsBreakNothing) {
     EXPECT_EQ(mWorld->Object()->Find("Minions")->ChildCount(), 0);
     EXPECT_EQ(mWorld->Object()->Find("BoardUI/Numbers")->ChildCount(), 0);
     EXPECT_EQ(LiveEffects(), 0);
+}
+
+TEST_F(BoardActorsTest, ABurstOnAnyCellStandsClearOfTheOpponentsPanel) {
+    // The panel's corner of the screen, as the battle screen lays it out.
+    constexpr float kPanelWidth = 512, kPanelHeight = 224;
+    const auto numbers = mWorld->Object()->Find("BoardUI/Numbers");
+    const auto camera = mWorld->Object()->Find("BoardUI/Camera")->GetComponent<Camera>();
+    const Vector3 corner = numbers->WorldToLocal(camera->ViewportToWorldPoint({1, 1, 0}));
+    const Rect panel{corner.x - kPanelWidth, corner.y - kPanelHeight, kPanelWidth, kPanelHeight};
+    const auto champ = AddChampion(kEnemy, 0);
+    for (int cell = 0; cell < 10; ++cell) {
+        champ->CellPopPush(cell, 0, false);
+        Step();
+        mWorld->CreatePopNumber(champ, 5, true);
+        StepSeconds(0.4);
+        const Rect burst = numbers->GetComponentsInChildren<Sprite>().front()->RectIn(*numbers);
+        const bool meets = burst.x < panel.x + panel.width && panel.x < burst.x + burst.width &&
+                           burst.y < panel.y + panel.height && panel.y < burst.y + burst.height;
+        EXPECT_FALSE(meets) << "cell " << cell;
+        StepSeconds(2);
+    }
 }
 
 TEST_F(BoardActorsTest, AFadingLoopLeavesTheNameToANewerOne) {

@@ -136,12 +136,24 @@ TEST_F(Card, GreyingOneLegendLeavesTheOthers) {
 }
 
 TEST_F(Card, EveryCardsTextFitsAtAReadableSize) {
+    // A hand card is drawn at half size: at 1024 x 768 these are 8 and a half and 7 and a half pixels. In a match a
+    // skill's text also carries its full power.
+    constexpr float kSmallestText = 32, kSmallestName = 28;
+    constexpr int kLargePower = 12;
     for (const auto language : {E_LANGUAGE_MODE::eLM_KR, E_LANGUAGE_MODE::eLM_EN}) {
         sMGRGlobalString::ChangeLanguage(language);
         for (const uCardTemplate& row : StaticTable::Instance()->CheckCreated<uCardTemplate>()) {
             mCard->SetCard_Tool(row, 1);
-            for (const auto& label : mCard->Object()->GetComponentsInChildren<Label>())
-                EXPECT_GE(label->Layout().UsedFont().size, 18) << label->Text();
+            for (const auto& label : mCard->Object()->GetComponentsInChildren<Label>()) {
+                const std::string& part = label->Object()->Name();
+                if (!label->IsActiveAndEnabled() || (part != "Description" && part != "Name")) continue;
+                const float smallest = part == "Description" ? kSmallestText : kSmallestName;
+                EXPECT_GE(label->Layout().UsedFont().size, smallest) << label->Text();
+                EXPECT_FALSE(label->Layout().IsCut()) << label->Text() << " is cut short";
+                if (part != "Description") continue;
+                label->SetText(uCard::GetCardDesc(&row, kLargePower, kLargePower));
+                EXPECT_FALSE(label->Layout().IsCut()) << label->Text() << " is cut short";
+            }
         }
     }
 

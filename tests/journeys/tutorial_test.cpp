@@ -90,7 +90,7 @@ TEST_F(TutorialJourney, ANewPlayerIsGuidedToAVictoryAndIntoTheLobby) {
     Read("Your Recruit fell");
 
     Read("Count the cells");
-    Follow("gauge is on High", "Dice/Roll");
+    Follow("stopped it on High", "Dice/Roll");
     Read("as many cards");
     PlayCard("Start with Deep Breath", "Mighty Blow");
     PlayCard("Deep Breath comes first", "Deep Breath");

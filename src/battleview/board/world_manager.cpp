@@ -153,6 +153,10 @@ Vector3 sMGRWorld::WorldToUIPos(Vector3 aPos) const {
     return _UICamera->ScreenToWorldPoint({screen.x, screen.y, 0});
 }
 
+Vector3 sMGRWorld::UITopRightIn(const SceneObject& aSpace) const {
+    return aSpace.WorldToLocal(_UICamera->ViewportToWorldPoint({1, 1, 0}));
+}
+
 MaterialPtr sMGRWorld::GetMaterial(E_MATERIAL_TYPE aeMaterialType) const {
     switch (aeMaterialType) {
         case E_MATERIAL_TYPE::eMT_HIT: return _MatHit;

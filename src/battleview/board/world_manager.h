@@ -72,6 +72,8 @@ public:
     Vector3 WorldToScreenPos(Vector3 aPos) const { return mStageScene ? mStageScene->WorldToScreenPos(aPos) : kZero; }
     /// The world position of the spot in the interface that lies over a point of the board.
     Vector3 WorldToUIPos(Vector3 aPos) const;
+    /// The top right corner of the board's interface, in the space of one of its objects.
+    Vector3 UITopRightIn(const SceneObject& aSpace) const;
 
     // Actors (world_actors.cpp). A negative cell, or an id that is taken, creates nothing. An actor whose row or model
     // is missing is made without a model.

@@ -27,6 +27,11 @@ void uPopNumber::Initialize(const Ref<uActorControl>& aActorControl, int aiNumbe
     world->AddPopNumber(this);
     SetParent(aTransParent);
     Object()->SetPosition(world->WorldToUIPos(aActorControl ? CentreOf(*aActorControl) : kZero));
+    // The opponent's panel covers the top right corner of the screen, over the board.
+    Vector3 place = Object()->LocalPosition();
+    const Vector3 corner = world->UITopRightIn(*aTransParent);
+    if (place.x > corner.x - _vCornerClearance.x) place.y = std::min(place.y, corner.y - _vCornerClearance.y);
+    Object()->SetLocalPosition(place);
     _SpriteNumber->SetNumber(aiNumber);
     StartRoutine(CoFadeOut(abIsPowerDamage ? _CurvePowerScale : _CurveNumberScale, _DEFINE::sfPopNumberActiveTime));
 }

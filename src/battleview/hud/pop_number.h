@@ -23,6 +23,9 @@ private:
     Ref<uSpriteNumber> _SpriteNumber;
     Curve _CurveNumberScale, _CurvePowerScale;
     float _fCurveTime = 0.5f;
+    /// From the top right corner of the screen: how far to the left a burst may be beside the panel there, and how
+    /// far down it has to be otherwise. Zero keeps it where its actor is.
+    Vector2 _vCornerClearance{0};
 
-    FIELDS(_SpritePop, _SpriteNumber, _CurveNumberScale, _CurvePowerScale, _fCurveTime);
+    FIELDS(_SpritePop, _SpriteNumber, _CurveNumberScale, _CurvePowerScale, _fCurveTime, _vCornerClearance);
 };
