@@ -5,6 +5,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       tables(cdn.TableFolder()),
       database(dataFolder / "standin.db"),
       accounts(database),
+      sessions(database),
       clock(database),
       dice(seed) {}
 

@@ -13,6 +13,7 @@
 #include "standin/cdn_tree.h"
 #include "standin/database.h"
 #include "standin/dice.h"
+#include "standin/guard/sessions.h"
 #include "standin/match_desk.h"
 #include "standin/server_clock.h"
 #include "standin/tables.h"
@@ -35,6 +36,7 @@ public:
     // Only inside a transaction.
     Database database;
     AccountStore accounts;
+    Sessions sessions;
     ServerClock clock;
     Dice dice;
     MatchDesk matches;

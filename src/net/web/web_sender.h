@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 
 class HttpRequest;
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// A send that brings no readable reply is only logged: no callback follows.
 class NetWebSCP : public Component {
@@ -29,8 +30,11 @@ private:
     static constexpr const char* _controller = "/controller/";
 
     Routine WaitForRequest(std::string name, std::string json);
+    HttpHeaders RequestHeaders() const;
 
     WebText _majorVersion, _serverAppId;
+    /// Named by the reply to the latest login, and shown with every later request; a secret, so never logged.
+    std::string _session;
     std::string _wUrl;
     int _pIndex = 1;
     Eventer _eventer;
