@@ -12,6 +12,7 @@
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
 #include "standin/guard/secrets.h"
+#include "standin/refusal.h"
 #include "standin/server_clock.h"
 
 namespace {
@@ -195,7 +196,7 @@ std::string StandIn::LogIn(const std::string& user) {
     return mVid = Ask(request).vid.value();
 }
 
-AckBase StandIn::Send(const ReqBase& request) {
+AckBase StandIn::Send(const ReqBase& request, bool isRetry) {
     const auto* player = dynamic_cast<const PlayerReq*>(&request);
     Headers headers = {"Content-Type: application/json"};
     if (player) headers.push_back("Authorization: Bearer " + Session(OrEmpty(player->vid)));
@@ -203,6 +204,11 @@ AckBase StandIn::Send(const ReqBase& request) {
     auto ack = FromJson<AckBase>(reply.body);
     if (auto session = reply.Header(kSessionHeader); session && ack.retCode == 0 && ack.data) {
         mSessionByVid[OrEmpty(FromJson<LoginAck>(ack.data->text).vid)] = std::move(*session);
+    }
+    // The player's own logins since may have ended the session of this client.
+    if (player && !isRetry && ack.retCode == static_cast<int>(ReturnCode::NotLoggedIn)) {
+        mSessionByVid.erase(OrEmpty(player->vid));
+        return Send(request, true);
     }
     return ack;
 }

@@ -103,7 +103,7 @@ private:
         if constexpr (std::is_base_of_v<PlayerReq, Request>) request.vid = request.vid.value_or(mVid);
         return request;
     }
-    AckBase Send(const ReqBase& request);
+    AckBase Send(const ReqBase& request, bool isRetry = false);
     static std::string DataOf(const AckBase& reply);
 
     TempFolder mFolder;
