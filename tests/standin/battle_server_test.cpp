@@ -307,7 +307,7 @@ TEST_F(BattleServer, ALinkThatSendsAndNeverReadsIsDroppedWhileOthersPlayOn) {
     // Each is refused with an error and the hand's state, which this player never reads.
     std::string burst;
     for (int request = 0; request < 1000; ++request) burst += EncodeFrame(pack_LNP_END_OF_TURN());
-    constexpr size_t kFar = 256 << 20;
+    constexpr size_t kFar = 32 << 20;
     size_t sent = 0;
     try {
         for (; sent < kFar; sent += burst.size()) flooder.SendBytes(burst);
