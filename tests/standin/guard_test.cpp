@@ -166,11 +166,14 @@ TEST_F(Guard, TheAdminEndpointAnswersOnlyTheKeyOfThisStart) {
 }
 
 TEST_F(Guard, AHugeBodyIsRefusedBeforeItIsSent) {
-    RawLink huge(standIn);
-    huge.Send(
-        "POST /controller/LoginReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
-        "Content-Length: 1073741824\r\n\r\n{");
-    EXPECT_THAT(huge.Read(), StartsWith("HTTP/1.1 413"));
+    for (const char* length : {"1073741824", "262145"}) {
+        RawLink huge(standIn);
+        huge.Send(
+            Format("POST /controller/LoginReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                   "Content-Length: {0}\r\n\r\n",
+                   length));
+        EXPECT_THAT(huge.Read(), StartsWith("HTTP/1.1 413")) << length;
+    }
     RawLink endless(standIn);
     endless.Send(
         "POST /controller/LoginReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
