@@ -6,6 +6,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       database(dataFolder / "standin.db"),
       accounts(database),
       replies(database),
+      sessions(database),
       clock(database),
       dice(seed) {}
 

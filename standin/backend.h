@@ -13,6 +13,7 @@
 #include "standin/cdn_tree.h"
 #include "standin/database.h"
 #include "standin/dice.h"
+#include "standin/guard/sessions.h"
 #include "standin/kept_replies.h"
 #include "standin/match_desk.h"
 #include "standin/server_clock.h"
@@ -37,6 +38,7 @@ public:
     Database database;
     AccountStore accounts;
     KeptReplies replies;
+    Sessions sessions;
     ServerClock clock;
     Dice dice;
     MatchDesk matches;

@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
+#include "standin/guard/secrets.h"
 #include "standin/server.h"
 
 namespace {
@@ -36,9 +37,11 @@ void ServeUntilStopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    Backend backend(fs::absolute(options.dataFolder), options.cdnFolder, options.seed);
+    const fs::path dataFolder = fs::absolute(options.dataFolder);
+    Backend backend(dataFolder, options.cdnFolder, options.seed);
     const BattleServer battleServer(backend);
-    const StandInServer server(backend, options.port);
+    // Afresh at every start, and only for those who may read the data folder's accounts anyway.
+    const StandInServer server(backend, options.port, WriteKeyFile(dataFolder / kAdminKeyFile));
     fmt::print("listening {}\n", server.Address());
     std::fflush(stdout);
 

@@ -3,25 +3,38 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "net/records/session_header.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "standin/admin/admin.h"
 #include "standin/backend.h"
 #include "standin/cdn.h"
+#include "standin/guard/request_gate.h"
+#include "standin/guard/secrets.h"
+#include "standin/refusal.h"
 #include "standin/web/web_api.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kController = "/controller/";
 constexpr size_t kWorkerCount = 16;
-constexpr size_t kLargestRequest = 1 << 20;
+constexpr RequestGate::Limits kLimits = {
+    .headBytes = 16 * 1024, .bodyBytes = 256 * 1024, .deadline = 5s, .waiting = 128};
+constexpr int kBacklog = 128;
+constexpr int kWriteTimeoutMs = 5000;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
+constexpr int kUnsupportedType = 415;
 constexpr std::string_view kSupportPortal = "/portals/";
 constexpr int kSlowPiecesPerSecond = 20;
 
@@ -49,51 +62,152 @@ bool HasPortalKeys(const httplib::Request& request) {
            request.get_header_value("secret_key") == keys.SupportSecretKey;
 }
 
-/// Unlike the library's default, this lets no second stand-in share the port.
-void AllowRestart(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+/// What follows "Bearer " in the "Authorization" header; empty without one.
+std::string BearerOf(const httplib::Request& request) {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string value = request.get_header_value("Authorization");
+    return value.starts_with(kScheme) ? value.substr(kScheme.size()) : "";
 }
+
+/// A web page can post some other types to a loopback port unasked, but not this one.
+bool IsJson(const httplib::Request& request) {
+    const std::string value = request.get_header_value("Content-Type");
+    std::string_view type = std::string_view(value).substr(0, value.find(';'));
+    while (type.ends_with(' ')) type.remove_suffix(1);
+    return std::ranges::equal(type, std::string_view("application/json"),
+                              [](char a, char b) { return std::tolower(a) == b; });
+}
+
+/// Only on loopback; unlike the library's default, this lets no second stand-in share the port.
+int Listen(int port, int& bound) {
+    // Not blocking, as a caller may leave between the call to poll and the accept.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    socklen_t size = sizeof address;
+    auto* plain = reinterpret_cast<sockaddr*>(&address);
+    if (listener < 0 || bind(listener, plain, size) != 0 || listen(listener, kBacklog) != 0 ||
+        getsockname(listener, plain, &size) != 0) {
+        if (listener >= 0) close(listener);
+        throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    }
+    bound = ntohs(address.sin_port);
+    return listener;
+}
+
+/// A request that the gate has read whole, and the connection that its reply goes back on.
+class ReadRequest final : public httplib::Stream {
+public:
+    ReadRequest(int socket, std::string request) : mSocket(socket), mRequest(std::move(request)) {}
+
+    bool is_readable() const override { return mRead < mRequest.size(); }
+    bool is_writable() const override {
+        pollfd watched{mSocket, POLLOUT, 0};
+        return poll(&watched, 1, kWriteTimeoutMs) > 0 && (watched.revents & POLLOUT) != 0;
+    }
+    ssize_t read(char* bytes, size_t size) override {
+        size = std::min(size, mRequest.size() - mRead);
+        std::copy_n(mRequest.data() + mRead, size, bytes);
+        mRead += size;
+        return static_cast<ssize_t>(size);
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        for (size_t sent = 0; sent < size;) {
+            if (!is_writable()) return -1;
+            const ssize_t now = send(mSocket, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (now < 0 && errno != EAGAIN && errno != EINTR) return -1;
+            sent += std::max<ssize_t>(now, 0);
+        }
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
+    socket_t socket() const override { return mSocket; }
+
+private:
+    void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(mSocket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+        ip = inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+        port = ntohs(address.sin_port);
+    }
+
+    int mSocket;
+    std::string mRequest;
+    size_t mRead = 0;
+};
 
 }  // namespace
 
-StandInServer::StandInServer(Backend& backend, int port)
-    : mBackend(backend), mHttp(std::make_unique<httplib::Server>()) {
-    mHttp->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
-    mHttp->set_socket_options(AllowRestart).set_tcp_nodelay(true).set_payload_max_length(kLargestRequest);
-    // An idle connection would hold a worker, and delay the end.
-    mHttp->set_keep_alive_max_count(1).set_keep_alive_timeout(1);
+/// The library's parsing, routing and replies, for requests that the gate has read whole.
+class Router : public httplib::Server {
+public:
+    /// The library takes a server without a listening socket for one that stops, and cuts its replies short.
+    void SetRunning(int listener) { svr_sock_ = listener; }
+
+    void Serve(int socket, std::string request) {
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        ReadRequest stream(socket, std::move(request));
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+    }
+};
+
+StandInServer::StandInServer(Backend& backend, int port, std::string adminKey)
+    : mBackend(backend), mAdminKey(std::move(adminKey)), mHttp(std::make_unique<Router>()) {
+    mHttp->set_payload_max_length(kLimits.bodyBytes);
     mHttp->Post("/admin/(.*)", std::bind_front(&StandInServer::ServeAdmin, this));
     mHttp->Post(".*", std::bind_front(&StandInServer::ServeGame, this));
     mHttp->Get(".*", std::bind_front(&StandInServer::ServeGame, this));
 
-    const int bound = port == 0 ? mHttp->bind_to_any_port(kLoopback) : mHttp->bind_to_port(kLoopback, port) ? port : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
-    mAddress = fmt::format("http://{}:{}", kLoopback, bound);
-
-    mListener = std::thread([this] { mHttp->listen_after_bind(); });
-    while (!mHttp->is_running()) std::this_thread::sleep_for(1ms);  // An earlier stop would be missed.
+    int bound = 0;
+    const int listener = Listen(port, bound);
+    mAddress = fmt::format("http://127.0.0.1:{}", bound);
+    mHttp->SetRunning(listener);
+    mWorkers = std::make_unique<httplib::ThreadPool>(kWorkerCount);
+    // Each connection carries one request, so that an idle one holds nothing and delays no end.
+    mGate = std::make_unique<RequestGate>(listener, kLimits, [this](int socket, std::string request) {
+        mWorkers->enqueue(
+            [this, socket, request = std::move(request)]() mutable { mHttp->Serve(socket, std::move(request)); });
+    });
 }
 
 StandInServer::~StandInServer() {
     mBackend.traffic.Close();
-    mHttp->stop();
-    mListener.join();
+    mGate.reset();
+    mWorkers->shutdown();
+    mHttp->SetRunning(INVALID_SOCKET);
 }
 
 void StandInServer::ServeGame(const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST" && request.path.starts_with(kController) && !IsJson(request)) {
+        response.status = kUnsupportedType;
+        const auto refusal = ErrorReply(static_cast<int>(ReturnCode::BadRequest), "the content type must be JSON");
+        return response.set_content(refusal, "application/json");
+    }
     const Traffic::Mishap mishap = mBackend.traffic.Admit({request.method, request.target, request.body});
     Reply reply = Answer(request, mishap.fault);
     response.status = reply.status;
+    if (!reply.session.empty()) response.set_header(kSessionHeader, reply.session);
     Deliver(std::move(reply.body), ContentTypeOf(request.path), mishap, response);
 }
 
 void StandInServer::ServeAdmin(const httplib::Request& request, httplib::Response& response) {
+    if (!SameSecret(BearerOf(request), mAdminKey)) {
+        response.status = kForbidden;
+        return response.set_content("the admin key is missing or wrong", "text/plain");
+    }
     try {
-        // A web page can post other types to a loopback port unasked.
-        if (request.get_header_value("Content-Type") != "application/json") {
-            throw std::runtime_error("the content type must be application/json");
-        }
+        if (!IsJson(request)) throw std::runtime_error("the content type must be application/json");
         response.set_content(RunAdminCommand(mBackend, request.matches[1], request.body), "application/json");
     } catch (const std::exception& error) {
         response.status = kBadRequest;
@@ -110,8 +224,12 @@ StandInServer::Reply StandInServer::Answer(const httplib::Request& request, cons
     std::optional<std::string> body;
     if (request.method == "POST") {
         if (request.path.starts_with(kController)) {
-            body = AnswerWebRequest(mBackend, request.path.substr(kController.size()), request.body,
-                                    request.get_header_value("Idempotency-Key"));
+            WebCall call{.name = request.path.substr(kController.size()),
+                         .body = request.body,
+                         .session = BearerOf(request),
+                         .repeatKey = request.get_header_value("Idempotency-Key")};
+            std::string answer = AnswerWebRequest(mBackend, call);
+            return {kOk, std::move(answer), std::move(call.openedSession)};
         }
     } else if (request.path.starts_with(kSupportPortal)) {
         const bool hasKeys = HasPortalKeys(request);

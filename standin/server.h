@@ -3,23 +3,24 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "standin/admin/traffic.h"
 
 namespace httplib {
-class Server;
+class TaskQueue;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 class Backend;
+class RequestGate;
+class Router;
 
 /// Serves from its construction to its destruction.
 class StandInServer {
 public:
-    /// Port 0 picks a free one. Throws when the port cannot be had.
-    StandInServer(Backend& backend, int port);
+    /// Port 0 picks a free one. Throws when the port cannot be had. `/admin` answers only a caller that shows the key.
+    StandInServer(Backend& backend, int port, std::string adminKey);
     ~StandInServer();
 
     /// The game's content host, such as "http://127.0.0.1:51980".
@@ -29,6 +30,7 @@ private:
     struct Reply {
         int status = 200;
         std::string body;
+        std::string session = {};  ///< Opened by a login.
     };
 
     void ServeGame(const httplib::Request& request, httplib::Response& response);
@@ -37,7 +39,9 @@ private:
     void Deliver(std::string body, const std::string& type, const Traffic::Mishap& mishap, httplib::Response& response);
 
     Backend& mBackend;
-    std::unique_ptr<httplib::Server> mHttp;
+    const std::string mAdminKey;
+    std::unique_ptr<Router> mHttp;
+    std::unique_ptr<httplib::TaskQueue> mWorkers;
+    std::unique_ptr<RequestGate> mGate;
     std::string mAddress;
-    std::thread mListener;
 };

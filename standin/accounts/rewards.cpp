@@ -1,5 +1,7 @@
 #include "standin/accounts/rewards.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "data/tables/tables.h"
@@ -30,6 +32,15 @@ const std::map<int, std::string_view> kWordByPocketContent = {
     {301, Word::e_CHAMP},       {401, Word::e_CHMAP_SKIN}, {402, Word::e_DICE_SKIN},    {403, Word::e_CARD_BACK},
 };
 
+/// Adds as much as fits, so that a huge reward fills a balance or a count and never wraps it to a negative. Returns
+/// what was added.
+int Raise(int& total, int amount) {
+    const int before = total;
+    total = static_cast<int>(
+        std::clamp<int64_t>(int64_t{total} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return total - before;
+}
+
 int DrawGrade(Dice& dice) {
     int grade = 1;
     for (int roll = dice.Below(100); (roll -= kGradePercentages[grade - 1]) >= 0;) ++grade;
@@ -39,17 +50,17 @@ int DrawGrade(Dice& dice) {
 }  // namespace
 
 Rewards& Rewards::Gp(int amount) {
-    Note(Kind::e_GP, 0, amount, mAccount.gp += amount);
+    Note(Kind::e_GP, 0, Raise(mAccount.gp, amount), mAccount.gp);
     return *this;
 }
 
 Rewards& Rewards::Gems(int amount) {
-    Note(Kind::e_GEM, 0, amount, mAccount.gem += amount);
+    Note(Kind::e_GEM, 0, Raise(mAccount.gem, amount), mAccount.gem);
     return *this;
 }
 
 Rewards& Rewards::LegendPoints(int amount) {
-    Note(Kind::e_LEGEND_POINT, 0, amount, mAccount.lp += amount);
+    Note(Kind::e_LEGEND_POINT, 0, Raise(mAccount.lp, amount), mAccount.lp);
     return *this;
 }
 
@@ -57,7 +68,7 @@ Rewards& Rewards::Card(int tid, int count) {
     Require(mBackend.tables.Find<uCardTemplate>(tid), ReturnCode::ServerFault, "a reward names no card");
     OwnedCard* card = FindCard(mAccount, tid);
     if (!card) card = &mAccount.cards.emplace_back(OwnedCard{.id = tid, .level = 1});
-    Note(Kind::e_CARD, tid, count, card->count += count);
+    Note(Kind::e_CARD, tid, Raise(card->count, count), card->count);
     return *this;
 }
 
@@ -137,13 +148,13 @@ void Rewards::Note(int type, int tid, int count, int total) {
     auto item =
         std::ranges::find_if(mGranted, [&](auto& old) { return old.added_type == type && old.added_tid == tid; });
     if (item == mGranted.end()) item = mGranted.insert(item, {.added_type = type, .added_tid = tid});
-    item->added_count += count;
+    Raise(item->added_count, count);
     item->total_count = total;
 }
 
 int GrantExperience(Account& account, Backend& backend, int amount) {
     const int levelBefore = Level(account, backend.tables);
-    account.exp += amount;
+    Raise(account.exp, amount);
     const int level = Level(account, backend.tables);
 
     for (const uChampTemplate& champion : backend.tables.All<uChampTemplate>()) {
@@ -154,6 +165,5 @@ int GrantExperience(Account& account, Backend& backend, int amount) {
     }
 
     const int gems = (level - levelBefore) * kGemsPerLevel;
-    account.gem += gems;
-    return gems;
+    return Raise(account.gem, gems);
 }

@@ -57,6 +57,14 @@ std::string ClearFaults(const std::string&, Backend& backend) {
     return kDone;
 }
 
+std::string OpenSession(const std::string& order, Backend& backend) {
+    auto opened = FromJson<SessionOrder>(order);
+    if (opened.vid.empty()) opened.vid = backend.lastLoginVid;
+    if (!backend.accounts.Find(opened.vid)) throw std::runtime_error("no account " + opened.vid);
+    opened.session = backend.sessions.Open(opened.vid);
+    return ToJson(opened);
+}
+
 std::string ListRequests(const std::string&, Backend& backend) {
     return ToJson(backend.traffic.Seen());
 }
@@ -67,10 +75,15 @@ std::string ForgetRequests(const std::string&, Backend& backend) {
 }
 
 const AdminRoute kRoutes[] = {
-    {"account", ArrangeAccount}, {"new-accounts", ArrangeNewAccounts},
-    {"clock", MoveClock},        {"switches", SetSwitches},
-    {"fault", OrderFault},       {"clear-faults", ClearFaults},
-    {"requests", ListRequests},  {"forget-requests", ForgetRequests},
+    {"account", ArrangeAccount},
+    {"new-accounts", ArrangeNewAccounts},
+    {"clock", MoveClock},
+    {"switches", SetSwitches},
+    {"fault", OrderFault},
+    {"clear-faults", ClearFaults},
+    {"session", OpenSession},
+    {"requests", ListRequests},
+    {"forget-requests", ForgetRequests},
 };
 
 }  // namespace

@@ -51,6 +51,14 @@ struct ClockOrder {
     FIELDS(now, advance);
 };
 
+/// A session for a player, so that a test can act as another device of theirs.
+struct SessionOrder {
+    std::string vid = {};  ///< Empty for the last to log in.
+    std::string session = {};
+
+    FIELDS(vid, session);
+};
+
 struct SeenRequest {
     std::string method;
     std::string target;  ///< Path and query.

@@ -3,6 +3,11 @@
 namespace {
 
 constexpr size_t kMostRequestsKept = 2000;
+constexpr size_t kMostBytesKept = 4 << 20;
+
+size_t SizeOf(const SeenRequest& request) {
+    return request.method.size() + request.target.size() + request.body.size();
+}
 
 bool Concerns(const Fault& fault, const SeenRequest& request) {
     return fault.times != 0 && request.target.find(fault.on) != std::string::npos &&
@@ -31,8 +36,12 @@ void Traffic::Close() {
 
 Traffic::Mishap Traffic::Admit(SeenRequest request) {
     const std::scoped_lock lock(mMutex);
-    if (mSeen.size() == kMostRequestsKept) mSeen.pop_front();
+    mSeenBytes += SizeOf(request);
     mSeen.push_back(std::move(request));
+    while (mSeen.size() > kMostRequestsKept || (mSeenBytes > kMostBytesKept && mSeen.size() > 1)) {
+        mSeenBytes -= SizeOf(mSeen.front());
+        mSeen.pop_front();
+    }
 
     for (Fault& fault : mFaults) {
         if (!Concerns(fault, mSeen.back())) continue;
@@ -59,4 +68,10 @@ SeenRequests Traffic::Seen() {
 void Traffic::ForgetSeen() {
     const std::scoped_lock lock(mMutex);
     mSeen.clear();
+    mSeenBytes = 0;
+}
+
+size_t Traffic::SeenBytes() {
+    const std::scoped_lock lock(mMutex);
+    return mSeenBytes;
 }

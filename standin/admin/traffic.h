@@ -28,8 +28,11 @@ public:
     /// Sleeps, but not beyond the clearing of the mishap's fault.
     void Stall(const Mishap& mishap, std::chrono::milliseconds duration);
 
+    /// The newest requests, as many as fit in a bounded number of bytes.
     SeenRequests Seen();
     void ForgetSeen();
+    /// What the requests that are kept take up.
+    size_t SeenBytes();
 
 private:
     std::mutex mMutex;
@@ -38,4 +41,5 @@ private:
     int mRound = 0;
     bool mClosed = false;
     std::deque<SeenRequest> mSeen;
+    size_t mSeenBytes = 0;
 };

@@ -19,6 +19,8 @@ using asio::ip::tcp;
 constexpr std::chrono::milliseconds kTick(20);
 /// No request comes near this size.
 constexpr size_t kLargestRequest = 64 * 1024;
+/// Far more than a match sends to a player who reads: a whole match is some kilobytes.
+constexpr size_t kMostUnsentBytes = 1 << 20;
 
 /// A fault in one step must not stop the server.
 void RunInHall(Backend& backend, const std::function<void(BattleHall&)>& work) {
@@ -65,9 +67,24 @@ private:
 
     void Write(std::string frame, Instant notBefore) override {
         asio::post(mSocket.get_executor(), [self = shared_from_this(), frame = std::move(frame), notBefore] {
+            if (!self->mSocket.is_open()) return;
+            self->mUnsent += frame.size();
             self->mHeld.push_back({std::move(frame), notBefore});
+            // A peer that sends and never reads would have the server keep all its answers.
+            if (self->mUnsent > kMostUnsentBytes) return self->Cut();
             self->WriteOn();
         });
+    }
+
+    /// Drops the link at once, with what it has not sent. Reading then ends, which leaves the match.
+    void Cut() {
+        EngineLog::Warning("battle server: a link that does not read is dropped");
+        mClosing = true;
+        mHeld.clear();
+        mQueued.clear();
+        mUnsent = 0;
+        asio::error_code ignored;
+        mSocket.close(ignored);
     }
 
     void WriteOn() {
@@ -90,6 +107,7 @@ private:
         }
         mWriting = std::exchange(mQueued, {});
         asio::async_write(mSocket, asio::buffer(mWriting), [self = shared_from_this()](asio::error_code error, size_t) {
+            self->mUnsent -= std::min(self->mUnsent, self->mWriting.size());
             self->mWriting.clear();
             if (error) self->mClosing = true;
             self->WriteOn();
@@ -109,6 +127,7 @@ private:
     std::string mWriting;
     std::string mQueued;
     std::deque<HeldFrame> mHeld;
+    size_t mUnsent = 0;  ///< Held, queued and being written.
     bool mWaitingForHeld = false;
     bool mClosing = false;
 };

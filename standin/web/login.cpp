@@ -30,9 +30,10 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend) {
     return account;
 }
 
-LoginAck Login(const LoginReq& request, Backend& backend) {
+LoginAck Login(const LoginReq& request, WebCall& call, Backend& backend) {
     const Account& account = FindOrOpenAccount(request, backend);
     backend.lastLoginVid = account.vid;
+    call.openedSession = backend.sessions.Open(account.vid);
 
     LoginAck ack;
     ack.vid = account.vid;

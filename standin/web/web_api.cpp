@@ -44,23 +44,30 @@ void WebRoute::Add(std::string_view name, Effect effect, Handler handler) {
     }
 }
 
-Account& WebRoute::Sender(const PlayerReq& request, Backend& backend) {
+Account& WebRoute::Sender(const PlayerReq& request, const WebCall& call, Backend& backend) {
     Account* account = backend.accounts.Find(OrEmpty(request.vid));
     Require(account, ReturnCode::NotLoggedIn, "no such account");
+    // The VIDs are counted up, so the record's alone would let anybody act for anybody.
+    Require(backend.sessions.Holder(call.session) == account->vid, ReturnCode::NotLoggedIn,
+            "no session of this account");
     Require(backend.clock.SecondsUntil(account->blockedUntil) == 0, ReturnCode::NotLoggedIn, "the account is blocked");
     StartDayIfNew(*account, backend);
     return *account;
 }
 
-std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body,
-                             std::string_view repeatKey) {
+std::string AnswerWebRequest(Backend& backend, WebCall& call) {
+    const std::string& name = call.name;
     std::optional<KeptReplies::Request> once;
     try {
         const auto route = Routes().find(name);
         Require(route != Routes().end(), ReturnCode::BadRequest, "unknown request");
-        if (route->second.effect == WebRoute::Effect::Spends) once = KeptReplies::Identify(name, body, repeatKey);
+        if (route->second.effect == WebRoute::Effect::Spends) {
+            once = KeptReplies::Identify(name, call.body, call.repeatKey);
+        }
         std::string reply;
         backend.Transact([&] {
+            // Only the account's own session may hear a kept reply or leave one; anybody else is refused below.
+            if (once && backend.sessions.Holder(call.session) != once->vid) once.reset();
             if (const auto kept = once ? backend.replies.Recall(*once) : std::nullopt) {
                 if (kept->digest != once->digest) {
                     once.reset();
@@ -70,16 +77,18 @@ std::string AnswerWebRequest(Backend& backend, const std::string& name, const st
                 reply = kept->reply;
                 return;
             }
-            reply = Success(route->second.handler(body, backend));
+            reply = Success(route->second.handler(call, backend));
             if (once) backend.replies.Keep(*once, reply);
         });
         return reply;
     } catch (const Refusal& refusal) {
+        call.openedSession.clear();
         EngineLog::Warning(fmt::format("{} refused: {}", name, refusal.what()));
         std::string reply = ErrorReply(static_cast<int>(refusal.code), refusal.what());
         if (once) KeepRefusal(backend, *once, reply);
         return reply;
     } catch (const std::exception& error) {
+        call.openedSession.clear();
         EngineLog::Error(fmt::format("{} failed: {}", name, error.what()));
         return ErrorReply(static_cast<int>(ReturnCode::ServerFault), error.what());
     }

@@ -12,11 +12,21 @@
 struct Account;
 class Backend;
 
+/// One request as it reached the web API.
+struct WebCall {
+    std::string name;
+    std::string body;
+    /// The session that the caller shows; empty without one.
+    std::string session;
+    /// The sender's "Idempotency-Key", which all the sends of one request share; empty without one.
+    std::string repeatKey = {};
+    /// The one that a login opened, which goes back in a header of the reply.
+    std::string openedSession = {};
+};
+
 /// The whole reply text to one request, carried out as one transaction. A request that spends or grants and comes
-/// again under the same key (the sender's "Idempotency-Key") gets the reply of its first coming, and is not carried out
-/// again.
-std::string AnswerWebRequest(Backend& backend, const std::string& name, const std::string& body,
-                             std::string_view repeatKey = {});
+/// again under the same key gets the reply of its first coming, and is not carried out again.
+std::string AnswerWebRequest(Backend& backend, WebCall& call);
 std::string ErrorReply(int retCode, std::string_view message);
 
 /// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {Profile, {ChangeNick, kSpends}};`
@@ -28,23 +38,31 @@ public:
         Spends,  ///< Spends or grants: a repeat gets the reply that was kept, refusals too.
     };
 
-    /// For a request that carries a VID. The account is saved afterwards.
+    /// For a request that carries a VID, from the session of that account. The account is saved afterwards.
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&), Effect effect = Effect::Reads) {
-        Add(Request::kName, effect, [answer](const std::string& body, Backend& backend) {
-            const auto request = Read<Request>(body);
-            return ToJson(answer(request, Sender(request, backend), backend));
+        Add(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
+            const auto request = Read<Request>(call.body);
+            return ToJson(answer(request, Sender(request, call, backend), backend));
         });
     }
 
+    /// For a request that anybody may send, before a login too.
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, Backend&)) {
-        Add(Request::kName, Effect::Reads, [answer](const std::string& body, Backend& backend) {
-            return ToJson(answer(Read<Request>(body), backend));
+        Add(Request::kName, Effect::Reads,
+            [answer](WebCall& call, Backend& backend) { return ToJson(answer(Read<Request>(call.body), backend)); });
+    }
+
+    /// For the login, which opens a session.
+    template <class Request>
+    WebRoute(typename Request::Ack (*answer)(const Request&, WebCall&, Backend&)) {
+        Add(Request::kName, Effect::Reads, [answer](WebCall& call, Backend& backend) {
+            return ToJson(answer(Read<Request>(call.body), call, backend));
         });
     }
 
-    using Handler = std::function<std::string(const std::string& body, Backend&)>;
+    using Handler = std::function<std::string(WebCall&, Backend&)>;
 
 private:
     template <class Request>
@@ -57,7 +75,7 @@ private:
     }
 
     static void Add(std::string_view name, Effect effect, Handler handler);
-    static Account& Sender(const PlayerReq& request, Backend& backend);
+    static Account& Sender(const PlayerReq& request, const WebCall& call, Backend& backend);
 };
 
 inline constexpr WebRoute::Effect kSpends = WebRoute::Effect::Spends;

@@ -239,6 +239,18 @@ TEST_F(WebClient, SecretsAreSentButNotLogged) {
     EXPECT_FALSE(mLog.Has(Settings::Get("ApplicationKey")));
 }
 
+TEST_F(WebClient, RequestsShowTheSessionOfTheLoginUntilTheClientStartsAfresh) {
+    LogIn();
+    EXPECT_TRUE(Finish(Web()->request_CARD_LIST()));
+    EXPECT_TRUE(Finish(Web()->request_MY_STATUS()));
+
+    Web()->Clear_Web();
+    Connect();
+    EXPECT_FALSE(Finish(Web()->request_CARD_LIST()));
+    EXPECT_TRUE(mLog.Has("CardListReq NOT SUCCESS: 10003"));
+    EXPECT_FALSE(mLog.Has("Bearer"));
+}
+
 TEST_F(WebClient, ClearingKeepsTheQueueForTheNextStart) {
     Web()->Clear_Web();
     const WebTicket ticket = Web()->request_COREHASH();

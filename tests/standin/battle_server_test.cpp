@@ -299,3 +299,24 @@ TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
     ann.Sync();
     EXPECT_ANY_THROW(standIn.SetBattle({.rig = {.seats = {{{.hand = {7}}}}}}));
 }
+
+TEST_F(BattleServer, ALinkThatSendsAndNeverReadsIsDroppedWhileOthersPlayOn) {
+    BattleClient flooder(standIn, "flooder");
+    flooder.StartTraining();
+    flooder.PlayUntil("dice");
+    // Each is refused with an error and the hand's state, which this player never reads.
+    std::string burst;
+    for (int request = 0; request < 1000; ++request) burst += EncodeFrame(pack_LNP_END_OF_TURN());
+    constexpr size_t kFar = 32 << 20;
+    size_t sent = 0;
+    try {
+        for (; sent < kFar; sent += burst.size()) flooder.SendBytes(burst);
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_LT(sent, kFar) << "the server kept on answering";
+
+    ann.StartTraining();
+    ann.PlayUntil("cards");
+    flooder.Rejoin();
+    flooder.PlayUntil("cards");
+}

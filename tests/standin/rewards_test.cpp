@@ -86,3 +86,27 @@ TEST_F(Accounts, ALevelUnlocksItsChampionOnce) {
         EXPECT_THAT(account.news.unlockedChampions, testing::ElementsAre(3));
     });
 }
+
+TEST_F(Accounts, AHugeRewardFillsABalanceAndNeverWrapsIt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    With([&](Account& account) {
+        account.gp = 2000;
+        const int card = CollectableMinions(backend.tables, 1).front();
+        const auto granted = Rewards(account, backend)
+                                 .List(RewardList{ParseRewardString(fmt::format("gp:{0},gp:{0}", kMost))})
+                                 .Gems(kMost)
+                                 .Gems(kMost)
+                                 .Card(card, kMost)
+                                 .Card(card, kMost)
+                                 .Granted();
+        EXPECT_EQ(account.gp, kMost);
+        EXPECT_EQ(granted[0].added_count, kMost - 2000);
+        EXPECT_EQ(granted[0].total_count, kMost);
+        EXPECT_EQ(granted[1].total_count, kMost);
+        EXPECT_EQ(FindCard(account, card)->count, kMost);
+        GrantExperience(account, backend, kMost);
+        GrantExperience(account, backend, kMost);
+        EXPECT_EQ(account.exp, kMost);
+        EXPECT_EQ(account.gem, kMost);
+    });
+}

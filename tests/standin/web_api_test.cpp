@@ -264,7 +264,9 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
         request.vid = vid.empty() ? ann : vid;
         request.use_gem = gems;
         request.add_gp = gems;
-        std::vector<std::string> headers;
+        const std::string& whose = vid.empty() ? ann : vid;
+        StandIn::Headers headers = {"Content-Type: application/json",
+                                    "Authorization: Bearer " + standIn.Session(whose)};
         if (!key.empty()) headers.push_back("Idempotency-Key: " + key);
         return FromJson<AckBase>(standIn.Post("/controller/GemToGpReq", request.Json(), headers).body);
     };
@@ -273,6 +275,13 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
     const AckBase first = exchange(10, "run.1");
     EXPECT_EQ(FromJson<GemToGpAck>(first.data.value().text).curr_gem, 90);
     EXPECT_EQ(exchange(10, "run.1").data.value().text, first.data->text) << "a resend under a new pIndex";
+    GemToGpReq stranger;
+    stranger.vid = ann;
+    stranger.use_gem = stranger.add_gp = 10;
+    const auto strangers = standIn.Post("/controller/GemToGpReq", stranger.Json(),
+                                        {"Content-Type: application/json", "Idempotency-Key: run.1"});
+    EXPECT_EQ(FromJson<AckBase>(strangers.body).retCode, Code(ReturnCode::NotLoggedIn))
+        << "a kept reply is told only to its account's session";
     standIn.Kill();
     standIn.Start();
     EXPECT_EQ(exchange(10, "run.1").data.value().text, first.data->text);
@@ -305,10 +314,12 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
 TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
     const std::string vid = standIn.LogIn();
     const auto errorOfASecondBody = [&](const std::string& name) {
-        const std::string path = "/controller/" + name, key = "Idempotency-Key: run." + name;
-        standIn.Post(path, R"({"pIndex":1,"vid":")" + vid + R"(","a":1})", {key});
+        const std::string path = "/controller/" + name;
+        const StandIn::Headers headers = {"Content-Type: application/json",
+                                          "Authorization: Bearer " + standIn.Session(), "Idempotency-Key: run." + name};
+        standIn.Post(path, R"({"pIndex":1,"vid":")" + vid + R"(","a":1})", headers);
         const auto reply =
-            FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":")" + vid + R"(","a":2})", {key}).body);
+            FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":")" + vid + R"(","a":2})", headers).body);
         return OrEmpty(reply.errMsg);
     };
     for (const char* name : {"ShopBuyProductReq", "DailyMartBuyReq", "GemToGpReq", "BoxOpenReq", "FbRewardReq",

@@ -7,8 +7,12 @@
 #include <utility>
 
 #include "net/records/account_records.h"
+#include "net/records/session_header.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
+#include "standin/guard/secrets.h"
+#include "standin/refusal.h"
 #include "standin/server_clock.h"
 
 namespace {
@@ -20,11 +24,20 @@ size_t Collect(char* bytes, size_t, size_t length, std::string* body) {
     return length;
 }
 
+size_t CollectHeader(char* bytes, size_t, size_t length, std::vector<std::string>* headers) {
+    std::string_view line(bytes, length);
+    while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
+    if (!line.empty()) headers->emplace_back(line);
+    return length;
+}
+
 StandIn::Reply Exchange(const std::string& url, const std::optional<std::string>& post,
-                        const std::vector<std::string>& extraHeaders = {}) {
-    curl_slist* lines = curl_slist_append(nullptr, "Content-Type: application/json");
-    for (const std::string& header : extraHeaders) lines = curl_slist_append(lines, header.c_str());
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(lines, curl_slist_free_all);
+                        const StandIn::Headers& lines = {"Content-Type: application/json"}) {
+    // Without these two, curl would add headers of its own.
+    curl_slist* list = curl_slist_append(nullptr, "Content-Type:");
+    list = curl_slist_append(list, "Expect:");
+    for (const std::string& line : lines) list = curl_slist_append(list, line.c_str());
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(list, curl_slist_free_all);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     StandIn::Reply reply;
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
@@ -34,7 +47,12 @@ StandIn::Reply Exchange(const std::string& url, const std::optional<std::string>
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reply.body);
-    if (post) curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, post->c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &CollectHeader);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &reply.headers);
+    if (post) {
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, post->data());
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post->size()));
+    }
 
     long status = 0;
     if (curl_easy_perform(curl.get()) == CURLE_OK) curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -62,6 +80,7 @@ void StandIn::Start() {
     const std::string line = mProcess.emplace(std::move(command)).ReadLine().value_or("");
     if (!line.starts_with(kGreeting)) throw std::runtime_error("the stand-in did not start");
     mUrl = line.substr(kGreeting.size());
+    mAdminKey = Files::Read(mFolder.Path() + "/" + kAdminKeyFile).value_or("");
 }
 
 void StandIn::Stop() {
@@ -144,9 +163,37 @@ StandIn::Reply StandIn::Get(std::string_view path) {
     return Exchange(mUrl + std::string(path), std::nullopt);
 }
 
-StandIn::Reply StandIn::Post(std::string_view path, std::string_view body,
-                             const std::vector<std::string>& extraHeaders) {
-    return Exchange(mUrl + std::string(path), std::string(body), extraHeaders);
+std::string StandIn::Session(const std::string& vid) {
+    const std::string& whose = vid.empty() ? mVid : vid;
+    if (whose.empty()) return "";
+    std::string& session = mSessionByVid[whose];
+    try {
+        if (session.empty())
+            session = FromJson<SessionOrder>(Admin("session", ToJson(SessionOrder{.vid = whose}))).session;
+    } catch (const std::runtime_error&) {
+        // No such account: the request goes without a session, to be refused as it would be anyway.
+    }
+    return session;
+}
+
+StandIn::Reply StandIn::Post(std::string_view path, std::string_view body) {
+    const std::string bearer = path.starts_with("/admin/") ? mAdminKey : Session();
+    Headers headers = {"Content-Type: application/json"};
+    if (!bearer.empty()) headers.push_back("Authorization: Bearer " + bearer);
+    return Post(path, body, headers);
+}
+
+StandIn::Reply StandIn::Post(std::string_view path, std::string_view body, const Headers& headers) {
+    return Exchange(mUrl + std::string(path), std::string(body), headers);
+}
+
+std::optional<std::string> StandIn::Reply::Header(std::string_view name) const {
+    for (const std::string& line : headers) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || ToLower(std::string_view(line).substr(0, colon)) != ToLower(name)) continue;
+        return std::string(Trim(std::string_view(line).substr(colon + 1)));
+    }
+    return std::nullopt;
 }
 
 std::string StandIn::LogIn(const std::string& user) {
@@ -155,8 +202,21 @@ std::string StandIn::LogIn(const std::string& user) {
     return mVid = Ask(request).vid.value();
 }
 
-AckBase StandIn::Send(const ReqBase& request) {
-    return FromJson<AckBase>(Post(Format("/controller/{0}", request.Name()), request.Json()).body);
+AckBase StandIn::Send(const ReqBase& request, bool isRetry) {
+    const auto* player = dynamic_cast<const PlayerReq*>(&request);
+    Headers headers = {"Content-Type: application/json"};
+    if (player) headers.push_back("Authorization: Bearer " + Session(OrEmpty(player->vid)));
+    const Reply reply = Post(Format("/controller/{0}", request.Name()), request.Json(), headers);
+    auto ack = FromJson<AckBase>(reply.body);
+    if (auto session = reply.Header(kSessionHeader); session && ack.retCode == 0 && ack.data) {
+        mSessionByVid[OrEmpty(FromJson<LoginAck>(ack.data->text).vid)] = std::move(*session);
+    }
+    // The player's own logins since may have ended the session of this client.
+    if (player && !isRetry && ack.retCode == static_cast<int>(ReturnCode::NotLoggedIn)) {
+        mSessionByVid.erase(OrEmpty(player->vid));
+        return Send(request, true);
+    }
+    return ack;
 }
 
 std::string StandIn::DataOf(const AckBase& reply) {

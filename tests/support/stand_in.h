@@ -1,6 +1,7 @@
 // Runs the real stand-in for one test, on a free port and in a folder of its own.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,12 +66,28 @@ public:
     struct Reply {
         int status = 0;  ///< 0 when no whole reply came.
         std::string body;
-    };
-    Reply Get(std::string_view path);
-    /// Each extra header is a line such as "Idempotency-Key: run.1".
-    Reply Post(std::string_view path, std::string_view body, const std::vector<std::string>& extraHeaders = {});
+        std::vector<std::string> headers;  ///< "Name: value"
 
-    /// Plays a client of the web API. A request without a VID gets that of the last `LogIn`.
+        /// Whatever the case of its name.
+        std::optional<std::string> Header(std::string_view name) const;
+    };
+    /// Lines such as "Content-Type: text/plain".
+    using Headers = std::vector<std::string>;
+    Reply Get(std::string_view path);
+    /// As a client would: JSON, with the admin key to the admin endpoint and the session of the latest login elsewhere.
+    Reply Post(std::string_view path, std::string_view body);
+    /// With only these headers.
+    Reply Post(std::string_view path, std::string_view body, const Headers& headers);
+
+    const std::string& DataFolder() const { return mFolder.Path(); }
+    /// As `vellomar-standin` wrote it at its start.
+    const std::string& AdminKey() const { return mAdminKey; }
+    /// Of the account: named by the reply to its latest login here, or else opened for it by the admin endpoint, as
+    /// for another device of the player. Without a VID, that of the latest login.
+    std::string Session(const std::string& vid = "");
+
+    /// Plays a client of the web API for each account: a request shows the session of the account that it names. A
+    /// request without a VID gets that of the last `LogIn`.
     template <class Request>
     typename Request::Ack Ask(Request request) {
         return FromJson<typename Request::Ack>(DataOf(Send(Signed(request))));
@@ -88,12 +105,14 @@ private:
         if constexpr (std::is_base_of_v<PlayerReq, Request>) request.vid = request.vid.value_or(mVid);
         return request;
     }
-    AckBase Send(const ReqBase& request);
+    AckBase Send(const ReqBase& request, bool isRetry = false);
     static std::string DataOf(const AckBase& reply);
 
     TempFolder mFolder;
     std::vector<std::string> mExtraFlags;
     std::optional<ChildProcess> mProcess;
     std::string mUrl;
+    std::string mAdminKey;
     std::string mVid;
+    std::map<std::string, std::string> mSessionByVid;
 };

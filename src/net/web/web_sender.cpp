@@ -2,6 +2,7 @@
 
 #include "data/json_parser.h"
 #include "frame/system_manager.h"
+#include "net/records/session_header.h"
 #include "net/web/log_mask.h"
 #include "platform/app/settings.h"
 #include "platform/io/http_request.h"
@@ -38,6 +39,7 @@ void NetWebSCP::Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer
     if (!version) return Debug::LogNet("!!! Error : version is NULL...");
     _wUrl = *wUrl;
     _majorVersion = version;
+    _session.clear();
     _eventer = std::move(eventer);
     _errorer = std::move(errorer);
 }
@@ -55,14 +57,20 @@ RoutineHandle NetWebSCP::SendWeb(ReqBase& request, int64_t firstIndex) {
     return StartRoutine(WaitForRequest(name, request.Json(), repeatKey));
 }
 
+HttpHeaders NetWebSCP::RequestHeaders(std::string repeatKey) const {
+    HttpHeaders headers = {{"Content-Type", "application/json"}, {"Idempotency-Key", std::move(repeatKey)}};
+    if (!_session.empty()) headers.emplace_back("Authorization", "Bearer " + _session);
+    return headers;
+}
+
 Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::string repeatKey) {
     const std::string url = _wUrl + _controller + name;
     Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
     if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
 
-    const HttpRequest request = HttpRequest::Post(
-        url, std::move(json), {{"Content-Type", "application/json"}, {"Idempotency-Key", std::move(repeatKey)}});
+    const HttpRequest request = HttpRequest::Post(url, std::move(json), RequestHeaders(std::move(repeatKey)));
     co_await request;
+    if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
     const auto ack = ReadEnvelope(request);
     if (!ack) co_return;
     if (ack->retCode != 0) {

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 
 class HttpRequest;
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 /// A send that brings no readable reply is only logged: no callback follows.
 class NetWebSCP : public Component {
@@ -32,8 +33,11 @@ private:
     static constexpr const char* _controller = "/controller/";
 
     Routine WaitForRequest(std::string name, std::string json, std::string repeatKey);
+    HttpHeaders RequestHeaders(std::string repeatKey) const;
 
     WebText _majorVersion, _serverAppId;
+    /// Named by the reply to the latest login, and shown with every later request; a secret, so never logged.
+    std::string _session;
     std::string _wUrl;
     int _pIndex = 1;
     /// Numbers start again with every run, so the keys name the run too.

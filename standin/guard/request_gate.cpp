@@ -1,0 +1,184 @@
+#include "standin/guard/request_gate.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
+constexpr size_t kPiece = 16 * 1024;
+constexpr int kMostWaitMs = 100;
+
+bool IsNamed(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           std::ranges::equal(line.substr(0, name.size()), name,
+                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+std::string_view ValueOf(std::string_view line) {
+    line.remove_prefix(line.find(':') + 1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return line;
+}
+
+/// The header's line in the head, with its line end; empty when there is none.
+std::string_view FindHeader(std::string_view head, std::string_view name) {
+    for (size_t start = head.find("\r\n"); start != std::string_view::npos && start + 2 < head.size();) {
+        const size_t end = head.find("\r\n", start + 2);
+        const std::string_view line = head.substr(start + 2, end - start - 2);
+        if (IsNamed(line, name)) return head.substr(start + 2, end - start);
+        start = end;
+    }
+    return {};
+}
+
+void Answer(int socket, int status, std::string_view reason) {
+    const std::string reply =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reason);
+    send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+}  // namespace
+
+struct RequestGate::Pending {
+    int socket = -1;
+    Clock::time_point deadline;
+    std::string bytes;
+    size_t headSize = 0;  ///< With its blank line; 0 until it has come.
+    size_t bodySize = 0;
+    bool wantsContinue = false;
+};
+
+RequestGate::RequestGate(int listener, const Limits& limits, Serve serve)
+    : mListener(listener), mLimits(limits), mServe(std::move(serve)) {
+    if (pipe2(mWake, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
+    mThread = std::thread([this] { Run(); });
+}
+
+RequestGate::~RequestGate() {
+    const char stop = 0;
+    [[maybe_unused]] const auto ignored = write(mWake[1], &stop, 1);
+    mThread.join();
+    for (const int end : mWake) close(end);
+    close(mListener);
+}
+
+void RequestGate::Run() {
+    std::list<Pending> waiting;
+    std::vector<pollfd> watched;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        std::erase_if(waiting, [&](const Pending& pending) {
+            const bool late = pending.deadline <= now;
+            if (late) {
+                Answer(pending.socket, 408, "Request Timeout");
+                close(pending.socket);
+            }
+            return late;
+        });
+
+        watched = {{mWake[0], POLLIN, 0}, {mListener, POLLIN, 0}};
+        for (const Pending& pending : waiting) watched.push_back({pending.socket, POLLIN, 0});
+        if (poll(watched.data(), watched.size(), kMostWaitMs) < 0 && errno != EINTR) return;
+        if (watched[0].revents != 0) break;
+
+        auto entry = waiting.begin();
+        for (size_t index = 2; index < watched.size(); ++index, ++entry) {
+            if (watched[index].revents == 0) continue;
+            std::array<char, kPiece> piece;
+            const ssize_t size = recv(entry->socket, piece.data(), piece.size(), MSG_DONTWAIT);
+            if (size < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            Progress progress = Progress::Refused;
+            if (size > 0) {
+                entry->bytes.append(piece.data(), size);
+                progress = Look(*entry);
+            }
+            if (progress == Progress::Incomplete) continue;
+            if (progress == Progress::Complete) {
+                mServe(entry->socket, std::move(entry->bytes));
+            } else {
+                close(entry->socket);
+            }
+            entry->socket = -1;
+        }
+        std::erase_if(waiting, [](const Pending& pending) { return pending.socket < 0; });
+
+        if (watched[1].revents & POLLIN) {
+            const int socket = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket < 0) continue;
+            if (waiting.size() >= mLimits.waiting) {
+                close(waiting.front().socket);
+                waiting.pop_front();
+            }
+            Pending& pending = waiting.emplace_back();
+            pending.socket = socket;
+            pending.deadline = Clock::now() + mLimits.deadline;
+        }
+    }
+    for (const Pending& pending : waiting) close(pending.socket);
+}
+
+RequestGate::Progress RequestGate::Look(Pending& pending) const {
+    if (pending.headSize == 0) {
+        const size_t end = pending.bytes.find(kHeadEnd);
+        if (end == std::string::npos) {
+            if (pending.bytes.size() <= mLimits.headBytes) return Progress::Incomplete;
+            Answer(pending.socket, 431, "Request Header Fields Too Large");
+            return Progress::Refused;
+        }
+        pending.headSize = end + kHeadEnd.size();
+        const std::string_view head = std::string_view(pending.bytes).substr(0, pending.headSize);
+        if (pending.headSize > mLimits.headBytes) {
+            Answer(pending.socket, 431, "Request Header Fields Too Large");
+            return Progress::Refused;
+        }
+        // Only a body of a declared length can be refused before it is read.
+        if (!FindHeader(head, "Transfer-Encoding").empty()) {
+            Answer(pending.socket, 411, "Length Required");
+            return Progress::Refused;
+        }
+        if (const std::string_view length = FindHeader(head, "Content-Length"); !length.empty()) {
+            const std::string_view value = ValueOf(length.substr(0, length.size() - 2));
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), pending.bodySize);
+            if (error != std::errc() || end != value.data() + value.size()) {
+                Answer(pending.socket, 400, "Bad Request");
+                return Progress::Refused;
+            }
+            if (pending.bodySize > mLimits.bodyBytes) {
+                Answer(pending.socket, 413, "Payload Too Large");
+                return Progress::Refused;
+            }
+        }
+        // A client that waits to be asked for its body is asked here, and the server behind is not asked again.
+        if (const std::string_view expect = FindHeader(head, "Expect"); !expect.empty()) {
+            const size_t at = expect.data() - pending.bytes.data();
+            pending.bytes.erase(at, expect.size());
+            pending.headSize -= expect.size();
+            pending.wantsContinue = true;
+        }
+    }
+    const size_t whole = pending.headSize + pending.bodySize;
+    if (pending.bytes.size() >= whole) {
+        pending.bytes.resize(whole);
+        return Progress::Complete;
+    }
+    if (std::exchange(pending.wantsContinue, false)) {
+        constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+        send(pending.socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+    return Progress::Incomplete;
+}

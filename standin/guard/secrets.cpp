@@ -1,0 +1,57 @@
+#include "standin/guard/secrets.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <unistd.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+constexpr size_t kSecretBytes = 32;
+constexpr mode_t kOwnerOnly = 0600;
+
+std::string Hex(std::span<const unsigned char> bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
+    return text;
+}
+
+}  // namespace
+
+std::string NewSecret() {
+    std::array<unsigned char, kSecretBytes> bytes{};
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no entropy for a secret");
+    return Hex(bytes);
+}
+
+std::string SecretDigest(std::string_view secret) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (!EVP_Digest(secret.data(), secret.size(), digest.data(), &size, EVP_sha256(), nullptr)) {
+        throw std::runtime_error("SHA-256 failed");
+    }
+    return Hex({digest.data(), size});
+}
+
+std::string WriteKeyFile(const std::filesystem::path& file) {
+    const std::string key = NewSecret();
+    const std::filesystem::path temporary = file.string() + ".new";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(temporary);
+    // Created for its owner alone, so that the key is never readable by another user, not even for a moment.
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0) throw std::runtime_error("cannot write " + temporary.string());
+    const bool written = write(descriptor, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+    if (close(descriptor) != 0 || !written) throw std::runtime_error("cannot write " + temporary.string());
+    std::filesystem::rename(temporary, file);
+    return key;
+}
+
+bool SameSecret(std::string_view shown, std::string_view kept) {
+    return shown.size() == kept.size() && CRYPTO_memcmp(shown.data(), kept.data(), kept.size()) == 0;
+}

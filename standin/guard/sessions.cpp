@@ -1,0 +1,27 @@
+#include "standin/guard/sessions.h"
+
+#include <fmt/format.h>
+
+#include "standin/database.h"
+#include "standin/guard/secrets.h"
+
+Sessions::Sessions(Database& database) : mDatabase(database) {
+    mDatabase.Run("CREATE TABLE IF NOT EXISTS session (digest TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS session_by_vid ON session (vid)");
+}
+
+std::string Sessions::Open(const std::string& vid) {
+    const std::string session = NewSecret();
+    mDatabase.Run("INSERT INTO session VALUES (?, ?)", {SecretDigest(session), vid});
+    static const std::string forgetOldest = fmt::format(
+        "DELETE FROM session WHERE vid = ? AND rowid NOT IN "
+        "(SELECT rowid FROM session WHERE vid = ? ORDER BY rowid DESC LIMIT {})",
+        kMostPerAccount);
+    mDatabase.Run(forgetOldest.c_str(), {vid, vid});
+    return session;
+}
+
+std::optional<std::string> Sessions::Holder(std::string_view session) {
+    if (session.empty()) return std::nullopt;
+    return mDatabase.RunForFirst("SELECT vid FROM session WHERE digest = ?", {SecretDigest(session)});
+}

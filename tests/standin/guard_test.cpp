@@ -1,0 +1,233 @@
+// The stand-in against callers that are not the game: a web page, another user of the machine, a flood.
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "net/records/web_records.h"
+#include "platform/core/text.h"
+#include "standin/accounts/account.h"
+#include "standin/admin/traffic.h"
+#include "standin/guard/secrets.h"
+#include "standin/guard/sessions.h"
+#include "standin/refusal.h"
+#include "tests/support/stand_in.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSessionEnded = static_cast<int>(ReturnCode::NotLoggedIn);
+
+/// A connection that sends what a test says, when it says so.
+class RawLink {
+public:
+    explicit RawLink(const StandIn& standIn) {
+        const auto port = static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)));
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+        if (connect(mSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+    }
+    ~RawLink() { close(mSocket); }
+    RawLink(const RawLink&) = delete;
+
+    bool Send(std::string_view bytes) { return send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+    /// Everything until the server closes, or what came within the patience.
+    std::string Read(std::chrono::milliseconds patience = 10s) {
+        std::string reply;
+        const auto end = std::chrono::steady_clock::now() + patience;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd readable{mSocket, POLLIN, 0};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) != 1) return reply;
+            char bytes[4096];
+            const ssize_t size = recv(mSocket, bytes, sizeof bytes, 0);
+            if (size <= 0) return reply;
+            reply.append(bytes, size);
+        }
+    }
+    /// Nothing has come, and the link is open.
+    bool IsWaiting() {
+        char byte;
+        return recv(mSocket, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+
+private:
+    int mSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+class Guard : public testing::Test {
+protected:
+    Guard() {
+        standIn.ArrangeNewAccounts(R"({"gem":500})");
+        bob = standIn.LogIn("bob");
+        ann = standIn.LogIn("ann");
+    }
+
+    /// A purchase of a GP pouch, 50 gems, for Ann.
+    StandIn::Reply BuyFor(const std::string& vid, const StandIn::Headers& headers) {
+        ShopBuyProductReq buy;
+        buy.vid = vid;
+        buy.product_id = 101;
+        buy.buyCnt = 1;
+        return standIn.Post("/controller/ShopBuyProductReq", buy.Json(), headers);
+    }
+    static int CodeOf(const StandIn::Reply& reply) { return FromJson<AckBase>(reply.body).retCode; }
+    static std::string Bearer(const std::string& secret) { return "Authorization: Bearer " + secret; }
+    int GemsOf(const std::string& vid) { return standIn.ReadAccount(vid).gem; }
+
+    StandIn standIn;
+    std::string bob, ann;
+};
+
+}  // namespace
+
+TEST_F(Guard, APurchaseIsCarriedOutOnlyAsJsonWithTheSessionOfItsOwnAccount) {
+    const std::string session = standIn.Session(ann);
+    constexpr int kBadType = 415, kBadRequest = static_cast<int>(ReturnCode::BadRequest);
+    const struct {
+        const char* what;
+        StandIn::Headers headers;
+        int status, code;
+    } refused[] = {
+        {"as a page may post", {"Content-Type: text/plain", Bearer(session)}, kBadType, kBadRequest},
+        {"as a form", {"Content-Type: application/x-www-form-urlencoded", Bearer(session)}, kBadType, kBadRequest},
+        {"with no type", {Bearer(session)}, kBadType, kBadRequest},
+        {"with no session", {"Content-Type: application/json"}, 200, kSessionEnded},
+        {"with a made-up session", {"Content-Type: application/json", Bearer(NewSecret())}, 200, kSessionEnded},
+        {"with another scheme",
+         {"Content-Type: application/json", "Authorization: Basic " + session},
+         200,
+         kSessionEnded},
+        {"with Bob's session", {"Content-Type: application/json", Bearer(standIn.Session(bob))}, 200, kSessionEnded},
+        {"with the admin key", {"Content-Type: application/json", Bearer(standIn.AdminKey())}, 200, kSessionEnded},
+    };
+    for (const auto& [what, headers, status, code] : refused) {
+        const StandIn::Reply reply = BuyFor(ann, headers);
+        EXPECT_EQ(reply.status, status) << what;
+        EXPECT_EQ(CodeOf(reply), code) << what;
+    }
+    EXPECT_EQ(GemsOf(ann), 500);
+
+    EXPECT_EQ(CodeOf(BuyFor(ann, {"Content-Type: application/json; charset=utf-8", Bearer(session)})), 0);
+    EXPECT_EQ(GemsOf(ann), 450);
+    EXPECT_EQ(CodeOf(BuyFor(bob, {"Content-Type: application/json", Bearer(standIn.Session(bob))})), 0);
+    EXPECT_EQ(GemsOf(bob), 450);
+}
+
+TEST_F(Guard, ASessionOutlastsARestartUntilItsAccountHasSignedInOnTooManyDevices) {
+    const std::string first = standIn.Session(ann);
+    standIn.Stop();
+    standIn.Start();
+    EXPECT_EQ(CodeOf(BuyFor(ann, {"Content-Type: application/json", Bearer(first)})), 0);
+
+    for (int device = 0; device < Sessions::kMostPerAccount; ++device) standIn.LogIn("ann");
+    EXPECT_EQ(CodeOf(BuyFor(ann, {"Content-Type: application/json", Bearer(first)})), kSessionEnded);
+    EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+}
+
+TEST_F(Guard, RequestsBeforeTheLoginNeedNoSession) {
+    for (const char* name : {"VersionReq", "CoreHashReq", "MockUpReq"}) {
+        EXPECT_EQ(CodeOf(standIn.Post(Format("/controller/{0}", name), "{}", {"Content-Type: application/json"})), 0)
+            << name;
+    }
+}
+
+TEST_F(Guard, TheAdminEndpointAnswersOnlyTheKeyOfThisStart) {
+    struct stat file{};
+    ASSERT_EQ(stat((standIn.DataFolder() + "/" + kAdminKeyFile).c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u);
+    const std::string order = R"({"vid":")" + ann + R"(","gem":1000000})";
+    const StandIn::Headers json = {"Content-Type: application/json"};
+
+    EXPECT_EQ(standIn.Post("/admin/account", order, json).status, 403);
+    EXPECT_EQ(standIn.Post("/admin/account", order, {json[0], Bearer(standIn.Session(ann))}).status, 403);
+    EXPECT_EQ(standIn.Post("/admin/account", order, {"Content-Type: text/plain", Bearer(standIn.AdminKey())}).status,
+              400);
+    const std::string oldKey = standIn.AdminKey();
+    standIn.Stop();
+    standIn.Start();
+    EXPECT_NE(standIn.AdminKey(), oldKey);
+    EXPECT_EQ(standIn.Post("/admin/account", order, {json[0], Bearer(oldKey)}).status, 403);
+    EXPECT_EQ(GemsOf(ann), 500);
+    EXPECT_EQ(standIn.Post("/admin/account", order, {json[0], Bearer(standIn.AdminKey())}).status, 200);
+}
+
+TEST_F(Guard, AHugeBodyIsRefusedBeforeItIsSent) {
+    for (const char* length : {"1073741824", "262145"}) {
+        RawLink huge(standIn);
+        huge.Send(
+            Format("POST /controller/LoginReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                   "Content-Length: {0}\r\n\r\n",
+                   length));
+        EXPECT_THAT(huge.Read(), StartsWith("HTTP/1.1 413")) << length;
+    }
+    RawLink endless(standIn);
+    endless.Send(
+        "POST /controller/LoginReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n");
+    EXPECT_THAT(endless.Read(), StartsWith("HTTP/1.1 411"));
+    RawLink longHead(standIn);
+    longHead.Send("GET /hashlist.json HTTP/1.1\r\nX: " + std::string(64 * 1024, 'x'));
+    EXPECT_THAT(longHead.Read(), StartsWith("HTTP/1.1 431"));
+
+    // Under the limit, a body is read, even when the client waits to be asked for it.
+    const std::string large = R"({"mock_up_value":")" + std::string(200 * 1024, 'a') + R"("})";
+    EXPECT_EQ(CodeOf(standIn.Post("/controller/MockUpReq", large, {"Content-Type: application/json"})), 0);
+    RawLink patient(standIn);
+    patient.Send(
+        Format("POST /controller/MockUpReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+               "Expect: 100-continue\r\nContent-Length: {0}\r\n\r\n",
+               large.size()));
+    EXPECT_EQ(patient.Read(1s), "HTTP/1.1 100 Continue\r\n\r\n");
+    patient.Send(large);
+    EXPECT_THAT(patient.Read(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("100 Continue"))));
+}
+
+TEST_F(Guard, CallersWhoSendSlowlyHoldNoWorkerAndMeetOneDeadline) {
+    std::vector<std::unique_ptr<RawLink>> slow;
+    for (int caller = 0; caller < 32; ++caller) {
+        slow.push_back(std::make_unique<RawLink>(standIn));
+        slow.back()->Send("POST /controller/LobbyInfoReq HTTP/1.1\r\n");
+    }
+    // One line a second each, for longer than the deadline of a whole request.
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        for (int line = 0; line < 8 && !done; ++line) {
+            for (const auto& link : slow) link->Send(Format("X-Line-{0}: 1\r\n", line));
+            std::this_thread::sleep_for(1s);
+        }
+    });
+
+    for (int request = 0; request < 40; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+    for (const auto& link : slow) EXPECT_TRUE(link->IsWaiting());
+    for (const auto& link : slow) EXPECT_THAT(link->Read(), StartsWith("HTTP/1.1 408"));
+    done = true;
+    trickle.join();
+}
+
+TEST(Traffic, TheJournalKeepsTheNewestRequestsInABoundedNumberOfBytes) {
+    Traffic traffic;
+    const std::string body(200 * 1024, 'x');
+    for (int request = 0; request < 2000; ++request) {
+        traffic.Admit({"POST", Format("/controller/Req{0}", request), body});
+    }
+    EXPECT_LE(traffic.SeenBytes(), 4u << 20);
+    const auto seen = traffic.Seen().requests;
+    ASSERT_GT(seen.size(), 10u);
+    EXPECT_EQ(seen.back().target, "/controller/Req1999");
+    traffic.ForgetSeen();
+    EXPECT_EQ(traffic.SeenBytes(), 0u);
+}
