@@ -133,6 +133,22 @@ TEST_F(Auth, ADamagedUserFileFallsBackToItsCopyAndOnlyThenIsThePlayerNew) {
     EXPECT_FALSE(mAuth->TakeIdentityLoss());
 }
 
+TEST_F(Auth, ASignInStoredWithoutACopyGetsOneAtTheNextStart) {
+    EXPECT_THAT(ResultsOf(kGuest), ElementsAre(0));
+    const std::string guest = mAuth->UserID(), file = LocalService::PathOf("identity.json");
+    // As an earlier version left it, or a save whose copy could not be written.
+    const std::string stored = Files::Read(file).value();
+    ASSERT_TRUE(Files::Remove(file + ".last"));
+    Relaunch();
+    EXPECT_EQ(mAuth->UserID(), guest);
+    EXPECT_EQ(Files::Read(file + ".last"), stored);
+
+    ASSERT_TRUE(Files::Write(file, R"({"users":[)"));
+    Relaunch();
+    EXPECT_EQ(mAuth->UserID(), guest);
+    EXPECT_FALSE(mAuth->TakeIdentityLoss());
+}
+
 TEST_F(Auth, SubscribesToPushMessagesAndHearsThem) {
     ASSERT_TRUE(Files::Write(LocalService::PathOf("push_inbox.json"), R"({"messages":[{"from":"news","id":"7"}]})"));
     Relaunch();

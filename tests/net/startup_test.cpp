@@ -152,6 +152,18 @@ TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {
     EXPECT_TRUE(mLog.Has("CoreTable cnt : 3"));
 }
 
+TEST_F(Startup, AnMd5InCapitalsOrLeftEmptyStillBringsTheTable) {
+    Connect();
+    const std::string card = Md5Hex(mStandIn.Get("/tables/Card.txt").body);
+    // An empty one gives nothing to check against, as a missing one does.
+    for (const std::string& listed : {ToUpper(card), std::string()}) {
+        Files::Remove(CardFile());
+        ASSERT_TRUE(sCdnHashList::_load_cdn_hash_list(Format(R"({{"list":[{{"tb":"Card","md5":"{0}"}}]}})", listed)));
+        RunToEnd(StaticTable::Instance()->CoStaticData_Bus_Patch());
+        EXPECT_EQ(StaticTable::GetStaticTable_MD5(uCardTemplate::TABLE), card) << listed;
+    }
+}
+
 TEST_F(Startup, ALanguageThatIsNotOfferedBecomesEnglish) {
     Preferences::SetInt("LangIdx", 3);
     sMGRGlobalString::ChangeLanguage(E_LANGUAGE_MODE::eLM_JA);

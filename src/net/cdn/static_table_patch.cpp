@@ -95,8 +95,9 @@ Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileNam
         Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", astrUrl, request.Error()));
     } else if (text.empty()) {
         Debug::LogError("########## WWW is empty: " + astrUrl);
-    } else if (astrMD5 && !EqualsIgnoreCase(*astrMD5, Md5Hex(text))) {
-        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session.
+    } else if (astrMD5 && !astrMD5->empty() && !EqualsIgnoreCase(*astrMD5, Md5Hex(text))) {
+        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session. An empty
+        // MD5, like a missing one, leaves nothing to check against.
         Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", astrUrl, *astrMD5));
     } else if (Files::Write(path, text)) {
         Debug::Log(Format("########## File Save OK : {0} / {1}", path, astrFileName));

@@ -41,13 +41,20 @@ public:
     };
 
     /// For a state that must not be lost: a damaged file is set aside as ".damaged" and logged, and the last good copy
-    /// (".last") is read instead. `Lost`, with a fresh state, when neither can be read; `Fresh` when there is neither.
+    /// (".last") is read instead. A file that reads becomes the copy when the copy differs. `Lost`, with a fresh state,
+    /// when neither can be read; `Fresh` when there is neither.
     template <class State>
     static Kept<State> LoadKept(std::string_view fileName) {
         const std::string path = PathOf(fileName), copy = path + kLastGoodCopy;
         const auto text = Files::Read(path);
         if (text) {
-            if (auto state = TryRead<State>(*text)) return {std::move(*state), Found::Read};
+            if (auto state = TryRead<State>(*text)) {
+                // A file stored before it had a copy, or whose copy failed, gets one now rather than at the next save,
+                // which a player who stays signed in may never make.
+                if (Files::Read(copy) != text && !Files::Write(copy, *text))
+                    EngineLog::Warning("cannot keep a copy of " + path);
+                return {std::move(*state), Found::Read};
+            }
             SetAside(path);
         }
         const auto copyText = Files::Read(copy);
