@@ -20,6 +20,15 @@ std::string WithoutNumber(JsonValue object) {
     return writer.Text();
 }
 
+/// As the record reader finds a member: of two of the same name, the last.
+std::optional<JsonValue> Member(JsonValue object, std::string_view key) {
+    std::optional<JsonValue> found;
+    for (JsonValue::Members members(object); members.Next();) {
+        if (members.key == key) found = members.value;
+    }
+    return found;
+}
+
 constexpr size_t kDigestLength = 32;
 
 }  // namespace
@@ -38,7 +47,8 @@ std::optional<KeptReplies::Request> KeptReplies::Identify(std::string_view name,
     try {
         const JsonDocument document(body);
         if (!document.Root().IsObject()) return std::nullopt;
-        const auto vid = document.Root().Find("vid");
+        // The reply is kept for the account that the request acts on.
+        const auto vid = Member(document.Root(), "vid");
         if (!vid || !vid->IsString()) return std::nullopt;
         return Request{.vid = vid->AsString(),
                        .key = std::string(key),

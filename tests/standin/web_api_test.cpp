@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -6,9 +7,11 @@
 #include "net/records/web_records.h"
 #include "platform/core/date_time.h"
 #include "standin/accounts/holdings.h"
+#include "standin/database.h"
 #include "standin/kept_replies.h"
 #include "standin/refusal.h"
 #include "tests/support/stand_in.h"
+#include "tests/support/temp_folder.h"
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -331,4 +334,19 @@ TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
     for (const char* name : {"ProfileReq", "LobbyInfoReq", "SkinChangeReq", "AchieveTutorCompleteReq"}) {
         EXPECT_NE(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
     }
+}
+
+TEST(KeptReplies, AreKeptForTheAccountThatTheRequestActsOnAndSoStayWithinItsBound) {
+    const TempFolder folder;
+    Database database(folder / "kept.db");
+    KeptReplies replies(database);
+    // The record reader takes the last of two members of one name: another account, named first, is not the sender.
+    for (int i = 0; i <= KeptReplies::kKeptPerAccount; ++i) {
+        const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"ghost{0}","use_gem":1,"vid":"ann"}})", i);
+        const auto request = KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i));
+        ASSERT_TRUE(request);
+        ASSERT_EQ(request->vid, OrEmpty(FromJson<GemToGpReq>(body).vid));
+        replies.Keep(*request, "{}");
+    }
+    EXPECT_EQ(database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(KeptReplies::kKeptPerAccount));
 }
