@@ -42,13 +42,15 @@ void PlayAll(std::vector<Trial>& trials) {
             try {
                 trial.outcome = NewcomersMatch(trial.seed).Play(kModes[trial.mode]);
                 const auto& outcome = *trial.outcome;
-                line = Format("{0} {1}: {2} after {3} turns, health {4} to {5}, champion {6} against {7}, {8} refused",
-                              kNames[trial.mode], trial.seed,
-                              outcome.IsVictory()    ? "won"
-                              : outcome.winner == -1 ? "drawn"
-                                                     : "lost",
-                              outcome.turns, outcome.myHealth, outcome.enemyHealth, outcome.myChampion,
-                              outcome.enemyChampion, outcome.refusals);
+                line = Format(
+                    "{0} {1}: {2} after {3} turns, health {4} to {5}, champion {6} against {7}, {8} refused, {9} timed "
+                    "out",
+                    kNames[trial.mode], trial.seed,
+                    outcome.IsVictory()    ? "won"
+                    : outcome.winner == -1 ? "drawn"
+                                           : "lost",
+                    outcome.turns, outcome.myHealth, outcome.enemyHealth, outcome.myChampion, outcome.enemyChampion,
+                    outcome.refusals);
             } catch (const std::exception& error) {
                 line = Format("{0} {1}: failed: {2}", kNames[trial.mode], trial.seed,
                               std::string(error.what()).substr(0, 2000));

@@ -81,13 +81,11 @@ void MatchPlayer::TapOneOf(const std::vector<Vector2>& places) {
 }
 
 void MatchPlayer::Aim() {
-    std::vector<Vector2> targets;
-    for (const View::Item& item : mView.items) {
-        // The simple player never cancels.
-        const bool cancels = mStyle == Style::Simple && item.path.ends_with("/Cancel");
-        if (item.touch && Contains(item.path, "/MultiTarget/") && !cancels) targets.push_back(item.Centre());
+    if (mStyle == Style::Varied) return TapOneOf(Touchable("/MultiTarget/"));
+    // The simple player takes the first character offered. The shade around them is touchable too, and does nothing.
+    for (const char* target : {"MultiTarget/Player", "MultiTarget/Enemy", "MultiTarget/Minion", "MultiTarget/Cancel"}) {
+        if (mView.CanTouch(target)) return mGame.Tap(target);
     }
-    TapOneOf(targets);
 }
 
 void MatchPlayer::Mulligan() {

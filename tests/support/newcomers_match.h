@@ -18,6 +18,7 @@ public:
         int myChampion = 0;
         int enemyChampion = 0;
         size_t refusals = 0;  ///< Requests that the server refused.
+        int timeOuts = 0;     ///< Turns and mulligans that the player left to run out.
 
         bool IsVictory() const { return winner == mySeat; }
     };
