@@ -50,7 +50,7 @@ void PlayAll(std::vector<Trial>& trials) {
                     : outcome.winner == -1 ? "drawn"
                                            : "lost",
                     outcome.turns, outcome.myHealth, outcome.enemyHealth, outcome.myChampion, outcome.enemyChampion,
-                    outcome.refusals);
+                    outcome.refusals, outcome.timeOuts);
             } catch (const std::exception& error) {
                 line = Format("{0} {1}: failed: {2}", kNames[trial.mode], trial.seed,
                               std::string(error.what()).substr(0, 2000));
