@@ -1,6 +1,7 @@
 #include "standin/battle/entrant.h"
 
 #include "data/tables/champion_tables.h"
+#include "data/tables/progression_tables.h"
 #include "frame/constants.h"
 #include "standin/accounts/holdings.h"
 #include "standin/backend.h"
@@ -11,8 +12,12 @@ namespace {
 /// The game looks the training opponent's name up in its strings.
 constexpr const char* kTrainerNameKey = "battle_trainer_name";
 const std::vector<std::string> kRivalNames = {"Thistle", "OldMarrow", "Quillon", "Bramblejack", "Sable", "Tamsin"};
-/// The automatic player's cards get one grade better with each league.
-constexpr int kRankPointsPerLeague = 15;
+/// A new account's starter deck should win most training matches and about half of those in the first league. So the
+/// trainer drafts plain cards only and never shops, and a first-league rival drafts up to rare cards and forgets the
+/// shop on half of its stops there. From the second league on it buys at every stop, and its cards get one grade better
+/// with each league.
+constexpr rules::Craft kTrainer = {.highestGrade = E_CARD_GRADE::e_NORMAL, .shopPercent = 0};
+constexpr rules::Craft kFirstLeague = {.highestGrade = E_CARD_GRADE::e_RARE, .shopPercent = 50};
 
 int FirstSkin(const Tables& tables, int type) {
     const auto* skin = tables.First<uSkinTemplate>([&](auto& row) { return row.mi_type == type; });
@@ -45,6 +50,24 @@ PLAYER_INFO ProfileOf(const Account& account, const Tables& tables, const uChamp
     return profile;
 }
 
+/// 0 for the first league. The ladder's rows are its rank points, from the lowest up.
+int LeagueOf(const Tables& tables, int rankPoint) {
+    const auto& ladder = tables.All<uRankTemplate>();
+    if (ladder.size() == 0) return 0;
+    for (int point = rankPoint; point >= 0; --point) {
+        if (const auto* rank = tables.Find<uRankTemplate>(point))
+            return rank->mi_rank_type - ladder.begin()->mi_rank_type;
+    }
+    return 0;
+}
+
+rules::Craft CraftFor(const Tables& tables, RoomType type, int rankPoint) {
+    if (type == RoomType::Training) return kTrainer;
+    const int league = LeagueOf(tables, rankPoint);
+    if (league == 0) return kFirstLeague;
+    return {.highestGrade = std::min(kFirstLeague.highestGrade + league, +E_CARD_GRADE::e_LEGEND)};
+}
+
 }  // namespace
 
 std::optional<Entrant> EnterPlayer(Backend& backend, const MatchTicket& ticket, const std::string& matchKey) {
@@ -69,12 +92,11 @@ Entrant EnterOpponent(Backend& backend, const Entrant& player, RoomType type, in
         row = &*std::next(all.begin(), backend.dice.Below(static_cast<int>(all.size())));
     }
 
-    const bool training = type == RoomType::Training;
-    const int grade = E_CARD_GRADE::e_RARE + (training ? 0 : player.profile.rank_score / kRankPointsPerLeague);
+    const rules::Craft craft = CraftFor(tables, type, player.profile.rank_score);
     PLAYER_INFO profile = PlainProfile(tables, *row);
-    profile.nick_name = training ? kTrainerNameKey : backend.dice.Pick(kRivalNames);
+    profile.nick_name = type == RoomType::Training ? kTrainerNameKey : backend.dice.Pick(kRivalNames);
     profile.rank_score = player.profile.rank_score;
     profile.challenger_score = player.profile.challenger_score;
     profile.level = player.profile.level;
-    return {"", "", rules::DraftLineup(tables, backend.dice, row->miTID, grade), profile};
+    return {"", "", rules::DraftLineup(tables, backend.dice, row->miTID, craft.highestGrade), profile, craft};
 }

@@ -224,7 +224,7 @@ bool Room::MoveForSomeone() {
     for (const int seat : kSeats) {
         if (!mMatch.WaitsFor(seat)) continue;
         if (mSeats[seat].entrant.IsAutomatic()) {
-            rules::PlayOneMove(mMatch, seat, mOpponentDice, mSettings.opponentIdle);
+            rules::PlayOneMove(mMatch, seat, mOpponentDice, mSettings.opponentIdle, mSeats[seat].entrant.craft);
             return true;
         }
         // Nobody should have to wait for the playback of a player who is away.

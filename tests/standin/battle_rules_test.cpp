@@ -164,6 +164,25 @@ TEST_F(Rules, TheShopInterruptsALapAndStoppingOnItRollsAgain) {
     EXPECT_EQ(View().phase, "dice");
 }
 
+TEST_F(Rules, TheAutomaticPlayerShopsOnTheShareOfItsStopsThatItsCraftAllows) {
+    constexpr int kStops = 40;
+    struct Case {
+        int percent, least, most;
+    };
+    for (const Case craft : {Case{0, 0, 0}, Case{50, kStops / 4, kStops * 3 / 4}, Case{100, kStops, kStops}}) {
+        int bought = 0;
+        for (int seed = 0; seed < kStops; ++seed) {
+            Begin({.gold = 10});
+            Pass(6), Pass(2), Pass(3), Pass(2), Roll(3);
+            ASSERT_EQ(View().phase, "shop");
+            Dice dice(seed);
+            PlayOneMove(match(), 0, dice, false, {.shopPercent = craft.percent});
+            bought += Champion(0).items[0] != 0;
+        }
+        EXPECT_THAT(bought, AllOf(Ge(craft.least), Le(craft.most))) << craft.percent << "%";
+    }
+}
+
 TEST_F(Rules, AurasAndTribesComeAndGoWithTheirMinions) {
     Begin({.hand = {kGateGuard, kLancer, kBannerman}, .gold = 9}, {.hand = {kBribe}, .gold = 2});
     Roll(1);

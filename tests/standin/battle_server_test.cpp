@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/card_tables.h"
+#include "frame/constants_battle.h"
+#include "platform/core/files.h"
+#include "platform/core/text.h"
 #include "standin/accounts/account.h"
+#include "standin/tables.h"
 #include "tests/standin/battle_client.h"
 
 using namespace testing;
@@ -8,6 +13,10 @@ using namespace testing;
 namespace {
 
 constexpr int kNoLimit = BattleSettings::kNoLimit;
+int CardGrade(const Tables& tables, int tid) {
+    return tables.Find<uCardTemplate>(tid)->miCardGrade;
+}
+
 constexpr int kFlameWave = 10002010, kTransmute = 10002040, kDjinn = 20010120, kHen = 20010310;
 
 class BattleServer : public Test {
@@ -75,7 +84,8 @@ TEST_F(BattleServer, TrainingIsPlayedToItsEndAndGivesExperienceButNoRank) {
     ann.PlayUntil("over");
     const GameResultAck result = ResultOf(ann);
     EXPECT_EQ(ann.Match().roomId, load.room_id);
-    EXPECT_EQ(result.win_result, ann.Match().winner == 1 ? 1 : 0);
+    const std::optional<int> winner = ann.Match().winner;
+    EXPECT_EQ(result.win_result, winner == 1 ? 1 : winner == -1 ? 2 : 0) << "victory, draw or defeat";
     EXPECT_GT(result.account_exp, 0);
     EXPECT_EQ(result.add_rank_point, 0);
     EXPECT_EQ(ann.Ask<MyStatusReq>().myStatus, 0);
@@ -114,6 +124,31 @@ TEST_F(BattleServer, RankedResultsReachTheAccount) {
     EXPECT_EQ(challenger.add_rank_point, 0);
     EXPECT_EQ(challenger.challenger_score, 10);
     EXPECT_EQ(challenger.ranking, 21) << "behind the twenty rivals";
+}
+
+TEST_F(BattleServer, TheTrainerAndFirstLeagueRivalsDraftPlainerCardsThanThoseAbove) {
+    const Tables tables(Files::ProgramFolder() + "/cdn/tables");
+    standIn.SetBattle({.rankWaitMs = 0, .opponentIdle = true, .rig = {.maxTurn = 2}});
+    const auto highestGrade = [&](bool training, int rankPoint) {
+        standIn.Arrange(Format(R"({{"rankPoint":{0}}})", rankPoint));
+        if (training) {
+            ann.Apply<pack_LNP_MATCHING_TRAINING>();
+            ann.Expect<pack_SNP_MATCHING_TRAINING>();
+        } else {
+            ann.Apply<pack_LNP_MATCHING_RANK>();
+            ann.Expect<pack_SNP_MATCHING_RANK>();
+        }
+        const auto load = ann.Load();
+        int grade = 0;
+        for (const int tid : load.players.at(1).deck) grade = std::max(grade, CardGrade(tables, tid));
+        ann.PlayUntil("over");
+        return grade;
+    };
+    EXPECT_EQ(highestGrade(true, 40), E_CARD_GRADE::e_NORMAL);
+    // The last rank point of the first league.
+    EXPECT_EQ(highestGrade(false, 15), E_CARD_GRADE::e_RARE);
+    EXPECT_EQ(std::max({highestGrade(false, 16), highestGrade(false, 16), highestGrade(false, 16)}),
+              E_CARD_GRADE::e_HERO);
 }
 
 TEST_F(BattleServer, TheAutomaticPlayerStepsInWhenNobodyComesAndAServerMoveIsFollowed) {

@@ -7,8 +7,10 @@
 /// The game starts at the title and stands still until it is told to move, so the stand-in can be arranged first.
 class Journey : public testing::Test {
 protected:
-    /// The flags go to the game. Of two `--set` for one key, the later holds.
-    explicit Journey(const std::vector<std::string>& flags = {}) : mGame(FlagsFor(mStandIn, flags)) {}
+    /// The flags go to the game. Of two `--set` for one key, the later holds. The stand-in has the seed 1 unless its
+    /// own flags give another.
+    explicit Journey(const std::vector<std::string>& flags = {}, const std::vector<std::string>& standInFlags = {})
+        : mStandIn(standInFlags), mGame(FlagsFor(mStandIn, flags)) {}
 
     /// For another player: `Game friendly(FlagsFor(mStandIn))`.
     static std::vector<std::string> FlagsFor(const StandIn& standIn, const std::vector<std::string>& more = {});

@@ -6,7 +6,10 @@
 /// New accounts have finished every tutorial. Arrange `mStandIn` further, and then call `EnterLobby`.
 class LobbyJourney : public Journey {
 protected:
-    explicit LobbyJourney(const std::vector<std::string>& flags = {}) : Journey(flags) { mStandIn.SkipTutorials(); }
+    explicit LobbyJourney(const std::vector<std::string>& flags = {}, const std::vector<std::string>& standInFlags = {})
+        : Journey(flags, standInFlags) {
+        mStandIn.SkipTutorials();
+    }
 
     /// Signs a fresh install in. `account` holds fields of `Account` as JSON, laid over it before the lobby loads.
     void EnterLobby(Game& game, std::string_view account = "{}", std::string_view provider = "Guest");

@@ -37,10 +37,10 @@ MatchPlayer::Prompt MatchPlayer::Await() {
 
 void MatchPlayer::Answer(Prompt prompt) {
     switch (prompt) {
-        case Prompt::Mulligan: TapOneOf(Touchable(kHand, kCard)); return mGame.Tap("Mulligan/Confirm");
+        case Prompt::Mulligan: return Mulligan();
         case Prompt::Dice: mCardsTried = 0; return TapOneOf(Touchable("/Dice/", "Roll"));
         case Prompt::Shop: return Shop();
-        case Prompt::Target: return TapOneOf(Touchable("/MultiTarget/"));
+        case Prompt::Target: return Aim();
         case Prompt::Cell: return TapOneOf(Touchable("/Ring/"));
         case Prompt::Card: return DragNextCard();
         case Prompt::EndTurn: return TapOneOf(Touchable("/Right/", "EndTurn"));
@@ -76,10 +76,36 @@ std::vector<Vector2> MatchPlayer::Touchable(std::string_view part, std::string_v
 }
 
 void MatchPlayer::TapOneOf(const std::vector<Vector2>& places) {
-    if (!places.empty()) mGame.Pointer("tap", places[mTaps++ % places.size()]);
+    if (places.empty()) return;
+    mGame.Pointer("tap", places[mStyle == Style::Simple ? 0 : mTaps++ % places.size()]);
+}
+
+void MatchPlayer::Aim() {
+    if (mStyle == Style::Varied) return TapOneOf(Touchable("/MultiTarget/"));
+    // The simple player takes the first character offered. The shade around them is touchable too, and does nothing.
+    for (const char* target : {"MultiTarget/Player", "MultiTarget/Enemy", "MultiTarget/Minion", "MultiTarget/Cancel"}) {
+        if (mView.CanTouch(target)) return mGame.Tap(target);
+    }
+}
+
+void MatchPlayer::Mulligan() {
+    if (mStyle == Style::Varied) TapOneOf(Touchable(kHand, kCard));
+    mGame.Tap("Mulligan/Confirm");
 }
 
 void MatchPlayer::Shop() {
+    if (mStyle == Style::Simple) {
+        // The shop opens on its best offers, and shows an offer's trade once it is chosen, if it can be afforded.
+        for (const std::string pick : {"Picks/First", "Picks/Second"}) {
+            if (!mView.CanTouch(pick)) continue;
+            mGame.Tap(pick);
+            if (mGame.Look().CanTouch(pick + "/Trade")) {
+                mGame.Tap(pick + "/Trade");
+                break;
+            }
+        }
+        return mGame.Tap("Shop/Body/Done");
+    }
     if (const auto offers = Touchable("/Offers/"); !offers.empty()) mGame.Pointer("tap", offers.front());
     mView = mGame.Look();
     TapOneOf(Touchable("/Offers/", "/Trade"));
@@ -87,8 +113,25 @@ void MatchPlayer::Shop() {
 }
 
 void MatchPlayer::DragNextCard() {
-    const std::vector<Vector2> hand = Touchable(kHand, kCard);
-    if (hand.empty()) return;
-    const Vector2 card = hand[mCardsTried++ % hand.size()];
+    const std::vector<Vector2> hand = mStyle == Style::Simple ? UsableCards() : Touchable(kHand, kCard);
+    if (hand.empty()) {
+        mCardsTried = kTriesPerTurn;
+        return;
+    }
+    const Vector2 card = hand[mStyle == Style::Simple ? 0 : mCardsTried % hand.size()];
+    ++mCardsTried;
     mGame.Drag(card, {card.x, card.y / 2});
+}
+
+std::vector<Vector2> MatchPlayer::UsableCards() {
+    std::vector<const View::Item*> cards;
+    for (const View::Item& item : mView.items) {
+        if (!item.touch || !Contains(item.path, kHand) || !item.path.ends_with(kCard)) continue;
+        if (IsShown(item.path + "/Body/Minion/Usable") || IsShown(item.path + "/Body/Skill/Usable"))
+            cards.push_back(&item);
+    }
+    std::ranges::sort(cards, {}, [](const View::Item* card) { return card->rect[0]; });
+    std::vector<Vector2> places;
+    for (const View::Item* card : cards) places.push_back(card->Centre());
+    return places;
 }

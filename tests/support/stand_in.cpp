@@ -72,8 +72,8 @@ StandIn::~StandIn() {
 
 void StandIn::Start() {
     const std::string port = mUrl.empty() ? "0" : mUrl.substr(mUrl.rfind(':') + 1);
-    std::vector<std::string> command = {"vellomar-standin", "--data-dir", mFolder.Path(), "--port", port,
-                                        "--seed",           "1"};
+    std::vector<std::string> command = {"vellomar-standin", "--data-dir", mFolder.Path(), "--port", port};
+    if (std::ranges::count(mExtraFlags, "--seed") == 0) command.insert(command.end(), {"--seed", "1"});
     command.insert(command.end(), mExtraFlags.begin(), mExtraFlags.end());
 
     constexpr std::string_view kGreeting = "listening ";

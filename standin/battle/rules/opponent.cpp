@@ -15,6 +15,7 @@ constexpr size_t kDraftedTribe = 3;
 constexpr size_t kDraftedCards = 10;
 constexpr int kDearestKeeper = 4;
 constexpr int kHealthToKeep = 12;
+constexpr int kAlways = 100;
 
 /// Adds cards that fit, each once, until the deck has that size.
 template <class Predicate>
@@ -46,6 +47,11 @@ bool BuySomething(Match& match, int seat, Dice& dice) {
     }
     if (!offer.empty()) match.Buy(seat, dice.Pick(offer));
     return !offer.empty();
+}
+
+bool WantsToShop(const Craft& craft, Dice& dice) {
+    // A sure choice draws nothing from the dice, so that the best player plays as before on the same seed.
+    return craft.shopPercent >= kAlways || (craft.shopPercent > 0 && dice.Below(kAlways) < craft.shopPercent);
 }
 
 /// How many it would do some good; 0 for a waste.
@@ -110,14 +116,14 @@ Lineup DraftLineup(const Tables& tables, Dice& dice, int champion, int highestGr
     return {.champion = champion, .deck = deck};
 }
 
-void PlayOneMove(Match& match, int seat, Dice& dice, bool idle) {
+void PlayOneMove(Match& match, int seat, Dice& dice, bool idle, const Craft& craft) {
     switch (match.GetPhase()) {
         case Phase::Loading: return match.Loaded(seat);
         case Phase::Mulligan:
             return match.Mulligan(seat, idle ? std::vector<int>() : DearCards(match.GetState().sides[seat]));
         case Phase::Dice: return match.Roll(seat, 1 + dice.Below(2));
         case Phase::Shop:
-            if (idle || !BuySomething(match, seat, dice)) match.CloseShop(seat);
+            if (idle || !WantsToShop(craft, dice) || !BuySomething(match, seat, dice)) match.CloseShop(seat);
             return;
         case Phase::Cards:
             if (idle || !PlaySomeCard(match, seat, dice)) match.EndTurn(seat);
