@@ -216,11 +216,15 @@ private:
     /// The account after the requests but those to `skipped`, each sent once (a resend is only a new `pIndex`).
     Figures Replay(const Account& before, const std::vector<SeenRequest>& sent, std::string_view skipped) {
         mStandIn.Arrange(ToJson(before));
+        const StandIn::Headers asThePlayer = {"Content-Type: application/json",
+                                              "Authorization: Bearer " + mStandIn.Session(before.vid)};
         std::string last;
         for (const SeenRequest& request : sent) {
             const std::string asked = request.target + WithoutNumber(request.body);
             if (asked == std::exchange(last, asked) || !Contains(request.body, R"("vid":")")) continue;
-            if (skipped.empty() || !Contains(request.target, skipped)) mStandIn.Post(request.target, request.body);
+            if (skipped.empty() || !Contains(request.target, skipped)) {
+                mStandIn.Post(request.target, request.body, asThePlayer);
+            }
         }
         return Figures(mStandIn.ReadAccount(before.vid));
     }
