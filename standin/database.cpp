@@ -1,15 +1,35 @@
 #include "standin/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
 namespace {
+
 constexpr int kBusyMilliseconds = 5000;
+constexpr mode_t kOwnerOnly = 0600;
+
+/// The accounts' sign-in identities are enough to log in as them, so only this user may read the file. Its journal
+/// files take the same mode from it.
+void MakePrivate(const std::filesystem::path& file) {
+    if (std::filesystem::create_directories(file.parent_path())) {
+        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
+    }
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + file.string());
+    // Also one that an earlier start left readable to everybody.
+    const bool made = fchmod(descriptor, kOwnerOnly) == 0;
+    close(descriptor);
+    if (!made) throw std::runtime_error("cannot make " + file.string() + " private");
 }
 
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
-    std::filesystem::create_directories(file.parent_path());
+    MakePrivate(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     mConnection.reset(connection);
