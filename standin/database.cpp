@@ -7,23 +7,24 @@
 
 #include <stdexcept>
 
+#include "platform/core/engine_log.h"
+
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 constexpr mode_t kOwnerOnly = 0600;
 
 /// The accounts' sign-in identities are enough to log in as them, so only this user may read the file. Its journal
-/// files take the same mode from it.
+/// files take the same mode from it. A file that cannot be opened here is left to SQLite to report.
 void MakePrivate(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path())) {
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
     }
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
-    if (descriptor < 0) throw std::runtime_error("cannot open " + file.string());
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0) return;
     // Also one that an earlier start left readable to everybody.
-    const bool made = fchmod(descriptor, kOwnerOnly) == 0;
+    if (fchmod(descriptor, kOwnerOnly) != 0) EngineLog::Warning("cannot make " + file.string() + " private");
     close(descriptor);
-    if (!made) throw std::runtime_error("cannot make " + file.string() + " private");
 }
 
 }  // namespace
