@@ -1,15 +1,36 @@
 #include "standin/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
+#include "platform/core/engine_log.h"
+
 namespace {
+
 constexpr int kBusyMilliseconds = 5000;
+constexpr mode_t kOwnerOnly = 0600;
+
+/// The accounts' sign-in identities are enough to log in as them, so only this user may read the file. Its journal
+/// files take the same mode from it. A file that cannot be opened here is left to SQLite to report.
+void MakePrivate(const std::filesystem::path& file) {
+    if (std::filesystem::create_directories(file.parent_path())) {
+        std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
+    }
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0) return;
+    // Also one that an earlier start left readable to everybody.
+    if (fchmod(descriptor, kOwnerOnly) != 0) EngineLog::Warning("cannot make " + file.string() + " private");
+    close(descriptor);
 }
 
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
-    std::filesystem::create_directories(file.parent_path());
+    MakePrivate(file);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(file.c_str(), &connection);
     mConnection.reset(connection);

@@ -6,6 +6,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 #include <deque>
+#include <list>
 #include <thread>
 
 #include "platform/core/engine_log.h"
@@ -21,6 +22,9 @@ constexpr std::chrono::milliseconds kTick(20);
 constexpr size_t kLargestRequest = 64 * 1024;
 /// Far more than a match sends to a player who reads: a whole match is some kilobytes.
 constexpr size_t kMostUnsentBytes = 1 << 20;
+/// Far more than play on one machine, and far fewer than the files that a process may usually open, so that links
+/// which connect and never send leave the web API its share.
+constexpr size_t kMostLinks = 256;
 
 /// A fault in one step must not stop the server.
 void RunInHall(Backend& backend, const std::function<void(BattleHall&)>& work) {
@@ -47,6 +51,9 @@ public:
         });
     }
 
+    /// True once a whole frame has come.
+    bool HasSpoken() const { return mSpoken; }
+
     void Close() override {
         asio::post(mSocket.get_executor(), [self = shared_from_this()] {
             self->mClosing = true;
@@ -59,6 +66,7 @@ private:
     bool Take(std::string_view bytes) {
         std::vector<uPacketData> frames;
         const FrameCutter::Status status = mCutter.Feed(bytes, frames);
+        mSpoken = mSpoken || !frames.empty();
         for (const uPacketData& frame : frames) {
             RunInHall(mBackend, [&](BattleHall& hall) { hall.Receive(shared_from_this(), frame); });
         }
@@ -76,6 +84,7 @@ private:
         });
     }
 
+public:
     /// Drops the link at once, with what it has not sent. Reading then ends, which leaves the match.
     void Cut() {
         EngineLog::Warning("battle server: a link that does not read is dropped");
@@ -87,6 +96,7 @@ private:
         mSocket.close(ignored);
     }
 
+private:
     void WriteOn() {
         if (!mWriting.empty()) return;
         const Instant now = std::chrono::steady_clock::now();
@@ -130,6 +140,7 @@ private:
     size_t mUnsent = 0;  ///< Held, queued and being written.
     bool mWaitingForHeld = false;
     bool mClosing = false;
+    bool mSpoken = false;
 };
 
 }  // namespace
@@ -155,9 +166,31 @@ public:
 private:
     void Accept() {
         mAcceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-            if (!error) std::make_shared<Connection>(mBackend, std::move(socket))->ReadOn();
+            if (!error && MakeRoom()) {
+                const auto link = std::make_shared<Connection>(mBackend, std::move(socket));
+                mLinks.push_back(link);
+                link->ReadOn();
+            }
             Accept();
         });
+    }
+
+    /// Under the bound, by ending the oldest link that has not sent a frame, if need be; false when all have.
+    bool MakeRoom() {
+        std::erase_if(mLinks, [](const std::weak_ptr<Connection>& link) { return link.expired(); });
+        if (mLinks.size() < kMostLinks) return true;
+        const auto silent = std::ranges::find_if(mLinks, [](const std::weak_ptr<Connection>& link) {
+            const auto connection = link.lock();
+            return connection && !connection->HasSpoken();
+        });
+        if (silent == mLinks.end()) {
+            EngineLog::Warning("battle server: a link is refused, as too many are open");
+            return false;
+        }
+        EngineLog::Warning("battle server: a link that never sent anything is dropped for a new one");
+        silent->lock()->Cut();
+        mLinks.erase(silent);
+        return true;
     }
 
     void Tick() {
@@ -172,7 +205,8 @@ private:
     asio::io_context mContext;
     tcp::acceptor mAcceptor{mContext, tcp::endpoint(asio::ip::address_v4::loopback(), 0)};
     asio::steady_timer mTimer{mContext};
-    BattleHall mHall;  ///< It holds sockets, so it ends before the context.
+    std::list<std::weak_ptr<Connection>> mLinks;  ///< In the order in which they came; only the server's thread.
+    BattleHall mHall;                             ///< It holds sockets, so it ends before the context.
     std::thread mThread;
 };
 

@@ -46,6 +46,8 @@ public:
     pack_SNP_LOAD_BATTLE Load();
     void StartTraining();
     pack_SNP_RECONN_INFO Rejoin();
+    /// The battle server's, from the room that the web API named.
+    int Port() const { return mPort; }
 
     /// Plays every batch that the server has sent so far.
     void Sync();

@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "data/tables/card_tables.h"
 #include "frame/constants_battle.h"
@@ -354,4 +360,37 @@ TEST_F(BattleServer, ALinkThatSendsAndNeverReadsIsDroppedWhileOthersPlayOn) {
     ann.PlayUntil("cards");
     flooder.Rejoin();
     flooder.PlayUntil("cards");
+}
+
+TEST_F(BattleServer, LinksThatNeverSpeakStopNeitherTheWebApiNorANewMatch) {
+    // Run with the usual limit of 1,024 open files, which the links below would more than fill.
+    constexpr rlim_t kUsualLimit = 1024;
+    constexpr int kSilentLinks = 1100;
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+    if (own.rlim_max < 2 * kUsualLimit) GTEST_SKIP() << "this test cannot open enough files";
+    standIn.Stop();
+    rlimit usual = own;
+    usual.rlim_cur = kUsualLimit;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+    standIn.Start();
+    usual.rlim_cur = usual.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+
+    BattleClient bob(standIn, "bob");
+    std::vector<int> silent;
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(bob.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+    for (int link = 0; link < kSilentLinks; ++link) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(socket, 0);
+        silent.push_back(socket);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    BattleClient carl(standIn, "carl");
+    carl.StartTraining();
+    carl.PlayUntil("cards");
+    for (const int socket : silent) close(socket);
+    setrlimit(RLIMIT_NOFILE, &own);
 }

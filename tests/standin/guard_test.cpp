@@ -13,10 +13,12 @@
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
 #include "standin/admin/traffic.h"
+#include "standin/database.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/sessions.h"
 #include "standin/refusal.h"
 #include "tests/support/stand_in.h"
+#include "tests/support/temp_folder.h"
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -230,4 +232,33 @@ TEST(Traffic, TheJournalKeepsTheNewestRequestsInABoundedNumberOfBytes) {
     EXPECT_EQ(seen.back().target, "/controller/Req1999");
     traffic.ForgetSeen();
     EXPECT_EQ(traffic.SeenBytes(), 0u);
+}
+
+TEST(DataFolder, TheAccountsAreReadableByTheStandInsUserAlone) {
+    // Their sign-in identities are enough to log in as them, so another user of the machine must not read them.
+    const mode_t oldMask = umask(022);
+    const TempFolder root;
+    const std::filesystem::path folder = std::filesystem::path(root.Path()) / "data";
+    {
+        Database database(folder / "standin.db");
+        database.Run("CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+        database.Run("INSERT INTO identity VALUES ('device.ann', '100001')");
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::others_read, std::filesystem::perms::none)
+                << entry.path();
+            EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::group_read, std::filesystem::perms::none)
+                << entry.path();
+        }
+    }
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_all);
+    // A database that an earlier start left readable to everybody is made private when it is opened.
+    std::filesystem::permissions(folder / "standin.db", std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    {
+        const Database database(folder / "standin.db");
+    }
+    EXPECT_EQ(std::filesystem::status(folder / "standin.db").permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+    umask(oldMask);
 }
