@@ -82,4 +82,23 @@ TEST_F(ChampionsJourney, AChampionIsBoughtAndWhatIsWornLastsAfterARestart) {
     EXPECT_THAT(mStandIn.ReadAccount().skinsInUse, IsSupersetOf({kBearhide, kRuby, kMoon, 401}));
 }
 
+TEST_F(ChampionsJourney, ADiceSkinChosenBeforeAPauseSurvivesAKill) {
+    EnterLobby(Format(R"({{"skins":[101,201,2001,3001,{0}]}})", kRuby));
+    GoTo("Champions");
+    Tap("Tabs/Dice/Button");
+    Tap("Choices/SkinSlot_1");
+
+    mGame.Pause(true);
+    // A paused phone keeps running for a moment before it may end the game.
+    WaitForWorn({kRuby});
+    mGame.Kill();
+
+    mGame.Start();
+    WaitForLobby(mGame);
+    GoTo("Champions");
+    Tap("Tabs/Dice/Button");
+    EXPECT_EQ(mGame.Look().TextOf("Accessory/Name"), "Ruby Dice");
+    EXPECT_THAT(mStandIn.Requests("SkinChangeReq"), testing::SizeIs(1));
+}
+
 }  // namespace

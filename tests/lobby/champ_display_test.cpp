@@ -1,4 +1,5 @@
 #include "account/records/champ_info.h"
+#include "account/records/skin_info.h"
 #include "frame/widgets/page_ui.h"
 #include "lobby/champions/champ_display_ui.h"
 #include "net/records/collection_records.h"
@@ -163,6 +164,55 @@ TEST_F(ChampDisplayTest, DiceAndCardBacksAreSentWhenTheTabChangesAndOnlyWhenOwne
     std::vector<std::pair<int, int>> sent;
     for (const auto& request : Sent<SkinChangeReq>()) sent.emplace_back(request.skinType, request.skinTid);
     EXPECT_THAT(sent, ElementsAre(std::pair(3, kMoon), std::pair(2, kRuby)));
+}
+
+TEST_F(ChampDisplayTest, APauseSendsWhatIsChosenOnceAndLeavesTheListOpen) {
+    EnterLobby(Format(R"({{"skins":[101,201,2001,3001,{0},{1}]}})", kBearhide, kRuby));
+    GoTo("Champions");
+    TapAndSettle("Champion/SkinButton");
+    TapAndSettle("Skins/Choices/ChampSkinSlot_1");
+    App::SetPaused(true);
+    Settle();
+    EXPECT_TRUE(IsShown("Skins/Choices/ChampSkinSlot_1"));
+    EXPECT_THAT(Sent<SkinChampChangeReq>(), SizeIs(1));
+    App::SetPaused(false);
+    TapAndSettle("Champion/SkinButton");
+
+    TapAndSettle("Tabs/Dice/Button");
+    TapAndSettle("Choices/SkinSlot_1");
+    mStandIn.Order({.on = "SkinChangeReq", .delayMs = 500});
+    App::SetPaused(true);
+    ASSERT_TRUE(StepUntil([&] { return !mStandIn.Requests("SkinChangeReq").empty(); }, 2));
+    // Leaving while that change is on its way sends nothing more.
+    Display()->Close();
+    ASSERT_TRUE(StepUntil([&] { return Player()->FindItem<uSkinInfo>(kRuby)->IsUse(); }));
+    App::SetPaused(false);
+    App::SetPaused(true);
+    Settle();
+    App::SetPaused(false);
+
+    ASSERT_THAT(Sent<SkinChampChangeReq>(), SizeIs(1));
+    EXPECT_EQ(Sent<SkinChampChangeReq>()[0].skinTid, kBearhide);
+    ASSERT_THAT(Sent<SkinChangeReq>(), SizeIs(1));
+    EXPECT_EQ(Sent<SkinChangeReq>()[0].skinTid, kRuby);
+}
+
+TEST_F(ChampDisplayTest, GoingBackToTheWornDiceWhileAPausedChangeIsOnItsWayIsSentToo) {
+    EnterLobby(Format(R"({{"skins":[101,201,2001,3001,{0}]}})", kRuby));
+    GoTo("Champions");
+    TapAndSettle("Tabs/Dice/Button");
+    TapAndSettle("Choices/SkinSlot_1");
+    mStandIn.Order({.on = "SkinChangeReq", .delayMs = 500});
+    App::SetPaused(true);
+    App::SetPaused(false);
+    Display()->PushedSelectSkin(2001);
+    Display()->Close();
+    Settle();
+
+    std::vector<int> sent;
+    for (const auto& request : Sent<SkinChangeReq>()) sent.push_back(request.skinTid);
+    EXPECT_THAT(sent, ElementsAre(kRuby, 2001));
+    EXPECT_TRUE(Player()->FindItem<uSkinInfo>(2001)->IsUse());
 }
 
 TEST_F(ChampDisplayTest, WithoutAWornDiceSkinNothingIsChosenOrSentUntilOneIs) {

@@ -164,6 +164,12 @@ void uChampDisplayUI::Close() {
     }
 }
 
+void uChampDisplayUI::OnPause(bool abPaused) {
+    if (!abPaused || !IsActiveAndEnabled() || !sMGRPlayer::Check()) return;
+    SaveChampSkin();
+    SaveSkin();
+}
+
 // Tabs
 
 void uChampDisplayUI::OnClick_Tab(int aiTab) {
@@ -324,33 +330,37 @@ void uChampDisplayUI::OnClick_Move_Mart() {
 
 void uChampDisplayUI::CloseSkinList() {
     _mSkinListRoot->SetActive(false);
+    if (SaveChampSkin()) return;
     const auto champion = FindChampInfo(mSelectChampTID);
     ChampSkinTempData* record = FindSelectSkin(mSelectChampTID);
-    if (!champion || !record) return;
-    const int worn = champion->UseChampSkinTID();
-    if (record->equipSkinTID == worn) {
-        record->selectSkinTID = worn;
-        return;
-    }
+    if (champion && record && record->equipSkinTID == champion->UseChampSkinTID())
+        record->selectSkinTID = record->equipSkinTID;
+}
+
+bool uChampDisplayUI::SaveChampSkin() {
+    const auto champion = FindChampInfo(mSelectChampTID);
+    const ChampSkinTempData* record = FindSelectSkin(mSelectChampTID);
+    if (!champion || !record || record->equipSkinTID == champion->UseChampSkinTID()) return false;
     const auto chosen = champion->FindChampSkin(record->equipSkinTID);
-    if (!chosen || !chosen->IsExist()) return;
-    // Worn at once, so that the lobby shows it before the answer comes.
+    if (!chosen || !chosen->IsExist()) return false;
+    // Worn at once, so that the lobby shows it before the answer comes, and a second save finds nothing to send.
     for (const auto& skin : champion->mChampSkinList) skin->SetIsUse(skin == chosen);
     sMGRUIController::Instance()->ChageChampSkin(mSelectChampTID, record->equipSkinTID);
+    return true;
 }
 
 void uChampDisplayUI::SaveSkin() {
-    SaveSkin(E_SKIN_TYPE::e_DICE, mEquipDiceTID, mSelectDiceTID);
-    SaveSkin(E_SKIN_TYPE::e_CARD_BACK, mEquipCardBackTID, mSelectCardBackTID);
+    SaveSkin(E_SKIN_TYPE::e_DICE, mEquipDiceTID, mSelectDiceTID, mSentDice);
+    SaveSkin(E_SKIN_TYPE::e_CARD_BACK, mEquipCardBackTID, mSelectCardBackTID, mSentCardBack);
 }
 
-// The player state marks the worn one when the answer comes.
-void uChampDisplayUI::SaveSkin(int aiSkinType, int aiEquipTID, int& aiSelectTID) {
+// The player state marks the worn one when the answer comes; until then, the change on its way is what will be worn.
+void uChampDisplayUI::SaveSkin(int aiSkinType, int aiEquipTID, int& aiSelectTID, SentSkin& aSent) {
     const int worn = WornSkinTID(aiSkinType);
-    if (worn == aiEquipTID) return;
+    if ((aSent.ticket.IsPending() ? aSent.skinTID : worn) == aiEquipTID) return;
     const auto chosen = FindSkin(aiEquipTID);
     if (chosen && chosen->IsExist()) {
-        sMGRUIController::Instance()->ChageSkin(aiSkinType, aiEquipTID);
+        aSent = {.skinTID = aiEquipTID, .ticket = sMGRUIController::Instance()->ChageSkin(aiSkinType, aiEquipTID)};
     } else {
         aiSelectTID = worn;
     }

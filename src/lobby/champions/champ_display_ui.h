@@ -1,12 +1,13 @@
 // The lobby panel of champions and their skins, dice skins and card backs. The player looks at each and chooses what
-// to use. A champion that is owned is used at once; what is worn is sent when the skin list closes, the tab changes
-// or the panel closes.
+// to use. A champion that is owned is used at once; what is worn is sent when the skin list closes, the tab changes,
+// the panel closes or the game is paused.
 #pragma once
 
 #include "frame/define.h"
 #include "frame/popup/dummy_base_ui.h"
 #include "lobby/champions/champ_display_popup.h"
 #include "lobby/champions/champ_display_slot.h"
+#include "net/web/web_ticket.h"
 #include "platform/render/material.h"
 
 class ArrayBadge;
@@ -96,6 +97,8 @@ public:
     void Open() override;
     /// Saves what was chosen, and forgets the new marks that were seen.
     void Close() override;
+    /// Sends what was chosen, as a phone may end a paused game without a word. What is shown stays as it is.
+    void OnPause(bool abPaused) override;
     void SetTabContent(TabType aTab);
 
     void PushedSelectChamp(int aiChampTID) override;
@@ -141,9 +144,17 @@ private:
     void ShowDicePage(int aiPage);
     static uChampDisplaySlot::ButtonState StateOf(bool abOwned, int aiTID, int aiEquipTID, int aiSelectTID);
 
+    /// A dice or card-back change on its way, which the player state shows only once it is answered.
+    struct SentSkin {
+        int skinTID = _DEFINE::siVoid_Value;
+        WebTicket ticket;
+    };
+
     void CloseSkinList();
+    /// Wears and sends the looked-at champion's chosen skin; false when it is the worn one.
+    bool SaveChampSkin();
     void SaveSkin();
-    static void SaveSkin(int aiSkinType, int aiEquipTID, int& aiSelectTID);
+    void SaveSkin(int aiSkinType, int aiEquipTID, int& aiSelectTID, SentSkin& aSent);
 
     Ref<uAccordionTabMgr> _sTabMgr;
     Ref<uChampDisplayPopup> _mPopup;
@@ -184,6 +195,7 @@ private:
     int mEquipCardBackTID = _DEFINE::siVoid_Value, mSelectCardBackTID = _DEFINE::siVoid_Value;
     /// The skin of a purchase under way.
     int mBuySkinTID = _DEFINE::siVoid_Value;
+    SentSkin mSentDice, mSentCardBack;
     TabType _mTabType = TabType::CardBack;
 
     std::vector<ChampSkinTempData> mSelectSkinList;
