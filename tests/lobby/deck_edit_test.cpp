@@ -12,6 +12,7 @@
 #include "tests/support/lobby_test.h"
 #include "tutorial/tutorial_manager.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -131,6 +132,21 @@ TEST_F(DeckEditTest, APauseSendsWhatIsPendingOnce) {
     Step(30);
     App::SetPaused(false);
     EXPECT_THAT(mStandIn.Requests("BuildDeckReq"), SizeIs(1));
+}
+
+TEST_F(DeckEditTest, AnEditMadeWhileASaveIsOnItsWayIsSentAfterIt) {
+    GoTo("Decks");
+    Editor()->DetachCard(kCleave);
+    App::SetPaused(true);
+    App::SetPaused(false);
+    // Back as stored, but not as the save on its way leaves it.
+    Editor()->AttachCard(kCleave);
+    Editor()->Close();
+    ASSERT_TRUE(StepUntil([&] { return mStandIn.Requests("BuildDeckReq").size() == 2; }));
+    Settle();
+    EXPECT_THAT(StoredDeck(0).mCardTIDList, SizeIs(10));
+    EXPECT_THAT(StoredDeck(0).mCardTIDList, Contains(kCleave));
+    EXPECT_THAT(mStandIn.Requests("BuildDeckReq"), SizeIs(2));
 }
 
 TEST_F(DeckEditTest, OnlyRealChangesAreSent) {

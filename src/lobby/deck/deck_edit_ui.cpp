@@ -197,17 +197,26 @@ void uDeckEditUI::RefreshCardSlot() {
 // Saving
 
 bool uDeckEditUI::SaveDeck() {
-    // The one on its way holds every change so far, and the stored deck does not show it yet.
-    if (!mCurrentChampDeck || bSavingDeck) return false;
-    const uChampDeck& stored = *mCurrentChampDeck;
-    const std::vector<int> added = Without(mEditDeckList, stored.mCardTIDList);
-    const std::vector<int> removed = Without(stored.mCardTIDList, mEditDeckList);
-    if (mEditDeckName == stored.DeckName && added.empty() && removed.empty()) return false;
+    if (!mCurrentChampDeck) return false;
+    DeckSave save{mChampInfo, mCurrentChampDeck, mEditDeckName, mEditDeckList};
+    // The stored deck shows the save on its way only once it is answered, so what was edited since goes after it.
+    if (bSavingDeck) {
+        mNextSave = std::move(save);
+        return false;
+    }
+    return SendSave(save);
+}
+
+bool uDeckEditUI::SendSave(const DeckSave& aSave) {
+    const uChampDeck& stored = *aSave.deck;
+    const std::vector<int> added = Without(aSave.cards, stored.mCardTIDList);
+    const std::vector<int> removed = Without(stored.mCardTIDList, aSave.cards);
+    if (aSave.name == stored.DeckName && added.empty() && removed.empty()) return false;
 
     bSavingDeck = true;
-    mSentDeck = mCurrentChampDeck;
+    mSentDeck = aSave.deck;
     sMGRUIController::Instance()
-        ->CompleteEditDeck(mChampInfo->ID, stored.DeckIndex, mEditDeckName, added, removed)
+        ->CompleteEditDeck(aSave.champ->ID, stored.DeckIndex, aSave.name, added, removed)
         .OnFailure({this, &uDeckEditUI::OnSaveRefused});
     return true;
 }
@@ -223,6 +232,8 @@ void uDeckEditUI::Ack_BUILD_DECK(const std::string& astrJson) {
 }
 
 void uDeckEditUI::OnSaveRefused() {
+    // The server would refuse the same deck again.
+    mNextSave.reset();
     ShowDeckNames();
     EndSave();
 }
@@ -230,6 +241,7 @@ void uDeckEditUI::OnSaveRefused() {
 void uDeckEditUI::EndSave() {
     sMGRSystem::Instance()->SetConnecting(false);
     bSavingDeck = false;
+    if (auto next = std::exchange(mNextSave, std::nullopt)) SendSave(*next);
 }
 
 // The tabs and their menu

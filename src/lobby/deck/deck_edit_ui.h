@@ -121,8 +121,16 @@ private:
     void RefreshCardSlot();
     void SortDeckList();
     bool IsDeckFull() const { return EditDeckCardCnt() >= SearchPanel::kDeckSize; }
-    /// True when there was a change to send. One save is sent at a time.
+    /// What a save sends, taken when it is asked for.
+    struct DeckSave {
+        std::shared_ptr<uChampInfo> champ;
+        std::shared_ptr<uChampDeck> deck;
+        std::string name;
+        std::vector<int> cards;
+    };
+    /// True when there was a change to send. One save is sent at a time: one asked for meanwhile is sent after it.
     bool SaveDeck();
+    bool SendSave(const DeckSave& aSave);
     void Ack_BUILD_DECK(const std::string& astrJson);
     void OnSaveRefused();
     void EndSave();
@@ -210,6 +218,8 @@ private:
     /// In the order of the slots.
     std::vector<int> mEditDeckList;
     bool bSavingDeck = false;
+    /// Asked for while a save was on its way; compared with the stored deck once that one is answered.
+    std::optional<DeckSave> mNextSave;
 
     E_CARD_EDIT mCardEditType = E_CARD_EDIT::eCE_NONE, BeforeExchangeEditType = E_CARD_EDIT::eCE_MINION;
     CardList mSkillCardList, mMinionCardList, mAllCardList, mFilteredCardList;

@@ -26,7 +26,8 @@ constexpr std::pair<PlatformKind, const char*> kPlatformFolders[] = {
 constexpr std::string_view kBundleFolder = "bundles";
 
 bool IsStoredHash(std::string_view aText) {
-    return aText.size() == 32 && std::ranges::all_of(aText, [](char c) { return std::isxdigit(c) != 0; });
+    return aText.size() == 32 &&
+           std::ranges::all_of(aText, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 /// Names come from the manifest and the tables. A bundle lands inside its folder and nowhere else, and its stored hash
