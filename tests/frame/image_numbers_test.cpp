@@ -1,6 +1,7 @@
 #include "frame/widgets/dynamic_img_fraction.h"
 #include "frame/widgets/sprite_number.h"
 #include "platform/core/text.h"
+#include "platform/ui/screen_items.h"
 #include "platform/ui/sprite.h"
 #include "tests/support/engine_test.h"
 
@@ -32,6 +33,7 @@ TEST_F(ImageNumbers, ShowSignAndSeparatorsFromTheirLeftEdge) {
     for (const auto& [value, text] : cases) {
         number->SetDImgNumValue(value);
         EXPECT_EQ(Read(number), text);
+        EXPECT_EQ(number->ShownText(), text);
         EXPECT_FLOAT_EQ(BoundsOf(number).x, 0) << text;
         EXPECT_FLOAT_EQ(BoundsOf(number).width, number->GetVisibleWidth()) << text;
     }
@@ -43,6 +45,7 @@ TEST_F(ImageNumbers, AnOverflowKeepsTheOldPicture) {
     number->SetActive(true);
     number->SetDImgNumValue(12345);
     EXPECT_EQ(Read(number), "42");
+    EXPECT_EQ(number->ShownText(), "42");
     EXPECT_TRUE(mLog.Has("!-- ImageNum Overflow : 12345 Max:9999"));
 }
 
@@ -52,6 +55,7 @@ TEST_F(ImageNumbers, CountToTheirTargetUnlessAQuestionMarkStopsThem) {
     EXPECT_EQ(Read(number), "0");
     StepSeconds(0.5);
     EXPECT_NEAR(*ParseInt(Read(number)), 50, 4);
+    EXPECT_EQ(number->ShownText(), Read(number));
     StepSeconds(0.6);
     EXPECT_EQ(Read(number), "100");
 
@@ -60,8 +64,29 @@ TEST_F(ImageNumbers, CountToTheirTargetUnlessAQuestionMarkStopsThem) {
     number->SetQMark(true);
     StepSeconds(1);
     EXPECT_EQ(Read(number), "?");
+    EXPECT_EQ(number->ShownText(), "?");
     number->SetDImgNumValue(0);
     EXPECT_EQ(Read(number), "0");
+}
+
+TEST_F(ImageNumbers, SayWhatTheyShowToWhoeverReadsTheScreen) {
+    const auto plain = Build(R"(<digits count="9" comma="false" value="1234567"/>)")->GetComponent<uDynamicImgNum>();
+    EXPECT_EQ(plain->ShownText(), Read(plain));
+    EXPECT_EQ(plain->ShownText(), "1234567");
+
+    ASSERT_TRUE(Scenes::LoadNow("widget_gallery"));
+    StepSeconds(1.5);
+    const auto purse = Scenes::FindComponents<uDynamicImgNum>();
+    const auto items = ListScreenItems();
+    for (const auto& number : purse) {
+        if (!DescribeOnScreen(*number->Object())) continue;
+        const auto item = std::ranges::find(items, number->Object(), &ScreenItem::object);
+        ASSERT_NE(item, items.end()) << number->Name();
+        EXPECT_EQ(item->text, Read(number)) << number->Name();
+    }
+    const auto shown = std::ranges::find(items, "12,345", &ScreenItem::text);
+    ASSERT_NE(shown, items.end());
+    EXPECT_EQ(shown->object->Name(), "Purse");
 }
 
 TEST_F(ImageNumbers, AFractionIsAlignedAsAWhole) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kErrorWithBox = 11008, kErrorWithToast = 11005;
 constexpr int kFadeFrames = 40, kRetryBoxFrames = 11 * 60;
+/// Long enough for the header's figures to finish counting to a new balance.
+constexpr int kCountFrames = 75;
 /// Just past noon, early in a month.
 constexpr int64_t kNoon = 1'801'656'060;
 
@@ -169,12 +171,22 @@ protected:
 
     /// The balances, the cards and the rewards are as if every request that was sent had been carried out once,
     /// unharmed, from the account as it was before, or as if the one to the address had not been carried out at all.
-    void ExpectCarriedOutOnceOrNotAtAll(const Account& before, const std::vector<SeenRequest>& sent,
-                                        std::string_view address) {
+    /// Gives the account as it was found.
+    Account ExpectCarriedOutOnceOrNotAtAll(const Account& before, const std::vector<SeenRequest>& sent,
+                                           std::string_view address) {
         const Account after = mStandIn.ReadAccount(before.vid);
         const Figures once = Replay(before, sent, ""), none = Replay(before, sent, address);
         mStandIn.Arrange(ToJson(after));
         EXPECT_THAT(Figures(after), testing::AnyOf(none, once)) << "none: " << none << "\nonce: " << once;
+        return after;
+    }
+
+    /// The lobby's header says whether it was carried out: it reads the balances that the account holds.
+    void ExpectTheHeaderShows(const Account& account) {
+        mGame.Step(kCountFrames);
+        const View view = mGame.Look();
+        EXPECT_EQ(view.TextOf("Corner/GP/Amount"), Format("{0:N0}", account.gp)) << "GP in the header";
+        EXPECT_EQ(view.TextOf("Corner/Gem/Amount"), Format("{0:N0}", account.gem)) << "gems in the header";
     }
 
     /// Says OK to what is asked and otherwise presses back, until the match buttons can be used. A game that quits on
@@ -300,7 +312,7 @@ TEST_P(WebFault, LeavesAWayOnAndCarriesTheRequestOutOnceOrNotAtAll) {
     mGame.Step(kRetryBoxFrames);
     FindTheWayHome();
     std::ranges::copy(mStandIn.Requests("/controller/"), std::back_inserter(sent));
-    ExpectCarriedOutOnceOrNotAtAll(before, sent, fault.on);
+    ExpectTheHeaderShows(ExpectCarriedOutOnceOrNotAtAll(before, sent, fault.on));
     mGame.Tap("Menu/Achievements");
     mGame.Tap("prAchievement/Window/Close");
     mGame.Tap("Matches/Training");
@@ -358,7 +370,9 @@ TEST_F(Mishaps, AGameKilledAtAnyMomentOfAPurchaseGetsExactlyWhatWasPaidFor) {
         mGame.Kill();
         mGame.Start();
         FindTheWayHome();
-        EXPECT_EQ(mStandIn.ReadAccount().gem, kFirstGems + kGemsEach * frames);
+        const Account account = mStandIn.ReadAccount();
+        EXPECT_EQ(account.gem, kFirstGems + kGemsEach * frames);
+        ExpectTheHeaderShows(account);
     }
 }
 

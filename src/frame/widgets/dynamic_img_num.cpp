@@ -110,6 +110,9 @@ void uDynamicImgNum::Draw(int64_t aiValue) {
     if (CountDigits(rest) > DigitCount())
         return Debug::Log(Format("!-- ImageNum Overflow : {0} Max:{1}", rest, std::string(mDigitImgs.size(), '9')));
 
+    mbDrawn = true;
+    mDrawnValue = aiValue;
+    mbDrawnQMark = mQMark;
     const int digits = mQMark ? 1 : CountDigits(rest);
     for (int place = 0; place < DigitCount(); ++place, rest /= 10) {
         mDigitImgs[place]->SetActive(place < digits);
@@ -122,6 +125,18 @@ void uDynamicImgNum::Draw(int64_t aiValue) {
     mMinus->SetActive(negative);
     if (negative) PlaceLeftOf(*mMinus, *mDigitImgs[digits - 1], Pitch());
     Align(Pitch() * digits - _GapX + mCommaWidth * commas + (negative ? mMinus->Width() + _GapX : 0));
+}
+
+std::string uDynamicImgNum::ShownText() const {
+    if (!mbDrawn) return {};
+    if (mbDrawnQMark) return "?";
+    const std::string digits = std::to_string(mDrawnValue < 0 ? -mDrawnValue : mDrawnValue);
+    std::string text = mDrawnValue < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (_UseComma && i > 0 && (digits.size() - i) % kDigitsInGroup == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 void uDynamicImgNum::ShowDigit(int aiPlace, int aiDigit) {

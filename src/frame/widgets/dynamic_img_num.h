@@ -2,12 +2,13 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/shown_text.h"
 
 class Sprite;
 
 /// The sprites under `_AlignPivot` are the digits, from the ones leftwards. Each has its pivot on the right and starts
 /// out showing 0. The theme's `digits` element makes one.
-class uDynamicImgNum : public Component {
+class uDynamicImgNum : public Component, public ShowsText {
 public:
     NESTED_ENUM(eAlign, left, center, right);
 
@@ -20,6 +21,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    /// The figure as drawn, with its sign and commas, or "?"; also while it counts.
+    std::string ShownText() const override;
 
     /// Where a count is going. Writing these draws nothing.
     int mValue = 0;
@@ -52,6 +55,9 @@ private:
     Ref<Sprite> mMinus;
     /// What each digit sprite shows.
     std::vector<int> mDigitValue;
+    /// What the picture as a whole shows, since the last draw.
+    int64_t mDrawnValue = 0;
+    bool mbDrawn = false, mbDrawnQMark = false;
     float mDigitWidth = 0, mCommaWidth = 0, mVisibleWidth = 0;
 
     bool mbAni = false;

@@ -7,6 +7,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/rect_maths.h"
+#include "platform/ui/shown_text.h"
 #include "platform/ui/ui_camera.h"
 
 namespace {
@@ -25,8 +26,18 @@ const Label* ReadableLabel(const SceneObject& object) {
     return label && !label->Text().empty() && label->FinalAlpha() >= Placement::kFaintest ? label : nullptr;
 }
 
+/// A text that a component draws by other means than a label, such as a number of digit sprites.
+std::string DrawnText(const SceneObject& object) {
+    for (const auto& component : object.OwnedComponents()) {
+        const auto* shows = dynamic_cast<const ShowsText*>(component.get());
+        if (shows && component->IsEnabled()) return shows->ShownText();
+    }
+    return {};
+}
+
 std::string FirstText(const SceneObject& object) {
     if (const Label* label = ReadableLabel(object)) return label->PlainText();
+    if (std::string text = DrawnText(object); !text.empty()) return text;
     for (const auto& child : object.OwnedChildren()) {
         if (!child->IsActiveSelf() || EnabledComponent<Collider>(*child)) continue;
         if (std::string text = FirstText(*child); !text.empty()) return text;
@@ -67,7 +78,7 @@ bool IsReached(const SceneObject& object, Vector2 screen) {
 
 void AddItems(const SceneObject& object, std::vector<ScreenItem>& items) {
     if (!object.IsActiveInHierarchy()) return;
-    if (ReadableLabel(object) || EnabledComponent<Collider>(object)) {
+    if (ReadableLabel(object) || EnabledComponent<Collider>(object) || !DrawnText(object).empty()) {
         if (auto item = DescribeOnScreen(object)) items.push_back(std::move(*item));
     }
     for (const auto& child : object.OwnedChildren()) AddItems(*child, items);
