@@ -14,6 +14,14 @@ void uGlobalGoods::OnCreate() {
 
 void uGlobalGoods::UpdateGoods(int, int) {
     SetActive(true);
-    _ImgNumGP->SetDImgNumValue(sMGRProduct::Instance()->UserGP(), true);
-    _ImgNumGem->SetDImgNumValue(sMGRProduct::Instance()->UserGem(), true);
+    const auto products = sMGRProduct::Instance();
+    miShownGP = products->UserGP();
+    miShownGem = products->UserGem();
+    _ImgNumGP->SetDImgNumValue(miShownGP, true);
+    _ImgNumGem->SetDImgNumValue(miShownGem, true);
+}
+
+void uGlobalGoods::OnUpdate() {
+    const auto products = sMGRProduct::Instance();
+    if (products->UserGP() != miShownGP || products->UserGem() != miShownGem) UpdateGoods(0, 0);
 }

@@ -19,6 +19,8 @@ public:
     void SetManager(Ref<GlobalGoodsManager> aManager) { _mManager = std::move(aManager); }
     /// Counts to the product manager's balances, whatever is passed.
     void UpdateGoods(int aGP, int aGem);
+    /// Follows every change of the balances, also one whose screen is gone before its reply came.
+    void OnUpdate() override;
     void OnClick_GP() {}
     void OnClick_Gem() {}
 
@@ -30,4 +32,5 @@ private:
     HANDLERS(OnClick_GP, OnClick_Gem);
 
     Ref<GlobalGoodsManager> _mManager;
+    int miShownGP = 0, miShownGem = 0;
 };
