@@ -1,5 +1,7 @@
 #include "standin/battle/battle_server.h"
 
+#include <fmt/format.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -23,8 +25,10 @@ constexpr size_t kLargestRequest = 64 * 1024;
 /// Far more than a match sends to a player who reads: a whole match is some kilobytes.
 constexpr size_t kMostUnsentBytes = 1 << 20;
 /// Far more than play on one machine, and far fewer than the files that a process may usually open, so that links
-/// which connect and never send leave the web API its share.
+/// which never enter a match leave the web API its share.
 constexpr size_t kMostLinks = 256;
+/// The game asks for its match, or to rejoin it, as soon as it has connected.
+constexpr std::chrono::seconds kTimeToEnter(5);
 
 /// A fault in one step must not stop the server.
 void RunInHall(Backend& backend, const std::function<void(BattleHall&)>& work) {
@@ -43,16 +47,16 @@ public:
         mSocket.set_option(tcp::no_delay(true), ignored);
     }
 
-    void ReadOn() {
-        mSocket.async_read_some(asio::buffer(mInput), [self = shared_from_this()](asio::error_code error, size_t size) {
-            if (!error && !self->mClosing && self->Take({self->mInput.data(), size})) return self->ReadOn();
-            RunInHall(self->mBackend, [&](BattleHall& hall) { hall.Drop(*self); });
-            self->Close();
+    /// A link that has not entered a match in its first seconds is dropped: a ping or any other frame proves nothing.
+    void Start() {
+        mEntryTimer.expires_after(kTimeToEnter);
+        mEntryTimer.async_wait([link = weak_from_this()](asio::error_code error) {
+            const auto self = link.lock();
+            if (!error && self && !self->mClosing && !self->entered)
+                self->Cut("a link that entered no match is dropped");
         });
+        ReadOn();
     }
-
-    /// True once a whole frame has come.
-    bool HasSpoken() const { return mSpoken; }
 
     void Close() override {
         asio::post(mSocket.get_executor(), [self = shared_from_this()] {
@@ -62,11 +66,18 @@ public:
     }
 
 private:
+    void ReadOn() {
+        mSocket.async_read_some(asio::buffer(mInput), [self = shared_from_this()](asio::error_code error, size_t size) {
+            if (!error && !self->mClosing && self->Take({self->mInput.data(), size})) return self->ReadOn();
+            RunInHall(self->mBackend, [&](BattleHall& hall) { hall.Drop(*self); });
+            self->Close();
+        });
+    }
+
     /// False when the rest of the stream cannot be trusted.
     bool Take(std::string_view bytes) {
         std::vector<uPacketData> frames;
         const FrameCutter::Status status = mCutter.Feed(bytes, frames);
-        mSpoken = mSpoken || !frames.empty();
         for (const uPacketData& frame : frames) {
             RunInHall(mBackend, [&](BattleHall& hall) { hall.Receive(shared_from_this(), frame); });
         }
@@ -79,15 +90,16 @@ private:
             self->mUnsent += frame.size();
             self->mHeld.push_back({std::move(frame), notBefore});
             // A peer that sends and never reads would have the server keep all its answers.
-            if (self->mUnsent > kMostUnsentBytes) return self->Cut();
+            if (self->mUnsent > kMostUnsentBytes) return self->Cut("a link that does not read is dropped");
             self->WriteOn();
         });
     }
 
 public:
     /// Drops the link at once, with what it has not sent. Reading then ends, which leaves the match.
-    void Cut() {
-        EngineLog::Warning("battle server: a link that does not read is dropped");
+    void Cut(std::string_view why) {
+        EngineLog::Warning(fmt::format("battle server: {}", why));
+        mEntryTimer.cancel();
         mClosing = true;
         mHeld.clear();
         mQueued.clear();
@@ -132,6 +144,7 @@ private:
     Backend& mBackend;
     tcp::socket mSocket;
     asio::steady_timer mHoldTimer{mSocket.get_executor()};
+    asio::steady_timer mEntryTimer{mSocket.get_executor()};
     std::array<char, 4096> mInput = {};
     FrameCutter mCutter;
     std::string mWriting;
@@ -140,7 +153,6 @@ private:
     size_t mUnsent = 0;  ///< Held, queued and being written.
     bool mWaitingForHeld = false;
     bool mClosing = false;
-    bool mSpoken = false;
 };
 
 }  // namespace
@@ -169,27 +181,30 @@ private:
             if (!error && MakeRoom()) {
                 const auto link = std::make_shared<Connection>(mBackend, std::move(socket));
                 mLinks.push_back(link);
-                link->ReadOn();
+                link->Start();
             }
             Accept();
         });
     }
 
-    /// Under the bound, by ending the oldest link that has not sent a frame, if need be; false when all have.
+    /// Under the bound, by ending the oldest link that holds no seat, if need be; false when all hold one.
     bool MakeRoom() {
         std::erase_if(mLinks, [](const std::weak_ptr<Connection>& link) { return link.expired(); });
         if (mLinks.size() < kMostLinks) return true;
-        const auto silent = std::ranges::find_if(mLinks, [](const std::weak_ptr<Connection>& link) {
-            const auto connection = link.lock();
-            return connection && !connection->HasSpoken();
+        std::shared_ptr<Connection> idle;
+        RunInHall(mBackend, [&](const BattleHall& hall) {
+            for (const std::weak_ptr<Connection>& link : mLinks) {
+                idle = link.lock();
+                if (idle && !hall.Seats(*idle)) return;
+            }
+            idle = nullptr;
         });
-        if (silent == mLinks.end()) {
+        if (!idle) {
             EngineLog::Warning("battle server: a link is refused, as too many are open");
             return false;
         }
-        EngineLog::Warning("battle server: a link that never sent anything is dropped for a new one");
-        silent->lock()->Cut();
-        mLinks.erase(silent);
+        idle->Cut("a link that holds no seat is dropped for a new one");
+        std::erase_if(mLinks, [&](const std::weak_ptr<Connection>& link) { return link.lock() == idle; });
         return true;
     }
 

@@ -33,6 +33,7 @@ void BattleHall::Receive(const LinkPtr& link, const uPacketData& frame) {
     } catch (const ProtoError&) {
         link->SendError(BattleError::Refused, "The request cannot be read.");
     }
+    link->entered = link->entered || Seats(*link);
 }
 
 void BattleHall::Dispatch(const LinkPtr& link, const uPacketData& frame) {
@@ -157,6 +158,12 @@ void BattleHall::Rejoin(const LinkPtr& link, const uPacketData& frame) {
     pack_SNP_RECONN_INFO gone;
     gone.battle_room_status = 1;
     link->Send(gone);
+}
+
+bool BattleHall::Seats(const Link& link) const {
+    if (std::ranges::any_of(mWaiters, [&](const Waiter& waiter) { return waiter.link.get() == &link; })) return true;
+    const Room* room = RoomOf(link);
+    return room && !room->IsOver();
 }
 
 std::vector<std::string> BattleHall::OpenRoomNumbers() const {

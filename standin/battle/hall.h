@@ -21,6 +21,9 @@ public:
     /// The player's latest match, running or over; null when there was none.
     Room* RoomOf(const std::string& vid) const;
 
+    /// The link waits for a match, or plays in one that has not ended.
+    bool Seats(const Link& link) const;
+
     /// The numbers of the rooms whose hosts are waiting for a friend.
     std::vector<std::string> OpenRoomNumbers() const;
 

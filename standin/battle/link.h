@@ -42,6 +42,8 @@ public:
     /// After what has been sent.
     virtual void Close() = 0;
 
+    /// Set by the hall once the link has waited for a match or played in one, with a key that the web API gave out.
+    bool entered = false;
     bool silent = false;
     /// What is sent before then goes out then, after what was held before it.
     Instant heldUntil = {};

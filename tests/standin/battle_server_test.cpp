@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -393,4 +394,51 @@ TEST_F(BattleServer, LinksThatNeverSpeakStopNeitherTheWebApiNorANewMatch) {
     carl.PlayUntil("cards");
     for (const int socket : silent) close(socket);
     setrlimit(RLIMIT_NOFILE, &own);
+}
+
+TEST_F(BattleServer, LinksThatOnlyPingMakeRoomForPlayersAndAreSoonDropped) {
+    standIn.SetBattle({.turnMs = kNoLimit});
+    ann.StartTraining();
+    ann.PlayUntil("dice");
+
+    // Each pings as the game does, which proves nothing: none enters a match.
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(ann.Port())), {htonl(INADDR_LOOPBACK)}, {}};
+    std::vector<int> pingers;
+    for (int link = 0; link < 256; ++link) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(socket, 0);
+        pingers.push_back(socket);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        pack_LNP_PING ping;
+        ping.index = link;
+        const std::string frame = EncodeFrame(ping);
+        ASSERT_EQ(send(socket, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
+        pollfd echo{socket, POLLIN, 0};
+        ASSERT_EQ(poll(&echo, 1, 10'000), 1) << link;
+        char bytes[64];
+        ASSERT_GT(recv(socket, bytes, sizeof bytes, 0), 0) << link;
+    }
+
+    // At the bound, a new player and one who comes back get in, and the player seated longest keeps her link.
+    BattleClient bob(standIn, "bob");
+    bob.StartTraining();
+    bob.PlayUntil("cards");
+    ann.PlayUntil("cards");
+    bob.Disconnect();
+    bob.Rejoin();
+    bob.PlayUntil("handover");
+
+    // Within a few seconds of connecting, each link that has not entered a match is gone.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    for (const int socket : pingers) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd closed{socket, POLLIN, 0};
+        char byte;
+        EXPECT_TRUE(poll(&closed, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1 &&
+                    recv(socket, &byte, 1, 0) <= 0)
+            << "a link that only pings is still open";
+        close(socket);
+    }
+    ann.PlayUntil("handover");
+    bob.PlayUntil("cards");
 }
