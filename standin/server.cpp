@@ -12,6 +12,7 @@
 #include "net/records/session_header.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/text.h"
 #include "standin/admin/admin.h"
 #include "standin/backend.h"
 #include "standin/cdn.h"
@@ -72,10 +73,7 @@ std::string BearerOf(const httplib::Request& request) {
 /// A web page can post some other types to a loopback port unasked, but not this one.
 bool IsJson(const httplib::Request& request) {
     const std::string value = request.get_header_value("Content-Type");
-    std::string_view type = std::string_view(value).substr(0, value.find(';'));
-    while (type.ends_with(' ')) type.remove_suffix(1);
-    return std::ranges::equal(type, std::string_view("application/json"),
-                              [](char a, char b) { return std::tolower(a) == b; });
+    return EqualsIgnoreCase(Trim(std::string_view(value).substr(0, value.find(';'))), "application/json");
 }
 
 /// Only on loopback; unlike the library's default, this lets no second stand-in share the port.
@@ -206,8 +204,11 @@ void StandInServer::ServeAdmin(const httplib::Request& request, httplib::Respons
         response.status = kForbidden;
         return response.set_content("the admin key is missing or wrong", "text/plain");
     }
+    if (!IsJson(request)) {
+        response.status = kUnsupportedType;
+        return response.set_content("the content type must be application/json", "text/plain");
+    }
     try {
-        if (!IsJson(request)) throw std::runtime_error("the content type must be application/json");
         response.set_content(RunAdminCommand(mBackend, request.matches[1], request.body), "application/json");
     } catch (const std::exception& error) {
         response.status = kBadRequest;

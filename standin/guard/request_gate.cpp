@@ -8,11 +8,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <list>
 #include <utility>
 #include <vector>
+
+#include "platform/core/text.h"
 
 namespace {
 
@@ -23,16 +24,11 @@ constexpr size_t kPiece = 16 * 1024;
 constexpr int kMostWaitMs = 100;
 
 bool IsNamed(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           std::ranges::equal(line.substr(0, name.size()), name,
-                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    return line.size() > name.size() && line[name.size()] == ':' && EqualsIgnoreCase(line.substr(0, name.size()), name);
 }
 
 std::string_view ValueOf(std::string_view line) {
-    line.remove_prefix(line.find(':') + 1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-    return line;
+    return Trim(line.substr(line.find(':') + 1));
 }
 
 /// The header's line in the head, with its line end; empty when there is none.

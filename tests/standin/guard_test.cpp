@@ -107,6 +107,7 @@ TEST_F(Guard, APurchaseIsCarriedOutOnlyAsJsonWithTheSessionOfItsOwnAccount) {
         {"as a page may post", {"Content-Type: text/plain", Bearer(session)}, kBadType, kBadRequest},
         {"as a form", {"Content-Type: application/x-www-form-urlencoded", Bearer(session)}, kBadType, kBadRequest},
         {"with no type", {Bearer(session)}, kBadType, kBadRequest},
+        {"with a type of other bytes", {"Content-Type: \xc1pplication/json", Bearer(session)}, kBadType, kBadRequest},
         {"with no session", {"Content-Type: application/json"}, 200, kSessionEnded},
         {"with a made-up session", {"Content-Type: application/json", Bearer(NewSecret())}, 200, kSessionEnded},
         {"with another scheme",
@@ -157,7 +158,8 @@ TEST_F(Guard, TheAdminEndpointAnswersOnlyTheKeyOfThisStart) {
     EXPECT_EQ(standIn.Post("/admin/account", order, json).status, 403);
     EXPECT_EQ(standIn.Post("/admin/account", order, {json[0], Bearer(standIn.Session(ann))}).status, 403);
     EXPECT_EQ(standIn.Post("/admin/account", order, {"Content-Type: text/plain", Bearer(standIn.AdminKey())}).status,
-              400);
+              415);
+    EXPECT_EQ(standIn.Post("/admin/account", "{", {json[0], Bearer(standIn.AdminKey())}).status, 400);
     const std::string oldKey = standIn.AdminKey();
     standIn.Stop();
     standIn.Start();
