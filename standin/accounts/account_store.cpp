@@ -7,6 +7,12 @@
 AccountStore::AccountStore(Database& database) : mDatabase(database) {
     mDatabase.Run("CREATE TABLE IF NOT EXISTS account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)");
     mDatabase.Run("CREATE TABLE IF NOT EXISTS identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+    // What a request looks for among all accounts is found by an index of the records' own fields, which SQLite keeps
+    // up to date with every change. A nickname is unique only from its change on: logins may share one.
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_nick ON account (json_extract(record, '$.nick'))");
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_rank ON account (json_extract(record, '$.rankPoint'))");
+    mDatabase.Run(
+        "CREATE INDEX IF NOT EXISTS account_last_place ON account (json_extract(record, '$.lastSeason.ranking'))");
 }
 
 AccountStore::~AccountStore() = default;
@@ -26,9 +32,30 @@ Account* AccountStore::FindByIdentity(std::string_view identity) {
     return vid ? Find(*vid) : nullptr;
 }
 
+bool AccountStore::IsNickTaken(const std::string& nick, const Account& besides) {
+    return !Select("SELECT vid FROM account WHERE json_extract(record, '$.nick') = ? AND vid <> ? LIMIT 1",
+                   {nick, besides.vid})
+                .empty();
+}
+
+// "+rowid" has them found by the index and sorted afterwards, not read in order and all tested; "? + 0" is the number.
+std::vector<Account*> AccountStore::RankedFrom(int rankPoint) {
+    return Select("SELECT vid FROM account WHERE json_extract(record, '$.rankPoint') >= ? + 0 ORDER BY +rowid",
+                  {std::to_string(rankPoint)});
+}
+
+std::vector<Account*> AccountStore::PlacedLastSeason() {
+    return Select("SELECT vid FROM account WHERE json_extract(record, '$.lastSeason.ranking') > 0 ORDER BY +rowid");
+}
+
 std::vector<Account*> AccountStore::All() {
+    return Select("SELECT vid FROM account ORDER BY rowid");
+}
+
+std::vector<Account*> AccountStore::Select(const char* sql, std::initializer_list<std::string_view> arguments) {
+    WriteBack();
     std::vector<Account*> accounts;
-    for (const auto& vid : mDatabase.Run("SELECT vid FROM account ORDER BY rowid")) accounts.push_back(Find(vid));
+    for (const auto& vid : mDatabase.Run(sql, arguments)) accounts.push_back(Find(vid));
     return accounts;
 }
 
@@ -48,9 +75,11 @@ void AccountStore::Link(std::string_view identity, const Account& account) {
 }
 
 void AccountStore::WriteBack() {
-    for (const auto& [vid, opened] : mOpened) {
-        const std::string json = ToJson(*opened.account);
-        if (json != opened.storedJson) mDatabase.Run("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
+    for (auto& [vid, opened] : mOpened) {
+        std::string json = ToJson(*opened.account);
+        if (json == opened.storedJson) continue;
+        mDatabase.Run("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
+        opened.storedJson = std::move(json);
     }
 }
 

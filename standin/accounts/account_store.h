@@ -1,6 +1,7 @@
 // The accounts, and the sign-in identities that lead to them.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,13 @@ public:
     /// Null when there is no such account.
     Account* Find(const std::string& vid);
     Account* FindByIdentity(std::string_view identity);
+    /// Whether an account other than this one goes by the nickname.
+    bool IsNickTaken(const std::string& nick, const Account& besides);
+    /// Those at this rank point or above, in the order in which they were made.
+    std::vector<Account*> RankedFrom(int rankPoint);
+    /// Those who were given a place among the last season's challengers, in the order in which they were made.
+    std::vector<Account*> PlacedLastSeason();
+    /// Every one: for what concerns all accounts, such as the end of a season, and never for one request alone.
     std::vector<Account*> All();
     int Count();
 
@@ -31,6 +39,9 @@ public:
     void Forget();
 
 private:
+    /// Those whose VIDs the statement selects, once the changes so far are where it looks.
+    std::vector<Account*> Select(const char* sql, std::initializer_list<std::string_view> arguments = {});
+
     struct Opened {
         std::unique_ptr<Account> account;
         std::string storedJson;

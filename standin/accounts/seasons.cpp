@@ -51,8 +51,8 @@ std::vector<RankingInfo> GivePlaces(std::vector<Entry> entries) {
 
 std::vector<RankingInfo> RankSeason(Backend& backend, int season) {
     std::vector<Entry> entries = Rivals(season);
-    for (Account* account : backend.accounts.All()) {
-        if (account->rankPoint >= kChallengerRank) entries.push_back({StandingOf(*account), account});
+    for (Account* account : backend.accounts.RankedFrom(kChallengerRank)) {
+        entries.push_back({StandingOf(*account), account});
     }
     return GivePlaces(std::move(entries));
 }
@@ -109,9 +109,7 @@ std::vector<RankingInfo> RankChallengers(Backend& backend) {
 
 std::vector<RankingInfo> LastSeasonRanking(Backend& backend) {
     std::vector<Entry> entries = Rivals(backend.clock.Season() - 1);
-    for (const Account* account : backend.accounts.All()) {
-        if (account->lastSeason && account->lastSeason->ranking > 0) entries.push_back({*account->lastSeason});
-    }
+    for (const Account* account : backend.accounts.PlacedLastSeason()) entries.push_back({*account->lastSeason});
     return GivePlaces(std::move(entries));
 }
 

@@ -38,8 +38,7 @@ NickChangeAck ChangeNick(const NickChangeReq& request, Account& account, Backend
     Require(!IsBannedBy<uBanName0Template>(tables, nick) && !IsBannedBy<uBanName1Template>(tables, nick) &&
                 !IsBannedBy<uBanName2Template>(tables, nick),
             ReturnCode::NameRefused, "a banned word");
-    for (const Account* other : backend.accounts.All())
-        Require(other == &account || other->nick != nick, ReturnCode::NameTaken, "another player's nickname");
+    Require(!backend.accounts.IsNickTaken(nick, account), ReturnCode::NameTaken, "another player's nickname");
     account.nick = nick;
     ++account.nickChanges;
     return {.nick = nick};

@@ -1,15 +1,20 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "frame/constants_shop.h"
 #include "net/records/web_records.h"
 #include "platform/core/date_time.h"
 #include "standin/accounts/holdings.h"
+#include "standin/accounts/starter_kit.h"
+#include "standin/backend.h"
 #include "standin/database.h"
 #include "standin/kept_replies.h"
 #include "standin/refusal.h"
+#include "standin/web/web_api.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_folder.h"
 
@@ -349,4 +354,69 @@ TEST(KeptReplies, AreKeptForTheAccountThatTheRequestActsOnAndSoStayWithinItsBoun
         replies.Keep(*request, "{}");
     }
     EXPECT_EQ(database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(KeptReplies::kKeptPerAccount));
+}
+
+TEST(ManyAccounts, ANicknameChangeAndTheRankingsReadOnlyTheAccountsThatTheyConcern) {
+    const TempFolder folder;
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    constexpr int kOthers = 20'000, kChallengerEvery = 5'000, kSamples = 5;
+    std::vector<std::pair<std::string, std::string>> players;  // VID and session
+    std::string model;
+    backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
+    backend.Transact([&] {
+        // As many as a script signs in, each a copy of a new account; a few have climbed to the challengers.
+        backend.database.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO account SELECT 'p' || i, json_set(record, '$.vid', 'p' || i, '$.nick', 'Player' || i, "
+            "'$.rankPoint', CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END) FROM n, account WHERE account.vid = ?",
+            {model});
+        for (int i = 1; i <= kSamples; ++i) {
+            const std::string vid = fmt::format("p{}", i);
+            players.emplace_back(vid, backend.sessions.Open(vid));
+        }
+    });
+    ASSERT_EQ(backend.database.RunForFirst("SELECT count(*) FROM account"), std::to_string(kOthers + 1));
+
+    const auto timeOf = [&](std::string_view name, const std::string& body, const std::string& session) {
+        WebCall call{.name = std::string(name), .body = body, .session = session};
+        const auto start = std::chrono::steady_clock::now();
+        const std::string reply = AnswerWebRequest(backend, call);
+        const auto spent = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(FromJson<AckBase>(reply).retCode, 0) << name << ' ' << reply;
+        return spent;
+    };
+    const auto medianOf = [](std::vector<std::chrono::nanoseconds> times) {
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    std::vector<std::chrono::nanoseconds> profile, nick, ranking, lastRanking;
+    for (int i = 0; i < kSamples; ++i) {
+        const auto& [vid, session] = players[i];
+        const std::string player = fmt::format(R"({{"vid":"{}")", vid);
+        nick.push_back(timeOf(NickChangeReq::kName, player + fmt::format(R"(,"nick":"Renamed{}"}})", i), session));
+        ranking.push_back(timeOf(RankingListReq::kName, player + R"(,"startIdx":1,"endIdx":100})", session));
+        lastRanking.push_back(
+            timeOf(RankingListReq::kName, player + R"(,"prevList":true,"startIdx":1,"endIdx":100})", session));
+        // The accounts that a request read are let go as the next one begins.
+        timeOf(ProfileReq::kName, player + "}", session);
+        profile.push_back(timeOf(ProfileReq::kName, player + "}", session));
+    }
+    // Each costs about what reading one account does, as a profile does, and not what reading them all would.
+    const auto one = medianOf(profile);
+    EXPECT_LT(medianOf(nick), 10 * one);
+    EXPECT_LT(medianOf(ranking), (kOthers / kChallengerEvery) * 5 * one);
+    EXPECT_LT(medianOf(lastRanking), 10 * one);
+
+    // The names are still told apart, also one that was changed just before, and every challenger is ranked.
+    WebCall call{.name = "NickChangeReq", .body = R"({"vid":"p6","nick":"Renamed0"})", .session = ""};
+    backend.Transact([&] { call.session = backend.sessions.Open("p6"); });
+    EXPECT_EQ(FromJson<AckBase>(AnswerWebRequest(backend, call)).retCode, Code(ReturnCode::NameTaken));
+    call.body = R"({"vid":"p6","nick":"Player7"})";
+    EXPECT_EQ(FromJson<AckBase>(AnswerWebRequest(backend, call)).retCode, Code(ReturnCode::NameTaken));
+    call.name = "RankingListReq";
+    call.body = R"({"vid":"p6","startIdx":1,"endIdx":100})";
+    const std::string ranked = AnswerWebRequest(backend, call);
+    for (const char* challenger : {"Player5000", "Player10000", "Player15000", "Player20000"}) {
+        EXPECT_THAT(ranked, testing::HasSubstr(fmt::format(R"("nick":"{}")", challenger)));
+    }
 }
