@@ -29,6 +29,8 @@ constexpr size_t kMostUnsentBytes = 1 << 20;
 constexpr size_t kMostLinks = 256;
 /// The game asks for its match, or to rejoin it, as soon as it has connected.
 constexpr std::chrono::seconds kTimeToEnter(5);
+/// Out of files, a caller who is not taken waits in the listener's queue; accepting at once would only fail again.
+constexpr std::chrono::milliseconds kOutOfFilesPause(50);
 
 /// A fault in one step must not stop the server.
 void RunInHall(Backend& backend, const std::function<void(BattleHall&)>& work) {
@@ -178,6 +180,10 @@ public:
 private:
     void Accept() {
         mAcceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
+            if (error == asio::error::no_descriptors || error == asio::error_code(ENFILE, asio::system_category())) {
+                mPause.expires_after(kOutOfFilesPause);
+                return mPause.async_wait([this](asio::error_code) { Accept(); });
+            }
             if (!error && MakeRoom()) {
                 const auto link = std::make_shared<Connection>(mBackend, std::move(socket));
                 mLinks.push_back(link);
@@ -220,6 +226,7 @@ private:
     asio::io_context mContext;
     tcp::acceptor mAcceptor{mContext, tcp::endpoint(asio::ip::address_v4::loopback(), 0)};
     asio::steady_timer mTimer{mContext};
+    asio::steady_timer mPause{mContext};
     std::list<std::weak_ptr<Connection>> mLinks;  ///< In the order in which they came; only the server's thread.
     BattleHall mHall;                             ///< It holds sockets, so it ends before the context.
     std::thread mThread;

@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr size_t kPiece = 16 * 1024;
 constexpr int kMostWaitMs = 100;
+/// Out of files, a caller who is not taken waits in the listener's queue; accepting at once would only fail again.
+constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
 
 bool IsNamed(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' && EqualsIgnoreCase(line.substr(0, name.size()), name);
@@ -76,6 +78,7 @@ RequestGate::~RequestGate() {
 void RequestGate::Run() {
     std::list<Pending> waiting;
     std::vector<pollfd> watched;
+    Clock::time_point acceptAgain;
     for (;;) {
         const Clock::time_point now = Clock::now();
         std::erase_if(waiting, [&](const Pending& pending) {
@@ -87,9 +90,12 @@ void RequestGate::Run() {
             return late;
         });
 
-        watched = {{mWake[0], POLLIN, 0}, {mListener, POLLIN, 0}};
+        const bool accepting = acceptAgain <= now;
+        const int patience =
+            accepting ? kMostWaitMs : static_cast<int>(ceil<std::chrono::milliseconds>(acceptAgain - now).count());
+        watched = {{mWake[0], POLLIN, 0}, {mListener, static_cast<short>(accepting ? POLLIN : 0), 0}};
         for (const Pending& pending : waiting) watched.push_back({pending.socket, POLLIN, 0});
-        if (poll(watched.data(), watched.size(), kMostWaitMs) < 0 && errno != EINTR) return;
+        if (poll(watched.data(), watched.size(), patience) < 0 && errno != EINTR) return;
         if (watched[0].revents != 0) break;
 
         auto entry = waiting.begin();
@@ -115,6 +121,7 @@ void RequestGate::Run() {
 
         if (watched[1].revents & POLLIN) {
             const int socket = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (socket < 0 && (errno == EMFILE || errno == ENFILE)) acceptAgain = Clock::now() + kOutOfFilesPause;
             if (socket < 0) continue;
             if (waiting.size() >= mLimits.waiting) {
                 close(waiting.front().socket);

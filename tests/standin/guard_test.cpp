@@ -2,15 +2,21 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
+#include "net/records/match_records.h"
 #include "net/records/web_records.h"
 #include "platform/core/text.h"
+#include "proto/packet_frame.h"
+#include "proto/requests.h"
 #include "standin/accounts/account.h"
 #include "standin/admin/traffic.h"
 #include "standin/database.h"
@@ -69,6 +75,28 @@ public:
 private:
     int mSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
 };
+
+/// A link to a loopback port that has been made, or waits to be taken; -1 when even this process is out of files.
+int ConnectTo(int port) {
+    const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    if (link >= 0 && connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return link;
+    if (link >= 0) close(link);
+    return -1;
+}
+
+/// The processor time that a process has used so far.
+std::chrono::milliseconds ProcessorTimeOf(pid_t process) {
+    std::ifstream file(Format("/proc/{0}/stat", process));
+    std::string stat((std::istreambuf_iterator<char>(file)), {});
+    // The fields after the name in brackets, whose 12th and 13th are the user and system time in ticks.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    long user = 0, system = 0;
+    fields >> user >> system;
+    return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+}
 
 class Guard : public testing::Test {
 protected:
@@ -220,6 +248,43 @@ TEST_F(Guard, CallersWhoSendSlowlyHoldNoWorkerAndMeetOneDeadline) {
     for (const auto& link : slow) EXPECT_THAT(link->Read(), StartsWith("HTTP/1.1 408"));
     done = true;
     trickle.join();
+}
+
+TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
+    // As under "ulimit -n 64", which the links below more than fill.
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+    standIn.Stop();
+    rlimit few = own;
+    few.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    standIn.Start();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+    JoinRoomReq room;
+    room.champType = 1;
+    const int battlePort = std::stoi(*standIn.Ask(room).dcServerPort);
+    const int webPort = std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1));
+
+    std::vector<int> links;
+    for (int link = 0; link < 150; ++link) links.push_back(ConnectTo(webPort));
+    for (int link = 0; link < 40; ++link) links.push_back(ConnectTo(battlePort));
+    EXPECT_THAT(links, Not(testing::Contains(-1)));
+    // Long before the deadline of a request frees any.
+    const auto before = ProcessorTimeOf(standIn.ProcessId());
+    std::this_thread::sleep_for(2s);
+    const auto spent = ProcessorTimeOf(standIn.ProcessId()) - before;
+    EXPECT_LT(spent, 200ms) << "of the 2 s that the stand-in was out of files";
+
+    for (const int link : links) close(link);
+    const auto freed = std::chrono::steady_clock::now();
+    EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+    const int battle = ConnectTo(battlePort);
+    const std::string ping = EncodeFrame(pack_LNP_PING());
+    ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
+    pollfd echo{battle, POLLIN, 0};
+    EXPECT_EQ(poll(&echo, 1, 5000), 1);
+    close(battle);
+    EXPECT_LT(std::chrono::steady_clock::now() - freed, 1s);
 }
 
 TEST(Traffic, TheJournalKeepsTheNewestRequestsInABoundedNumberOfBytes) {

@@ -80,6 +80,8 @@ public:
     Reply Post(std::string_view path, std::string_view body, const Headers& headers);
 
     const std::string& DataFolder() const { return mFolder.Path(); }
+    /// While it runs.
+    pid_t ProcessId() const { return mProcess ? mProcess->Id() : 0; }
     /// As `vellomar-standin` wrote it at its start.
     const std::string& AdminKey() const { return mAdminKey; }
     /// Of the account: named by the reply to its latest login here, or else opened for it by the admin endpoint, as
