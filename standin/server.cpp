@@ -18,6 +18,7 @@
 #include "standin/cdn.h"
 #include "standin/guard/request_gate.h"
 #include "standin/guard/secrets.h"
+#include "standin/guard/worker_pool.h"
 #include "standin/refusal.h"
 #include "standin/web/web_api.h"
 
@@ -27,10 +28,13 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kController = "/controller/";
 constexpr size_t kWorkerCount = 16;
+/// Whole requests that wait for a worker; a further one is answered 503.
+constexpr size_t kMostQueued = 128;
 constexpr RequestGate::Limits kLimits = {
     .headBytes = 16 * 1024, .bodyBytes = 256 * 1024, .deadline = 5s, .waiting = 128};
 constexpr int kBacklog = 128;
-constexpr int kWriteTimeoutMs = 5000;
+/// What a reply may wait in all for its caller to take it, like the deadline of the whole request.
+constexpr auto kReplyPatience = 5s;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
@@ -103,9 +107,15 @@ public:
     ReadRequest(int socket, std::string request) : mSocket(socket), mRequest(std::move(request)) {}
 
     bool is_readable() const override { return mRead < mRequest.size(); }
+    /// The waits of one reply add up, so a caller that takes a little now and then holds its worker no longer.
     bool is_writable() const override {
         pollfd watched{mSocket, POLLOUT, 0};
-        return poll(&watched, 1, kWriteTimeoutMs) > 0 && (watched.revents & POLLOUT) != 0;
+        const auto start = std::chrono::steady_clock::now();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(mPatience);
+        const bool writable = left.count() > 0 && poll(&watched, 1, static_cast<int>(left.count())) > 0 &&
+                              (watched.revents & POLLOUT) != 0;
+        mPatience -= std::chrono::steady_clock::now() - start;
+        return writable;
     }
     ssize_t read(char* bytes, size_t size) override {
         size = std::min(size, mRequest.size() - mRead);
@@ -139,6 +149,7 @@ private:
     int mSocket;
     std::string mRequest;
     size_t mRead = 0;
+    mutable std::chrono::steady_clock::duration mPatience = kReplyPatience;
 };
 
 }  // namespace
@@ -171,10 +182,10 @@ StandInServer::StandInServer(Backend& backend, int port, std::string adminKey)
     const int listener = Listen(port, bound);
     mAddress = fmt::format("http://127.0.0.1:{}", bound);
     mHttp->SetRunning(listener);
-    mWorkers = std::make_unique<httplib::ThreadPool>(kWorkerCount);
+    mWorkers = std::make_unique<WorkerPool>(kWorkerCount, kMostQueued);
     // Each connection carries one request, so that an idle one holds nothing and delays no end.
     mGate = std::make_unique<RequestGate>(listener, kLimits, [this](int socket, std::string request) {
-        mWorkers->enqueue(
+        return mWorkers->Post(
             [this, socket, request = std::move(request)]() mutable { mHttp->Serve(socket, std::move(request)); });
     });
 }
@@ -182,7 +193,7 @@ StandInServer::StandInServer(Backend& backend, int port, std::string adminKey)
 StandInServer::~StandInServer() {
     mBackend.traffic.Close();
     mGate.reset();
-    mWorkers->shutdown();
+    mWorkers.reset();
     mHttp->SetRunning(INVALID_SOCKET);
 }
 

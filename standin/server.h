@@ -7,7 +7,6 @@
 #include "standin/admin/traffic.h"
 
 namespace httplib {
-class TaskQueue;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -15,6 +14,7 @@ struct Response;
 class Backend;
 class RequestGate;
 class Router;
+class WorkerPool;
 
 /// Serves from its construction to its destruction.
 class StandInServer {
@@ -41,7 +41,7 @@ private:
     Backend& mBackend;
     const std::string mAdminKey;
     std::unique_ptr<Router> mHttp;
-    std::unique_ptr<httplib::TaskQueue> mWorkers;
+    std::unique_ptr<WorkerPool> mWorkers;
     std::unique_ptr<RequestGate> mGate;
     std::string mAddress;
 };

@@ -110,11 +110,11 @@ void RequestGate::Run() {
                 progress = Look(*entry);
             }
             if (progress == Progress::Incomplete) continue;
-            if (progress == Progress::Complete) {
-                mServe(entry->socket, std::move(entry->bytes));
-            } else {
-                close(entry->socket);
+            if (progress == Progress::Complete && !mServe(entry->socket, std::move(entry->bytes))) {
+                Answer(entry->socket, 503, "Service Unavailable");
+                progress = Progress::Refused;
             }
+            if (progress == Progress::Refused) close(entry->socket);
             entry->socket = -1;
         }
         std::erase_if(waiting, [](const Pending& pending) { return pending.socket < 0; });

@@ -19,8 +19,9 @@ public:
         /// Connections that may wait at once; a further one ends the one that has waited longest.
         size_t waiting = 0;
     };
-    /// Owns the socket from then on. The request is its bytes as they came.
-    using Serve = std::function<void(int socket, std::string request)>;
+    /// Owns the socket from then on, unless it returns false: then nobody can take the request now, and the caller is
+    /// told so (503). The request is its bytes as they came.
+    using Serve = std::function<bool(int socket, std::string request)>;
 
     /// Takes over the listening socket, and starts.
     RequestGate(int listener, const Limits& limits, Serve serve);

@@ -1,6 +1,7 @@
 // The stand-in against callers that are not the game: a web page, another user of the machine, a flood.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 
 #include "net/records/match_records.h"
 #include "net/records/web_records.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "proto/packet_frame.h"
 #include "proto/requests.h"
@@ -22,6 +24,7 @@
 #include "standin/database.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/sessions.h"
+#include "standin/guard/worker_pool.h"
 #include "standin/refusal.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_folder.h"
@@ -285,6 +288,67 @@ TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
     EXPECT_EQ(poll(&echo, 1, 5000), 1);
     close(battle);
     EXPECT_LT(std::chrono::steady_clock::now() - freed, 1s);
+}
+
+TEST(SlowReaders, HoldNoWorkerBeyondTheDeadlineOfAReply) {
+    // A reply far larger than what the system keeps of it while it waits to be read.
+    const TempFolder cdn;
+    std::filesystem::copy(Files::ProgramFolder() + "/cdn", cdn.Path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(Files::Write(cdn / "large.bin", std::string(8 << 20, 'x')));
+    StandIn standIn({"--cdn-dir", cdn.Path()});
+    standIn.LogIn("ann");
+
+    // Each takes a little often enough that no single wait is long, but far too little for the whole in a reply's time.
+    constexpr int kWorkers = 16;
+    const auto port = static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)));
+    std::atomic<bool> done = false;
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < kWorkers; ++reader) {
+        readers.emplace_back([&] {
+            const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            // Small segments and a small window, so that the reply waits for the reader in the server, not in the
+            // system's buffers.
+            const int window = 64 * 1024, segment = 1000;
+            setsockopt(link, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            setsockopt(link, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+            const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+            if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                constexpr std::string_view kAsk = "GET /large.bin HTTP/1.1\r\nHost: x\r\n\r\n";
+                send(link, kAsk.data(), kAsk.size(), MSG_NOSIGNAL);
+                const auto end = std::chrono::steady_clock::now() + 20s;
+                for (bool open = true; open && !done && std::chrono::steady_clock::now() < end;) {
+                    char bytes[16 * 1024];
+                    open = recv(link, bytes, sizeof bytes, MSG_DONTWAIT) != 0;
+                    std::this_thread::sleep_for(50ms);
+                }
+            }
+            close(link);
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 10s) << "behind callers who read slowly";
+    done = true;
+    for (std::thread& reader : readers) reader.join();
+}
+
+TEST(WorkerPool, KeepsABoundedNumberOfTasksWaitingAndCarriesThemOutInTurn) {
+    std::promise<void> started, release;
+    std::vector<int> done;
+    {
+        WorkerPool pool(1, 2);
+        ASSERT_TRUE(pool.Post([&, released = release.get_future().share()] {
+            started.set_value();
+            released.wait();
+        }));
+        started.get_future().wait();
+        EXPECT_TRUE(pool.Post([&] { done.push_back(1); }));
+        EXPECT_TRUE(pool.Post([&] { done.push_back(2); }));
+        EXPECT_FALSE(pool.Post([&] { done.push_back(3); })) << "a third that would wait";
+        release.set_value();
+    }
+    EXPECT_EQ(done, (std::vector{1, 2}));
 }
 
 TEST(Traffic, TheJournalKeepsTheNewestRequestsInABoundedNumberOfBytes) {
