@@ -28,6 +28,8 @@ struct WebCall {
 /// again under the same key gets the reply of its first coming, and is not carried out again.
 std::string AnswerWebRequest(Backend& backend, WebCall& call);
 std::string ErrorReply(int retCode, std::string_view message);
+/// The envelope of a reply record's JSON.
+std::string SuccessReply(std::string_view data);
 
 /// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {Profile, {ChangeNick, kSpends}};`
 /// The type of a function's first parameter names its request. It refuses by `Require` or by throwing a `Refusal`.
@@ -41,27 +43,30 @@ public:
     /// For a request that carries a VID, from the session of that account. The account is saved afterwards.
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&), Effect effect = Effect::Reads) {
-        Add(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
+        Add(Request::kName, effect, [answer, effect](WebCall& call, Backend& backend) {
             const auto request = Read<Request>(call.body);
-            return ToJson(answer(request, Sender(request, call, backend), backend));
+            return AnswerSender(request, effect, call, backend,
+                                [&](Account& account) { return ToJson(answer(request, account, backend)); });
         });
     }
 
     /// For a request that anybody may send, before a login too.
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, Backend&)) {
-        Add(Request::kName, Effect::Reads,
-            [answer](WebCall& call, Backend& backend) { return ToJson(answer(Read<Request>(call.body), backend)); });
+        Add(Request::kName, Effect::Reads, [answer](WebCall& call, Backend& backend) {
+            return SuccessReply(ToJson(answer(Read<Request>(call.body), backend)));
+        });
     }
 
     /// For the login, which opens a session.
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, WebCall&, Backend&)) {
         Add(Request::kName, Effect::Reads, [answer](WebCall& call, Backend& backend) {
-            return ToJson(answer(Read<Request>(call.body), call, backend));
+            return SuccessReply(ToJson(answer(Read<Request>(call.body), call, backend)));
         });
     }
 
+    /// Gives the whole reply text.
     using Handler = std::function<std::string(WebCall&, Backend&)>;
 
 private:
@@ -75,7 +80,10 @@ private:
     }
 
     static void Add(std::string_view name, Effect effect, Handler handler);
-    static Account& Sender(const PlayerReq& request, const WebCall& call, Backend& backend);
+    /// Finds the account as the request names it, checks the caller's session, and answers; a request that spends
+    /// and names a key is answered once for that account and key, and its reply is kept in the same transaction.
+    static std::string AnswerSender(const PlayerReq& request, Effect effect, WebCall& call, Backend& backend,
+                                    const std::function<std::string(Account&)>& answer);
 };
 
 inline constexpr WebRoute::Effect kSpends = WebRoute::Effect::Spends;
