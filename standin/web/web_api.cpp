@@ -36,6 +36,20 @@ void WebRoute::Add(std::string_view name, Effect effect, Handler handler) {
     }
 }
 
+void WebRoute::AddUnkept(std::string_view name, Effect effect, Handler handler) {
+    if (effect == Effect::Spends)
+        throw std::logic_error(fmt::format("{} names no account to keep its reply for", name));
+    Add(name, effect, std::move(handler));
+}
+
+std::vector<std::string_view> WebRoute::Named(Effect effect) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, route] : Routes()) {
+        if (route.effect == effect) names.push_back(name);
+    }
+    return names;
+}
+
 std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebCall& call, Backend& backend,
                                    const std::function<std::string(Account&)>& answer) {
     Account* account = backend.accounts.Find(OrEmpty(request.vid));

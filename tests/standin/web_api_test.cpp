@@ -10,6 +10,7 @@
 #include "standin/database.h"
 #include "standin/kept_replies.h"
 #include "standin/refusal.h"
+#include "standin/web/web_api.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_folder.h"
 
@@ -317,26 +318,25 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
 TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
     const std::string vid = standIn.LogIn();
     // The account as a text, and as a number, which the record reader takes as well.
-    const auto errorOfASecondBody = [&](const std::string& name, const std::string& account) {
-        const std::string path = "/controller/" + name;
+    const auto errorOfASecondBody = [&](std::string_view name, const std::string& account) {
+        const std::string path = fmt::format("/controller/{}", name);
         const StandIn::Headers headers = {"Content-Type: application/json",
                                           "Authorization: Bearer " + standIn.Session(),
-                                          "Idempotency-Key: run." + name + account};
+                                          fmt::format("Idempotency-Key: run.{}{}", name, account)};
         standIn.Post(path, R"({"pIndex":1,"vid":)" + account + R"(,"a":1})", headers);
         const auto reply =
             FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":)" + account + R"(,"a":2})", headers).body);
         return OrEmpty(reply.errMsg);
     };
-    for (const char* name : {"ShopBuyProductReq", "DailyMartBuyReq", "GemToGpReq", "BoxOpenReq", "FbRewardReq",
-                             "AchieveRewardReq", "AchieveRewardStepEventReq", "AchieveRewardEventReq", "SfgUpdateReq",
-                             "SfgRewardReq", "MailReadReq", "CardCraftReq", "EventCardCraftReq", "CardActiveReq",
-                             "UpgradeCardReq", "QuestRefreshReq", "BuildDeckReq", "NickChangeReq"}) {
+    const auto spending = WebRoute::Named(WebRoute::Effect::Spends);
+    ASSERT_THAT(spending, Contains("ShopBuyProductReq"));
+    for (const std::string_view name : spending) {
         for (const std::string& account : {ToJson(vid), vid}) {
             EXPECT_EQ(errorOfASecondBody(name, account), "the idempotency key belongs to another request")
                 << name << ' ' << account;
         }
     }
-    for (const char* name : {"ProfileReq", "LobbyInfoReq", "SkinChangeReq", "AchieveTutorCompleteReq"}) {
+    for (const std::string_view name : WebRoute::Named(WebRoute::Effect::Reads)) {
         EXPECT_NE(errorOfASecondBody(name, ToJson(vid)), "the idempotency key belongs to another request") << name;
     }
 }
