@@ -23,3 +23,16 @@ void Backend::Transact(const std::function<void()>& work) {
         throw;
     }
 }
+
+void Backend::Attempt(const std::function<void()>& work) {
+    database.Run("SAVEPOINT attempt");
+    try {
+        work();
+    } catch (...) {
+        database.Run("ROLLBACK TO attempt");
+        database.Run("RELEASE attempt");
+        accounts.Forget();
+        throw;
+    }
+    database.Run("RELEASE attempt");
+}

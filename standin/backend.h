@@ -28,6 +28,9 @@ public:
     /// Runs the work alone, as one database transaction. If it throws, nothing that it did to accounts is kept.
     /// Transactions do not nest.
     void Transact(const std::function<void()>& work);
+    /// Inside a transaction, before any account was changed: if the work throws, what it did is undone, the accounts
+    /// that were handed out are forgotten, and the exception goes on while the transaction stays open.
+    void Attempt(const std::function<void()>& work);
 
     // For any thread at any time.
     const CdnTree cdn;

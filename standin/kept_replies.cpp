@@ -20,15 +20,6 @@ std::string WithoutNumber(JsonValue object) {
     return writer.Text();
 }
 
-/// As the record reader finds a member: of two of the same name, the last.
-std::optional<JsonValue> Member(JsonValue object, std::string_view key) {
-    std::optional<JsonValue> found;
-    for (JsonValue::Members members(object); members.Next();) {
-        if (members.key == key) found = members.value;
-    }
-    return found;
-}
-
 constexpr size_t kDigestLength = 32;
 
 }  // namespace
@@ -40,22 +31,19 @@ KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
     mDatabase.Run("CREATE INDEX IF NOT EXISTS kept_reply_age ON kept_reply (vid, seq)");
 }
 
-std::optional<KeptReplies::Request> KeptReplies::Identify(std::string_view name, std::string_view body,
-                                                          std::string_view key) {
-    if (key.empty()) return std::nullopt;
+KeptReplies::Request KeptReplies::Identify(std::string vid, std::string_view name, std::string_view body,
+                                           std::string_view key) {
     Require(key.size() <= kLongestKey, ReturnCode::BadRequest, "the idempotency key is too long");
     try {
         const JsonDocument document(body);
-        if (!document.Root().IsObject()) return std::nullopt;
-        // The reply is kept for the account that the request acts on.
-        const auto vid = Member(document.Root(), "vid");
-        if (!vid || !vid->IsString()) return std::nullopt;
-        return Request{.vid = vid->AsString(),
-                       .key = std::string(key),
-                       .digest = Md5Hex(fmt::format("{}\n{}", name, WithoutNumber(document.Root())))};
+        if (document.Root().IsObject()) {
+            return Request{.vid = std::move(vid),
+                           .key = std::string(key),
+                           .digest = Md5Hex(fmt::format("{}\n{}", name, WithoutNumber(document.Root())))};
+        }
     } catch (const JsonError&) {
-        return std::nullopt;
     }
+    throw Refusal(ReturnCode::BadRequest, "a request with an idempotency key must be a JSON object");
 }
 
 std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
@@ -66,7 +54,7 @@ std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
 }
 
 void KeptReplies::Keep(const Request& request, std::string_view reply) {
-    mDatabase.Run("INSERT OR REPLACE INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+    mDatabase.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
                   {request.vid, request.key, request.digest, reply});
     static const std::string trim = fmt::format(
         "DELETE FROM kept_reply WHERE vid = ?1 AND seq <= "

@@ -28,10 +28,12 @@ public:
 
     explicit KeptReplies(Database& database);
 
-    /// None without a key or an account, or when the body is no JSON object: such a request is carried out each time.
-    static std::optional<Request> Identify(std::string_view name, std::string_view body, std::string_view key);
+    /// The request with that key, from the account that the route found for it. Refuses a key that is too long, or
+    /// a body that is no JSON object.
+    static Request Identify(std::string vid, std::string_view name, std::string_view body, std::string_view key);
 
     std::optional<Kept> Recall(const Request& request);
+    /// Throws when a reply is kept for that key already: a kept reply is never replaced.
     void Keep(const Request& request, std::string_view reply);
 
 private:

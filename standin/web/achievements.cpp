@@ -119,7 +119,7 @@ AchieveRewardAck Reward(const AchieveRewardReq& request, Account& account, Backe
     return ack;
 }
 
-const WebRoute kRoutes[] = {ListAchievements, ListLevelSteps, {Reward, kSpends}};
+const WebRoute kRoutes[] = {{ListAchievements, kReads}, {ListLevelSteps, kReads}, {Reward, kSpends}};
 
 }  // namespace
 

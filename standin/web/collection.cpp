@@ -77,7 +77,8 @@ SkinChampChangeAck ChangeChampionSkin(const SkinChampChangeReq& request, Account
     return {.champType = request.champType, .skinTid = request.skinTid};
 }
 
-const WebRoute kRoutes[] = {CardList,   ChampList,         SkinList, ChampDeck, {BuildDeck, kSpends},
-                            ChangeSkin, ChangeChampionSkin};
+const WebRoute kRoutes[] = {{CardList, kReads},          {ChampList, kReads},  {SkinList, kReads},
+                            {ChampDeck, kReads},         {BuildDeck, kSpends}, {ChangeSkin, kReads},
+                            {ChangeChampionSkin, kReads}};
 
 }  // namespace

@@ -24,6 +24,6 @@ DailyPrizeMartSoldoutListAck ListSoldOut(const DailyPrizeMartSoldoutListReq&, Ac
     return {.list = products};
 }
 
-const WebRoute kRoutes[] = {ListPrograms, ListSoldOut};
+const WebRoute kRoutes[] = {{ListPrograms, kReads}, {ListSoldOut, kReads}};
 
 }  // namespace

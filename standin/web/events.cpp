@@ -108,7 +108,7 @@ AchieveRewardEventAck RewardMultiStepEvent(const AchieveRewardEventReq& request,
     return {.rewardTid = request.achTid, .achInfo = MultiStepEvent(steps, account, backend)};
 }
 
-const WebRoute kRoutes[] = {ListEvents, {RewardStepEvent, kSpends}, {RewardMultiStepEvent, kSpends}};
+const WebRoute kRoutes[] = {{ListEvents, kReads}, {RewardStepEvent, kSpends}, {RewardMultiStepEvent, kSpends}};
 
 }  // namespace
 

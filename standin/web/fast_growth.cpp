@@ -69,6 +69,6 @@ SfgRewardAck RewardStage(const SfgRewardReq& request, Account& account, Backend&
     return ack;
 }
 
-const WebRoute kRoutes[] = {ListStages, {ClearStage, kSpends}, {RewardStage, kSpends}};
+const WebRoute kRoutes[] = {{ListStages, kReads}, {ClearStage, kSpends}, {RewardStage, kSpends}};
 
 }  // namespace

@@ -92,6 +92,6 @@ LobbyInfoAck LobbyInfo(const LobbyInfoReq&, Account& account, Backend& backend) 
     return ack;
 }
 
-const WebRoute kRoutes[] = {LobbyInfo};
+const WebRoute kRoutes[] = {{LobbyInfo, kReads}};
 
 }  // namespace

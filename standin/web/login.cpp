@@ -54,6 +54,6 @@ OAuthSignAck OAuthSign(const OAuthSignReq& request, Account& account, Backend& b
     return {};
 }
 
-const WebRoute kRoutes[] = {Login, OAuthSign};
+const WebRoute kRoutes[] = {{Login, kReads}, {OAuthSign, kReads}};
 
 }  // namespace

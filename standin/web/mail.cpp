@@ -33,6 +33,6 @@ MailReadAck TakeMail(const MailReadReq& request, Account& account, Backend& back
     return ack;
 }
 
-const WebRoute kRoutes[] = {ListMail, {TakeMail, kSpends}};
+const WebRoute kRoutes[] = {{ListMail, kReads}, {TakeMail, kSpends}};
 
 }  // namespace

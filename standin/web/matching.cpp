@@ -40,6 +40,6 @@ GameResultAck GameResult(const GameResultReq& request, Account& account, Backend
     return account.lastMatch->result;
 }
 
-const WebRoute kRoutes[] = {MyStatus, JoinRoom, GameResult};
+const WebRoute kRoutes[] = {{MyStatus, kReads}, {JoinRoom, kReads}, {GameResult, kReads}};
 
 }  // namespace

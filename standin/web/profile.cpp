@@ -59,6 +59,6 @@ PushListAck PushList(const PushListReq&, Account&, Backend&) {
                             Reminder(kGpCardPack, "07:30", "push_gppack")}};
 }
 
-const WebRoute kRoutes[] = {Profile, {ChangeNick, kSpends}, PushList};
+const WebRoute kRoutes[] = {{Profile, kReads}, {ChangeNick, kSpends}, {PushList, kReads}};
 
 }  // namespace

@@ -16,6 +16,6 @@ RankingListAck ListRanking(const RankingListReq& request, Account& account, Back
             .prevStatus = ServerClock::MonthOf(backend.clock.Season() - 1)};
 }
 
-const WebRoute kRoutes[] = {ListRanking};
+const WebRoute kRoutes[] = {{ListRanking, kReads}};
 
 }  // namespace

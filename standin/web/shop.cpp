@@ -210,12 +210,8 @@ GemToGpAck Exchange(const GemToGpReq& request, Account& account, Backend& backen
     return {account.gp, account.gem};
 }
 
-const WebRoute kRoutes[] = {GemList,
-                            SaleTimes,
-                            PackageList,
-                            {BuyProduct, kSpends},
-                            DailyMartInfo,
-                            {DailyMartBuy, kSpends},
+const WebRoute kRoutes[] = {{GemList, kReads},     {SaleTimes, kReads},     {PackageList, kReads},
+                            {BuyProduct, kSpends}, {DailyMartInfo, kReads}, {DailyMartBuy, kSpends},
                             {Exchange, kSpends}};
 
 }  // namespace

@@ -25,6 +25,6 @@ MockUpAck MockUp(const MockUpReq& request, Backend&) {
     return ack;
 }
 
-const WebRoute kRoutes[] = {CoreHash, Version, MockUp};
+const WebRoute kRoutes[] = {{CoreHash, kReads}, {Version, kReads}, {MockUp, kReads}};
 
 }  // namespace

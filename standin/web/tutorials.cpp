@@ -33,6 +33,6 @@ AchieveTutorCompleteAck CompleteTutorial(const AchieveTutorCompleteReq& request,
     return {.rewardTid = row->mi_tid, .achInfo = Progress(*row, account)};
 }
 
-const WebRoute kRoutes[] = {ListTutorials, CompleteTutorial};
+const WebRoute kRoutes[] = {{ListTutorials, kReads}, {CompleteTutorial, kReads}};
 
 }  // namespace

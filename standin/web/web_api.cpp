@@ -21,19 +21,11 @@ std::map<std::string_view, Route>& Routes() {
     return routes;
 }
 
-std::string Success(const std::string& data) {
-    return fmt::format(R"({{"retCode":0,"data":{},"errMsg":null}})", data);
-}
-
-/// A refusal changed nothing, so it is kept on its own, and only for an account that exists.
-void KeepRefusal(Backend& backend, const KeptReplies::Request& request, const std::string& reply) {
-    try {
-        backend.Transact([&] {
-            if (backend.accounts.Find(request.vid)) backend.replies.Keep(request, reply);
-        });
-    } catch (const std::exception& error) {
-        EngineLog::Error(fmt::format("a refusal was not kept: {}", error.what()));
-    }
+/// The reply that tells of a refusal. Undoing what the request did is the caller's part.
+std::string Refused(WebCall& call, const Refusal& refusal) {
+    call.openedSession.clear();
+    EngineLog::Warning(fmt::format("{} refused: {}", call.name, refusal.what()));
+    return ErrorReply(static_cast<int>(refusal.code), refusal.what());
 }
 
 }  // namespace
@@ -44,54 +36,72 @@ void WebRoute::Add(std::string_view name, Effect effect, Handler handler) {
     }
 }
 
-Account& WebRoute::Sender(const PlayerReq& request, const WebCall& call, Backend& backend) {
+void WebRoute::AddUnkept(std::string_view name, Effect effect, Handler handler) {
+    if (effect == Effect::Spends)
+        throw std::logic_error(fmt::format("{} names no account to keep its reply for", name));
+    Add(name, effect, std::move(handler));
+}
+
+std::vector<std::string_view> WebRoute::Named(Effect effect) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, route] : Routes()) {
+        if (route.effect == effect) names.push_back(name);
+    }
+    return names;
+}
+
+std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebCall& call, Backend& backend,
+                                   const std::function<std::string(Account&)>& answer) {
     Account* account = backend.accounts.Find(OrEmpty(request.vid));
     Require(account, ReturnCode::NotLoggedIn, "no such account");
-    // The VIDs are counted up, so the record's alone would let anybody act for anybody.
+    // The VIDs are counted up, so the record's alone would let anybody act for anybody. Only the account's own
+    // session may hear a kept reply or leave one.
     Require(backend.sessions.Holder(call.session) == account->vid, ReturnCode::NotLoggedIn,
             "no session of this account");
-    Require(backend.clock.SecondsUntil(account->blockedUntil) == 0, ReturnCode::NotLoggedIn, "the account is blocked");
-    StartDayIfNew(*account, backend);
-    return *account;
+    const auto carryOut = [&] {
+        Require(backend.clock.SecondsUntil(account->blockedUntil) == 0, ReturnCode::NotLoggedIn,
+                "the account is blocked");
+        StartDayIfNew(*account, backend);
+        return SuccessReply(answer(*account));
+    };
+    if (effect != Effect::Spends || call.repeatKey.empty()) return carryOut();
+
+    // Kept for the account that was found just now, however the record names it.
+    const KeptReplies::Request once = KeptReplies::Identify(account->vid, call.name, call.body, call.repeatKey);
+    if (const auto kept = backend.replies.Recall(once)) {
+        Require(kept->digest == once.digest, ReturnCode::BadRequest, "the idempotency key belongs to another request");
+        EngineLog::Info(fmt::format("{} answered again from its first reply", call.name));
+        return kept->reply;
+    }
+    std::string reply;
+    try {
+        backend.Attempt([&] { reply = carryOut(); });
+    } catch (const Refusal& refusal) {
+        // Kept in the transaction that found the key unused, as a success is, so that no other send finds it so.
+        reply = Refused(call, refusal);
+    }
+    backend.replies.Keep(once, reply);
+    return reply;
 }
 
 std::string AnswerWebRequest(Backend& backend, WebCall& call) {
-    const std::string& name = call.name;
-    std::optional<KeptReplies::Request> once;
     try {
-        const auto route = Routes().find(name);
+        const auto route = Routes().find(call.name);
         Require(route != Routes().end(), ReturnCode::BadRequest, "unknown request");
-        if (route->second.effect == WebRoute::Effect::Spends) {
-            once = KeptReplies::Identify(name, call.body, call.repeatKey);
-        }
         std::string reply;
-        backend.Transact([&] {
-            // Only the account's own session may hear a kept reply or leave one; anybody else is refused below.
-            if (once && backend.sessions.Holder(call.session) != once->vid) once.reset();
-            if (const auto kept = once ? backend.replies.Recall(*once) : std::nullopt) {
-                if (kept->digest != once->digest) {
-                    once.reset();
-                    throw Refusal(ReturnCode::BadRequest, "the idempotency key belongs to another request");
-                }
-                EngineLog::Info(fmt::format("{} answered again from its first reply", name));
-                reply = kept->reply;
-                return;
-            }
-            reply = Success(route->second.handler(call, backend));
-            if (once) backend.replies.Keep(*once, reply);
-        });
+        backend.Transact([&] { reply = route->second.handler(call, backend); });
         return reply;
     } catch (const Refusal& refusal) {
-        call.openedSession.clear();
-        EngineLog::Warning(fmt::format("{} refused: {}", name, refusal.what()));
-        std::string reply = ErrorReply(static_cast<int>(refusal.code), refusal.what());
-        if (once) KeepRefusal(backend, *once, reply);
-        return reply;
+        return Refused(call, refusal);
     } catch (const std::exception& error) {
         call.openedSession.clear();
-        EngineLog::Error(fmt::format("{} failed: {}", name, error.what()));
+        EngineLog::Error(fmt::format("{} failed: {}", call.name, error.what()));
         return ErrorReply(static_cast<int>(ReturnCode::ServerFault), error.what());
     }
+}
+
+std::string SuccessReply(std::string_view data) {
+    return fmt::format(R"({{"retCode":0,"data":{},"errMsg":null}})", data);
 }
 
 std::string ErrorReply(int retCode, std::string_view message) {

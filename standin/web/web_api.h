@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/records/web_record.h"
 #include "platform/core/json.h"
@@ -28,9 +29,12 @@ struct WebCall {
 /// again under the same key gets the reply of its first coming, and is not carried out again.
 std::string AnswerWebRequest(Backend& backend, WebCall& call);
 std::string ErrorReply(int retCode, std::string_view message);
+/// The envelope of a reply record's JSON.
+std::string SuccessReply(std::string_view data);
 
-/// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {Profile, {ChangeNick, kSpends}};`
-/// The type of a function's first parameter names its request. It refuses by `Require` or by throwing a `Refusal`.
+/// At file scope, adds a feature's answers: `const WebRoute kRoutes[] = {{Profile, kReads}, {ChangeNick, kSpends}};`
+/// The type of a function's first parameter names its request, and each route says what it does, so that none that
+/// spends is taken for a read. It refuses by `Require` or by throwing a `Refusal`.
 class WebRoute {
 public:
     enum class Effect {
@@ -40,29 +44,35 @@ public:
 
     /// For a request that carries a VID, from the session of that account. The account is saved afterwards.
     template <class Request>
-    WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&), Effect effect = Effect::Reads) {
-        Add(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
+    WebRoute(typename Request::Ack (*answer)(const Request&, Account&, Backend&), Effect effect) {
+        Add(Request::kName, effect, [answer, effect](WebCall& call, Backend& backend) {
             const auto request = Read<Request>(call.body);
-            return ToJson(answer(request, Sender(request, call, backend), backend));
+            return AnswerSender(request, effect, call, backend,
+                                [&](Account& account) { return ToJson(answer(request, account, backend)); });
         });
     }
 
-    /// For a request that anybody may send, before a login too.
+    /// For a request that anybody may send, before a login too. It names no account to keep a reply for, so it reads.
     template <class Request>
-    WebRoute(typename Request::Ack (*answer)(const Request&, Backend&)) {
-        Add(Request::kName, Effect::Reads,
-            [answer](WebCall& call, Backend& backend) { return ToJson(answer(Read<Request>(call.body), backend)); });
-    }
-
-    /// For the login, which opens a session.
-    template <class Request>
-    WebRoute(typename Request::Ack (*answer)(const Request&, WebCall&, Backend&)) {
-        Add(Request::kName, Effect::Reads, [answer](WebCall& call, Backend& backend) {
-            return ToJson(answer(Read<Request>(call.body), call, backend));
+    WebRoute(typename Request::Ack (*answer)(const Request&, Backend&), Effect effect) {
+        AddUnkept(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
+            return SuccessReply(ToJson(answer(Read<Request>(call.body), backend)));
         });
     }
 
+    /// For the login, which opens a session; it reads, as above.
+    template <class Request>
+    WebRoute(typename Request::Ack (*answer)(const Request&, WebCall&, Backend&), Effect effect) {
+        AddUnkept(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
+            return SuccessReply(ToJson(answer(Read<Request>(call.body), call, backend)));
+        });
+    }
+
+    /// Gives the whole reply text.
     using Handler = std::function<std::string(WebCall&, Backend&)>;
+
+    /// The names of the requests that have this effect, in order.
+    static std::vector<std::string_view> Named(Effect effect);
 
 private:
     template <class Request>
@@ -75,7 +85,12 @@ private:
     }
 
     static void Add(std::string_view name, Effect effect, Handler handler);
-    static Account& Sender(const PlayerReq& request, const WebCall& call, Backend& backend);
+    static void AddUnkept(std::string_view name, Effect effect, Handler handler);
+    /// Finds the account as the request names it, checks the caller's session, and answers; a request that spends
+    /// and names a key is answered once for that account and key, and its reply is kept in the same transaction.
+    static std::string AnswerSender(const PlayerReq& request, Effect effect, WebCall& call, Backend& backend,
+                                    const std::function<std::string(Account&)>& answer);
 };
 
+inline constexpr WebRoute::Effect kReads = WebRoute::Effect::Reads;
 inline constexpr WebRoute::Effect kSpends = WebRoute::Effect::Spends;

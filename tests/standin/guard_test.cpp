@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <future>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -159,6 +160,61 @@ TEST_F(Guard, APurchaseIsCarriedOutOnlyAsJsonWithTheSessionOfItsOwnAccount) {
     EXPECT_EQ(GemsOf(ann), 450);
     EXPECT_EQ(CodeOf(BuyFor(bob, {"Content-Type: application/json", Bearer(standIn.Session(bob))})), 0);
     EXPECT_EQ(GemsOf(bob), 450);
+}
+
+TEST_F(Guard, APurchaseIsChargedOnceWhateverFormItsAccountFieldTakes) {
+    const StandIn::Headers headers = {"Content-Type: application/json", Bearer(standIn.Session(ann))};
+    const std::string forms[] = {
+        ann,                                       // a number, as the record reader takes it too
+        ann + ".0",                                // a number with a fraction
+        "-" + ann,                                 // a negative one
+        ToJson(" " + ann),                         // a text with a blank
+        ToJson(bob) + R"(,"vid":)" + ToJson(ann),  // Bob's, then Ann's, of which the reader takes the last
+        R"({"vid":)" + ToJson(ann) + "}",          // within an object
+        "[" + ToJson(ann) + "]",                   // within a list
+    };
+    int charged = 0;
+    for (size_t form = 0; form < std::size(forms); ++form) {
+        const std::string key = Format("Idempotency-Key: form.{0}", form);
+        std::vector<std::string> replies;
+        for (int send = 1; send <= 3; ++send) {
+            const std::string body =
+                Format(R"({"pIndex":{0},"vid":{1},"product_id":101,"buyCnt":1})", send, forms[form]);
+            replies.push_back(standIn.Post("/controller/ShopBuyProductReq", body, {headers[0], headers[1], key}).body);
+        }
+        const int code = FromJson<AckBase>(replies[0]).retCode;
+        charged += code == 0;
+        EXPECT_EQ(replies[1], replies[0]) << forms[form];
+        EXPECT_EQ(replies[2], replies[0]) << forms[form];
+        EXPECT_EQ(GemsOf(ann), 500 - 50 * charged) << forms[form];
+    }
+    EXPECT_EQ(GemsOf(bob), 500);
+    EXPECT_GE(charged, 2) << "the number and the duplicate name are Ann's";
+}
+
+TEST_F(Guard, ARefusalRacingAGrantNeverReplacesAKeptSuccess) {
+    const StandIn::Headers headers = {"Content-Type: application/json", Bearer(standIn.Session(ann))};
+    for (int trial = 0; trial < 30; ++trial) {
+        standIn.Arrange(R"({"vid":")" + ann + R"(","gem":0})");
+        const int gpBefore = standIn.ReadAccount(ann).gp;
+        const StandIn::Headers once = {headers[0], headers[1], Format("Idempotency-Key: race.{0}", trial)};
+        std::vector<std::future<StandIn::Reply>> sends;
+        for (int send = 0; send < 3; ++send) {
+            sends.push_back(std::async(std::launch::async, [&] { return BuyFor(ann, once); }));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(trial % 3 * 1000));
+        standIn.Arrange(R"({"vid":")" + ann + R"(","gem":5000})");
+        std::set<std::string> replies;
+        for (auto& send : sends) replies.insert(send.get().body);
+        replies.insert(BuyFor(ann, once).body);
+
+        // Every send is answered as the first was, and the account holds what that answer tells.
+        ASSERT_EQ(replies.size(), 1u) << "trial " << trial;
+        const Account after = standIn.ReadAccount(ann);
+        const bool charged = FromJson<AckBase>(*replies.begin()).retCode == 0;
+        EXPECT_EQ(after.gem, charged ? 4950 : 5000) << "trial " << trial;
+        EXPECT_EQ(after.gp > gpBefore, charged) << "trial " << trial;
+    }
 }
 
 TEST_F(Guard, ASessionOutlastsARestartUntilItsAccountHasSignedInOnTooManyDevices) {

@@ -321,39 +321,46 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
 
 TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
     const std::string vid = standIn.LogIn();
-    const auto errorOfASecondBody = [&](const std::string& name) {
-        const std::string path = "/controller/" + name;
+    // The account as a text, and as a number, which the record reader takes as well.
+    const auto errorOfASecondBody = [&](std::string_view name, const std::string& account) {
+        const std::string path = fmt::format("/controller/{}", name);
         const StandIn::Headers headers = {"Content-Type: application/json",
-                                          "Authorization: Bearer " + standIn.Session(), "Idempotency-Key: run." + name};
-        standIn.Post(path, R"({"pIndex":1,"vid":")" + vid + R"(","a":1})", headers);
+                                          "Authorization: Bearer " + standIn.Session(),
+                                          fmt::format("Idempotency-Key: run.{}{}", name, account)};
+        standIn.Post(path, R"({"pIndex":1,"vid":)" + account + R"(,"a":1})", headers);
         const auto reply =
-            FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":")" + vid + R"(","a":2})", headers).body);
+            FromJson<AckBase>(standIn.Post(path, R"({"pIndex":2,"vid":)" + account + R"(,"a":2})", headers).body);
         return OrEmpty(reply.errMsg);
     };
-    for (const char* name : {"ShopBuyProductReq", "DailyMartBuyReq", "GemToGpReq", "BoxOpenReq", "FbRewardReq",
-                             "AchieveRewardReq", "AchieveRewardStepEventReq", "AchieveRewardEventReq", "SfgUpdateReq",
-                             "SfgRewardReq", "MailReadReq", "CardCraftReq", "EventCardCraftReq", "CardActiveReq",
-                             "UpgradeCardReq", "QuestRefreshReq", "BuildDeckReq", "NickChangeReq"}) {
-        EXPECT_EQ(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
+    const auto spending = WebRoute::Named(WebRoute::Effect::Spends);
+    ASSERT_THAT(spending, Contains("ShopBuyProductReq"));
+    for (const std::string_view name : spending) {
+        for (const std::string& account : {ToJson(vid), vid}) {
+            EXPECT_EQ(errorOfASecondBody(name, account), "the idempotency key belongs to another request")
+                << name << ' ' << account;
+        }
     }
-    for (const char* name : {"ProfileReq", "LobbyInfoReq", "SkinChangeReq", "AchieveTutorCompleteReq"}) {
-        EXPECT_NE(errorOfASecondBody(name), "the idempotency key belongs to another request") << name;
+    for (const std::string_view name : WebRoute::Named(WebRoute::Effect::Reads)) {
+        EXPECT_NE(errorOfASecondBody(name, ToJson(vid)), "the idempotency key belongs to another request") << name;
     }
 }
 
-TEST(KeptReplies, AreKeptForTheAccountThatTheRequestActsOnAndSoStayWithinItsBound) {
+TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     const TempFolder folder;
     Database database(folder / "kept.db");
     KeptReplies replies(database);
-    // The record reader takes the last of two members of one name: another account, named first, is not the sender.
-    for (int i = 0; i <= KeptReplies::kKeptPerAccount; ++i) {
-        const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"ghost{0}","use_gem":1,"vid":"ann"}})", i);
-        const auto request = KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i));
-        ASSERT_TRUE(request);
-        ASSERT_EQ(request->vid, OrEmpty(FromJson<GemToGpReq>(body).vid));
-        replies.Keep(*request, "{}");
-    }
+    const auto identify = [](int i) {
+        const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"ann","use_gem":1}})", i);
+        return KeptReplies::Identify("ann", GemToGpReq::kName, body, fmt::format("run.{}", i));
+    };
+    for (int i = 0; i <= KeptReplies::kKeptPerAccount; ++i) replies.Keep(identify(i), "{}");
     EXPECT_EQ(database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(KeptReplies::kKeptPerAccount));
+    EXPECT_FALSE(replies.Recall(identify(0)));
+
+    const auto last = identify(KeptReplies::kKeptPerAccount);
+    EXPECT_THROW(replies.Keep(last, "a refusal"), std::runtime_error);
+    EXPECT_EQ(replies.Recall(last)->reply, "{}");
+    EXPECT_THROW(KeptReplies::Identify("ann", GemToGpReq::kName, "[1]", "run.x"), Refusal);
 }
 
 TEST(ManyAccounts, ANicknameChangeAndTheRankingsReadOnlyTheAccountsThatTheyConcern) {
