@@ -55,7 +55,7 @@ public:
     static const TableInfo* GetTypeBy_TableKey(std::string_view aKey);
 
     // The patch (net/cdn/static_table_patch.cpp). A failed download is logged and leaves the old file, and so does
-    // a text that differs from the MD5 that the list gave for it.
+    // a text that differs from the MD5 that the list gave for it, or that cannot be read as its table.
 
     /// Fetches the stale tables from the CDN.
     Routine CoStaticData_Bus_Patch(Action CallbackComplete = {});
@@ -66,6 +66,11 @@ public:
     Routine CoSaveFromDown(std::string astrUrl, std::string astrFileName, std::optional<std::string> astrMD5 = {});
     /// Set when a table could not be written to its cache file, which no retry mends. Only the caller clears it.
     static inline bool mbSaveFailed = false;
+    /// Why the text is no table that the game can read as this one: ragged rows, other columns, a row that cannot be
+    /// read, or a number that is none. Nothing for a good one.
+    static std::optional<std::string> ProblemOfTable(const TableInfo& aType, std::string_view aText);
+    /// The same by the cache file's name; nothing for a file that holds no patched table.
+    static std::optional<std::string> ProblemOfTableFile(std::string_view aFileName, std::string_view aText);
     /// Absent without a cache file.
     static std::optional<std::string> GetStaticTable_MD5(const TableInfo& aType);
     static bool CheckTable_MD5(const TableInfo& aType, const std::optional<std::string>& astrMD5);

@@ -49,11 +49,15 @@ bool StopIfTablesCannotBeStored() {
     return true;
 }
 
-/// Without one of them the session would show raw texts or empty lists: the player is told instead.
+/// Without a good copy of each the session would show raw texts or empty lists, or fail in the lobby and sign in
+/// again and again: the player is told instead. A copy that an earlier version stored unchecked is checked here.
 bool StopIfATableIsMissing() {
     for (const TableInfo& table : StaticTable::mNeedPatchTypes) {
-        if (StaticTable::CheckFileExists(table.TXT_FILEPATH)) continue;
-        Debug::LogError(Format("@@ Error : there is no copy of the table {0}", table.TABLE_KEY));
+        const auto text = StaticTable::LoadFromCacherNew(table.TXT_FILEPATH);
+        const auto problem =
+            text ? StaticTable::ProblemOfTable(table, *text) : std::optional<std::string>("there is no copy");
+        if (!problem) continue;
+        Debug::LogError(Format("@@ Error : the table {0} cannot be used : {1}", table.TABLE_KEY, *problem));
         ShowQuitBox("guide_client_error_06");
         return true;
     }

@@ -3,6 +3,7 @@
 #include "account/player_manager.h"
 #include "account/records/card_info.h"
 #include "account/records/champ_info.h"
+#include "account/title/login_steps.h"
 #include "account/ui_controller.h"
 #include "frame/loading/loading_screen.h"
 #include "frame/sound/game_sound.h"
@@ -29,6 +30,9 @@ constexpr std::pair<const char*, int> kBundles[] = {{"sound/sound_ui", 10}, {"so
 void ShowProgress(int percent) {
     sLoadingScreen::Instance()->SetLoadingProgress(percent);
 }
+
+/// Since the lobby last opened.
+int sUntoldFailures = 0;
 
 bool IsBoxOpen() {
     return sMGRSystem::Instance()->GetPopupCount() > 0;
@@ -91,10 +95,22 @@ Routine uLobbyLoading::CoCloseAction() {
 
 Routine CoReturnToTitle() {
     const auto isStranded = [] { return !IsBoxOpen() && !sMGRSystem::Instance()->IsChangingScene(); };
+    // The error's box may open in the frame after the failure.
+    co_await NextFrame();
+    const bool isTold = !isStranded();
     // A scene change that the box has asked for may take a frame to begin.
     do {
         co_await Until(isStranded);
         co_await NextFrame();
     } while (!isStranded());
-    if (!App::IsQuitting()) sMGRSystem::Instance()->ChangeScene(sMGRSystem::GetTitleSceneName());
+    if (App::IsQuitting()) co_return;
+    if (!isTold && ++sUntoldFailures > 1) {
+        Debug::LogError("@@ Error : the lobby cannot be loaded, and nothing says why");
+        co_return ShowQuitBox("guide_client_error_06");
+    }
+    sMGRSystem::Instance()->ChangeScene(sMGRSystem::GetTitleSceneName());
+}
+
+void ForgetUntoldFailures() {
+    sUntoldFailures = 0;
 }

@@ -10,5 +10,9 @@ public:
 };
 
 /// For a scene whose loading has failed, to run on that scene's own object. It goes to the title once the error's box
-/// is closed, unless the box has led elsewhere.
+/// is closed, unless the box has led elsewhere. A failure that no box told of may be a reply gone astray, and the title
+/// signs in again; the second in a row without the lobby in between is the game's own data, which would go round for
+/// ever, and the player is told instead.
 Routine CoReturnToTitle();
+/// The lobby has opened.
+void ForgetUntoldFailures();

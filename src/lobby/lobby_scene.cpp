@@ -158,6 +158,7 @@ Routine uLobbyScene::CoOpenAction() {
         StartRoutine(CoReturnToTitle());
         co_return;
     }
+    ForgetUntoldFailures();
     if (!LobbyTutorial() && sMGRPlayer::Instance()->UIState() != kLockedUIState) OpenWebBanner();
     StartRoutine(System()->CoFadeIn(kFadeSeconds));
     co_await Seconds(kMusicDelay);

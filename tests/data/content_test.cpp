@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "data/static_table.h"
 #include "data/tables/tables.h"
 #include "data/tables/template_container.h"
 #include "frame/constants.h"
@@ -156,6 +157,14 @@ TEST(Content, EveryTableLoadsRowForRowWithoutComplaint) {
     MetaDualTemplateContainer<uResPathTemplate> paths;
     paths.LoadDataFromFile(Built("resources/Data_Client/ResPathData.txt"));
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Content, EveryPackedTablePassesTheCheckOfADownload) {
+    for (const TableInfo& table : PatchedTables::kInfos) {
+        const auto text = Files::Read(Built(Format("cdn/tables/{0}.txt", table.TABLE_KEY)));
+        ASSERT_TRUE(text) << table.TABLE_KEY;
+        EXPECT_EQ(StaticTable::ProblemOfTable(table, WithoutByteOrderMark(*text)), std::nullopt) << table.TABLE_KEY;
+    }
 }
 
 TEST(Content, StringsAreUniqueAndTranslated) {

@@ -1,5 +1,6 @@
 // The deck editor, played with the pointer.
 #include "net/records/collection_records.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
 #include "tests/support/lobby_journey.h"
@@ -170,6 +171,39 @@ TEST_F(DeckJourney, AnEditIsSavedWhenTheGameIsPausedAndSurvivesAKill) {
     GoTo("Decks");
     EXPECT_THAT(Deck(), SizeIs(9));
     EXPECT_THAT(Deck(), Not(testing::Contains("War Cry")));
+}
+
+TEST_F(DeckJourney, AnEditPausedWithTheServerAwayGoesOutOnceAfterTheNextSignIn) {
+    OpenEditor();
+    Carry(DeckSlot(0), BookSlot(2));
+    ASSERT_THAT(Deck(), Not(testing::Contains("War Cry")));
+    const std::string kept = mGame.DataDir() + "/files/kept_requests.json";
+    mStandIn.Stop();
+    mGame.Pause(true);
+    // The save goes out, and finds nobody.
+    mGame.WaitLog("[WEB ERROR]");
+    mGame.Kill();
+
+    mStandIn.Start();
+    mGame.Start();
+    WaitForLobby(mGame);
+    const auto deck = mStandIn.ReadAccount().champions[0].decks[0].deckInfo.value();
+    EXPECT_THAT(deck, SizeIs(9));
+    EXPECT_THAT(deck, Not(testing::Contains(kWarCry)));
+    std::vector<std::string> names;
+    for (const SeenRequest& request : mStandIn.Requests("/controller/")) names.push_back(request.target);
+    const auto at = [&](std::string_view name) { return std::ranges::find(names, "/controller/" + std::string(name)); };
+    EXPECT_EQ(std::ranges::count(names, "/controller/BuildDeckReq"), 1);
+    EXPECT_LT(at("BuildDeckReq"), at("MyStatusReq"));
+    EXPECT_LT(at("LoginReq"), at("BuildDeckReq"));
+    EXPECT_FALSE(Files::Exists(kept));
+    GoTo("Decks");
+    EXPECT_THAT(Deck(), SizeIs(9));
+
+    mStandIn.ForgetRequests();
+    Restart();
+    WaitForLobby(mGame);
+    EXPECT_THAT(mStandIn.Requests("BuildDeckReq"), IsEmpty());
 }
 
 TEST_F(DeckJourney, TheBookIsPagedFilteredAndSearched) {

@@ -1,4 +1,6 @@
+#include "net/records/cdn_records.h"
 #include "net/records/match_records.h"
+#include "platform/core/md5.h"
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
 #include "tests/support/lobby_journey.h"
@@ -140,6 +142,59 @@ TEST_F(Title, BundlesOfUnknownSizeAreOfferedAndAFailedDownloadEndsTheGame) {
     mGame.Start();
     AcceptDownload(mGame);
     mGame.WaitShown("SignIn/Guest");
+}
+
+TEST_F(Title, ATableThatReadsWrongIsNeverStoredAndWithoutAGoodCopyEachStartSaysSo) {
+    // The Champ table with its first row cut short, listed under its own MD5 as a broken host would.
+    const std::string champ = mStandIn.Get("/tables/Champ.txt").body;
+    const size_t rowEnd = champ.find('\n', champ.find('\n') + 1);
+    const size_t lastCell = champ.rfind('\t', rowEnd);
+    const std::string spoiled = champ.substr(0, lastCell) + champ.substr(rowEnd);
+    auto list = FromJson<HashPack>(mStandIn.Get("/hashlist.json").body);
+    for (HashSet& entry : *list.list) {
+        if (entry.tb == "Champ") entry.md5 = Md5Hex(spoiled);
+    }
+    const auto spoil = [&] {
+        mStandIn.Serve("/hashlist.json", ToJson(list));
+        for (const char* address : {"/tables/Champ.txt", "key=Champ"}) mStandIn.Serve(address, spoiled);
+    };
+    spoil();
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) mGame.Start();
+        mGame.WaitText("could not be downloaded");
+        EXPECT_THAT(mStandIn.Requests("LoginReq"), IsEmpty());
+        ExpectQuitAfter("tap", "path", "OkRow/Ok");
+    }
+
+    mStandIn.ClearFaults();
+    mGame.Start();
+    SignIn();
+    WaitForLobby(mGame);
+    const std::string file = mGame.DataDir() + "/ChampData.txt";
+    ASSERT_EQ(Files::Read(file), champ);
+    spoil();
+    mStandIn.ForgetRequests();
+    Restart();
+    WaitForLobby(mGame);
+    EXPECT_EQ(Files::Read(file), champ);
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(1));
+}
+
+TEST_F(Title, ALobbyThatFailsTwiceRunningWithoutAWordEndsInTheBoxAtEachStart) {
+    // A skin table without rows reads well, and then every skin that the server names points nowhere.
+    const std::string skins = mStandIn.Get("/tables/Skin.txt").body;
+    const std::string header = skins.substr(0, skins.find('\n') + 1);
+    mStandIn.Serve("/hashlist.json", ReplaceAll(mStandIn.Get("/hashlist.json").body, Md5Hex(skins), Md5Hex(header)));
+    for (const char* address : {"/tables/Skin.txt", "key=Skin"}) mStandIn.Serve(address, header);
+
+    for (int start = 0; start < 2; ++start) {
+        mStandIn.ForgetRequests();
+        start == 0 ? SignIn() : mGame.Start();
+        mGame.WaitText("could not be downloaded");
+        mGame.Step(120);
+        EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(2));
+        ExpectQuitAfter("tap", "path", "OkRow/Ok");
+    }
 }
 
 TEST_F(Title, ADamagedSignInFallsBackToItsCopyAndElseTheNewPlayerIsTold) {

@@ -62,8 +62,24 @@ TEST_F(AssetBundles, OnlyMissingOrChangedOnesAreListed) {
     EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre());
 
     Files::Remove(FileOf(all[0]));
-    Preferences::SetString(all[2], Md5Hex("an older one"));
+    Preferences::SetString(Bundles::StoredHashKey(all[2]), Md5Hex("an older one"));
     EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre(all[0], all[2]));
+}
+
+TEST_F(AssetBundles, HashesKeptUnderTheBareNameAreTakenOverOnce) {
+    LoadManifest();
+    const auto all = Bundles::GetAllAssetBundles().value();
+    for (const std::string& name : all) ASSERT_TRUE(Download(name));
+    // As an earlier version kept them: a hash under the bundle's own name, or there a value of the game's.
+    const std::string hash = Preferences::GetString(Bundles::StoredHashKey(all[0]));
+    for (const std::string& name : {all[0], all[1]}) Preferences::DeleteKey(Bundles::StoredHashKey(name));
+    Preferences::SetString(all[0], hash);
+    Preferences::SetString(all[1], "Ann");
+
+    for (int start = 0; start < 2; ++start) EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre(all[1]));
+    EXPECT_EQ(Preferences::GetString(Bundles::StoredHashKey(all[0])), hash);
+    EXPECT_FALSE(Preferences::HasKey(all[0]));
+    EXPECT_EQ(Preferences::GetString(all[1]), "Ann");
 }
 
 TEST_F(AssetBundles, ABadManifestIsAnError) {
@@ -80,7 +96,7 @@ TEST_F(AssetBundles, ABadManifestIsAnError) {
 TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     LoadManifest();
     ASSERT_TRUE(Files::Write(FileOf(kSounds), "old"));
-    Preferences::SetString(kSounds, Md5Hex("old"));
+    Preferences::SetString(Bundles::StoredHashKey(kSounds), Md5Hex("old"));
     for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true},
                                Fault{.hold = true}}) {
         mStandIn.Order(fault);
@@ -95,7 +111,7 @@ TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     Files::Remove(FileOf(kSounds));
     ASSERT_TRUE(Files::Write(FileOf(kSounds) + "/in the way", ""));
     EXPECT_FALSE(Download(kSounds));
-    EXPECT_EQ(Preferences::GetString(kSounds), Md5Hex("old"));
+    EXPECT_EQ(Preferences::GetString(Bundles::StoredHashKey(kSounds)), Md5Hex("old"));
 }
 
 TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
@@ -181,6 +197,25 @@ TEST_F(BundleNames, NoneOfTheGamesOwnNamesIsTaken) {
     EXPECT_EQ(Preferences::GetFloat("BGM Volume"), 0.5f);
     EXPECT_EQ(Preferences::GetString("NickName"), "Ann");
     EXPECT_THAT(Files::Read(FileOf("services/identity.json")), testing::Optional(testing::StartsWith("PK")));
+}
+
+TEST_F(BundleNames, ANameLikeAPreferenceStaysCurrentWhenTheGameWritesThatPreference) {
+    const std::vector<std::string> names = {"NickName", "LangIdx"};
+    List(names);
+    Connect();
+    LoadManifest();
+    for (const std::string& name : names) EXPECT_TRUE(Download(name)) << name;
+    EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre());
+
+    Preferences::SetString("NickName", "Ann");
+    Preferences::SetInt("LangIdx", 3);
+    EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre());
+    for (const std::string& name : names) {
+        EXPECT_TRUE(Download(name)) << name;
+        EXPECT_TRUE(Open(name)) << name;
+    }
+    EXPECT_EQ(Preferences::GetString("NickName"), "Ann");
+    EXPECT_EQ(Preferences::GetInt("LangIdx"), 3);
 }
 
 TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {

@@ -78,7 +78,10 @@ TEST_F(Startup, UnreadableRepliesDoNotHaltIt) {
 }
 
 TEST_F(Startup, AFailedDownloadKeepsTheOldFile) {
-    ASSERT_TRUE(Files::Write(CardFile(), "old"));
+    // An older table: the same without its last row.
+    const std::string card = mStandIn.Get("/tables/Card.txt").body;
+    const std::string old = card.substr(0, card.rfind('\n', card.size() - 2) + 1);
+    ASSERT_TRUE(Files::Write(CardFile(), old));
     for (Fault fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.empty = true}, Fault{.garbled = true},
                         Fault{.body = "tid\tkey\n1\tother"}}) {
         fault.times = Fault::kAlways;
@@ -89,7 +92,7 @@ TEST_F(Startup, AFailedDownloadKeepsTheOldFile) {
         mLog.Clear();
         Patch();
         mStandIn.ClearFaults();
-        EXPECT_EQ(Files::Read(CardFile()), "old");
+        EXPECT_EQ(Files::Read(CardFile()), old);
         EXPECT_TRUE(mLog.Has("## Error : Final Check Failed"));
     }
 }
@@ -133,8 +136,47 @@ TEST_F(Startup, ATableWithoutAGoodCopyEndsTheStartUpWithABox) {
         mStandIn.Order({.on = address, .times = Fault::kAlways, .garbled = true});
     const auto patched = StartPatch();
     ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
-    EXPECT_TRUE(mLog.Has("there is no copy of the table GlobalString"));
+    EXPECT_TRUE(mLog.Has("the table GlobalString cannot be used : there is no copy"));
     EXPECT_FALSE(*patched);
+}
+
+TEST_F(Startup, ATableThatReadsWrongKeepsItsGoodCopyAndElseEndsTheStartUpWithABox) {
+    PatchTables();
+    const std::string good = Files::Read(CardFile()).value();
+    const std::string header = good.substr(0, good.find('\n') + 1);
+    const std::string row = good.substr(header.size(), good.find('\n', header.size()) + 1 - header.size());
+    const std::string list = mStandIn.Get("/hashlist.json").body;
+    // Each listed under its own MD5, as a broken host would.
+    const std::pair<const char*, std::string> cases[] = {
+        {"a row cut short", header + row.substr(0, row.rfind('\t')) + "\n"},
+        {"a number that is none", header + "x" + row.substr(row.find('\t'))},
+        {"a column more", ReplaceAll(header + row, "\n", "\tmore\n")},
+    };
+    const auto serve = [&](const std::string& text) {
+        mStandIn.Serve("/hashlist.json", ReplaceAll(list, Md5Hex(good), Md5Hex(text)));
+        for (const char* address : {"/tables/Card.txt", "key=Card"}) mStandIn.Serve(address, text);
+    };
+    for (const auto& [spoilt, text] : cases) {
+        serve(text);
+        mLog.Clear();
+        PatchTables();
+        mStandIn.ClearFaults();
+        EXPECT_EQ(Files::Read(CardFile()), good) << spoilt;
+        EXPECT_TRUE(mLog.Has("Table cannot be read")) << spoilt;
+    }
+
+    // Without a good copy, and also with a bad one that an earlier version stored unchecked.
+    for (const bool isStored : {false, true}) {
+        serve(cases[0].second);
+        Files::Remove(CardFile());
+        if (isStored) ASSERT_TRUE(Files::Write(CardFile(), cases[0].second));
+        const auto patched = StartPatch();
+        ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); })) << isStored;
+        EXPECT_TRUE(mLog.Has("the table Card cannot be used"));
+        EXPECT_FALSE(*patched);
+        sMGRSystem::Instance()->AllClosePopup();
+        mStandIn.ClearFaults();
+    }
 }
 
 TEST_F(Startup, TheCoreHashCoversTheFlaggedTablesAndUnlistedOnesAreFetched) {

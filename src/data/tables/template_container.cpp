@@ -9,6 +9,7 @@ TableLoad TemplateContainerBase::ReadRows(std::string_view aText, std::string_vi
     TextParser parser;
     const bool isTable = parser.SetString(aText);
     Clear(isTable ? parser.LineCount() : 0);
+    mUnreadNumbers = 0;
     if (!isTable) return TableLoad::NotATable;
 
     try {
@@ -19,6 +20,10 @@ TableLoad TemplateContainerBase::ReadRows(std::string_view aText, std::string_vi
         Debug::LogError(fmt::format("@@ Error : Cannot load table {} : {}", aTableName, error.what()));
         return TableLoad::Error;
     }
+    mUnreadNumbers = parser.UnreadNumbers();
+    if (mUnreadNumbers > 0)
+        Debug::LogWarning(
+            fmt::format("@@ Warning : Table {} has {} cells that are no number", aTableName, mUnreadNumbers));
     return TableLoad::Loaded;
 }
 

@@ -30,6 +30,9 @@ public:
     TemplateContainerBase& operator=(TemplateContainerBase&&) = default;
     virtual ~TemplateContainerBase() = default;
 
+    /// Of the latest load: the cells that should hold numbers and hold something else, each read as 0.
+    int UnreadNumbers() const { return mUnreadNumbers; }
+
 protected:
     virtual void Clear(std::size_t aExpectedRows) = 0;
     /// Reads one record at the cursor. False ends the load.
@@ -37,6 +40,9 @@ protected:
 
     TableLoad ReadRows(std::string_view aText, std::string_view aTableName);
     static void ReportRepeatedKey(std::string_view aTableName, std::string_view aKey);
+
+private:
+    int mUnreadNumbers = 0;
 };
 
 /// What a MetaDualTemplateContainer does whatever its row class.

@@ -127,16 +127,26 @@ std::string TextParser::ReadBlockString(int iLineNumber, int iTextNumber) const 
     return std::string(Cell(iLineNumber, iTextNumber));
 }
 
+template <class Number>
+Number TextParser::CountUnread(std::optional<Number> aNumber, std::string_view aCell) {
+    const bool isBlank = std::ranges::all_of(aCell, [](char c) { return c == ' ' || c == '\t' || IsLineBreak(c); });
+    if (!aNumber && !isBlank) ++m_iUnreadNumbers;
+    return aNumber.value_or(0);
+}
+
 int TextParser::ReadBlockInt() {
-    return ParseInt(NextCell()).value_or(0);
+    const std::string_view cell = NextCell();
+    return CountUnread(ParseInt(cell), cell);
 }
 
 std::int64_t TextParser::ReadBlockLong() {
-    return ParseInt64(NextCell()).value_or(0);
+    const std::string_view cell = NextCell();
+    return CountUnread(ParseInt64(cell), cell);
 }
 
 float TextParser::ReadBlockFloat() {
-    return ParseFloat(NextCell()).value_or(0);
+    const std::string_view cell = NextCell();
+    return CountUnread(ParseFloat(cell), cell);
 }
 
 bool TextParser::ReadBlockBool() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ public:
     std::int64_t ReadBlockLong();
     float ReadBlockFloat();
     bool ReadBlockBool();
+    /// How many cells read as numbers held something other than a number (an empty cell is 0).
+    int UnreadNumbers() const { return m_iUnreadNumbers; }
 
 private:
     /// Every cell's text, end to end, so that a load allocates a few times and not once a cell.
@@ -55,9 +58,12 @@ private:
     void TakeQuotedCell(std::string_view& aRest);
     std::string_view Cell(int aiLine, int aiCell) const;
     std::string_view NextCell();
+    template <class Number>
+    Number CountUnread(std::optional<Number> aNumber, std::string_view aCell);
 
     Cells m_strParsingData;
     int m_iLineNumber = 0;
     int m_iTextNumber = 0;
     bool m_bEOF = false;
+    int m_iUnreadNumbers = 0;
 };

@@ -24,27 +24,40 @@ constexpr std::pair<PlatformKind, const char*> kPlatformFolders[] = {
 
 /// Bundles have a folder of their own in the cache folder, beside the tables, the services and the preferences.
 constexpr std::string_view kBundleFolder = "bundles";
+/// The bundles' hashes have keys of their own among the preferences, which no key of the game's begins with.
+constexpr std::string_view kStoredHashPrefix = "AssetBundle/";
 
 bool IsStoredHash(std::string_view aText) {
     return aText.size() == 32 &&
            std::ranges::all_of(aText, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-/// Names come from the manifest and the tables. A bundle lands inside its folder and nowhere else, and its stored hash
-/// takes no preference that the game keeps for itself.
+/// Names come from the manifest and the tables. A bundle lands inside its folder and nowhere else.
 bool IsSafeName(std::string_view astrBundleName) {
     if (!Files::IsSafeRelativePath(astrBundleName)) return false;
     const auto folder = std::filesystem::path(Device::CacheFolder()) / kBundleFolder;
     const auto file = std::filesystem::path(AssetBundleManager::GetPathForAssetBundleFile(astrBundleName));
     const auto inFolder = file.lexically_normal().lexically_relative(folder.lexically_normal());
-    if (inFolder.empty() || inFolder == "." || !inFolder.has_filename() || *inFolder.begin() == "..") return false;
-    return !Preferences::HasKey(astrBundleName) || IsStoredHash(Preferences::GetString(astrBundleName));
+    return !inFolder.empty() && inFolder != "." && inFolder.has_filename() && *inFolder.begin() != "..";
+}
+
+/// Earlier versions kept a bundle's hash under its bare name, among the game's own preferences. Such an entry is
+/// taken over once, when it holds a hash; any other value there is the game's own, and stays.
+std::string StoredHash(std::string_view astrBundleName) {
+    const std::string key = AssetBundleManager::StoredHashKey(astrBundleName);
+    if (!Preferences::HasKey(key) && Preferences::HasKey(astrBundleName)) {
+        if (const std::string old = Preferences::GetString(astrBundleName); IsStoredHash(old)) {
+            Preferences::SetString(key, old);
+            Preferences::DeleteKey(astrBundleName);
+        }
+    }
+    return Preferences::GetString(key);
 }
 
 bool IsCurrent(const AssetBundleManifest::Entry& aBundle) {
     if (!IsSafeName(aBundle.name) || !Files::Exists(AssetBundleManager::GetPathForAssetBundleFile(aBundle.name)))
         return false;
-    const std::string stored = Preferences::GetString(aBundle.name);
+    const std::string stored = StoredHash(aBundle.name);
     return !stored.empty() && EqualsIgnoreCase(stored, aBundle.hash);
 }
 
@@ -85,6 +98,10 @@ std::optional<std::string> Utility::GetPlatformName() {
 
 std::string AssetBundleManager::GetPathForAssetBundleFile(std::string_view astrBundleName) {
     return Format("{0}/{1}/{2}", Device::CacheFolder(), kBundleFolder, astrBundleName);
+}
+
+std::string AssetBundleManager::StoredHashKey(std::string_view astrBundleName) {
+    return Format("{0}{1}", kStoredHashPrefix, astrBundleName);
 }
 
 std::string AssetBundleManager::GetPathForAssetBundleFile_StreamingAssets(std::string_view astrBundleName) {
@@ -170,7 +187,7 @@ void AssetBundleManager::Store(const std::string& astrBundleName, std::string_vi
         return FailDownload("CoDownloadAssetBundle // hash mismatch : " + astrBundleName);
     if (!Files::Write(GetPathForAssetBundleFile(astrBundleName), aBytes))
         return FailDownload("CoDownloadAssetBundle // cannot write : " + astrBundleName);
-    Preferences::SetString(astrBundleName, listed->hash);
+    Preferences::SetString(StoredHashKey(astrBundleName), listed->hash);
 }
 
 Routine AssetBundleManager::CoLoadAssetBundleToDownloadAssets(std::string astrBundleName,

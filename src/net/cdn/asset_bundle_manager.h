@@ -64,6 +64,8 @@ public:
 
     /// In the folder "bundles" of the cache folder, which holds nothing else.
     static std::string GetPathForAssetBundleFile(std::string_view astrBundleName);
+    /// The preference that holds the hash of the bundle's file as it was last downloaded.
+    static std::string StoredHashKey(std::string_view astrBundleName);
     static std::string GetPathForAssetBundleFile_StreamingAssets(std::string_view astrBundleName);
 
 private:

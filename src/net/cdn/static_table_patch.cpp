@@ -29,6 +29,36 @@ std::string HashOfTables(std::span<const HashSet> aEntries) {
 
 }  // namespace
 
+std::optional<std::string> StaticTable::ProblemOfTable(const TableInfo& aType, std::string_view aText) {
+    TextParser parser;
+    if (aText.empty()) return "it is empty";
+    if (!parser.SetString(aText)) return "its rows have different lengths";
+    if (parser.ColumeCount() != aType.cellCount)
+        return Format("it has {0} columns, not {1}", parser.ColumeCount(), aType.cellCount);
+    // The string table has no row class: its rows are read as texts, and it must have some.
+    if (aType.TABLE_KEY == uTempGlobalStr::TABLE.TABLE_KEY)
+        return parser.LineCount() > 1 ? std::nullopt : std::optional<std::string>("it has no rows");
+
+    std::optional<std::string> problem;
+    PatchedTables::ForEach([&]<class T>() {
+        if constexpr (std::is_base_of_v<uXlTemplate, T>) {
+            if (T::TABLE.TABLE_KEY != aType.TABLE_KEY) return;
+            MetaDualTemplateContainer<T> table;
+            if (table.LoadDataFromText(aText) != TableLoad::Loaded) {
+                problem = "a row cannot be read";
+            } else if (table.UnreadNumbers() > 0) {
+                problem = Format("{0} cells that should hold numbers do not", table.UnreadNumbers());
+            }
+        }
+    });
+    return problem;
+}
+
+std::optional<std::string> StaticTable::ProblemOfTableFile(std::string_view aFileName, std::string_view aText) {
+    const auto type = std::ranges::find(mNeedPatchTypes, aFileName, &TableInfo::TXT_FILEPATH);
+    return type == mNeedPatchTypes.end() ? std::nullopt : ProblemOfTable(*type, aText);
+}
+
 std::optional<std::string> StaticTable::GetStaticTable_MD5(const TableInfo& aType) {
     return SessionCrypto::MD5FileSum(GetPathForDocumentsFile(aType.TXT_FILEPATH));
 }
@@ -99,6 +129,9 @@ Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileNam
         // A damaged or wrong text would replace a good copy, and then be the player's for a whole session. An empty
         // MD5, like a missing one, leaves nothing to check against.
         Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", astrUrl, *astrMD5));
+    } else if (const auto problem = ProblemOfTableFile(astrFileName, text)) {
+        // The text is what the list named, and still no table that the game can read: the copy from before stays.
+        Debug::LogError(Format("########## Table cannot be read : {0} : {1}", astrUrl, *problem));
     } else if (Files::Write(path, text)) {
         Debug::Log(Format("########## File Save OK : {0} / {1}", path, astrFileName));
     } else {

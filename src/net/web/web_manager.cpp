@@ -7,6 +7,8 @@
 #include "net/cdn/build_version.h"
 #include "net/cdn/connecting_info.h"
 #include "net/records/account_records.h"
+#include "net/records/collection_records.h"
+#include "net/web/kept_requests.h"
 #include "net/web/log_mask.h"
 #include "net/web/network_root.h"
 #include "net/web/retry_box.h"
@@ -94,9 +96,24 @@ void sMGR_Web::WebInit(const std::string& astrPlatformName, const std::string& a
                             {this, &sMGR_Web::EventWebError});
 }
 
-WebTicket sMGR_Web::Enqueue(std::shared_ptr<ReqBase> aRequest) {
-    mRequestBaseList.push_back({std::move(aRequest), WebTicket::Issue()});
+WebTicket sMGR_Web::Enqueue(std::shared_ptr<ReqBase> aRequest, bool abKept) {
+    mRequestBaseList.push_back({.record = std::move(aRequest), .ticket = WebTicket::Issue(), .kept = abKept});
     return mRequestBaseList.back().ticket;
+}
+
+void sMGR_Web::QueueKeptRequests() {
+    auto behind = mRequestBaseList.empty() ? mRequestBaseList.end() : std::next(mRequestBaseList.begin());
+    for (KeptRequests::Entry& entry : KeptRequests::Of(sMGRPlayer::Instance()->VID())) {
+        const bool isQueued = std::ranges::any_of(
+            mRequestBaseList, [&entry](const QueuedRequest& queued) { return queued.repeatKey == entry.key; });
+        if (isQueued) continue;
+        Debug::LogNet("[Web Resend] unanswered before : " + std::string(entry.request.Name()));
+        QueuedRequest kept{.record = std::make_shared<BuildDeckReq>(std::move(entry.request)),
+                           .ticket = WebTicket::Issue().OnAnswer([](const std::string&) {}),
+                           .repeatKey = std::move(entry.key),
+                           .kept = true};
+        behind = std::next(mRequestBaseList.insert(behind, std::move(kept)));
+    }
 }
 
 Routine sMGR_Web::CoRequestUpdate() {
@@ -104,14 +121,16 @@ Routine sMGR_Web::CoRequestUpdate() {
         while (mRequestBaseList.empty()) co_await NextFrame();
         mRecvSequence = false;
         while (!co_await CoSendHead()) co_await CoAskToRetry();
+        if (const QueuedRequest& done = mRequestBaseList.front(); done.kept) KeptRequests::Forget(done.repeatKey);
         mRequestBaseList.pop_front();
     }
 }
 
 RoutineOf<bool> sMGR_Web::CoSendHead() {
     QueuedRequest& head = mRequestBaseList.front();
-    const RoutineHandle send = mWebServer->SendWeb(*head.record, head.firstIndex);
-    if (head.firstIndex == 0) head.firstIndex = head.record->pIndex;
+    const bool isFirstSend = head.repeatKey.empty();
+    const RoutineHandle send = mWebServer->SendWeb(*head.record, head.repeatKey);
+    if (isFirstSend && head.kept) KeptRequests::Keep(head.repeatKey, *head.record);
     mfTryRequestTime = sfTryRequestTime;
     while (!mRecvSequence && mfTryRequestTime > 0) {
         mfTryRequestTime -= Time::Delta();
@@ -155,7 +174,10 @@ void sMGR_Web::EventWebParser(const std::string& astrRequest, const std::string&
     // The handlers of a request that shows no indicator of its own would leave it up.
     if (std::exchange(mbRetryIndicator, false)) HideIndicator();
     try {
-        if (name == E_REQUEST::eRT_LOGIN) StoreLogin(astrJson);
+        if (name == E_REQUEST::eRT_LOGIN) {
+            StoreLogin(astrJson);
+            QueueKeptRequests();
+        }
         if (HasHandlers(name)) CallbackHandler(name, astrJson);
         ticket.Answer(astrJson);
     } catch (...) {

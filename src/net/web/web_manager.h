@@ -138,11 +138,15 @@ private:
     struct QueuedRequest {
         std::shared_ptr<ReqBase> record;
         WebTicket ticket;
-        /// The `pIndex` of its first send: every resend names it, so that the server carries the request out once.
-        int64_t firstIndex = 0;
+        /// Given by its first send, and shown by every resend, so that the server carries the request out once.
+        std::string repeatKey = {};
+        /// Kept on disk from its first send until it is answered (`KeptRequests`).
+        bool kept = false;
     };
 
-    WebTicket Enqueue(std::shared_ptr<ReqBase> aRequest);
+    WebTicket Enqueue(std::shared_ptr<ReqBase> aRequest, bool abKept = false);
+    /// Right behind the login in flight, before whatever its handlers queue.
+    void QueueKeptRequests();
     Routine CoInit(Action CallBackInit);
     Routine CoRequestUpdate();
     /// False when the time ran out.

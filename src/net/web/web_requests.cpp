@@ -112,7 +112,8 @@ WebTicket sMGR_Web::request_BUILD_DECK(int aiChampClass, int aiDeckIndex, const 
     request->deckName = astrDeckName;
     request->addCardList = aAddCardList;
     request->removeCardList = aRemoveCardList;
-    return Enqueue(request);
+    // A deck save outlives the run until it is answered.
+    return Enqueue(request, true);
 }
 
 WebTicket sMGR_Web::request_UPGRADE_CARD(int aiCardTID) {

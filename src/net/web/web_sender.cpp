@@ -44,7 +44,7 @@ void NetWebSCP::Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer
     _errorer = std::move(errorer);
 }
 
-RoutineHandle NetWebSCP::SendWeb(ReqBase& request, int64_t firstIndex) {
+RoutineHandle NetWebSCP::SendWeb(ReqBase& request, std::string& repeatKey) {
     if (!_serverAppId || !_majorVersion) {
         Debug::LogNet(
             Format("[ERROR PHP WEB SEND] you did not insert '{0}'...", _serverAppId ? "version" : "server app id"));
@@ -53,7 +53,7 @@ RoutineHandle NetWebSCP::SendWeb(ReqBase& request, int64_t firstIndex) {
     request.pIndex = _pIndex++;
     const std::string name(request.Name());
     Debug::LogToFilter("URI: " + name, "Network");
-    const std::string repeatKey = Format("{0}.{1}", _run, firstIndex > 0 ? firstIndex : request.pIndex);
+    if (repeatKey.empty()) repeatKey = Format("{0}.{1}", _run, request.pIndex);
     return StartRoutine(WaitForRequest(name, request.Json(), repeatKey));
 }
 

@@ -19,10 +19,10 @@ public:
     void OnCreate() override { Object()->MakePersistent(); }
 
     void Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer eventer, Errorer errorer);
-    /// Numbers the record anew each time. A resend gives the number of its first send, so that its "Idempotency-Key"
-    /// (this run's name and that number) tells the server that it has seen the request. Stopping the routine drops the
-    /// reply.
-    RoutineHandle SendWeb(ReqBase& request, int64_t firstIndex = 0);
+    /// Numbers the record anew each time. An empty `repeatKey` gets the request's "Idempotency-Key" (this run's name
+    /// and the number of this first send); a resend gives it again, so that it tells the server that it has seen the
+    /// request. Stopping the routine drops the reply.
+    RoutineHandle SendWeb(ReqBase& request, std::string& repeatKey);
 
     void setServerAppId(std::string serverAppId) { _serverAppId = std::move(serverAppId); }
     static std::string getGameKey();
