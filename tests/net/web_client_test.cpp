@@ -227,6 +227,7 @@ TEST_F(WebClient, SecretsAreSentButNotLogged) {
     mStandIn.Order({.times = 2, .retCode = 99});
     mStandIn.Order({.body = R"({"retCode":0,"data":{"rooms":[{"matchKey":"secret-key"}]}})"});
     std::string reply;
+    sMGRPlayer::Instance()->SetServiceId("secret-device");
     Web()->request_LOGIN();
     Web()->request_SHOP_BUY_PRODUCT(1, 1, R"({"a":"secret-receipt"})");
     Finish(Web()->request_JOIN_ROOM(1, 1).OnAnswer([&](const std::string& json) { reply = json; }));
@@ -235,6 +236,7 @@ TEST_F(WebClient, SecretsAreSentButNotLogged) {
     EXPECT_THAT(mStandIn.Requests("ShopBuy").at(0).body, HasSubstr("secret-receipt"));
     EXPECT_EQ(FromJson<LoginReq>(mStandIn.Requests("LoginReq").at(0).body).appId, Settings::Get("ApplicationKey"));
     EXPECT_TRUE(mLog.Has(R"("idToken":"***")"));
+    EXPECT_TRUE(mLog.Has(R"("deviceId":"***")"));
     EXPECT_FALSE(mLog.Has("secret-"));
     EXPECT_FALSE(mLog.Has(Settings::Get("ApplicationKey")));
 }
