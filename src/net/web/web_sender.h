@@ -20,9 +20,12 @@ public:
 
     void Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer eventer, Errorer errorer);
     /// Numbers the record anew each time. A resend gives the number of its first send, so that its "Idempotency-Key"
-    /// (this run's name and that number) tells the server that it has seen the request. Stopping the routine drops the
-    /// reply.
+    /// (this run's name and that number) tells the server that it has seen the request. Only a server that has named a
+    /// session keeps replies, so the key goes with the session. Stopping the routine drops the reply.
     RoutineHandle SendWeb(ReqBase& request, int64_t firstIndex = 0);
+
+    /// Until the next login names one, requests show no session and no key.
+    void ForgetSession() { _session.clear(); }
 
     void setServerAppId(std::string serverAppId) { _serverAppId = std::move(serverAppId); }
     static std::string getGameKey();
