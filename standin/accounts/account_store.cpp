@@ -13,6 +13,10 @@ AccountStore::AccountStore(Database& database) : mDatabase(database) {
     mDatabase.Run("CREATE INDEX IF NOT EXISTS account_rank ON account (json_extract(record, '$.rankPoint'))");
     mDatabase.Run(
         "CREATE INDEX IF NOT EXISTS account_last_place ON account (json_extract(record, '$.lastSeason.ranking'))");
+    // A database of an earlier version knows identities by their names alone.
+    if (mDatabase.Run("SELECT name FROM pragma_table_info('identity') WHERE name = 'secret'").empty()) {
+        mDatabase.Run("ALTER TABLE identity ADD COLUMN secret TEXT NOT NULL DEFAULT ''");
+    }
 }
 
 AccountStore::~AccountStore() = default;
@@ -70,8 +74,16 @@ Account& AccountStore::Create(const std::string& vid) {
     return account;
 }
 
-void AccountStore::Link(std::string_view identity, const Account& account) {
-    mDatabase.Run("INSERT INTO identity VALUES (?, ?)", {identity, account.vid});
+void AccountStore::Link(std::string_view identity, const Account& account, std::string_view secretDigest) {
+    mDatabase.Run("INSERT INTO identity (name, vid, secret) VALUES (?, ?, ?)", {identity, account.vid, secretDigest});
+}
+
+std::string AccountStore::SecretDigestOf(std::string_view identity) {
+    return mDatabase.RunForFirst("SELECT secret FROM identity WHERE name = ?", {identity}).value_or("");
+}
+
+void AccountStore::KeepSecretDigest(std::string_view identity, std::string_view secretDigest) {
+    mDatabase.Run("UPDATE identity SET secret = ? WHERE name = ?", {secretDigest, identity});
 }
 
 void AccountStore::WriteBack() {

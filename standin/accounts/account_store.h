@@ -33,7 +33,11 @@ public:
 
     /// An account that is empty but for its VID.
     Account& Create(const std::string& vid);
-    void Link(std::string_view identity, const Account& account);
+    /// The secret's digest may be empty, for an identity that is known without one.
+    void Link(std::string_view identity, const Account& account, std::string_view secretDigest);
+    /// Empty for an identity that was linked before identities kept one, or that has none.
+    std::string SecretDigestOf(std::string_view identity);
+    void KeepSecretDigest(std::string_view identity, std::string_view secretDigest);
 
     void WriteBack();
     void Forget();

@@ -3,30 +3,54 @@
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/starter_kit.h"
 #include "standin/backend.h"
+#include "standin/guard/secrets.h"
 #include "standin/web/web_api.h"
 
 namespace {
 
-/// An ID token of the local sign-in service reads "local.<user id>.<random>".
-std::string IdentityOfToken(const std::string& token) {
+/// Who signs in, and what shows that it is them.
+struct SignIn {
+    std::string identity;
+    /// Empty for a device id, which is all that a guest without the sign-in service has.
+    std::string secret;
+};
+
+/// An ID token of the local sign-in service reads "local.<user id>.<secret>".
+SignIn SignInOfToken(const std::string& token) {
     constexpr std::string_view kIssuer = "local.";
     const size_t end = token.rfind('.');
     Require(token.starts_with(kIssuer) && end > kIssuer.size() && end + 1 < token.size(), ReturnCode::SignInRefused,
             "not an ID token");
-    return token.substr(0, end);
+    return {token.substr(0, end), token.substr(end + 1)};
 }
 
-std::string IdentityOf(const LoginReq& request) {
-    if (!OrEmpty(request.idToken).empty()) return IdentityOfToken(*request.idToken);
+SignIn SignInOf(const LoginReq& request) {
+    if (!OrEmpty(request.idToken).empty()) return SignInOfToken(*request.idToken);
     Require(!OrEmpty(request.deviceId).empty(), ReturnCode::SignInRefused, "neither an ID token nor a device id");
-    return "device." + *request.deviceId;
+    return {"device." + *request.deviceId, ""};
+}
+
+/// As the sign-in provider would check a token: an identity keeps the digest of the secret that it first showed, and
+/// then takes no other. One linked before identities kept it is taken with its next secret.
+void CheckSecret(const SignIn& signIn, Backend& backend) {
+    if (signIn.secret.empty()) return;
+    const std::string shown = SecretDigest(signIn.secret), kept = backend.accounts.SecretDigestOf(signIn.identity);
+    if (kept.empty()) return backend.accounts.KeepSecretDigest(signIn.identity, shown);
+    Require(SameSecret(shown, kept), ReturnCode::SignInRefused, "not the identity's secret");
+}
+
+void Link(const SignIn& signIn, const Account& account, Backend& backend) {
+    backend.accounts.Link(signIn.identity, account, signIn.secret.empty() ? "" : SecretDigest(signIn.secret));
 }
 
 Account& FindOrOpenAccount(const LoginReq& request, Backend& backend) {
-    const std::string identity = IdentityOf(request);
-    if (Account* known = backend.accounts.FindByIdentity(identity)) return *known;
+    const SignIn signIn = SignInOf(request);
+    if (Account* known = backend.accounts.FindByIdentity(signIn.identity)) {
+        CheckSecret(signIn, backend);
+        return *known;
+    }
     Account& account = OpenAccount(backend, OrEmpty(request.nickName));
-    backend.accounts.Link(identity, account);
+    Link(signIn, account, backend);
     return account;
 }
 
@@ -47,10 +71,14 @@ LoginAck Login(const LoginReq& request, WebCall& call, Backend& backend) {
 }
 
 OAuthSignAck OAuthSign(const OAuthSignReq& request, Account& account, Backend& backend) {
-    const std::string identity = IdentityOfToken(OrEmpty(request.idToken));
-    const Account* holder = backend.accounts.FindByIdentity(identity);
+    const SignIn signIn = SignInOfToken(OrEmpty(request.idToken));
+    const Account* holder = backend.accounts.FindByIdentity(signIn.identity);
     Require(!holder || holder == &account, ReturnCode::NotAvailable, "linked to another account");
-    if (!holder) backend.accounts.Link(identity, account);
+    if (holder) {
+        CheckSecret(signIn, backend);
+    } else {
+        Link(signIn, account, backend);
+    }
     return {};
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "account/analytics.h"
 #include "account/auth/auth_manager.h"
 #include "account/auth/unable_purchase_popup.h"
@@ -103,6 +105,32 @@ TEST_F(Auth, AGuestKeepsTheUserAcrossRunsAndThroughALink) {
     EXPECT_THAT(ResultsOf(kFacebook), ElementsAre(0));
     EXPECT_THAT(mAuth->SignInToken(), StartsWith("local." + guest + "."));
     EXPECT_FALSE(mLog.Has(mAuth->SignInToken()) || mLog.Has(mAuth->MessageToken()));
+}
+
+TEST_F(Auth, TheTokenShowsTheUsersOwnSecretWhichOnlyTheirFileKeeps) {
+    EXPECT_THAT(ResultsOf(kGuest), ElementsAre(0));
+    const std::string guest = mAuth->UserID(), token = mAuth->SignInToken();
+    const std::string file = LocalService::PathOf("identity.json");
+    EXPECT_THAT(token, MatchesRegex("local\\." + guest + "\\.[0-9a-f]{64}"));
+    EXPECT_THAT(Files::Read(file), Optional(HasSubstr(token.substr(token.rfind('.') + 1))));
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    Relaunch();
+    EXPECT_THAT(ResultsOf(kGuest), ElementsAre(0));
+    EXPECT_EQ(mAuth->SignInToken(), token);
+
+    // As an earlier version stored the user: without a secret. The user gets one, which then stays.
+    for (const std::string& each : {file, file + ".last"}) {
+        ASSERT_TRUE(Files::Write(
+            each, R"({"users":[{"id":")" + guest + R"(","providers":[]}],"currentUserId":")" + guest + R"("})"));
+    }
+    Relaunch();
+    const std::string renewed = mAuth->SignInToken();
+    EXPECT_THAT(renewed, StartsWith("local." + guest + "."));
+    EXPECT_NE(renewed, token);
+    Relaunch();
+    EXPECT_THAT(ResultsOf(kGuest), ElementsAre(0));
+    EXPECT_EQ(mAuth->SignInToken(), renewed);
 }
 
 TEST_F(Auth, ADamagedUserFileFallsBackToItsCopyAndOnlyThenIsThePlayerNew) {

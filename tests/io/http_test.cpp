@@ -82,6 +82,8 @@ TEST_F(Http, OnlyAWholeDownloadReplacesTheFile) {
 
     EXPECT_FALSE(Finished(HttpRequest::Download(url, file)).HasError());
     EXPECT_EQ(Files::Read(file), table);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("table"));
 }
 

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "net/records/cdn_records.h"
 #include "net/records/match_records.h"
 #include "platform/core/md5.h"
@@ -11,6 +15,19 @@ namespace {
 
 constexpr size_t kTableCount = 27;
 constexpr const char* kLastReply = "[Web Recv] /AchieveListTutorReq";
+
+/// What in the folder another user of the machine could read, enter or change.
+std::vector<std::string> OpenToOthers(const std::string& folder) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    std::vector<std::string> open;
+    if ((fs::status(folder).permissions() & kOthers) != fs::perms::none) open.emplace_back(".");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_symlink() && (entry.symlink_status().permissions() & kOthers) != fs::perms::none)
+            open.push_back(fs::relative(entry.path(), folder));
+    }
+    return open;
+}
 
 class Title : public LobbyJourney {
 protected:
@@ -60,10 +77,19 @@ TEST_F(Title, AFreshInstallAsksOnceAndTheSecondStartAsksNothing) {
     mGame.Tap("SignIn/Guest");
     mGame.Tap("GuestWarning/Cancel");
     ChooseSignIn(mGame);
-    RestartAndForget();
+    mGame.WaitLog(kLastReply);
+    mGame.Quit();
+    EXPECT_THAT(OpenToOthers(mGame.DataDir()), IsEmpty());
+    // As an earlier version left them.
+    for (const char* each : {"", "/services", "/files"}) chmod((mGame.DataDir() + each).c_str(), 0755);
+    for (const char* each : {"/services/identity.json", "/files/device_id"})
+        chmod((mGame.DataDir() + each).c_str(), 0644);
+    mGame.Start();
+    mStandIn.ForgetRequests();
     const std::string vid = mStandIn.ReadAccount().vid;
 
     mGame.WaitLog(kLastReply);
+    EXPECT_THAT(OpenToOthers(mGame.DataDir()), IsEmpty());
     EXPECT_EQ(mStandIn.ReadAccount().vid, vid);
     EXPECT_THAT(Fetched("/tables/"), IsEmpty());
     EXPECT_THAT(Fetched("/bundles/"), ElementsAre("/bundles/Android/Android"));

@@ -1,4 +1,13 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <thread>
+
 #include "account/player_manager.h"
+#include "net/records/cdn_records.h"
+#include "net/records/session_header.h"
 #include "net/records/web_records.h"
 #include "net/web/session_crypto.h"
 #include "platform/app/device.h"
@@ -9,6 +18,9 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -227,6 +239,7 @@ TEST_F(WebClient, SecretsAreSentButNotLogged) {
     mStandIn.Order({.times = 2, .retCode = 99});
     mStandIn.Order({.body = R"({"retCode":0,"data":{"rooms":[{"matchKey":"secret-key"}]}})"});
     std::string reply;
+    sMGRPlayer::Instance()->SetServiceId("secret-device");
     Web()->request_LOGIN();
     Web()->request_SHOP_BUY_PRODUCT(1, 1, R"({"a":"secret-receipt"})");
     Finish(Web()->request_JOIN_ROOM(1, 1).OnAnswer([&](const std::string& json) { reply = json; }));
@@ -235,6 +248,7 @@ TEST_F(WebClient, SecretsAreSentButNotLogged) {
     EXPECT_THAT(mStandIn.Requests("ShopBuy").at(0).body, HasSubstr("secret-receipt"));
     EXPECT_EQ(FromJson<LoginReq>(mStandIn.Requests("LoginReq").at(0).body).appId, Settings::Get("ApplicationKey"));
     EXPECT_TRUE(mLog.Has(R"("idToken":"***")"));
+    EXPECT_TRUE(mLog.Has(R"("deviceId":"***")"));
     EXPECT_FALSE(mLog.Has("secret-"));
     EXPECT_FALSE(mLog.Has(Settings::Get("ApplicationKey")));
 }
@@ -260,6 +274,124 @@ TEST_F(WebClient, ClearingKeepsTheQueueForTheNextStart) {
     Connect();
     EXPECT_TRUE(Finish(ticket));
     EXPECT_EQ(mStandIn.Requests("CoreHashReq").size(), 1u);
+}
+
+/// A web API that keeps no replies, and names no session until it is told to. It notes what each request shows.
+class PlainWebApi {
+public:
+    using Heard = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    PlainWebApi() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        auto* plain = reinterpret_cast<sockaddr*>(&address);
+        if (bind(mSocket, plain, size) || listen(mSocket, 4) || getsockname(mSocket, plain, &size))
+            throw std::runtime_error("cannot listen");
+        mPort = ntohs(address.sin_port);
+        mThread = std::thread([this] { Serve(); });
+    }
+    ~PlainWebApi() {
+        shutdown(mSocket, SHUT_RDWR);  // Ends the wait for the next caller.
+        mThread.join();
+        close(mSocket);
+    }
+    PlainWebApi(const PlainWebApi&) = delete;
+    PlainWebApi& operator=(const PlainWebApi&) = delete;
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+    /// In the replies to the logins from now on.
+    void NameSession(std::string session) {
+        const std::lock_guard lock(mMutex);
+        mSession = std::move(session);
+    }
+    /// Each request since the last call, with the headers that it showed beyond the transport's own.
+    Heard TakeHeard() {
+        const std::lock_guard lock(mMutex);
+        return std::exchange(mHeard, {});
+    }
+
+private:
+    void Serve() {
+        for (int link; (link = accept(mSocket, nullptr, nullptr)) >= 0; close(link)) {
+            std::string bytes;
+            size_t headEnd = std::string::npos, length = 0;
+            char buffer[4096];
+            for (ssize_t got = 1; got > 0 && (headEnd == std::string::npos || bytes.size() < headEnd + 4 + length);) {
+                got = recv(link, buffer, sizeof buffer, 0);
+                if (got > 0) bytes.append(buffer, static_cast<size_t>(got));
+                if (headEnd == std::string::npos && (headEnd = bytes.find("\r\n\r\n")) != std::string::npos) {
+                    const size_t at = ToLower(bytes.substr(0, headEnd)).find("content-length:");
+                    length = at == std::string::npos ? 0 : std::stoul(bytes.substr(at + 15));
+                }
+            }
+            if (headEnd == std::string::npos) continue;
+            std::vector<std::string> lines = Split(bytes.substr(0, headEnd), '\n');
+            const std::string target = Split(lines.front(), ' ').at(1);
+            std::vector<std::string> shown;
+            for (const std::string& raw : std::span(lines).subspan(1)) {
+                const std::string line(Trim(raw));
+                const std::string name = line.substr(0, line.find(':'));
+                if (name != "Host" && name != "Accept" && name != "Content-Length") shown.push_back(line);
+            }
+            const std::string name = target.substr(target.rfind('/') + 1), body = R"({"retCode":0,"data":{}})";
+            std::string reply = Format(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {0}\r\n"
+                "Connection: close\r\n",
+                body.size());
+            {
+                const std::lock_guard lock(mMutex);
+                mHeard.emplace_back(name, std::move(shown));
+                if (name == "LoginReq" && !mSession.empty()) reply += Format("{0}: {1}\r\n", kSessionHeader, mSession);
+            }
+            reply += "\r\n" + body;
+            send(link, reply.data(), reply.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    int mSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int mPort = 0;
+    std::thread mThread;
+    std::mutex mMutex;
+    std::string mSession;
+    Heard mHeard;
+};
+
+class WebWire : public OnlineTest {
+protected:
+    WebWire() {
+        ConnectingInfo info;
+        info.wu = mApi.Url();
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        mStandIn.Serve("cni_", std::string(kByteOrderMark) + ToJson(info));
+        Connect();
+    }
+
+    PlainWebApi mApi;
+};
+
+TEST_F(WebWire, TheKeyGoesWithTheSessionAndANewSignInShowsNeither) {
+    const auto plain = ElementsAre("Content-Type: application/json");
+    Finish(Web()->request_COREHASH());
+    Finish(Web()->request_LOGIN());
+    Finish(Web()->request_CARD_LIST());
+    EXPECT_THAT(mApi.TakeHeard(),
+                ElementsAre(Pair("CoreHashReq", plain), Pair("LoginReq", plain), Pair("CardListReq", plain)));
+
+    mApi.NameSession("ann's");
+    Finish(Web()->request_LOGIN());
+    Finish(Web()->request_CARD_LIST());
+    EXPECT_THAT(mApi.TakeHeard(),
+                ElementsAre(Pair("LoginReq", plain),
+                            Pair("CardListReq",
+                                 UnorderedElementsAre("Content-Type: application/json", "Authorization: Bearer ann's",
+                                                      StartsWith("Idempotency-Key: ")))));
+
+    // As the title starts again, after a log-out or a lost session, maybe to sign in to another account.
+    mApi.NameSession("");
+    Connect();
+    Finish(Web()->request_COREHASH());
+    Finish(Web()->request_LOGIN());
+    EXPECT_THAT(mApi.TakeHeard(), ElementsAre(Pair("CoreHashReq", plain), Pair("LoginReq", plain)));
 }
 
 TEST(SessionCrypto, SumsAndCombines) {

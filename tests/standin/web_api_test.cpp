@@ -84,10 +84,44 @@ TEST_F(WebApi, LinkingAddsAnIdentityButNeverTakesOne) {
     OAuthSignReq link;
     link.idToken = "local.bob.1";
     EXPECT_EQ(standIn.ReturnCodeOf(link), Code(ReturnCode::NotAvailable));
-    link.idToken = "local.ann-linked.1";
+    link.idToken = standIn.IdToken("ann-linked");
     EXPECT_EQ(standIn.ReturnCodeOf(link), 0);
     EXPECT_EQ(standIn.ReturnCodeOf(link), 0);
     EXPECT_EQ(standIn.LogIn("ann-linked"), ann);
+}
+
+TEST_F(WebApi, AnIdentityTakesOnlyTheSecretThatItFirstShowed) {
+    const std::string ann = standIn.LogIn("ann");
+    LoginReq intruder;
+    intruder.idToken = "local.ann.made-up-secret";
+    OAuthSignReq link;
+    link.idToken = intruder.idToken;
+    EXPECT_EQ(standIn.ReturnCodeOf(intruder), Code(ReturnCode::SignInRefused));
+    EXPECT_EQ(standIn.ReturnCodeOf(link), Code(ReturnCode::SignInRefused)) << "her own identity, but not her secret";
+    standIn.Stop();
+    standIn.Start();
+    EXPECT_EQ(standIn.ReturnCodeOf(intruder), Code(ReturnCode::SignInRefused));
+    EXPECT_EQ(standIn.LogIn("ann"), ann);
+    EXPECT_EQ(standIn.ReturnCodeOf(CardListReq()), 0);
+}
+
+TEST_F(WebApi, AnIdentityOfAnEarlierDatabaseTakesItsNextSecretAndThenOnlyThat) {
+    const std::string ann = standIn.LogIn("ann");
+    standIn.Stop();
+    {
+        // As an earlier version kept identities: by their names alone.
+        Database database(standIn.DataFolder() + "/standin.db");
+        database.Run("CREATE TABLE earlier (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+        database.Run("INSERT INTO earlier SELECT name, vid FROM identity");
+        database.Run("DROP TABLE identity");
+        database.Run("ALTER TABLE earlier RENAME TO identity");
+    }
+    standIn.Start();
+    LoginReq intruder;
+    intruder.idToken = "local.ann.made-up-secret";
+    EXPECT_EQ(standIn.LogIn("ann"), ann);
+    EXPECT_EQ(standIn.ReturnCodeOf(intruder), Code(ReturnCode::SignInRefused));
+    EXPECT_EQ(standIn.LogIn("ann"), ann);
 }
 
 TEST_F(WebApi, ANicknameIsChangedOnceToAFreeNameWithoutABannedWord) {
@@ -116,7 +150,7 @@ TEST_F(WebApi, ANicknameIsChangedOnceToAFreeNameWithoutABannedWord) {
 TEST_F(WebApi, ABlockEndsWithTime) {
     standIn.ArrangeNewAccounts(R"({"blockedUntil":)" + std::to_string(standIn.Now() + 30 * 60) + "}");
     LoginReq login;
-    login.idToken = "local.player.1";
+    login.idToken = standIn.IdToken();
     EXPECT_EQ(standIn.Ask(login).block_leftmin, 30);
     standIn.LogIn();
     EXPECT_NE(standIn.ReturnCodeOf(CardListReq()), 0);

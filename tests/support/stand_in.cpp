@@ -196,9 +196,15 @@ std::optional<std::string> StandIn::Reply::Header(std::string_view name) const {
     return std::nullopt;
 }
 
+std::string StandIn::IdToken(const std::string& user) {
+    auto [secret, isNew] = mSecretByUser.try_emplace(user);
+    if (isNew) secret->second = ReplaceAll(NewGuid(), "-", "");
+    return Format("local.{0}.{1}", user, secret->second);
+}
+
 std::string StandIn::LogIn(const std::string& user) {
     LoginReq request;
-    request.idToken = Format("local.{0}.{1}", user, NewGuid());
+    request.idToken = IdToken(user);
     return mVid = Ask(request).vid.value();
 }
 

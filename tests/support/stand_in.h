@@ -98,6 +98,8 @@ public:
     int ReturnCodeOf(Request request) {
         return Send(Signed(request)).retCode;
     }
+    /// As the local sign-in service gives it to that user: with the user's own secret, the same each time.
+    std::string IdToken(const std::string& user = "player");
     /// Returns the VID.
     std::string LogIn(const std::string& user = "player");
 
@@ -117,4 +119,5 @@ private:
     std::string mAdminKey;
     std::string mVid;
     std::map<std::string, std::string> mSessionByVid;
+    std::map<std::string, std::string> mSecretByUser;
 };

@@ -11,7 +11,8 @@ std::string ReadSource(const std::string& aPath) {
 }
 
 void WriteOutput(const std::string& aPath, std::string_view aBytes) {
-    if (!Files::Write(aPath, aBytes)) throw std::runtime_error(aPath + ": cannot be written");
+    // Served and read by whoever may run the programs.
+    if (!Files::Write(aPath, aBytes, {.shared = true})) throw std::runtime_error(aPath + ": cannot be written");
 }
 
 TextParser ReadSourceTable(const std::string& aPath, int aiCellCount) {

@@ -40,7 +40,8 @@ std::vector<KeptRequests::Entry> KeptRequests::Read() {
 }
 
 void KeptRequests::Write(const std::vector<Entry>& aEntries) {
-    const bool written =
-        aEntries.empty() ? Files::Remove(File()) || !Files::Exists(File()) : Files::Write(File(), ToJson(aEntries));
+    // A kept save is the player's own work, and nothing can download it again.
+    const bool written = aEntries.empty() ? Files::Remove(File()) || !Files::Exists(File())
+                                          : Files::Write(File(), ToJson(aEntries), {.durable = true});
     if (!written) Debug::LogError("@@ Error : the kept requests cannot be written");
 }

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::string_view kSecretKeys[] = {"idToken", "appId", "product_receipt", "matchKey"};
+/// A guest signs in by its device id alone.
+constexpr std::string_view kSecretKeys[] = {"idToken", "deviceId", "appId", "product_receipt", "matchKey"};
 constexpr const char* kMask = "***";
 
 void WriteMasked(JsonValue value, JsonWriter& writer) {

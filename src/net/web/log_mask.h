@@ -4,5 +4,5 @@
 #include <string>
 #include <string_view>
 
-/// A JSON text with the values of sign-in tokens, keys and receipts replaced, at any depth.
+/// A JSON text with the values of sign-in tokens, device ids, keys and receipts replaced, at any depth.
 std::string MaskSecrets(std::string_view json);

@@ -62,6 +62,8 @@ void sMGR_Web::OnCreate() {
 }
 
 void sMGR_Web::Init_Web(Action CallBackInit) {
+    // A sign-in follows, maybe into another account: the core hash and the login must not show the last one's session.
+    if (mWebServer) mWebServer->ForgetSession();
     StartRoutine(CoInit(std::move(CallBackInit)));
 }
 

@@ -27,7 +27,8 @@ public:
 
     void OnCreate() override;
 
-    /// Needs the connecting info. Requests that were queued earlier leave from now on.
+    /// Needs the connecting info. Requests that were queued earlier leave from now on, without the session of the
+    /// last login.
     void Init_Web(Action CallBackInit);
     /// Stops sending. The queue and the handlers stay.
     void Clear_Web();

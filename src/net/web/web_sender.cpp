@@ -58,8 +58,10 @@ RoutineHandle NetWebSCP::SendWeb(ReqBase& request, std::string& repeatKey) {
 }
 
 HttpHeaders NetWebSCP::RequestHeaders(std::string repeatKey) const {
-    HttpHeaders headers = {{"Content-Type", "application/json"}, {"Idempotency-Key", std::move(repeatKey)}};
-    if (!_session.empty()) headers.emplace_back("Authorization", "Bearer " + _session);
+    HttpHeaders headers = {{"Content-Type", "application/json"}};
+    if (_session.empty()) return headers;
+    headers.emplace_back("Authorization", "Bearer " + _session);
+    headers.emplace_back("Idempotency-Key", std::move(repeatKey));
     return headers;
 }
 

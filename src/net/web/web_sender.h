@@ -21,8 +21,12 @@ public:
     void Init_WebSCP(const WebText& wUrl, const WebText& version, Eventer eventer, Errorer errorer);
     /// Numbers the record anew each time. An empty `repeatKey` gets the request's "Idempotency-Key" (this run's name
     /// and the number of this first send); a resend gives it again, so that it tells the server that it has seen the
-    /// request. Stopping the routine drops the reply.
+    /// request. Only a server that has named a session keeps replies, so the key goes with the session. Stopping the
+    /// routine drops the reply.
     RoutineHandle SendWeb(ReqBase& request, std::string& repeatKey);
+
+    /// Until the next login names one, requests show no session and no key.
+    void ForgetSession() { _session.clear(); }
 
     void setServerAppId(std::string serverAppId) { _serverAppId = std::move(serverAppId); }
     static std::string getGameKey();

@@ -51,7 +51,8 @@ std::string Device::Id() {
     std::string id = Files::Read(file).value_or("");
     if (id.empty()) {
         id = ReplaceAll(NewGuid(), "-", "");
-        if (!Files::Write(file, id)) EngineLog::Error("Cannot write " + file);
+        // A guest signs in by it alone.
+        if (!Files::Write(file, id, {.durable = true})) EngineLog::Error("Cannot write " + file);
     }
     return id;
 }

@@ -72,7 +72,8 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (std::exchange(changed, false) && !Files::Write(path, ToJson(stored))) EngineLog::Error("Cannot write " + path);
+    if (std::exchange(changed, false) && !Files::Write(path, ToJson(stored), {.durable = true}))
+        EngineLog::Error("Cannot write " + path);
 }
 
 void Preferences::Load(std::string file) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,22 +10,50 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/engine_log.h"
 #include "platform/core/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteBytes(const std::string& path, std::string_view bytes, int mode) {
-    Files::MakeFolder(fs::path(path).parent_path());
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644);
+constexpr mode_t kPrivateFile = 0600, kPrivateFolder = 0700, kSharedFile = 0666, kSharedFolder = 0777;
+
+/// Makes the folders of the path that are missing.
+bool MakeFolders(fs::path path, bool shared) {
+    if (!path.empty() && !path.has_filename()) path = path.parent_path();
+    std::error_code error;
+    if (path.empty() || fs::is_directory(path, error)) return true;
+    if (const fs::path parent = path.parent_path(); parent != path && !MakeFolders(parent, shared)) return false;
+    if (::mkdir(path.c_str(), shared ? kSharedFolder : kPrivateFolder) != 0) {
+        return errno == EEXIST && fs::is_directory(path, error);
+    }
+    // The umask may have taken away some of the user's own rights too.
+    return shared || ::chmod(path.c_str(), kPrivateFolder) == 0;
+}
+
+bool WriteBytes(const std::string& path, std::string_view bytes, int mode, Files::WriteOptions options) {
+    MakeFolders(fs::path(path).parent_path(), options.shared);
+    const int file =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, options.shared ? kSharedFile : kPrivateFile);
     if (file < 0) return false;
-    while (!bytes.empty()) {
+    // Whatever the umask, and also a journal that an earlier version left open to others.
+    bool good = options.shared || ::fchmod(file, kPrivateFile) == 0;
+    while (good && !bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) break;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return ::close(file) == 0 && bytes.empty();
+    good = good && bytes.empty() && (!options.durable || ::fsync(file) == 0);
+    return ::close(file) == 0 && good;
+}
+
+/// So that a rename in it outlasts a power cut.
+bool SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
 }
 
 }  // namespace
@@ -43,16 +72,22 @@ std::optional<std::string> Files::Read(const std::string& path) {
     return bytes;
 }
 
-bool Files::Write(const std::string& path, std::string_view bytes) {
+bool Files::Write(const std::string& path, std::string_view bytes, WriteOptions options) {
     static std::atomic<int> serial;
     const std::string temporary = fmt::format("{}.{}-{}.tmp", path, ::getpid(), serial++);
-    if (WriteBytes(temporary, bytes, O_TRUNC) && Rename(temporary, path)) return true;
-    Remove(temporary);
-    return false;
+    if (!WriteBytes(temporary, bytes, O_TRUNC, options) || !Rename(temporary, path)) {
+        Remove(temporary);
+        return false;
+    }
+    // The new file is in place; only whether its name outlasts a power cut is in doubt.
+    if (options.durable && !SyncFolder(fs::path(path).parent_path())) {
+        EngineLog::Warning("cannot flush the folder of " + path + " to the disk");
+    }
+    return true;
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes) {
-    return WriteBytes(path, bytes, O_APPEND);
+    return WriteBytes(path, bytes, O_APPEND, {});
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
@@ -64,9 +99,23 @@ bool Files::Remove(const std::string& path) {
 }
 
 bool Files::MakeFolder(const std::string& path) {
+    return MakeFolders(path, false);
+}
+
+void Files::MakePrivate(const std::string& folder) {
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    const auto tighten = [](const fs::path& path) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (error || fs::is_symlink(status) || (status.permissions() & kOthers) == fs::perms::none) return;
+        fs::permissions(path, kOthers, fs::perm_options::remove, error);
+        if (error) EngineLog::Warning("cannot make " + path.string() + " private: " + error.message());
+    };
+    tighten(folder);
     std::error_code error;
-    fs::create_directories(path, error);
-    return !error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        tighten(entry->path());
+    }
 }
 
 std::vector<std::string> Files::List(const std::string& folder) {

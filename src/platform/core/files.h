@@ -6,17 +6,32 @@
 #include <string_view>
 #include <vector>
 
+/// How a file is written.
+struct FileWriteOptions {
+    /// Flushed to the disk before it takes the old file's place, and its folder after that, so that a power cut leaves
+    /// the old file or the new one: for what cannot be downloaded again.
+    bool durable = false;
+    /// As the umask allows, for what is made for others to read (packed content). Otherwise a file is for its user
+    /// alone (0600), and so is each folder made for it (0700).
+    bool shared = false;
+};
+
 class Files {
 public:
+    using WriteOptions = FileWriteOptions;
+
     static bool Exists(const std::string& path);
     static std::optional<std::string> Read(const std::string& path);
     /// Makes the folder, writes a temporary file and renames it: a kill leaves the old file or the new one.
-    [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes);
-    /// Adds to the end of a journal.
+    [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes, WriteOptions options = {});
+    /// Adds to the end of a journal, which is for its user alone.
     [[nodiscard]] static bool Append(const std::string& path, std::string_view bytes);
     static bool Rename(const std::string& from, const std::string& to);
     static bool Remove(const std::string& path);
+    /// Each folder that it makes is for its user alone.
     static bool MakeFolder(const std::string& path);
+    /// Takes from the folder, and from everything in it, what its group and others may do. Links are not followed.
+    static void MakePrivate(const std::string& folder);
     /// Every file below a folder, relative to it and sorted.
     static std::vector<std::string> List(const std::string& folder);
 

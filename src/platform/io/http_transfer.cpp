@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 
 namespace {
@@ -74,7 +75,15 @@ void HttpTransfer::SaveTo(std::filesystem::path file) {
     static std::atomic<int> serial = 0;
     mFile = std::move(file);
     mPartialFile = fmt::format("{}.{}.part", mFile.string(), ++serial);
-    mPartial.open(mPartialFile, std::ios::binary);
+    // Made by the shared writer, so that the download is for its user alone from its first byte; but in a folder that
+    // is there already, as the file itself would be.
+    std::error_code error;
+    const std::filesystem::path folder = mFile.parent_path();
+    if ((folder.empty() || std::filesystem::is_directory(folder, error)) && Files::Write(mPartialFile, "")) {
+        mPartial.open(mPartialFile, std::ios::binary);
+    } else {
+        mPartial.setstate(std::ios::failbit);
+    }
 }
 
 void HttpTransfer::Finish(CURLcode result) {

@@ -1,5 +1,9 @@
 #include "platform/services/identity.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/services/local_service.h"
@@ -23,6 +27,15 @@ std::optional<AuthResult<T>> OrderedFault(const std::string& setting) {
     if (fault == "cancel") return AuthResult<T>();
     const auto code = ParseInt(fault);
     return Failure<T>(code ? std::optional(static_cast<AuthError>(*code)) : std::nullopt, setting + " is " + fault);
+}
+
+/// 256 bits from the system's entropy, in hexadecimal.
+std::string NewSecret() {
+    constexpr int kWords = 8;
+    std::random_device entropy;
+    std::string secret;
+    for (int word = 0; word < kWords; ++word) secret += fmt::format("{:08x}", entropy());
+    return secret;
 }
 
 /// A provider's token reads "<account>.<random>".
@@ -64,6 +77,7 @@ AuthResult<AuthUser> Identity::Admit(const AuthUser& user) {
     std::erase_if(next.users, [&](const AuthUser& each) { return each.id == user.id; });
     next.users.push_back(user);
     next.currentUserId = user.id;
+    if (!next.secrets.contains(user.id)) next.secrets[user.id] = NewSecret();
     // A user whom the next start would not remember would lose their progress.
     if (!LocalService::SaveKept(kStateFile, next))
         return Failure<AuthUser>(AuthError::Failure, "The user cannot be stored.");
@@ -115,7 +129,18 @@ RoutineOf<AuthResult<std::string>> Identity::RequestIdToken(std::string userId) 
     if (const auto fault = OrderedFault<std::string>("IdTokenOutcome")) co_return *fault;
     if (userId.empty() || userId != mState.currentUserId)
         co_return Failure<std::string>(AuthError::Failure, "The user is not signed in.");
-    co_return AuthResult<std::string>{.value = Format("local.{0}.{1}", userId, NewGuid())};
+    const auto secret = SecretOf(userId);
+    if (!secret) co_return Failure<std::string>(AuthError::Failure, "The user's secret cannot be stored.");
+    co_return AuthResult<std::string>{.value = Format("local.{0}.{1}", userId, *secret)};
+}
+
+std::optional<std::string> Identity::SecretOf(const std::string& userId) {
+    if (const auto kept = mState.secrets.find(userId); kept != mState.secrets.end()) return kept->second;
+    State next = mState;
+    const std::string secret = next.secrets[userId] = NewSecret();
+    if (!LocalService::SaveKept(kStateFile, next)) return std::nullopt;
+    mState = std::move(next);
+    return secret;
 }
 
 void Identity::SignOut() {

@@ -1,6 +1,7 @@
 // The account service. It knows users by their providers' accounts, remembers who is signed in, and issues ID tokens.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -81,7 +82,8 @@ public:
     RoutineOf<AuthResult<AuthUser>> SignIn(Credential credential);
     RoutineOf<AuthResult<AuthUser>> Link(std::string userId, Credential credential);
     RoutineOf<AuthResult<AuthUser>> Unlink(std::string userId, std::string providerId);
-    /// Always a new one: "local.<user id>.<random>".
+    /// "local.<user id>.<secret>": the secret is the user's own, random and kept with the users, so that whoever reads
+    /// only the user id cannot sign in as them.
     RoutineOf<AuthResult<std::string>> RequestIdToken(std::string userId);
     void SignOut();
 
@@ -92,14 +94,19 @@ private:
     struct State {
         std::vector<AuthUser> users;
         std::string currentUserId;
+        /// By user id.
+        std::map<std::string, std::string> secrets;
 
-        FIELDS(users, currentUserId);
+        FIELDS(users, currentUserId, secrets);
     };
 
     const AuthUser* FindUser(const std::string& id) const;
     const AuthUser* FindHolder(const AuthUser::Provider& provider) const;
     /// Stores the user as the one who is signed in.
     AuthResult<AuthUser> Admit(const AuthUser& user);
+    /// Makes and stores one for a user who has none, as those stored by an earlier version. None when it cannot be
+    /// stored.
+    std::optional<std::string> SecretOf(const std::string& userId);
 
     State mState;
     bool mbLost = false;

@@ -29,7 +29,7 @@ public:
     }
     template <class State>
     [[nodiscard]] static bool Save(std::string_view fileName, const State& state) {
-        return Files::Write(PathOf(fileName), ToJson(state));
+        return Files::Write(PathOf(fileName), ToJson(state), kDurable);
     }
 
     /// How a state that must not be lost was found.
@@ -51,7 +51,7 @@ public:
             if (auto state = TryRead<State>(*text)) {
                 // A file stored before it had a copy, or whose copy failed, gets one now rather than at the next save,
                 // which a player who stays signed in may never make.
-                if (Files::Read(copy) != text && !Files::Write(copy, *text))
+                if (Files::Read(copy) != text && !Files::Write(copy, *text, kDurable))
                     EngineLog::Warning("cannot keep a copy of " + path);
                 return {std::move(*state), Found::Read};
             }
@@ -61,7 +61,7 @@ public:
         if (!copyText) return {{}, text ? Found::Lost : Found::Fresh};
         if (auto state = TryRead<State>(*copyText)) {
             EngineLog::Warning(path + " was restored from its last good copy");
-            if (!Files::Write(path, *copyText)) EngineLog::Warning("cannot write " + path);
+            if (!Files::Write(path, *copyText, kDurable)) EngineLog::Warning("cannot write " + path);
             return {std::move(*state), Found::Restored};
         }
         SetAside(copy);
@@ -71,8 +71,8 @@ public:
     template <class State>
     [[nodiscard]] static bool SaveKept(std::string_view fileName, const State& state) {
         const std::string text = ToJson(state);
-        if (!Files::Write(PathOf(fileName), text)) return false;
-        if (!Files::Write(PathOf(fileName) + kLastGoodCopy, text))
+        if (!Files::Write(PathOf(fileName), text, kDurable)) return false;
+        if (!Files::Write(PathOf(fileName) + kLastGoodCopy, text, kDurable))
             EngineLog::Warning("cannot keep a copy of " + PathOf(fileName));
         return true;
     }
@@ -83,6 +83,8 @@ public:
 
 private:
     static constexpr const char* kLastGoodCopy = ".last";
+    /// What the services keep cannot be downloaded again.
+    static constexpr Files::WriteOptions kDurable = {.durable = true};
 
     template <class State>
     static std::optional<State> TryRead(std::string_view text) {

@@ -57,7 +57,7 @@ private:
     }
 
     static bool WritePending(const Receipts& pending) {
-        const bool written = Files::Write(File(), ToJson(pending));
+        const bool written = Files::Write(File(), ToJson(pending), {.durable = true});
         if (!written) EngineLog::Error("Cannot write " + File());
         return written;
     }

@@ -1,0 +1,122 @@
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/app/device.h"
+#include "platform/app/preferences.h"
+#include "platform/core/text.h"
+#include "platform/services/local_service.h"
+#include "tests/support/engine_test.h"
+
+using namespace testing;
+
+namespace {
+
+/// What was flushed to the disk, by the name that it had then.
+std::vector<std::string> flushed;
+
+}  // namespace
+
+// Takes the place of the C library's for this program, to see what is flushed and when.
+extern "C" int fsync(int descriptor) {
+    std::error_code error;
+    flushed.push_back(std::filesystem::read_symlink(Format("/proc/self/fd/{0}", descriptor), error));
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+namespace {
+
+std::string FolderOf(const std::string& file) {
+    return std::filesystem::path(file).parent_path();
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status = {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// Sets the umask for as long as it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : mBefore(umask(mask)) {}
+    ~Umask() { umask(mBefore); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t mBefore;
+};
+
+TEST(Files, AreForTheirUserAloneWhateverTheUmask) {
+    for (const mode_t mask : {022, 0, 0277}) {
+        TempFolder folder;
+        const std::string journal = folder / "services/analytics.log";
+        {
+            const Umask umask(mask);
+            ASSERT_TRUE(Files::Write(folder / "services/kept/identity.json", "{}"));
+            ASSERT_TRUE(Files::Append(journal, "one\n"));
+            ASSERT_TRUE(Files::MakeFolder(folder / "reports/"));
+        }
+        for (const char* each : {"services", "services/kept", "reports"})
+            EXPECT_EQ(ModeOf(folder / each), 0700) << each;
+        EXPECT_EQ(ModeOf(folder / "services/kept/identity.json"), 0600) << mask;
+        EXPECT_EQ(ModeOf(journal), 0600) << mask;
+
+        // A journal that an earlier version left open to others.
+        ASSERT_EQ(chmod(journal.c_str(), 0644), 0);
+        ASSERT_TRUE(Files::Append(journal, "two\n"));
+        EXPECT_EQ(ModeOf(journal), 0600);
+        EXPECT_EQ(Files::Read(journal), "one\ntwo\n");
+    }
+
+    const Umask umask(022);
+    TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "cdn/tables/Card.txt", "x", {.shared = true}));
+    EXPECT_EQ(ModeOf(folder / "cdn/tables"), 0755);
+    EXPECT_EQ(ModeOf(folder / "cdn/tables/Card.txt"), 0644);
+}
+
+TEST(Files, AFolderMadePrivateKeepsNothingOpenToOthersButWhatItLinksTo) {
+    TempFolder folder, elsewhere;
+    const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt";
+    ASSERT_TRUE(Files::Write(identity, "{}") && Files::Write(shared, "x"));
+    std::filesystem::create_symlink(shared, folder / "link");
+    for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    for (const std::string& each : {identity, shared}) ASSERT_EQ(chmod(each.c_str(), 0664), 0);
+
+    Files::MakePrivate(folder.Path());
+    EXPECT_EQ(ModeOf(folder.Path()), 0700);
+    EXPECT_EQ(ModeOf(folder / "services"), 0700);
+    EXPECT_EQ(ModeOf(identity), 0600);
+    EXPECT_EQ(ModeOf(shared), 0664);
+}
+
+using DurableFiles = EngineTest;
+
+TEST_F(DurableFiles, WhatCannotBeFetchedAgainIsOnTheDiskBeforeItTakesTheOldOnesPlace) {
+    const std::string preferences = Device::PersistentFolder() + "/preferences.json";
+    const std::string identity = LocalService::PathOf("identity.json");
+    const auto flushedBeforeItsRename = [](const std::string& file) {
+        return AllOf(StartsWith(file + "."), EndsWith(".tmp"));
+    };
+    flushed.clear();
+    ASSERT_TRUE(Files::Write(preferences, "{}"));
+    EXPECT_THAT(flushed, IsEmpty()) << "what can be fetched again";
+
+    Preferences::SetInt("Conditions_0", 1);
+    Step();
+    EXPECT_THAT(flushed, ElementsAre(flushedBeforeItsRename(preferences), FolderOf(preferences)));
+    flushed.clear();
+    ASSERT_TRUE(LocalService::SaveKept("identity.json", std::map<std::string, int>{{"users", 1}}));
+    EXPECT_THAT(flushed, ElementsAre(flushedBeforeItsRename(identity), FolderOf(identity),
+                                     flushedBeforeItsRename(identity + ".last"), FolderOf(identity)));
+    flushed.clear();
+    Files::Remove(Device::PersistentFolder() + "/device_id");
+    Device::Id();
+    EXPECT_THAT(flushed, Contains(flushedBeforeItsRename(Device::PersistentFolder() + "/device_id")));
+    EXPECT_THAT(Files::Read(preferences), Optional(HasSubstr("Conditions_0")));
+}
+
+}  // namespace
