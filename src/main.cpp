@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/app/app.h"
+#include "platform/app/settings.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 
@@ -35,7 +36,9 @@ void ReadSize(const std::string& text, AppOptions& options) {
 void ReadSetting(const std::string& text, AppOptions& options) {
     const size_t equals = text.find('=');
     if (equals == 0 || equals == text.npos) throw CLI::ValidationError("--set", "expected KEY=VALUE");
-    options.settings[text.substr(0, equals)] = text.substr(equals + 1);
+    std::string key = text.substr(0, equals), value = text.substr(equals + 1);
+    if (const auto refusal = Settings::Refusal(key, value)) throw CLI::ValidationError("--set", *refusal);
+    options.settings[std::move(key)] = std::move(value);
 }
 
 void ReadContentHost(std::string url, AppOptions& options) {

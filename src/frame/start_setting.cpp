@@ -4,6 +4,7 @@
 #include "platform/app/settings.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
+#include "platform/core/text.h"
 #include "platform/scene/assets.h"
 
 namespace {
@@ -20,6 +21,41 @@ uStartSetting ReadResource() {
     }
     return {};
 }
+
+/// A value that the JSON of the resource could hold for a field of this type, and that names one of its members.
+template <class T>
+bool Fits(std::string_view text) {
+    T value{};
+    try {
+        FillFromJson(text, value);
+    } catch (const JsonError&) {
+        return false;
+    }
+    if constexpr (NamedEnum<T>) return IsEnumMember(value);
+    return true;
+}
+
+template <class T>
+std::string Takes() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return "true or false";
+    } else {
+        std::vector<std::string> values;
+        for (const auto& member : EnumTableOf<T>().Members()) values.push_back(ToText(member.value));
+        return Settings::OneOf(std::move(values));
+    }
+}
+
+/// Each key of the resource, so that a `--set` of it is refused when the game could not use it.
+const bool declared = [] {
+    uStartSetting defaults;
+    auto declare = [](std::string_view key, const auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        Settings::Declare(std::string(key), {&Fits<T>, Takes<T>()});
+    };
+    Reflect::Visit(defaults, declare);
+    return true;
+}();
 
 }  // namespace
 

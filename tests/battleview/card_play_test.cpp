@@ -130,7 +130,8 @@ TEST_F(CardPlay, ACardIsFocusedWhenHeldAndUsedOnlyWhenPulledFarEnough) {
 
     Hold(InHand(0));
     StepSeconds(0.4);
-    EXPECT_EQ(InHand(0)->TransCard()->LocalPosition().y, 1080);
+    // It rises 540 units whatever the scale of its slot.
+    EXPECT_NEAR(InHand(0)->TransCard()->LocalPosition().y * InHand(0)->Trans()->LocalScale().y, 540, 1e-3);
     EXPECT_EQ(TextOf("Line0/Label"), LocalText("guide_card_effect_03"));
     Shot("focus");
     MoveAbove(InHand(0), 0.5f);

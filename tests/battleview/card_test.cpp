@@ -140,6 +140,15 @@ TEST_F(Card, EveryCardsTextFitsAtAReadableSize) {
     // skill's text also carries its full power.
     constexpr float kSmallestText = 32, kSmallestName = 28;
     constexpr int kLargePower = 12;
+    // A description's lines stay between the name's banner and the level or range tag below them. Korean letters
+    // fill their lines to the top, so a line that reaches the banner shows as text under it.
+    constexpr float kBannerBottom = -80, kTagTop = -188;
+    const auto expectBetweenBannerAndTag = [&](const Label& label) {
+        const Rect printed = label.PrintedRect();
+        const float y = label.Object()->LocalPosition().y;
+        EXPECT_LE(y + printed.y + printed.height, kBannerBottom) << label.Text() << " runs under the name";
+        EXPECT_GE(y + printed.y, kTagTop) << label.Text() << " runs under the tag";
+    };
     for (const auto language : {E_LANGUAGE_MODE::eLM_KR, E_LANGUAGE_MODE::eLM_EN}) {
         sMGRGlobalString::ChangeLanguage(language);
         for (const uCardTemplate& row : StaticTable::Instance()->CheckCreated<uCardTemplate>()) {
@@ -151,8 +160,10 @@ TEST_F(Card, EveryCardsTextFitsAtAReadableSize) {
                 EXPECT_GE(label->Layout().UsedFont().size, smallest) << label->Text();
                 EXPECT_FALSE(label->Layout().IsCut()) << label->Text() << " is cut short";
                 if (part != "Description") continue;
+                expectBetweenBannerAndTag(*label);
                 label->SetText(uCard::GetCardDesc(&row, kLargePower, kLargePower));
                 EXPECT_FALSE(label->Layout().IsCut()) << label->Text() << " is cut short";
+                expectBetweenBannerAndTag(*label);
             }
         }
     }

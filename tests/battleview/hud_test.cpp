@@ -249,6 +249,14 @@ TEST_F(Hud, TheGaugeRunsByItselfOrWhileHeld) {
     EXPECT_EQ(dice->WantedStep(), 2);
     EXPECT_EQ(Scenes::Find("Gauge/Low")->GetComponent<Sprite>()->FillAmount(), 1);
     EXPECT_NEAR(Scenes::Find("Gauge/High")->GetComponent<Sprite>()->FillAmount(), 0.5, 0.06);
+    // Only the fill of the unlit word fades: the word and its dark back stay whole over any part of the board.
+    const auto finalAlpha = [](std::string_view path) {
+        return Scenes::Find(Format("Gauge/{0}", path))->GetComponent<Widget>()->FinalAlpha();
+    };
+    EXPECT_LT(finalAlpha("LowAdvice/Lit"), finalAlpha("HighAdvice/Lit"));
+    for (const char* advice : {"LowAdvice", "HighAdvice"}) {
+        for (const char* part : {"Back", "Label"}) EXPECT_EQ(finalAlpha(Format("{0}/{1}", advice, part)), 1) << advice;
+    }
 
     sMGRPlayer::SetInGameAutoDice(false);
     dice->ChangeDiceType();

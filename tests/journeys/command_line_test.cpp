@@ -13,6 +13,24 @@ TEST(CommandLine, ABadFlagGetsOneLineAndStatusTwo) {
     }
 }
 
+TEST(CommandLine, ASettingThatTheGameCannotUseIsRefusedWithTheValuesItTakes) {
+    const TempFolder folder;
+    for (const auto& [setting, takes] : {std::pair("Language=Korean", "ko, en, ja, de, fr, ru, es or pt"),
+                                         {"Language=zh", "ko, en"},
+                                         {"mSceneType=1", "0, 3 or 4"},
+                                         {"mServerType=9", "0, 1, 2"},
+                                         {"SkipTutorial=yes", "true or false"},
+                                         {"TimeZone=Mars/Olympus", "Asia/Seoul"},
+                                         {"Clock=soon", "2026-03-01"},
+                                         {"StoreFailure=Broke", "PaymentDeclined"}}) {
+        ChildProcess game({"vellomar", "--headless", "--data-dir", folder.Path(), "--set", setting}, folder / "log");
+        EXPECT_EQ(game.Wait(), 2) << setting;
+        const auto lines = SplitWords(Files::Read(folder / "log").value(), "\n");
+        ASSERT_EQ(lines.size(), 1u) << setting;
+        EXPECT_THAT(lines.front(), testing::AllOf(testing::HasSubstr(setting), testing::HasSubstr(takes)));
+    }
+}
+
 TEST(ControlChannel, CountsFramesAndSurvivesBadLines) {
     Game game({"--scene", "ui_gallery"});
     for (const char* line :

@@ -12,6 +12,10 @@ namespace {
 constexpr int kRingCells = 10;
 constexpr const char* kResult = "prIngameresult_Tutorial";
 
+bool Meet(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+}
+
 /// An account that has had the rewards of all earlier stages.
 std::string AtStage(int stage) {
     std::vector<int> rewarded;
@@ -264,13 +268,17 @@ class LobbyGuidanceJourney : public GrowthJourney {
 protected:
     LobbyGuidanceJourney() : GrowthJourney({"--set", "SkipTutorial=false"}) {}
 
-    /// Only that button and the skip can be touched.
+    /// Only that button and the skip can be touched, and no text of the screen lies under the skip.
     void FollowHand(std::string_view hint, std::string_view button) {
         mGame.WaitText(hint);
         Settle(Format("{0} {1}", hint, button.substr(button.rfind('/') + 1)));
         const View view = mGame.Look();
+        const View::Item* skip = view.Find("prTutorialUI/Skip");
+        ASSERT_TRUE(skip);
         for (const View::Item& item : view.items) {
             if (item.touch) EXPECT_THAT(item.path, testing::ContainsRegex(Format("/Skip|{0}", button)));
+            if (!item.text.empty() && !item.path.starts_with(skip->path) && Meet(item.rect, skip->rect))
+                ADD_FAILURE() << item.path << " \"" << item.text << "\" lies under the skip";
         }
         mGame.Tap(button);
     }

@@ -30,7 +30,7 @@ protected:
     FullHand() : LobbyJourney({"--size", GetParam()}) {}
 };
 
-TEST_P(FullHand, LiesClearOfBothChampionPanelsAndShowsEveryName) {
+TEST_P(FullHand, LiesClearOfBothChampionPanelsAndShowsEveryNameAndStat) {
     constexpr int kNever = BattleSettings::kNoLimit;
     mStandIn.SetBattle({.rankWaitMs = 0,
                         .loadMs = kNever,
@@ -82,6 +82,16 @@ TEST_P(FullHand, LiesClearOfBothChampionPanelsAndShowsEveryName) {
         }
     }
     EXPECT_THAT(names, Contains(Field(&View::Item::text, "Night Bat")));
+
+    // Each card lies over the right edge of the one to its left: none covers a cost, attack or health to its left.
+    for (const char* stat : {"/Cost/gold/Number", "/Cost/mana/Number", "/Attack/Number", "/Health/Number"}) {
+        for (const View::Item& number : Ending(view, "/PlayerHand/", stat)) {
+            for (const View::Item& card : cards) {
+                if (card.rect[0] > number.Centre().x)
+                    EXPECT_FALSE(Meet(number.rect, card.rect)) << number.path << " " << number.text << " is covered";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FullHand, Values("1280x720", "2400x1080", "1024x768"),

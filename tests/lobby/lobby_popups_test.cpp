@@ -1,6 +1,7 @@
 #include "account/match_grade.h"
 #include "account/player_manager.h"
 #include "data/static_table.h"
+#include "frame/strings/global_string.h"
 #include "frame/strings/local_text.h"
 #include "frame/widgets/dynamic_img_num.h"
 #include "lobby/popups/lobby_alram.h"
@@ -58,6 +59,27 @@ TEST_F(LobbyPopups, TheEmblemShowsTierAndStarsOrAChallengersStanding) {
     EXPECT_TRUE(IsShown("Grades/Ranker") && IsShown("Ranking") && !IsShown("Stars"));
     emblem->SetRank(106, 1, 0, 5, 0, 51);
     EXPECT_TRUE(IsShown("Grades/Challenger") && !IsShown("Ranking") && !IsShown("Point"));
+}
+
+TEST_F(LobbyPopups, TheEmblemNamesItsLeagueAsTheRankRowsDo) {
+    const auto emblem = Instantiate(uMatchGrade::kTemplate)->GetComponent<uMatchGrade>();
+    const auto shownLeague = [&] {
+        std::vector<std::string> shown;
+        for (const char* grade :
+             {"Bronze", "Silver", "Gold", "Platinum", "Diamond", "Master", "Challenger", "Ranker"}) {
+            if (IsShown(Format("Grades/{0}", grade))) shown.push_back(TextOf(Format("Grades/{0}/League", grade)));
+        }
+        return shown;
+    };
+    for (const auto language : {E_LANGUAGE_MODE::eLM_EN, E_LANGUAGE_MODE::eLM_KR}) {
+        sMGRGlobalString::ChangeLanguage(language);
+        for (const uRankTemplate& row : StaticTable::Instance()->CheckCreated<uRankTemplate>()) {
+            emblem->SetRank(row.mi_rank_type, row.mi_rank_tier, row.mi_rank_nowstar, row.mi_rank_maxstar, 0, 0);
+            EXPECT_THAT(shownLeague(), ElementsAre(LocalText(row.ms_rank_name))) << row.ms_rank_name;
+        }
+        emblem->SetRank(106, 1, 0, 5, 1999, 50);
+        EXPECT_THAT(shownLeague(), ElementsAre(LocalText("rank_challenger")));
+    }
 }
 
 TEST_F(LobbyPopups, ThePreviewHandlersShowEveryGradeInTurn) {

@@ -75,6 +75,17 @@ TEST_F(DeviceTest, TheClockFollowsFramesAndTheTimeZone) {
     EXPECT_EQ(Clock::ToUtc(Clock::LocalNow()), Clock::UtcNow());
 }
 
+TEST_F(DeviceTest, ASettingsFileWithAValueThatItsSettingRefusesStopsTheStart) {
+    EXPECT_EQ(Settings::Refusal("TimeZone", "Asia/Seoul"), std::nullopt);
+    EXPECT_EQ(Settings::Refusal("Anything", "at all"), std::nullopt);
+    AddResources({{"settings/zone.json", R"({"TimeZone":"Asia/Nowhere"})"}});
+    EXPECT_THROW(Settings::Load({}), BadSetting);
+    EXPECT_THAT([] { Settings::Load({}); },
+                testing::ThrowsMessage<BadSetting>(testing::HasSubstr("TimeZone=Asia/Nowhere: TimeZone takes")));
+    EXPECT_NO_THROW(Settings::Load({{"TimeZone", "UTC"}}));
+    EXPECT_EQ(Settings::Get("TimeZone"), "UTC");
+}
+
 TEST_F(DeviceTest, PreferencesLastAndADamagedFileIsSetAside) {
     const std::string file = Device::PersistentFolder() + "/preferences.json";
     Preferences::SetString("http://a/\"b\"", "x");

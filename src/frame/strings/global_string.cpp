@@ -3,6 +3,7 @@
 #include "account/player_manager.h"
 #include "frame/strings/global_string_loader.h"
 #include "platform/app/device.h"
+#include "platform/app/settings.h"
 
 namespace {
 
@@ -20,6 +21,23 @@ constexpr Language kLanguages[] = {
     {eLM_JA, "ja", true}, {eLM_NAN, "nan"},     {eLM_DE, "de", true}, {eLM_FR, "fr", true}, {eLM_RU, "ru", true},
     {eLM_ES, "es", true}, {eLM_PT, "pt", true}, {eLM_RSV, "ko"},      {eLM_MAX, "ko"},
 };
+
+bool IsFollowed(std::string_view code) {
+    return std::ranges::any_of(
+        kLanguages, [&](const Language& language) { return language.followsDevice && language.code == code; });
+}
+
+std::string FollowedCodes() {
+    std::vector<std::string> codes;
+    for (const Language& language : kLanguages) {
+        if (language.followsDevice && std::ranges::find(codes, language.code) == codes.end())
+            codes.emplace_back(language.code);
+    }
+    return Settings::OneOf(std::move(codes)) + ", alone or with a region, as in ko-KR";
+}
+
+const bool declaredLanguage = Settings::Declare(
+    "Language", {[](std::string_view locale) { return IsFollowed(Device::LanguageOf(locale)); }, FollowedCodes()});
 
 E_LANGUAGE_MODE StartLanguage() {
     if (sMGRPlayer::Check()) {

@@ -38,6 +38,10 @@ constexpr double kLongestFrame = 1.0 / 3;
 constexpr double kFixedStepSlack = 1e-6;
 
 AppOptions options;
+
+const bool declaredClock =
+    Settings::Declare("Clock", {[](std::string_view text) { return DateTime::Parse(text).has_value(); },
+                                "a UTC date and time, such as 2026-03-01 or 2026-03-01T09:30:00"});
 volatile std::sig_atomic_t quitting = false;
 bool paused = false;
 double fixedStepDebt = 0;

@@ -18,6 +18,15 @@ namespace {
 
 std::optional<double> clockOffset;
 
+std::unique_ptr<icu::TimeZone> ZoneNamed(std::string_view name) {
+    return std::unique_ptr<icu::TimeZone>(
+        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), name.size()))));
+}
+
+const bool declaredZone = Settings::Declare(
+    "TimeZone", {[](std::string_view name) { return *ZoneNamed(name) != icu::TimeZone::getUnknown(); },
+                 "the name of a time zone, such as UTC or Asia/Seoul"});
+
 /// Seconds on the clock that the calendar follows.
 double Ticks() {
     if (App::IsHeadless()) return Time::Real();
@@ -26,9 +35,8 @@ double Ticks() {
 
 double ZoneOffsetSeconds(DateTime time, bool isLocal) {
     const std::string name = Settings::Get("TimeZone");
-    const std::unique_ptr<icu::TimeZone> zone(name.empty()
-                                                  ? icu::TimeZone::createDefault()
-                                                  : icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(name)));
+    const std::unique_ptr<icu::TimeZone> zone(name.empty() ? icu::TimeZone::createDefault()
+                                                           : ZoneNamed(name).release());
     int32_t standard = 0, summer = 0;
     UErrorCode status = U_ZERO_ERROR;
     zone->getOffset(static_cast<UDate>(time.UnixMilliseconds()), isLocal, standard, summer, status);
@@ -42,8 +50,13 @@ std::string Device::Language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && locale.empty()) locale = value;
     }
+    const std::string language = LanguageOf(locale);
+    return language.empty() ? "en" : language;
+}
+
+std::string Device::LanguageOf(std::string_view locale) {
     locale = locale.substr(0, locale.find_first_of("_-.@"));
-    return locale.size() == 2 ? ToLower(locale) : "en";
+    return locale.size() == 2 ? ToLower(std::string(locale)) : "";
 }
 
 std::string Device::Id() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/date_time.h"
 
@@ -12,6 +13,8 @@ public:
     static PlatformKind Platform() { return PlatformKind::Android; }
     /// Two letters such as "en" or "ko": the setting "Language", else the environment's.
     static std::string Language();
+    /// The language of a locale such as "ko", "ko-KR" or "en_US.UTF-8" in two small letters; empty for another text.
+    static std::string LanguageOf(std::string_view locale);
     /// Made once for each data folder.
     static std::string Id();
     static std::string Model();

@@ -3,8 +3,16 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
+
+/// The values that a setting takes. `accepts` tells one that the game can use; `takes` names them for a person.
+struct SettingChoice {
+    bool (*accepts)(std::string_view value);
+    std::string takes;
+};
 
 class Settings {
 public:
@@ -14,5 +22,17 @@ public:
     static bool GetFlag(std::string_view key);
     static void Set(std::string key, std::string value);
 
+    /// Fails with `BadSetting` when a value, given or in a file, is one that its setting does not take.
     static void Load(const std::map<std::string, std::string>& overrides);
+
+    /// Said once, beside the code that reads the setting, before `main` runs: `const bool x = Settings::Declare(...)`.
+    static bool Declare(std::string key, SettingChoice choice);
+    /// "Language=Korean: Language takes ..." when the key's declared choice refuses the value; nothing otherwise.
+    static std::optional<std::string> Refusal(std::string_view key, std::string_view value);
+    /// "a, b or c", for a choice's `takes`.
+    static std::string OneOf(std::vector<std::string> values);
+};
+
+struct BadSetting : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
 };

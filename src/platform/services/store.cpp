@@ -13,6 +13,20 @@
 
 namespace {
 
+std::string FailureNames() {
+    std::vector<std::string> names;
+    for (const auto* table : {&EnumTableOf<StoreStartFailure>(), &EnumTableOf<PurchaseFailure>()}) {
+        for (const auto& member : table->Members()) names.emplace_back(member.name);
+    }
+    return Settings::OneOf(std::move(names));
+}
+
+const bool declaredFailure = Settings::Declare(
+    "StoreFailure", {[](std::string_view name) {
+                         return name.empty() || ParseEnum<StoreStartFailure>(name) || ParseEnum<PurchaseFailure>(name);
+                     },
+                     FailureNames()});
+
 class LocalStore final : public Store {
 public:
     void Initialize(const std::vector<ProductDefinition>& products, Ref<StoreListener> listener) override {
