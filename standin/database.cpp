@@ -42,10 +42,21 @@ Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sql
     Run("CREATE TABLE IF NOT EXISTS memo (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
-std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    if (const auto kept = mStatements.find(std::string_view(sql)); kept != mStatements.end()) return kept->second.get();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(mConnection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    return mStatements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
+}
+
+std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+    sqlite3_stmt* statement = Prepared(sql);
+    // Ready for its next run however this one ends, and holding none of these arguments.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> readyAgain(statement, reset);
 
     int position = 0;
     for (const std::string_view argument : arguments) {
