@@ -8,7 +8,7 @@
 #include "platform/core/date_time.h"
 #include "standin/accounts/holdings.h"
 #include "standin/database.h"
-#include "standin/kept_replies.h"
+#include "standin/guard/kept_replies.h"
 #include "standin/refusal.h"
 #include "standin/web/web_api.h"
 #include "tests/support/stand_in.h"

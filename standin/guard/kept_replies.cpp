@@ -1,4 +1,4 @@
-#include "standin/kept_replies.h"
+#include "standin/guard/kept_replies.h"
 
 #include <fmt/format.h>
 
