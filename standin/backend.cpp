@@ -20,6 +20,7 @@ void Backend::Transact(const std::function<void()>& work) {
         database.Run("COMMIT");
     } catch (...) {
         database.RollBack();
+        replies.Forget();
         throw;
     }
 }
@@ -32,6 +33,7 @@ void Backend::Attempt(const std::function<void()>& work) {
         database.Run("ROLLBACK TO attempt");
         database.Run("RELEASE attempt");
         accounts.Forget();
+        replies.Forget();
         throw;
     }
     database.Run("RELEASE attempt");

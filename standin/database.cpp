@@ -5,13 +5,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/core/engine_log.h"
 
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+/// SQLite's own mark for copying the log back into the file.
+constexpr int kCheckpointPages = 1000;
+/// When the log is this far behind, the committer copies it back itself, so that it cannot grow without end.
+constexpr int kFarBehindPages = 20 * kCheckpointPages;
 constexpr mode_t kOwnerOnly = 0600;
 
 /// The accounts' sign-in identities are enough to log in as them, so only this user may read the file. Its journal
@@ -29,6 +36,43 @@ void MakePrivate(const std::filesystem::path& file) {
 
 }  // namespace
 
+/// Copies the log of committed pages back into the file, which waits for the disk, on a thread and connection of its
+/// own, so that no transaction waits with it.
+class Database::Checkpointer {
+public:
+    explicit Checkpointer(std::filesystem::path file) : mFile(std::move(file)) {}
+
+    void Committed(int logPages) {
+        if (logPages < kCheckpointPages) return;
+        {
+            const std::scoped_lock lock(mMutex);
+            mDue = true;
+        }
+        mWake.notify_one();
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        sqlite3* connection = nullptr;
+        if (sqlite3_open_v2(mFile.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            for (std::unique_lock lock(mMutex); mWake.wait(lock, stop, [this] { return mDue; });) {
+                mDue = false;
+                lock.unlock();
+                // Only what no reader or writer holds; the rest waits for the next time.
+                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                lock.lock();
+            }
+        }
+        sqlite3_close(connection);
+    }
+
+    const std::filesystem::path mFile;
+    std::mutex mMutex;
+    std::condition_variable_any mWake;
+    bool mDue = false;
+    std::jthread mThread{[this](const std::stop_token& stop) { Run(stop); }};
+};
+
 Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
     MakePrivate(file);
     sqlite3* connection = nullptr;
@@ -38,14 +82,39 @@ Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sql
 
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     Run("PRAGMA synchronous = NORMAL");
-    Run("PRAGMA journal_mode = WAL");
+    if (Run("PRAGMA journal_mode = WAL") == std::vector<std::string>{"wal"}) {
+        mCheckpointer = std::make_unique<Checkpointer>(file);
+        sqlite3_wal_hook(
+            connection,
+            [](void* checkpointer, sqlite3* committer, const char* name, int logPages) {
+                static_cast<Checkpointer*>(checkpointer)->Committed(logPages);
+                if (logPages >= kFarBehindPages) {
+                    sqlite3_wal_checkpoint_v2(committer, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                }
+                return SQLITE_OK;
+            },
+            mCheckpointer.get());
+    }
     Run("CREATE TABLE IF NOT EXISTS memo (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
-std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+Database::~Database() = default;
+
+sqlite3_stmt* Database::Prepared(const char* sql) {
+    if (const auto kept = mStatements.find(std::string_view(sql)); kept != mStatements.end()) return kept->second.get();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(mConnection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    return mStatements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
+}
+
+std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+    sqlite3_stmt* statement = Prepared(sql);
+    // Ready for its next run however this one ends, and holding none of these arguments.
+    const auto reset = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(reset)> readyAgain(statement, reset);
 
     int position = 0;
     for (const std::string_view argument : arguments) {

@@ -16,6 +16,7 @@
 #include "standin/admin/admin.h"
 #include "standin/backend.h"
 #include "standin/cdn.h"
+#include "standin/guard/callers.h"
 #include "standin/guard/request_gate.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/worker_pool.h"
@@ -42,43 +43,6 @@ constexpr int kNotFound = 404;
 constexpr int kUnsupportedType = 415;
 constexpr std::string_view kSupportPortal = "/portals/";
 constexpr int kSlowPiecesPerSecond = 20;
-
-/// The portal's two keys, from the same settings file that the game sends them from.
-struct SupportKeys {
-    std::string SupportAccessKey;
-    std::string SupportSecretKey;
-
-    FIELDS(SupportAccessKey, SupportSecretKey);
-};
-
-const SupportKeys& PortalKeys() {
-    static const SupportKeys keys = [] {
-        SupportKeys read;
-        const auto text = Files::Read(Files::ProgramFolder() + "/resources/settings/support.json");
-        if (text) FillFromJson(*text, read);
-        return read;
-    }();
-    return keys;
-}
-
-bool HasPortalKeys(const httplib::Request& request) {
-    const SupportKeys& keys = PortalKeys();
-    return !keys.SupportAccessKey.empty() && request.get_header_value("access_key") == keys.SupportAccessKey &&
-           request.get_header_value("secret_key") == keys.SupportSecretKey;
-}
-
-/// What follows "Bearer " in the "Authorization" header; empty without one.
-std::string BearerOf(const httplib::Request& request) {
-    constexpr std::string_view kScheme = "Bearer ";
-    const std::string value = request.get_header_value("Authorization");
-    return value.starts_with(kScheme) ? value.substr(kScheme.size()) : "";
-}
-
-/// A web page can post some other types to a loopback port unasked, but not this one.
-bool IsJson(const httplib::Request& request) {
-    const std::string value = request.get_header_value("Content-Type");
-    return EqualsIgnoreCase(Trim(std::string_view(value).substr(0, value.find(';'))), "application/json");
-}
 
 /// Only on loopback; unlike the library's default, this lets no second stand-in share the port.
 int Listen(int port, int& bound) {

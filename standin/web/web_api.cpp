@@ -37,8 +37,9 @@ void WebRoute::Add(std::string_view name, Effect effect, Handler handler) {
 }
 
 void WebRoute::AddUnkept(std::string_view name, Effect effect, Handler handler) {
-    if (effect == Effect::Spends)
+    if (effect == Effect::Spends) {
         throw std::logic_error(fmt::format("{} names no account to keep its reply for", name));
+    }
     Add(name, effect, std::move(handler));
 }
 

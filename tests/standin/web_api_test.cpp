@@ -12,7 +12,7 @@
 #include "standin/accounts/starter_kit.h"
 #include "standin/backend.h"
 #include "standin/database.h"
-#include "standin/kept_replies.h"
+#include "standin/guard/kept_replies.h"
 #include "standin/refusal.h"
 #include "standin/web/web_api.h"
 #include "tests/support/stand_in.h"

@@ -1,4 +1,4 @@
-#include "standin/kept_replies.h"
+#include "standin/guard/kept_replies.h"
 
 #include <fmt/format.h>
 
@@ -56,9 +56,20 @@ std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
 void KeptReplies::Keep(const Request& request, std::string_view reply) {
     mDatabase.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
                   {request.vid, request.key, request.digest, reply});
-    static const std::string trim = fmt::format(
-        "DELETE FROM kept_reply WHERE vid = ?1 AND seq <= "
-        "(SELECT seq FROM kept_reply WHERE vid = ?1 ORDER BY seq DESC LIMIT 1 OFFSET {})",
-        kKeptPerAccount);
-    mDatabase.Run(trim.c_str(), {request.vid});
+    auto count = mCounts.find(request.vid);
+    if (count == mCounts.end()) {
+        const auto counted = mDatabase.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {request.vid});
+        count = mCounts.emplace(request.vid, std::stoi(counted.value_or("0"))).first;
+    } else {
+        ++count->second;
+    }
+    // The oldest goes as each new one comes, found by the index and not by counting.
+    for (; count->second > kKeptPerAccount; --count->second) {
+        mDatabase.Run("DELETE FROM kept_reply WHERE seq = (SELECT min(seq) FROM kept_reply WHERE vid = ?)",
+                      {request.vid});
+    }
+}
+
+void KeptReplies::Forget() {
+    mCounts.clear();
 }

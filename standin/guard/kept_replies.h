@@ -1,6 +1,7 @@
 // The replies to requests that spend or grant, kept so that a resent request is answered again and not carried out.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,11 @@ public:
     std::optional<Kept> Recall(const Request& request);
     /// Throws when a reply is kept for that key already: a kept reply is never replaced.
     void Keep(const Request& request, std::string_view reply);
+    /// After a transaction was undone: what it kept is not.
+    void Forget();
 
 private:
     Database& mDatabase;
+    /// How many replies each account that kept one in this run keeps, so that they are not counted every time.
+    std::map<std::string, int, std::less<>> mCounts;
 };

@@ -1,0 +1,136 @@
+// The stand-in's web API under 32 clients at once over loopback, each request on a connection of its own as the game
+// sends them: a read, a purchase whose reply is kept for its idempotency key, and the same purchase without a key. Each
+// gives its requests a second and the time within which 99 of 100 were answered, all in one run.
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "net/records/web_records.h"
+#include "platform/core/text.h"
+#include "tests/support/stand_in.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kClients = 32;
+constexpr auto kLoad = 3s;
+/// A GP pouch, for 50 gems.
+constexpr int kProduct = 101;
+
+struct Client {
+    std::string vid;
+    std::string session;
+    int sent = 0;
+};
+
+enum class Kind { Read, KeptPurchase, Purchase };
+
+/// The whole HTTP request, as the game would send it.
+std::string RequestOf(Kind kind, Client& client) {
+    std::string name, body, key;
+    ++client.sent;
+    if (kind == Kind::Read) {
+        ProfileReq read;
+        read.pIndex = client.sent;
+        read.vid = client.vid;
+        name = ProfileReq::kName;
+        body = read.Json();
+    } else {
+        ShopBuyProductReq buy;
+        buy.pIndex = client.sent;
+        buy.vid = client.vid;
+        buy.product_id = kProduct;
+        buy.buyCnt = 1;
+        name = ShopBuyProductReq::kName;
+        body = buy.Json();
+        if (kind == Kind::KeptPurchase) key = Format("Idempotency-Key: bench.{0}\r\n", client.sent);
+    }
+    return Format(
+        "POST /controller/{0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Authorization: Bearer {1}\r\n{2}Content-Length: {3}\r\n\r\n{4}",
+        name, client.session, key, body.size(), body);
+}
+
+/// True when the request was answered, and carried out.
+bool Exchange(uint16_t port, const std::string& request) {
+    const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
+    std::string reply;
+    if (connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        send(link, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char bytes[4096];
+        for (ssize_t size; (size = recv(link, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, size);
+    }
+    close(link);
+    return reply.starts_with("HTTP/1.1 200") && reply.find(R"("retCode":0,)") != std::string::npos;
+}
+
+struct Load {
+    double perSecond = 0;
+    double p99Ms = 0;
+    int failed = 0;
+};
+
+Load Drive(Kind kind, uint16_t port, std::vector<Client>& clients) {
+    std::vector<std::vector<double>> times(clients.size());
+    std::atomic<int> failed = 0;
+    const Clock::time_point start = Clock::now(), end = start + kLoad;
+    {
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < clients.size(); ++i) {
+            threads.emplace_back([&, i] {
+                while (Clock::now() < end) {
+                    const std::string request = RequestOf(kind, clients[i]);
+                    const Clock::time_point sent = Clock::now();
+                    if (!Exchange(port, request)) ++failed;
+                    times[i].push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                }
+            });
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::vector<double> all;
+    for (const auto& some : times) all.insert(all.end(), some.begin(), some.end());
+    std::ranges::sort(all);
+    return {all.size() / seconds, all.empty() ? 0 : all[all.size() * 99 / 100], failed};
+}
+
+void StandInLoad(benchmark::State& state) {
+    StandIn standIn;
+    standIn.SkipTutorials();
+    standIn.ArrangeNewAccounts(R"({"gem":2000000000})");
+    std::vector<Client> clients(kClients);
+    for (int i = 0; i < kClients; ++i) {
+        clients[i].vid = standIn.LogIn(Format("client{0}", i));
+        clients[i].session = standIn.Session(clients[i].vid);
+    }
+    const auto port = static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)));
+
+    Load read, kept, unkept;
+    for ([[maybe_unused]] auto run : state) {
+        read = Drive(Kind::Read, port, clients);
+        kept = Drive(Kind::KeptPurchase, port, clients);
+        unkept = Drive(Kind::Purchase, port, clients);
+    }
+    if (read.failed + kept.failed + unkept.failed > 0) state.SkipWithError("requests were refused or not answered");
+    state.counters["read_per_s"] = read.perSecond;
+    state.counters["read_p99_ms"] = read.p99Ms;
+    state.counters["purchase_per_s"] = kept.perSecond;
+    state.counters["purchase_p99_ms"] = kept.p99Ms;
+    state.counters["unkept_per_s"] = unkept.perSecond;
+    state.counters["unkept_p99_ms"] = unkept.p99Ms;
+    state.counters["purchase_to_read"] = kept.perSecond / read.perSecond;
+}
+BENCHMARK(StandInLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
