@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/camera_effects.h"
+#include "platform/render/draw_context.h"
 #include "platform/render/graphics.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
@@ -22,6 +23,38 @@ public:
     }
 
     std::function<void(QuadBatch&)> steps;
+};
+
+/// Lights a mesh's points on the processor and hands them over projected, as every mesh was once drawn: GL must
+/// draw a `MeshRenderer` the same.
+class LitOnTheProcessor : public Renderer {
+public:
+    void Draw(DrawContext& context) override {
+        const Mesh mesh = Mesh::Build(shape, size, 0, segments);
+        const Matrix4& world = Object()->WorldMatrix();
+        const glm::mat3 axes(world);
+        const bool mirrored = glm::determinant(axes) < 0;
+        const glm::mat3 normals =
+            glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1]));
+        const Lighting& light = context.lighting;
+        std::vector<Vertex> vertices;
+        for (const Mesh::Point& point : mesh.points) {
+            const Vector3 normal = glm::normalize(normals * point.normal) * (mirrored ? -1.f : 1.f);
+            const float direct = Clamp01((glm::dot(normal, light.towardLight) + 0.25f) / 1.25f);
+            Vector3 rgb = Vector3(color.r, color.g, color.b) *
+                          (light.ambient * (0.85f + 0.15f * normal.y) + light.color * direct);
+            rgb += light.rimColor * std::pow(Clamp01(1 + glm::dot(normal, context.forward)), light.rimPower);
+            vertices.push_back({.position = context.Project(world * Vector4(point.position, 1)),
+                                .uv = {},
+                                .color = Premultiply({rgb.r, rgb.g, rgb.b, color.a}, false)});
+        }
+        context.stream.Use({.depth = DepthMode::TestAndWrite, .blend = false}, Shading::Solid);
+        context.stream.AddFrontFaces(vertices, mesh.indices, mirrored);
+    }
+
+    Shape shape = Shape::Sphere;
+    Vector3 size{1};
+    int segments = 0;
 };
 
 /// The screen is 200 by 100 pixels, and the camera sees one unit as one pixel, with the origin at the bottom left.
@@ -149,6 +182,46 @@ TEST_F(Drawing, EveryShapeShowsItsNearSideEvenWhenMirrored) {
             mesh->Object()->SetLocalScale({mirror, 1, 1});
             EXPECT_EQ(At(100, 50), kRed) << member.name;
         }
+    }
+}
+
+TEST_F(Drawing, KeptMeshesAreLitAsOnTheProcessor) {
+    Shader::SetGlobalColor("_RimColor", Color{0.2f, 0.3f, 0.4f, 1});
+    const auto gpu = AddMesh(Shape::Sphere, {100, 50, 0}, "Lit");
+    const auto cpu = gpu->Object()->AddComponent<LitOnTheProcessor>();
+    struct Case {
+        Shape shape;
+        Vector3 size, euler, scale;
+        Color color;
+    };
+    for (const Case& c : {Case{Shape::Sphere, Vector3(70), {0, 0, 0}, kOne, kWhite},
+                          Case{Shape::Box, {50, 30, 40}, {30, 40, 10}, {1, 1.5f, 0.5f}, Color{1, 0.5f, 0.2f, 1}},
+                          Case{Shape::Cylinder, {40, 60, 40}, {-50, 20, 0}, {-1, 1, 1}, Color{0.3f, 0.9f, 0.6f, 1}},
+                          Case{Shape::Torus, {80, 30, 80}, {70, 0, 30}, {1, -0.8f, 1}, kWhite}}) {
+        gpu->shape = cpu->shape = c.shape;
+        gpu->size = cpu->size = c.size;
+        gpu->color = cpu->color = c.color;
+        gpu->Object()->SetLocalEuler(c.euler);
+        gpu->Object()->SetLocalScale(c.scale);
+        cpu->SetEnabled(false);
+        const Bitmap kept = Graphics::Capture();
+        cpu->segments = 16;
+        cpu->SetEnabled(true);
+        gpu->SetEnabled(false);
+        const Bitmap lit = Graphics::Capture();
+        gpu->SetEnabled(true);
+
+        int covered = 0, apart = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Pixel a = At(kept, x, y), b = At(lit, x, y);
+                covered += b != kNothing;
+                const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                apart += difference > 2;
+            }
+        }
+        EXPECT_GT(covered, 1000) << static_cast<int>(c.shape);
+        EXPECT_LT(apart, covered / 100) << static_cast<int>(c.shape);
     }
 }
 

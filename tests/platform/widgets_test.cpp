@@ -8,6 +8,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/recycling_grid.h"
 #include "platform/ui/screen_items.h"
 #include "platform/ui/scroll_view.h"
@@ -134,6 +135,31 @@ TEST_F(Widgets, PointerMessagesComeInOrderAndAReleaseIsNeverLost) {
     Step();
     Do(R"("do":"release")");
     EXPECT_THAT(heard, ElementsAre("down", "B press", "up"));
+}
+
+TEST_F(Widgets, PlacementsFollowPanelsAndWidgetsAsTheyAreAddedSwitchedAndRemoved) {
+    Show(R"(<object name="Box"><object name="Inner"/></object>)");
+    const Ref<SceneObject> box = Find("Root/Box"), inner = Find("Root/Box/Inner");
+    const auto placed = [&] {
+        const Placement placement = Placement::Of(*inner);
+        return std::tuple(placement.alpha, placement.panelDepth, placement.depth);
+    };
+    const auto label = box->AddComponent<Label>();
+    label->SetAlpha(0.5f);
+    label->SetDepth(3);
+    EXPECT_EQ(placed(), std::tuple(0.5f, 0, 3));
+    const auto panel = box->AddComponent<Panel>();
+    panel->alpha = 0.5f;
+    panel->depth = 2;
+    EXPECT_EQ(placed(), std::tuple(0.25f, 2, 3));
+    label->SetEnabled(false);
+    EXPECT_EQ(placed(), std::tuple(0.5f, 2, 0));
+    label->SetEnabled(true);
+    panel->DestroyComponent();
+    EXPECT_EQ(placed(), std::tuple(0.25f, 2, 3)) << "it stays until the frame's end";
+    Step();
+    EXPECT_EQ(placed(), std::tuple(0.5f, 0, 3));
+    EXPECT_EQ(EnabledComponent<Label>(*box), label.Get());
 }
 
 TEST_F(Widgets, GridsAndTablesSkipHiddenChildrenEvenWhileScaledToNothing) {

@@ -5,16 +5,6 @@
 #include "platform/render/atlas.h"
 #include "platform/render/vertex_stream.h"
 
-/// The light on what one camera sees.
-struct Lighting {
-    glm::vec3 towardLight{-0.36f, 0.8f, -0.48f};
-    glm::vec3 color{0.6f};
-    glm::vec3 ambient{0.5f};
-    glm::vec3 rimColor{0};
-    float rimPower = 1;
-    float stageBrightness = 1;
-};
-
 /// What one camera's drawing works with.
 struct DrawContext {
     VertexStream& stream;

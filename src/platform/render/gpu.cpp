@@ -3,9 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/render/bitmap.h"
+#include "platform/render/mesh.h"
 
 namespace {
 
@@ -106,4 +109,46 @@ void GpuProgram::Use() const {
 
 void GpuProgram::Set(const char* uniform, glm::vec4 value) const {
     glUniform4f(glGetUniformLocation(mHandle, uniform), value.x, value.y, value.z, value.w);
+}
+
+void GpuProgram::Set(const char* uniform, const glm::mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(mHandle, uniform), 1, GL_FALSE, &value[0][0]);
+}
+
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : mIndexCount(static_cast<int>(mesh.indices.size())), mPointCount(static_cast<int>(mesh.points.size())) {
+    std::vector<uint16_t> indices(mesh.indices.size() * 2);
+    std::ranges::copy(mesh.indices, indices.begin());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        indices[mesh.indices.size() + i] = mesh.indices[i];
+        indices[mesh.indices.size() + i + 1] = mesh.indices[i + 2];
+        indices[mesh.indices.size() + i + 2] = mesh.indices[i + 1];
+    }
+    glGenBuffers(1, &mVertices);
+    glGenBuffers(1, &mIndices);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.points.size() * sizeof(Mesh::Point)), mesh.points.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    // What draws from memory finds no buffer bound.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &mVertices);
+    glDeleteBuffers(1, &mIndices);
+}
+
+void GpuMesh::Bind() const {
+    glBindBuffer(GL_ARRAY_BUFFER, mVertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndices);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Mesh::Point));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Mesh::Point, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Mesh::Point, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Mesh::Point, uv)));
 }

@@ -1,9 +1,12 @@
 // Owners of GL objects.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 
 class Bitmap;
+struct Mesh;
 
 /// A texture, filtered and clamped. This and the other classes here need the window's GL context.
 class GpuTexture {
@@ -60,9 +63,31 @@ public:
     GpuProgram& operator=(const GpuProgram&) = delete;
 
     void Use() const;
-    /// Sets a vec4 of the program in use.
+    /// Sets a uniform of the program in use.
     void Set(const char* uniform, glm::vec4 value) const;
+    void Set(const char* uniform, const glm::mat4& value) const;
 
 private:
     unsigned mHandle = 0;
+};
+
+/// A mesh kept by GL: its points in a vertex buffer, as position, normal and texture coordinate at attributes 0 to 2,
+/// and its triangles in an index buffer, once as they run and once the other way round.
+class GpuMesh {
+public:
+    explicit GpuMesh(const Mesh& mesh);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// Binds both buffers and points the attributes at the vertex buffer.
+    void Bind() const;
+    int IndexCount() const { return mIndexCount; }
+    /// Where in the index buffer the triangles start that run the other way.
+    static constexpr size_t ReversedOffset(int indexCount) { return indexCount * sizeof(uint16_t); }
+    int PointCount() const { return mPointCount; }
+
+private:
+    unsigned mVertices = 0, mIndices = 0;
+    int mIndexCount = 0, mPointCount = 0;
 };

@@ -94,7 +94,7 @@ private:
         SortRenderers(camera, context.forward);
         viewport.Bind();
         if (camera.background.a > 0) Clear(camera.background);
-        mStream.BeginView();
+        mStream.BeginView(context.viewProjection, context.forward, context.lighting);
         QuadBatch batch(context, mSorted);
         DrawWidgets(camera, batch);
         batch.DrawRenderersBelow(std::numeric_limits<int>::max());

@@ -51,6 +51,34 @@ public:
                        ToByte(mFlash), Dissolves() ? ToByte(Wholeness(world)) : 255};
     }
 
+    /// What GL needs to shade a kept mesh so.
+    MeshInstance Instance(const Matrix4& world) const {
+        const glm::mat3 axes(world);
+        const bool mirrored = glm::determinant(axes) < 0;
+        const float dim = std::min(mPaint.brightness, 1.f) * mPaint.color.a;
+        const bool rim = !mShader.stage && mContext.lighting.rimColor != kZero;
+        const glm::mat4 rows = glm::transpose(world);
+        return {.rows = {rows[0], rows[1], rows[2]},
+                .normals = glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                                     glm::cross(axes[0], axes[1])) *
+                           (mirrored ? -1.f : 1.f),
+                .color = {mPaint.color.r * dim, mPaint.color.g * dim, mPaint.color.b * dim,
+                          mPaint.additive ? 0 : mPaint.color.a},
+                .grey = mPaint.grey,
+                .brightness = std::max(mPaint.brightness, 1.f),
+                .flash = mFlash,
+                .rimScale = dim,
+                .dissolveAmount = mAmount,
+                .dissolveFloor = mFloor,
+                .dissolveRange = mRange,
+                .dissolve = static_cast<float>(!Dissolves()                     ? MeshInstance::Whole
+                                               : mShader.look == Look::Dissolve ? MeshInstance::InBlotches
+                                                                                : MeshInstance::FromTheTop),
+                .lighting = static_cast<float>(!mLit ? MeshInstance::Unlit
+                                               : rim ? MeshInstance::LitWithRim
+                                                     : MeshInstance::Lit)};
+    }
+
 private:
     static constexpr float kDefaultRange = 2;
 
@@ -94,12 +122,43 @@ Matrix4 MeshRenderer::Placement(const DrawContext& context) const {
             Vector4(context.forward, 0), world[3]};
 }
 
-const Mesh& MeshRenderer::MeshFor(float pixels) {
-    const int segments = pixels < 14 ? 8 : pixels < 40 ? 12 : pixels < 90 ? 16 : pixels < 200 ? 24 : 40;
+bool MeshRenderer::Stretches() const {
+    const bool sharp = radius <= 0;
+    return shape == Shape::Box || shape == Shape::Sphere ||
+           (sharp && (shape == Shape::Cylinder || shape == Shape::Cone || shape == Shape::HexPrism));
+}
+
+void MeshRenderer::ChooseSegments(float pixels) {
+    // Enough that the outline strays from a true circle by no more than about a pixel.
+    const int segments = pixels < 26 ? 8 : pixels < 58 ? 12 : pixels < 104 ? 16 : pixels < 234 ? 24 : 40;
     // It is never made coarser again, so what pulses in size is not rebuilt in every frame.
-    const Recipe recipe{shape, size, radius, std::max(segments, mRecipe.segments)};
-    if (std::exchange(mRecipe, recipe) != recipe) mMesh = Mesh::Build(shape, size, radius, recipe.segments);
+    mSegments = std::max(segments, mSegments);
+    const bool anySides = shape == Shape::Box || shape == Shape::HexPrism;
+    mRecipe = Stretches() ? Recipe{shape, kOne, 0, anySides ? 0 : mSegments} : Recipe{shape, size, radius, mSegments};
+}
+
+const Mesh& MeshRenderer::FlatMesh() {
+    if (std::exchange(mBuilt, mRecipe) != mRecipe || mMesh.points.empty()) {
+        mMesh = Mesh::Build(shape, mRecipe.size, mRecipe.radius, mRecipe.segments);
+    }
     return mMesh;
+}
+
+const GpuMesh& MeshRenderer::KeptMesh() {
+    // Renderers of one recipe share its buffers; they go when the last of those renderers lets them go.
+    static auto& kept = *new std::vector<std::pair<Recipe, std::weak_ptr<const GpuMesh>>>;
+    if (mKept && mBuilt == mRecipe) return *mKept;
+    mBuilt = mRecipe;
+    mKept.reset();
+    std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
+    const auto found = std::ranges::find(kept, mRecipe, &std::pair<Recipe, std::weak_ptr<const GpuMesh>>::first);
+    if (found != kept.end()) {
+        mKept = found->second.lock();
+    } else {
+        mKept = std::make_shared<const GpuMesh>(Mesh::Build(shape, mRecipe.size, mRecipe.radius, mRecipe.segments));
+        kept.emplace_back(mRecipe, mKept);
+    }
+    return *mKept;
 }
 
 void MeshRenderer::Draw(DrawContext& context) {
@@ -111,26 +170,10 @@ void MeshRenderer::Draw(DrawContext& context) {
     const glm::mat3 axes(placement);
     const Vector3 pixels = size * Vector3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])) *
                            context.PixelsPerUnit(context.Project(placement[3]));
-    const Mesh& mesh = MeshFor(std::max(pixels.x, pixels.z));
+    ChooseSegments(std::max(pixels.x, pixels.z));
     const Image& texture = Texture();
     const float across = std::max(pixels.x, IsFlat() ? pixels.y : pixels.z);
     const AtlasRegion& region = context.atlas.ForImage(texture, across / std::max(texture.Size().x, texture.Size().y));
-
-    // The cofactors turn normals rightly under any scale, even one of zero.
-    const bool mirrored = glm::determinant(axes) < 0;
-    const glm::mat3 normals =
-        glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
-        (mirrored ? -1.f : 1.f);
-    static std::vector<Vertex> vertices;
-    vertices.resize(mesh.points.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Mesh::Point& point = mesh.points[i];
-        const Vector3 world = axes * point.position + Vector3(placement[3]);
-        const Vector3 normal = normals * point.normal;
-        vertices[i].position = context.Project(world);
-        vertices[i].uv = region.Uv(point.uv);
-        painter.Shade(vertices[i], world, normal / std::max(glm::length(normal), 1e-20f));
-    }
 
     const bool blended = IsBlended();
     DrawState state{.texture = region.texture,
@@ -144,5 +187,29 @@ void MeshRenderer::Draw(DrawContext& context) {
     context.stream.Use(state, painter.IsAdjusted() ? Shading::Adjusted
                               : region.solid       ? Shading::Solid
                                                    : Shading::Textured);
+    const bool mirrored = glm::determinant(axes) < 0;
+    if (!IsFlat()) {
+        const Matrix4 world = Stretches() ? glm::scale(placement, glm::max(size, 1e-4f)) : placement;
+        MeshInstance instance = painter.Instance(world);
+        instance.uvBottomLeft = region.uvBottomLeft;
+        instance.uvSize = region.uvSize;
+        return context.stream.AddMesh(KeptMesh(), instance, mirrored);
+    }
+
+    const Mesh& mesh = FlatMesh();
+    // The cofactors turn normals rightly under any scale, even one of zero.
+    const glm::mat3 normals =
+        glm::mat3(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]), glm::cross(axes[0], axes[1])) *
+        (mirrored ? -1.f : 1.f);
+    static std::vector<Vertex> vertices;
+    vertices.resize(mesh.points.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Mesh::Point& point = mesh.points[i];
+        const Vector3 world = axes * point.position + Vector3(placement[3]);
+        const Vector3 normal = normals * point.normal;
+        vertices[i].position = context.Project(world);
+        vertices[i].uv = region.Uv(point.uv);
+        painter.Shade(vertices[i], world, normal / std::max(glm::length(normal), 1e-20f));
+    }
     context.stream.AddFrontFaces(vertices, mesh.indices, mirrored);
 }

@@ -1,6 +1,9 @@
 // A lit primitive.
 #pragma once
 
+#include <memory>
+
+#include "platform/render/gpu.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 
@@ -21,8 +24,13 @@ protected:
 private:
     bool IsFlat() const { return shape == Shape::Quad || shape == Shape::Billboard; }
     Matrix4 Placement(const DrawContext& context) const;
+    /// Whether its mesh is that of the unit size, stretched: then renderers of any size share it.
+    bool Stretches() const;
     /// With as many sides as it needs to look round at that size.
-    const Mesh& MeshFor(float pixels);
+    void ChooseSegments(float pixels);
+    /// Flat ones are placed on the processor and join the widgets' draw calls; the rest GL keeps.
+    const Mesh& FlatMesh();
+    const GpuMesh& KeptMesh();
 
     struct Recipe {
         Shape shape = Shape::Box;
@@ -32,8 +40,10 @@ private:
 
         bool operator==(const Recipe&) const = default;
     };
-    Recipe mRecipe;
+    Recipe mRecipe, mBuilt;
+    int mSegments = 0;
     Mesh mMesh;
+    std::shared_ptr<const GpuMesh> mKept;
 
     FIELDS(shape, size, radius);
 };

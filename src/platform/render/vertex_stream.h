@@ -32,6 +32,38 @@ inline glm::u8vec4 Premultiply(Color color, bool additive) {
 
 enum class DepthMode { Ignore, Test, TestAndWrite };
 
+/// The light on what one camera sees.
+struct Lighting {
+    glm::vec3 towardLight{-0.36f, 0.8f, -0.48f};
+    glm::vec3 color{0.6f};
+    glm::vec3 ambient{0.5f};
+    glm::vec3 rimColor{0};
+    float rimPower = 1;
+    float stageBrightness = 1;
+};
+
+/// What one drawing of a kept mesh needs besides its triangles. GL places, lights and colours each point of it as
+/// `MeshRenderer` does on the processor for flat meshes, so that what is drawn either way looks the same.
+struct MeshInstance {
+    enum Dissolve { Whole, InBlotches, FromTheTop };
+    enum Light { Unlit, Lit, LitWithRim };
+
+    /// The first three rows of the matrix that places the mesh in the world.
+    glm::vec4 rows[3];
+    /// Turns the mesh's normals into the world's, but does not normalise them.
+    glm::mat3 normals;
+    /// Premultiplied by alpha and dimmed by a brightness below 1, with an alpha of 0 when it is added to the picture.
+    glm::vec4 color;
+    /// Brightness above 1 is applied after the texture, as for `Vertex::look`.
+    float grey = 0, brightness = 1, flash = 0;
+    /// What the rim light is multiplied by: alpha and any dimming.
+    float rimScale = 1;
+    glm::vec2 uvBottomLeft{0}, uvSize{1};
+    float dissolveAmount = 0, dissolveFloor = 0, dissolveRange = 1;
+    /// A `Dissolve`, and a `Light`.
+    float dissolve = Whole, lighting = Unlit;
+};
+
 /// What triangles must have in common to share a draw call.
 struct DrawState {
     unsigned texture = 0;
@@ -51,27 +83,55 @@ enum class Shading { Solid, Textured, Adjusted };
 class VertexStream {
 public:
     VertexStream();
+    ~VertexStream();
+    VertexStream(const VertexStream&) = delete;
+    VertexStream& operator=(const VertexStream&) = delete;
 
-    /// What was drawn until now hides nothing that follows.
-    void BeginView() { mHasSolids = mDepthCleared = false; }
+    /// What was drawn until now hides nothing that follows. The kept meshes of the view are seen and lit so.
+    void BeginView(const glm::mat4& viewProjection, glm::vec3 forward, const Lighting& lighting);
     /// Call before adding triangles.
     void Use(DrawState state, Shading shading);
     /// A convex polygon.
     void AddFan(std::span<const Vertex> corners);
     /// Only the triangles that face the viewer: those that run anticlockwise, or clockwise when `mirrored`.
     void AddFrontFaces(std::span<const Vertex> vertices, std::span<const uint16_t> indices, bool mirrored);
+    /// A mesh that GL keeps. In a draw call that writes depth and does not blend, the drawings of one mesh share a call
+    /// whatever comes between them; elsewhere they keep their order.
+    void AddMesh(const GpuMesh& mesh, const MeshInstance& instance, bool mirrored);
     void Flush();
 
     int drawCalls = 0;
 
 private:
+    struct MeshDrawing {
+        const GpuMesh* mesh;
+        bool mirrored;
+        int order;
+        MeshInstance instance;
+    };
+
+    bool KeepsOrder() const { return mState.depth != DepthMode::TestAndWrite || mState.blend; }
+    void ApplyState();
+    void FlushTriangles();
+    void FlushMeshes();
+
     GpuProgram mSolid;
     GpuProgram mTextured;
     GpuProgram mAdjusted;
     GpuProgram mDissolving;
+    GpuProgram mSolidMesh;
+    GpuProgram mTexturedMesh;
+    GpuProgram mAdjustedMesh;
+    GpuProgram mDissolvingMesh;
     DrawState mState;
     bool mHasSolids = false, mDepthCleared = false;
-    Shading mShading = Shading::Solid;
+    Shading mShading = Shading::Solid, mNextShading = Shading::Solid;
     std::vector<Vertex> mVertices;
     std::vector<uint32_t> mIndices;
+    std::vector<MeshDrawing> mMeshes;
+    unsigned mInstances = 0;
+    Shading mMeshShading = Shading::Solid;
+    glm::mat4 mViewProjection{1};
+    glm::vec3 mForward{0, 0, 1};
+    Lighting mLighting;
 };

@@ -34,6 +34,9 @@ public:
         return mObject->GetComponent<T>();
     }
 
+    /// Read once, when it is added to its object.
+    virtual ComponentKind Kind() const { return 0; }
+
     bool IsEnabled() const { return mEnabled; }
     void SetEnabled(bool enabled);
     /// Enabled, on an object that is active in the hierarchy.

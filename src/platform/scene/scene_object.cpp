@@ -247,6 +247,7 @@ Vector3 SceneObject::WorldToLocal(Vector3 point) const {
 void SceneObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
     component->mObject = this;
     component->mHooks = hooks;
+    if (const ComponentKind kind = component->Kind()) mKinded.push_back({component.get(), kind});
     mComponents.push_back(std::move(component));
     if (mActiveInHierarchy) World::Get().Refresh(std::vector{Ref<Component>(*mComponents.back())});
 }

@@ -46,6 +46,16 @@ constexpr FrameHooks FrameHooksOf() {
            } ? 0 : kLateUpdateHook);
 }
 
+/// A small number by which walks that run every frame find a component without a cast: 0 for most components. The
+/// layers above the scene give the numbers their meaning.
+using ComponentKind = uint8_t;
+
+/// A component that has a kind, and that kind.
+struct KindedComponent {
+    Component* component;
+    ComponentKind kind;
+};
+
 /// Whether a search also looks at inactive objects.
 enum class Search { ActiveOnly, WithInactive };
 
@@ -170,6 +180,8 @@ public:
     /// For walks that change nothing and must not allocate.
     const std::vector<std::unique_ptr<SceneObject>>& OwnedChildren() const { return mChildren; }
     const std::vector<std::unique_ptr<Component>>& OwnedComponents() const { return mComponents; }
+    /// The components that have a kind, enabled or not, in the order of `OwnedComponents`.
+    const std::vector<KindedComponent>& KindedComponents() const { return mKinded; }
 
     // Messages
 
@@ -209,6 +221,7 @@ private:
     Scene* mScene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
+    std::vector<KindedComponent> mKinded;
     Vector3 mLocalPosition = kZero;
     Quaternion mLocalRotation = kNoRotation;
     Vector3 mLocalScale = kOne;

@@ -165,6 +165,8 @@ void World::TearDown(const std::vector<Ref<SceneObject>>& objects) {
 void World::TearDown(Component& component) {
     Close(component);
     component.ExpireRefs();
+    std::erase_if(component.mObject->mKinded,
+                  [&](const KindedComponent& kinded) { return kinded.component == &component; });
     auto& siblings = component.mObject->mComponents;
     const auto found = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     mDeadComponents.push_back(std::move(*found));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/ui/handler_list.h"
+#include "platform/ui/widget_kinds.h"
 
 /// Runs `onClick`. All that is drawn at and under it sinks while it is pressed, and is grey while it is not enabled.
 /// It brings its own collider when the object has none.
 class Button : public Component {
 public:
+    ComponentKind Kind() const final { return kKindOf<Button>; }
     bool IsPressed() const { return mPressed; }
 
     void OnCreate() override;

@@ -99,16 +99,18 @@ private:
         const Panel* clipper = nullptr;
         const size_t firstOwn = mEntries.size();
         ScrollView* scrollView = nullptr;
-        for (const auto& component : object.OwnedComponents()) {
-            if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+        for (const auto& [component, kind] : object.KindedComponents()) {
+            if (kind == kKindOf<Widget>) {
+                auto* widget = static_cast<Widget*>(component);
                 const bool shown = seen && widget->IsEnabled() && widget->Alpha() >= Placement::kFaintest;
                 if (shown) mEntries.push_back({widget, {}, {}, mVisited++});
-            } else if (const auto* button = dynamic_cast<const Button*>(component.get())) {
-                TakeLook(*button, around);
-            } else if (const auto* panel = dynamic_cast<const Panel*>(component.get())) {
+            } else if (kind == kKindOf<Button>) {
+                TakeLook(*static_cast<const Button*>(component), around);
+            } else if (kind == kKindOf<Panel>) {
+                const auto* panel = static_cast<const Panel*>(component);
                 if (panel->IsEnabled() && panel->Clips()) clipper = panel;
-            } else if (!scrollView) {
-                scrollView = dynamic_cast<ScrollView*>(component.get());
+            } else if (kind == kKindOf<ScrollView> && !scrollView) {
+                scrollView = static_cast<ScrollView*>(component);
             }
         }
         if (clipper && seen) {

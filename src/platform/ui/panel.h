@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/widget_kinds.h"
 
 /// Orders, fades and clips the widgets and colliders below it as one.
 class Panel : public Component {
 public:
+    ComponentKind Kind() const final { return kKindOf<Panel>; }
     int Depth() const { return depth; }
     void SetDepth(int value) { depth = value; }
     float Alpha() const { return alpha; }

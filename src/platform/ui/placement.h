@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/ui/widget_kinds.h"
 
 /// What an object takes from the panels and widgets at and above it: its place in the drawing order, and its alpha.
 struct Placement {
@@ -27,8 +28,14 @@ struct Placement {
 /// `GetComponent` for walks that run every frame: the first enabled `T`, or null.
 template <class T>
 T* EnabledComponent(const SceneObject& object) {
-    for (const auto& component : object.OwnedComponents()) {
-        if (T* found = dynamic_cast<T*>(component.get()); found && found->IsEnabled()) return found;
+    if constexpr (kKindOf<T> != 0) {
+        for (const auto& [component, kind] : object.KindedComponents()) {
+            if (kind == kKindOf<T> && component->IsEnabled()) return static_cast<T*>(component);
+        }
+    } else {
+        for (const auto& component : object.OwnedComponents()) {
+            if (T* found = dynamic_cast<T*>(component.get()); found && found->IsEnabled()) return found;
+        }
     }
     return nullptr;
 }

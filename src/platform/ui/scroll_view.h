@@ -2,6 +2,7 @@
 
 #include "platform/ui/arrangement.h"
 #include "platform/ui/handler_list.h"
+#include "platform/ui/widget_kinds.h"
 
 class Panel;
 
@@ -9,6 +10,7 @@ class Panel;
 /// It moves the object and the panel's clip offset in opposite ways. Anything under it can be dragged.
 class ScrollView : public Component {
 public:
+    ComponentKind Kind() const final { return kKindOf<ScrollView>; }
     /// Back to the start of the content.
     void ResetPosition();
     /// Brings a point of the object's space to the start of the window, as far as the content allows.

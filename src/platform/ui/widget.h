@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/scene/component.h"
+#include "platform/ui/widget_kinds.h"
 
 class QuadBatch;
 struct Paint;
@@ -17,6 +18,7 @@ Vector2 SideFraction(Side side);
 /// A rectangle of the interface. On its own it draws nothing. Its alpha also fades the widgets below it.
 class Widget : public Component {
 public:
+    ComponentKind Kind() const final { return kKindOf<Widget>; }
     virtual Vector2 Size() const { return size; }
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
