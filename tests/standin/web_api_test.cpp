@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <set>
 
@@ -397,56 +398,80 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     EXPECT_THROW(KeptReplies::Identify("ann", GemToGpReq::kName, "[1]", "run.x"), Refusal);
 }
 
-TEST(ManyAccounts, ANicknameChangeAndTheRankingsReadOnlyTheAccountsThatTheyConcern) {
-    const TempFolder folder;
-    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
-    constexpr int kOthers = 20'000, kChallengerEvery = 5'000, kSamples = 5;
-    std::vector<std::pair<std::string, std::string>> players;  // VID and session
-    std::string model;
-    backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
-    backend.Transact([&] {
-        // As many as a script signs in, each a copy of a new account; a few have climbed to the challengers.
-        backend.database.Run(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-            "INSERT INTO account SELECT 'p' || i, json_set(record, '$.vid', 'p' || i, '$.nick', 'Player' || i, "
-            "'$.rankPoint', CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END) FROM n, account WHERE account.vid = ?",
-            {model});
-        for (int i = 1; i <= kSamples; ++i) {
-            const std::string vid = fmt::format("p{}", i);
-            players.emplace_back(vid, backend.sessions.Open(vid));
-        }
-    });
-    ASSERT_EQ(backend.database.RunForFirst("SELECT count(*) FROM account"), std::to_string(kOthers + 1));
+namespace {
 
-    const auto timeOf = [&](std::string_view name, const std::string& body, const std::string& session) {
+/// A stand-in with as many accounts as a script signs in, each a copy of a new account; a few have climbed to the
+/// challengers. It times the requests that look among all of them against one that reads one account.
+struct CrowdedStandIn {
+    static constexpr int kChallengerEvery = 5'000, kSamples = 5;
+
+    explicit CrowdedStandIn(int others) : backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1) {
+        std::string model;
+        backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
+        backend.Transact([&] {
+            backend.database.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                "INSERT INTO account SELECT 'p' || i, json_set(record, '$.vid', 'p' || i, '$.nick', 'Player' || i, "
+                "'$.rankPoint', CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END) FROM n, account WHERE account.vid = ?",
+                {std::to_string(others), model});
+            for (int i = 1; i <= kSamples; ++i) {
+                const std::string vid = fmt::format("p{}", i);
+                players.emplace_back(vid, backend.sessions.Open(vid));
+            }
+        });
+        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM account"), std::to_string(others + 1));
+    }
+
+    /// The median times of a profile, a nickname change and this season's and the last season's rankings.
+    std::array<std::chrono::nanoseconds, 4> Medians() {
+        std::array<std::vector<std::chrono::nanoseconds>, 4> times;
+        for (int i = 0; i < kSamples; ++i) {
+            const auto& [vid, session] = players[i];
+            const std::string player = fmt::format(R"({{"vid":"{}")", vid);
+            times[1].push_back(
+                TimeOf(NickChangeReq::kName, player + fmt::format(R"(,"nick":"Renamed{}"}})", i), session));
+            times[2].push_back(TimeOf(RankingListReq::kName, player + R"(,"startIdx":1,"endIdx":100})", session));
+            times[3].push_back(
+                TimeOf(RankingListReq::kName, player + R"(,"prevList":true,"startIdx":1,"endIdx":100})", session));
+            // The accounts that a request read are let go as the next one begins.
+            TimeOf(ProfileReq::kName, player + "}", session);
+            times[0].push_back(TimeOf(ProfileReq::kName, player + "}", session));
+        }
+        std::array<std::chrono::nanoseconds, 4> medians;
+        for (size_t i = 0; i < times.size(); ++i) {
+            std::ranges::sort(times[i]);
+            medians[i] = times[i][times[i].size() / 2];
+        }
+        return medians;
+    }
+
+    std::chrono::nanoseconds TimeOf(std::string_view name, const std::string& body, const std::string& session) {
         WebCall call{.name = std::string(name), .body = body, .session = session};
         const auto start = std::chrono::steady_clock::now();
         const std::string reply = AnswerWebRequest(backend, call);
         const auto spent = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(FromJson<AckBase>(reply).retCode, 0) << name << ' ' << reply;
         return spent;
-    };
-    const auto medianOf = [](std::vector<std::chrono::nanoseconds> times) {
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    };
-    std::vector<std::chrono::nanoseconds> profile, nick, ranking, lastRanking;
-    for (int i = 0; i < kSamples; ++i) {
-        const auto& [vid, session] = players[i];
-        const std::string player = fmt::format(R"({{"vid":"{}")", vid);
-        nick.push_back(timeOf(NickChangeReq::kName, player + fmt::format(R"(,"nick":"Renamed{}"}})", i), session));
-        ranking.push_back(timeOf(RankingListReq::kName, player + R"(,"startIdx":1,"endIdx":100})", session));
-        lastRanking.push_back(
-            timeOf(RankingListReq::kName, player + R"(,"prevList":true,"startIdx":1,"endIdx":100})", session));
-        // The accounts that a request read are let go as the next one begins.
-        timeOf(ProfileReq::kName, player + "}", session);
-        profile.push_back(timeOf(ProfileReq::kName, player + "}", session));
     }
-    // Each costs about what reading one account does, as a profile does, and not what reading them all would.
-    const auto one = medianOf(profile);
-    EXPECT_LT(medianOf(nick), 10 * one);
-    EXPECT_LT(medianOf(ranking), (kOthers / kChallengerEvery) * 5 * one);
-    EXPECT_LT(medianOf(lastRanking), 10 * one);
+
+    const TempFolder folder;
+    Backend backend;
+    std::vector<std::pair<std::string, std::string>> players;  // VID and session
+};
+
+}  // namespace
+
+TEST(ManyAccounts, ANicknameChangeAndTheRankingsReadOnlyTheAccountsThatTheyConcern) {
+    constexpr int kOthers = 20'000;
+    CrowdedStandIn few(20);
+    CrowdedStandIn many(kOthers);
+    Backend& backend = many.backend;
+    const auto [one, nick, ranking, lastRanking] = many.Medians();
+    // Each costs about what reading one account does, as a profile does, and not what reading them all would. A
+    // change writes, so it is held to what the same change costs among a hundred times fewer accounts.
+    EXPECT_LT(nick, 10 * few.Medians()[1]);
+    EXPECT_LT(ranking, (kOthers / CrowdedStandIn::kChallengerEvery) * 5 * one);
+    EXPECT_LT(lastRanking, 10 * one);
 
     // The names are still told apart, also one that was changed just before, and every challenger is ranked.
     WebCall call{.name = "NickChangeReq", .body = R"({"vid":"p6","nick":"Renamed0"})", .session = ""};
