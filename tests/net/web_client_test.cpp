@@ -1,8 +1,10 @@
 #include "account/player_manager.h"
 #include "net/records/web_records.h"
+#include "net/web/kept_requests.h"
 #include "net/web/session_crypto.h"
 #include "platform/app/device.h"
 #include "platform/app/settings.h"
+#include "platform/core/files.h"
 #include "platform/core/md5.h"
 #include "shop/product_manager.h"
 #include "tests/support/online_test.h"
@@ -260,6 +262,29 @@ TEST_F(WebClient, ClearingKeepsTheQueueForTheNextStart) {
     Connect();
     EXPECT_TRUE(Finish(ticket));
     EXPECT_EQ(mStandIn.Requests("CoreHashReq").size(), 1u);
+}
+
+TEST_F(WebClient, AKeptSaveGoesOutOnceAfterTheLoginAndAFileThatLostItsKeyNotAtAll) {
+    LogIn();
+    const WebText vid = sMGRPlayer::Instance()->VID();
+    // The stand-in refuses this save, as it may refuse a save kept from long ago; a file spoilt on disk may still be
+    // JSON, and then a save without its key would go out under a new one at every login.
+    const std::string save = Format(R"({{"vid":"{0}","champType":1,"deckIndex":0,"addCardList":[3]}})", OrEmpty(vid));
+    const std::pair<std::string, size_t> cases[] = {
+        {Format(R"({{"key":"an.earlier.run","request":{0}}})", save), 1},
+        {Format(R"({{"request":{0}}})", save), 0},
+        {Format(R"({{"key":"","request":{0}}})", save), 0},
+    };
+    for (const auto& [entry, sends] : cases) {
+        ASSERT_TRUE(Files::Write(KeptRequests::File(), "[" + entry + "]"));
+        mStandIn.ForgetRequests();
+        for (int login = 0; login < 3; ++login) {
+            ASSERT_TRUE(Finish(Web()->request_LOGIN()));
+            Finish(Web()->request_CARD_LIST());
+        }
+        EXPECT_EQ(mStandIn.Requests("BuildDeckReq").size(), sends) << entry;
+        EXPECT_TRUE(KeptRequests::Of(vid).empty()) << entry;
+    }
 }
 
 TEST(SessionCrypto, SumsAndCombines) {
