@@ -9,6 +9,7 @@
 #include "net/records/cdn_records.h"
 #include "net/records/session_header.h"
 #include "net/records/web_records.h"
+#include "net/web/kept_requests.h"
 #include "net/web/session_crypto.h"
 #include "platform/app/device.h"
 #include "platform/app/settings.h"
@@ -392,6 +393,29 @@ TEST_F(WebWire, TheKeyGoesWithTheSessionAndANewSignInShowsNeither) {
     Finish(Web()->request_COREHASH());
     Finish(Web()->request_LOGIN());
     EXPECT_THAT(mApi.TakeHeard(), ElementsAre(Pair("CoreHashReq", plain), Pair("LoginReq", plain)));
+}
+
+TEST_F(WebClient, AKeptSaveGoesOutOnceAfterTheLoginAndAFileThatLostItsKeyNotAtAll) {
+    LogIn();
+    const WebText vid = sMGRPlayer::Instance()->VID();
+    // The stand-in refuses this save, as it may refuse a save kept from long ago; a file spoilt on disk may still be
+    // JSON, and then a save without its key would go out under a new one at every login.
+    const std::string save = Format(R"({{"vid":"{0}","champType":1,"deckIndex":0,"addCardList":[3]}})", OrEmpty(vid));
+    const std::pair<std::string, size_t> cases[] = {
+        {Format(R"({{"key":"an.earlier.run","request":{0}}})", save), 1},
+        {Format(R"({{"request":{0}}})", save), 0},
+        {Format(R"({{"key":"","request":{0}}})", save), 0},
+    };
+    for (const auto& [entry, sends] : cases) {
+        ASSERT_TRUE(Files::Write(KeptRequests::File(), "[" + entry + "]"));
+        mStandIn.ForgetRequests();
+        for (int login = 0; login < 3; ++login) {
+            ASSERT_TRUE(Finish(Web()->request_LOGIN()));
+            Finish(Web()->request_CARD_LIST());
+        }
+        EXPECT_EQ(mStandIn.Requests("BuildDeckReq").size(), sends) << entry;
+        EXPECT_TRUE(KeptRequests::Of(vid).empty()) << entry;
+    }
 }
 
 TEST(SessionCrypto, SumsAndCombines) {

@@ -31,12 +31,17 @@ std::string KeptRequests::File() {
 std::vector<KeptRequests::Entry> KeptRequests::Read() {
     const auto text = Files::Read(File());
     if (!text) return {};
+    std::vector<Entry> entries;
     try {
-        return FromJson<std::vector<Entry>>(*text);
+        entries = FromJson<std::vector<Entry>>(*text);
     } catch (const JsonError& error) {
         Debug::LogError(Format("@@ Error : the kept requests cannot be read : {0}", error.what()));
         return {};
     }
+    // Without its key a save would go out under a new one at every sign-in, and never be forgotten.
+    if (std::erase_if(entries, [](const Entry& entry) { return entry.key.empty(); }) > 0)
+        Debug::LogError("@@ Error : a kept request without its key is dropped");
+    return entries;
 }
 
 void KeptRequests::Write(const std::vector<Entry>& aEntries) {
