@@ -1,5 +1,7 @@
 #include "standin/accounts/account_store.h"
 
+#include <algorithm>
+
 #include "platform/core/json.h"
 #include "standin/accounts/account.h"
 #include "standin/database.h"
@@ -37,9 +39,12 @@ Account* AccountStore::FindByIdentity(std::string_view identity) {
 }
 
 bool AccountStore::IsNickTaken(const std::string& nick, const Account& besides) {
-    return !Select("SELECT vid FROM account WHERE json_extract(record, '$.nick') = ? AND vid <> ? LIMIT 1",
-                   {nick, besides.vid})
-                .empty();
+    // The index holds a nickname's text up to a zero byte, where SQLite ends the text that it reads from the record,
+    // so it only finds those that may hold the nickname; each is then compared whole.
+    const std::string_view indexed = std::string_view(nick).substr(0, nick.find('\0'));
+    const auto holders = Select("SELECT vid FROM account WHERE json_extract(record, '$.nick') IN (?, ?) AND vid <> ?",
+                                {nick, indexed, besides.vid});
+    return std::ranges::any_of(holders, [&](const Account* holder) { return holder->nick == nick; });
 }
 
 // "+rowid" has them found by the index and sorted afterwards, not read in order and all tested; "? + 0" is the number.

@@ -193,23 +193,28 @@ private:
         });
     }
 
-    /// Under the bound, by ending the oldest link that holds no seat, if need be; false when all hold one.
+    /// Under the bound, by ending the oldest link that holds no seat, if need be, or else the one that has waited
+    /// longest for a friend or a rival: accounts are cheap, so waiting proves no more than a ping. False when every
+    /// link plays in a match.
     bool MakeRoom() {
         std::erase_if(mLinks, [](const std::weak_ptr<Connection>& link) { return link.expired(); });
         if (mLinks.size() < kMostLinks) return true;
         std::shared_ptr<Connection> idle;
         RunInHall(mBackend, [&](const BattleHall& hall) {
-            for (const std::weak_ptr<Connection>& link : mLinks) {
-                idle = link.lock();
-                if (idle && !hall.Seats(*idle)) return;
+            for (const auto mayGo : {+[](const BattleHall& in, const Link& link) { return !in.Seats(link); },
+                                     +[](const BattleHall& in, const Link& link) { return in.Waits(link); }}) {
+                for (const std::weak_ptr<Connection>& link : mLinks) {
+                    idle = link.lock();
+                    if (idle && mayGo(hall, *idle)) return;
+                }
             }
             idle = nullptr;
         });
         if (!idle) {
-            EngineLog::Warning("battle server: a link is refused, as too many are open");
+            EngineLog::Warning("battle server: a link is refused, as too many play");
             return false;
         }
-        idle->Cut("a link that holds no seat is dropped for a new one");
+        idle->Cut("a link that plays in no match is dropped for a new one");
         std::erase_if(mLinks, [&](const std::weak_ptr<Connection>& link) { return link.lock() == idle; });
         return true;
     }

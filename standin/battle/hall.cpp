@@ -161,9 +161,13 @@ void BattleHall::Rejoin(const LinkPtr& link, const uPacketData& frame) {
 }
 
 bool BattleHall::Seats(const Link& link) const {
-    if (std::ranges::any_of(mWaiters, [&](const Waiter& waiter) { return waiter.link.get() == &link; })) return true;
+    if (Waits(link)) return true;
     const Room* room = RoomOf(link);
     return room && !room->IsOver();
+}
+
+bool BattleHall::Waits(const Link& link) const {
+    return std::ranges::any_of(mWaiters, [&](const Waiter& waiter) { return waiter.link.get() == &link; });
 }
 
 std::vector<std::string> BattleHall::OpenRoomNumbers() const {

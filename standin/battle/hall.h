@@ -23,6 +23,8 @@ public:
 
     /// The link waits for a match, or plays in one that has not ended.
     bool Seats(const Link& link) const;
+    /// The link waits for a friend or a rival, and has no match in play yet.
+    bool Waits(const Link& link) const;
 
     /// The numbers of the rooms whose hosts are waiting for a friend.
     std::vector<std::string> OpenRoomNumbers() const;

@@ -442,3 +442,23 @@ TEST_F(BattleServer, LinksThatOnlyPingMakeRoomForPlayersAndAreSoonDropped) {
     ann.PlayUntil("handover");
     bob.PlayUntil("cards");
 }
+
+TEST_F(BattleServer, HostsWaitingForFriendsMakeRoomForAPlayerAtTheBound) {
+    // Accounts are cheap to open, so a process can have each wait in a friend room of its own.
+    std::vector<std::unique_ptr<BattleClient>> hosts;
+    for (int host = 0; host < 256; ++host) {
+        hosts.push_back(std::make_unique<BattleClient>(standIn, fmt::format("host{}", host)));
+        hosts.back()->Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+        ASSERT_EQ(hosts.back()->Expect<pack_SNP_MATCHING_FRIEND_HOST>().return_code, 0) << host;
+    }
+
+    // The one who has waited longest gives way; a match in play never does.
+    standIn.SetBattle({.turnMs = kNoLimit});
+    ann.StartTraining();
+    ann.PlayUntil("cards");
+    EXPECT_TRUE(hosts.front()->IsClosedByServer());
+    BattleClient bob(standIn, "bob");
+    bob.StartTraining();
+    bob.PlayUntil("cards");
+    ann.PlayUntil("handover");
+}

@@ -148,6 +148,20 @@ TEST_F(WebApi, ANicknameIsChangedOnceToAFreeNameWithoutABannedWord) {
     EXPECT_EQ(ann.nickChanges, 1);
 }
 
+TEST_F(WebApi, ANicknameIsTakenByItsWholeTextEvenWithAZeroByteInIt) {
+    using namespace std::string_literals;
+    const std::string odd = "Star\0light"s;
+    NickChangeReq change;
+    change.nick = odd;
+    standIn.LogIn("bob");
+    EXPECT_EQ(standIn.Ask(change).nick, odd);
+    standIn.LogIn("carl");
+    EXPECT_EQ(standIn.ReturnCodeOf(change), Code(ReturnCode::NameTaken));
+    // Only the same text is taken, not the one that ends at the zero byte.
+    change.nick = "Star";
+    EXPECT_EQ(standIn.Ask(change).nick, "Star");
+}
+
 TEST_F(WebApi, ABlockEndsWithTime) {
     standIn.ArrangeNewAccounts(R"({"blockedUntil":)" + std::to_string(standIn.Now() + 30 * 60) + "}");
     LoginReq login;
