@@ -1,7 +1,6 @@
 #include "standin/guard/secrets.h"
 
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -15,9 +14,15 @@ namespace {
 constexpr size_t kSecretBytes = 32;
 constexpr mode_t kOwnerOnly = 0600;
 
+/// Two lower-case digits a byte, written straight into a text of the whole length: this runs for every request.
 std::string Hex(std::span<const unsigned char> bytes) {
-    std::string text;
-    for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    constexpr unsigned kHalfByte = 4, kLowHalf = 0xf;
+    std::string text(2 * bytes.size(), '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        text[2 * i] = kDigits[bytes[i] >> kHalfByte];
+        text[2 * i + 1] = kDigits[bytes[i] & kLowHalf];
+    }
     return text;
 }
 

@@ -407,6 +407,15 @@ TEST(WorkerPool, KeepsABoundedNumberOfTasksWaitingAndCarriesThemOutInTurn) {
     EXPECT_EQ(done, (std::vector{1, 2}));
 }
 
+TEST(Secrets, DigestsAreTheLowerCaseSha256ThatStoredDatabasesHold) {
+    // Stored sessions and identities are found by these texts, so they must not change form.
+    EXPECT_EQ(SecretDigest(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(SecretDigest("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::string secret = NewSecret();
+    EXPECT_EQ(secret.size(), 64u);
+    EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos) << secret;
+}
+
 TEST(Traffic, TheJournalKeepsTheNewestRequestsInABoundedNumberOfBytes) {
     Traffic traffic;
     const std::string body(200 * 1024, 'x');
