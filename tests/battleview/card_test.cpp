@@ -8,6 +8,7 @@
 #include "frame/constants_battle.h"
 #include "frame/custom_color.h"
 #include "frame/widgets/dynamic_img_num.h"
+#include "platform/render/font.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/sprite.h"
@@ -140,14 +141,30 @@ TEST_F(Card, EveryCardsTextFitsAtAReadableSize) {
     // skill's text also carries its full power.
     constexpr float kSmallestText = 32, kSmallestName = 28;
     constexpr int kLargePower = 12;
-    // A description's lines stay between the name's banner and the level or range tag below them. Korean letters
-    // fill their lines to the top, so a line that reaches the banner shows as text under it.
+    // A description's lines stay between the name's banner and the level or range tag below them, and above the
+    // attack and the health in the bottom corners, which a wide last line reaches. Korean letters fill their lines to
+    // the top, so a line that reaches the banner shows as text under it.
     constexpr float kBannerBottom = -80, kTagTop = -188;
+    // Where the attack and the health begin, seen from the middle of the card and from its foot.
+    float statsInside = 1e9f, statsTop = kBannerBottom;
+    for (const char* stat : {"Minion/Attack", "Minion/Health"}) {
+        const Ref<SceneObject> badge = Part(stat);
+        const Vector2 half = badge->GetComponent<Sprite>()->Size() / 2.0f;
+        statsInside = std::min(statsInside, std::abs(badge->LocalPosition().x) - half.x);
+        statsTop = std::min(statsTop, badge->LocalPosition().y + half.y);
+    }
     const auto expectBetweenBannerAndTag = [&](const Label& label) {
         const Rect printed = label.PrintedRect();
         const float y = label.Object()->LocalPosition().y;
         EXPECT_LE(y + printed.y + printed.height, kBannerBottom) << label.Text() << " runs under the name";
         EXPECT_GE(y + printed.y, kTagTop) << label.Text() << " runs under the tag";
+        // The letters of the last line stand on its baseline; a line as wide as the stats' corners must end above them.
+        const TextLayout& layout = label.Layout();
+        const auto lines = layout.Lines();
+        const float baseline = y + printed.y + printed.height - Font::Ascent(layout.UsedFont()) -
+                               static_cast<float>(lines.size() - 1) * layout.LineStep();
+        if (Shows("Minion") && lines.back().width / 2 > statsInside)
+            EXPECT_GE(baseline, statsTop) << label.Text() << " runs under the attack and the health";
     };
     for (const auto language : {E_LANGUAGE_MODE::eLM_KR, E_LANGUAGE_MODE::eLM_EN}) {
         sMGRGlobalString::ChangeLanguage(language);
