@@ -93,6 +93,25 @@ TEST(Files, AFolderMadePrivateKeepsNothingOpenToOthersButWhatItLinksTo) {
     EXPECT_EQ(ModeOf(shared), 0664);
 }
 
+TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {
+    TempFolder folder, elsewhere;
+    const std::string own = elsewhere / "own.txt", journal = folder / "services/analytics.log",
+                      identity = folder / "services/identity.json";
+    ASSERT_TRUE(Files::Write(own, "mine") && Files::MakeFolder(folder / "services/"));
+    // Where another user could write, before the folder was tightened: the journal, and the names that the
+    // writer gives its temporaries.
+    std::filesystem::create_symlink(own, journal);
+    for (int serial = 0; serial < 100; ++serial) {
+        std::filesystem::create_symlink(own, Format("{0}.{1}-{2}.tmp", identity, getpid(), serial));
+    }
+
+    EXPECT_FALSE(Files::Append(journal, "line\n"));
+    EXPECT_TRUE(Files::Write(identity, "{}"));
+    EXPECT_EQ(Files::Read(own), "mine");
+    EXPECT_EQ(Files::Read(identity), "{}");
+    EXPECT_EQ(ModeOf(own), 0600);
+}
+
 using DurableFiles = EngineTest;
 
 TEST_F(DurableFiles, WhatCannotBeFetchedAgainIsOnTheDiskBeforeItTakesTheOldOnesPlace) {
