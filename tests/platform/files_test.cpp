@@ -91,6 +91,15 @@ TEST(Files, AFolderMadePrivateKeepsNothingOpenToOthersButWhatItLinksTo) {
     EXPECT_EQ(ModeOf(folder / "services"), 0700);
     EXPECT_EQ(ModeOf(identity), 0600);
     EXPECT_EQ(ModeOf(shared), 0664);
+
+    // A data folder given by a link to it.
+    const std::string linked = elsewhere / "data", link = folder / "data";
+    ASSERT_TRUE(Files::MakeFolder(linked + "/services/"));
+    for (const std::string& each : {linked, linked + "/services"}) ASSERT_EQ(chmod(each.c_str(), 0777), 0);
+    std::filesystem::create_symlink(linked, link);
+    Files::MakePrivate(link);
+    EXPECT_EQ(ModeOf(linked), 0700);
+    EXPECT_EQ(ModeOf(linked + "/services"), 0700);
 }
 
 TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {

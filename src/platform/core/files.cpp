@@ -114,9 +114,12 @@ void Files::MakePrivate(const std::string& folder) {
         fs::permissions(path, kOthers, fs::perm_options::remove, error);
         if (error) EngineLog::Warning("cannot make " + path.string() + " private: " + error.message());
     };
-    tighten(folder);
+    // The folder itself may be reached by a link of its user's making; the links in it are not followed.
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path own = fs::canonical(folder, error);
+    if (error) return EngineLog::Warning("cannot make " + folder + " private: " + error.message());
+    tighten(own);
+    for (fs::recursive_directory_iterator entry(own, error), end; !error && entry != end; entry.increment(error)) {
         tighten(entry->path());
     }
 }
