@@ -91,6 +91,34 @@ TEST(Files, AFolderMadePrivateKeepsNothingOpenToOthersButWhatItLinksTo) {
     EXPECT_EQ(ModeOf(folder / "services"), 0700);
     EXPECT_EQ(ModeOf(identity), 0600);
     EXPECT_EQ(ModeOf(shared), 0664);
+
+    // A data folder given by a link to it.
+    const std::string linked = elsewhere / "data", link = folder / "data";
+    ASSERT_TRUE(Files::MakeFolder(linked + "/services/"));
+    for (const std::string& each : {linked, linked + "/services"}) ASSERT_EQ(chmod(each.c_str(), 0777), 0);
+    std::filesystem::create_symlink(linked, link);
+    Files::MakePrivate(link);
+    EXPECT_EQ(ModeOf(linked), 0700);
+    EXPECT_EQ(ModeOf(linked + "/services"), 0700);
+}
+
+TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {
+    TempFolder folder, elsewhere;
+    const std::string own = elsewhere / "own.txt", journal = folder / "services/analytics.log",
+                      identity = folder / "services/identity.json";
+    ASSERT_TRUE(Files::Write(own, "mine") && Files::MakeFolder(folder / "services/"));
+    // Where another user could write, before the folder was tightened: the journal, and the names that the
+    // writer gives its temporaries.
+    std::filesystem::create_symlink(own, journal);
+    for (int serial = 0; serial < 100; ++serial) {
+        std::filesystem::create_symlink(own, Format("{0}.{1}-{2}.tmp", identity, getpid(), serial));
+    }
+
+    EXPECT_FALSE(Files::Append(journal, "line\n"));
+    EXPECT_TRUE(Files::Write(identity, "{}"));
+    EXPECT_EQ(Files::Read(own), "mine");
+    EXPECT_EQ(Files::Read(identity), "{}");
+    EXPECT_EQ(ModeOf(own), 0600);
 }
 
 using DurableFiles = EngineTest;

@@ -34,8 +34,9 @@ bool MakeFolders(fs::path path, bool shared) {
 
 bool WriteBytes(const std::string& path, std::string_view bytes, int mode, Files::WriteOptions options) {
     MakeFolders(fs::path(path).parent_path(), options.shared);
-    const int file =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, options.shared ? kSharedFile : kPrivateFile);
+    // A link in a folder that others could write to would have the game write where they chose.
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode,
+                            options.shared ? kSharedFile : kPrivateFile);
     if (file < 0) return false;
     // Whatever the umask, and also a journal that an earlier version left open to others.
     bool good = options.shared || ::fchmod(file, kPrivateFile) == 0;
@@ -75,7 +76,9 @@ std::optional<std::string> Files::Read(const std::string& path) {
 bool Files::Write(const std::string& path, std::string_view bytes, WriteOptions options) {
     static std::atomic<int> serial;
     const std::string temporary = fmt::format("{}.{}-{}.tmp", path, ::getpid(), serial++);
-    if (!WriteBytes(temporary, bytes, O_TRUNC, options) || !Rename(temporary, path)) {
+    // One that a killed run left under this name goes; anything put there again makes the open fail, not follow it.
+    Remove(temporary);
+    if (!WriteBytes(temporary, bytes, O_EXCL, options) || !Rename(temporary, path)) {
         Remove(temporary);
         return false;
     }
@@ -111,9 +114,12 @@ void Files::MakePrivate(const std::string& folder) {
         fs::permissions(path, kOthers, fs::perm_options::remove, error);
         if (error) EngineLog::Warning("cannot make " + path.string() + " private: " + error.message());
     };
-    tighten(folder);
+    // The folder itself may be reached by a link of its user's making; the links in it are not followed.
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path own = fs::canonical(folder, error);
+    if (error) return EngineLog::Warning("cannot make " + folder + " private: " + error.message());
+    tighten(own);
+    for (fs::recursive_directory_iterator entry(own, error), end; !error && entry != end; entry.increment(error)) {
         tighten(entry->path());
     }
 }
