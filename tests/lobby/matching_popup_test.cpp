@@ -1,5 +1,7 @@
 #include "lobby/popups/matching_popup.h"
 
+#include <chrono>
+
 #include "account/player_manager.h"
 #include "frame/strings/local_text.h"
 #include "net/records/web_records.h"
@@ -64,6 +66,25 @@ TEST_F(Matching, AServerThatGoesAwayIsNoticedWithoutASend) {
     mStandIn.Stop();
     EXPECT_EQ(Result(), ePR_CANCEL);
     EXPECT_THAT(BoxText(), testing::StartsWith("서버와 연결이 끊어졌습니다"));
+}
+
+TEST_F(Matching, ARefusedRankOrTrainingShowsItsReasonUntilCancelledWithNoBoxAfterIt) {
+    mRoom.matchKey = "not the key";
+    for (const E_MATCHING_TYPE type : {eMT_MATCHING_RANK, eMT_MATCHING_TRAINING}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        mResult = ePR_NONE;
+        mPopup = sMGRSystem::Instance()->CreatePopup<uMatchingPopup>("prefabUI/Popup/prPopupMatching_0614", 1);
+        Join(type);
+        ASSERT_TRUE(StepUntil([] { return IsTextShown("The match key is not valid."); }));
+        // In real time, longer than the server keeps a link that has entered no match.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(6500);
+        while (std::chrono::steady_clock::now() < end && mResult == ePR_NONE) App::Step(true);
+        EXPECT_EQ(mResult, ePR_NONE);
+        EXPECT_EQ(BoxText(), "");
+        EXPECT_TRUE(IsTextShown("The match key is not valid."));
+        mPopup->OnClick_Cancel();
+        EXPECT_EQ(mResult, ePR_CANCEL);
+    }
 }
 
 TEST_F(Matching, AHostCountsDownToTenSecondsBeforeTheRoomCloses) {

@@ -185,11 +185,19 @@ std::vector<MessageDelegate> uMatchingPopup::MessageHandlers() {
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_RANK(const pack_SNP_MATCHING_RANK& aPacket) {
-    if (aPacket.return_code != 0) SetPageType(ePT_MATCHING, aPacket.return_msg.value_or(""));
+    if (aPacket.return_code != 0) Refused(aPacket.return_msg.value_or(""));
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_TRAINING(const pack_SNP_MATCHING_TRAINING& aPacket) {
-    if (aPacket.return_code != 0) SetPageType(ePT_MATCHING, aPacket.return_msg.value_or(""));
+    if (aPacket.return_code != 0) Refused(aPacket.return_msg.value_or(""));
+}
+
+/// The reason stays until the player cancels. The server has nothing more to say on a refused link and soon drops
+/// it, which must not then close the reason with a lost connection; so the popup lets the link go itself.
+void uMatchingPopup::Refused(const std::string& astrReason) {
+    SetPageType(ePT_MATCHING, astrReason);
+    mbIsLinked = false;
+    Socket()->Disconnect(false);
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_TRANS_CONN(const pack_SNP_MATCHING_TRANS_CONN& aPacket) {

@@ -48,6 +48,7 @@ private:
     void SendRequest(const Text& astrRoomKey) const;
     void ConnectFail();
     void Callback_Disconnect();
+    void Refused(const std::string& astrReason);
     void Succeed();
 
     void Process_SNP_MATCHING_RANK(const pack_SNP_MATCHING_RANK& aPacket);
