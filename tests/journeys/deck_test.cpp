@@ -194,6 +194,7 @@ TEST_F(DeckJourney, AnEditPausedWithTheServerAwayGoesOutOnceAfterTheNextSignIn) 
     for (const SeenRequest& request : mStandIn.Requests("/controller/")) names.push_back(request.target);
     const auto at = [&](std::string_view name) { return std::ranges::find(names, "/controller/" + std::string(name)); };
     EXPECT_EQ(std::ranges::count(names, "/controller/BuildDeckReq"), 1);
+    ASSERT_NE(at("MyStatusReq"), names.end());
     EXPECT_LT(at("BuildDeckReq"), at("MyStatusReq"));
     EXPECT_LT(at("LoginReq"), at("BuildDeckReq"));
     EXPECT_FALSE(Files::Exists(kept));

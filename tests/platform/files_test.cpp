@@ -107,6 +107,8 @@ TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {
     const std::string own = elsewhere / "own.txt", journal = folder / "services/analytics.log",
                       identity = folder / "services/identity.json";
     ASSERT_TRUE(Files::Write(own, "mine") && Files::MakeFolder(folder / "services/"));
+    // As a file of another's would be; a write through the link would also make it the player's alone.
+    std::filesystem::permissions(own, std::filesystem::perms(0644));
     // Where another user could write, before the folder was tightened: the journal, and the names that the
     // writer gives its temporaries.
     std::filesystem::create_symlink(own, journal);
@@ -118,7 +120,7 @@ TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {
     EXPECT_TRUE(Files::Write(identity, "{}"));
     EXPECT_EQ(Files::Read(own), "mine");
     EXPECT_EQ(Files::Read(identity), "{}");
-    EXPECT_EQ(ModeOf(own), 0600);
+    EXPECT_EQ(ModeOf(own), 0644);
 }
 
 using DurableFiles = EngineTest;

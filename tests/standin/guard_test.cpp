@@ -184,6 +184,8 @@ TEST_F(Guard, APurchaseIsChargedOnceWhateverFormItsAccountFieldTakes) {
         }
         const int code = FromJson<AckBase>(replies[0]).retCode;
         charged += code == 0;
+        // The number and the duplicate name are Ann's, as the handler reads them: they are charged, once.
+        if (form == 0 || form == 4) EXPECT_EQ(code, 0) << forms[form];
         EXPECT_EQ(replies[1], replies[0]) << forms[form];
         EXPECT_EQ(replies[2], replies[0]) << forms[form];
         EXPECT_EQ(GemsOf(ann), 500 - 50 * charged) << forms[form];

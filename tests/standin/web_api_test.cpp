@@ -22,6 +22,7 @@
 using testing::Contains;
 using testing::IsEmpty;
 using testing::IsSubsetOf;
+using testing::IsSupersetOf;
 using testing::Not;
 
 namespace {
@@ -382,7 +383,12 @@ TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
         return OrEmpty(reply.errMsg);
     };
     const auto spending = WebRoute::Named(WebRoute::Effect::Spends);
-    ASSERT_THAT(spending, Contains("ShopBuyProductReq"));
+    // A new route cannot be left out of the list; these, which spend or grant, cannot leave it either.
+    ASSERT_THAT(spending, IsSupersetOf<std::string_view>(
+                              {"ShopBuyProductReq", "DailyMartBuyReq", "GemToGpReq", "BoxOpenReq", "FbRewardReq",
+                               "AchieveRewardReq", "AchieveRewardStepEventReq", "AchieveRewardEventReq", "SfgUpdateReq",
+                               "SfgRewardReq", "MailReadReq", "CardCraftReq", "EventCardCraftReq", "CardActiveReq",
+                               "UpgradeCardReq", "QuestRefreshReq", "BuildDeckReq", "NickChangeReq"}));
     for (const std::string_view name : spending) {
         for (const std::string& account : {ToJson(vid), vid}) {
             EXPECT_EQ(errorOfASecondBody(name, account), "the idempotency key belongs to another request")

@@ -34,9 +34,10 @@ bool HasHandlers(std::string_view astrRequest) {
     return astrRequest != E_REQUEST::eRT_MOCKUP && std::ranges::count(E_REQUEST::kAll, astrRequest) > 0;
 }
 
-void StoreLogin(const std::string& astrJson) {
+/// False when the reply names no account, which then stays as it was.
+bool StoreLogin(const std::string& astrJson) {
     const auto ack = uJsonParser::Deserialize<LoginAck>(astrJson);
-    if (!ack) return;
+    if (!ack) return false;
     const auto player = sMGRPlayer::Instance();
     player->SetVID(ack->vid);
     player->SetNickName(OrEmpty(ack->nick));
@@ -47,6 +48,7 @@ void StoreLogin(const std::string& astrJson) {
     player->InitBadgeManager();
     const double blockedSeconds = static_cast<double>(ack->block_leftmin) * DateTime::kSecondsPerMinute;
     player->SetBlockTime(blockedSeconds > 0 ? Clock::LocalNow().AddSeconds(blockedSeconds) : DateTime());
+    return true;
 }
 
 std::string LastFour(std::string_view astrText) {
@@ -177,8 +179,8 @@ void sMGR_Web::EventWebParser(const std::string& astrRequest, const std::string&
     if (std::exchange(mbRetryIndicator, false)) HideIndicator();
     try {
         if (name == E_REQUEST::eRT_LOGIN) {
-            StoreLogin(astrJson);
-            QueueKeptRequests();
+            // The kept saves are the signed-in account's: without it, they would go out as the last one's.
+            if (StoreLogin(astrJson)) QueueKeptRequests();
         }
         if (HasHandlers(name)) CallbackHandler(name, astrJson);
         ticket.Answer(astrJson);
