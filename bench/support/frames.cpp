@@ -28,7 +28,10 @@ void MeasureFrames(benchmark::State& state, bool drawn) {
     }
     std::ranges::sort(counts);
     state.counters["median_allocations"] = static_cast<double>(counts[counts.size() / 2]);
-    if (drawn) state.counters["draw_calls"] = Graphics::DrawCalls();
+    if (drawn) {
+        state.counters["draw_calls"] = Graphics::DrawCalls();
+        state.counters["triangles"] = Graphics::Triangles();
+    }
 }
 
 void MeasureThisScreen(const std::string& name) {

@@ -205,7 +205,7 @@ TEST_F(Drawing, KeptMeshesAreLitAsOnTheProcessor) {
         gpu->Object()->SetLocalScale(c.scale);
         cpu->SetEnabled(false);
         const Bitmap kept = Graphics::Capture();
-        cpu->segments = 16;
+        cpu->segments = MeshRenderer::SegmentsFor(std::max(c.size.x * std::abs(c.scale.x), c.size.z * c.scale.z));
         cpu->SetEnabled(true);
         gpu->SetEnabled(false);
         const Bitmap lit = Graphics::Capture();
@@ -223,6 +223,31 @@ TEST_F(Drawing, KeptMeshesAreLitAsOnTheProcessor) {
         EXPECT_GT(covered, 1000) << static_cast<int>(c.shape);
         EXPECT_LT(apart, covered / 100) << static_cast<int>(c.shape);
     }
+}
+
+TEST_F(Drawing, RoundShapesTakeTheSidesThatTheirSizeOnTheScreenNeeds) {
+    const auto ball = AddMesh(Shape::Sphere, {100, 50, 0}, "Unlit; _Color=#ff0000");
+    std::vector<int> triangles;
+    for (const float across : {8.f, 24.f, 48.f, 90.f}) {
+        ball->size = Vector3(across);
+        const int covered = CoveredPixels();
+        triangles.push_back(Graphics::Triangles());
+        // Its outline keeps to a circle of that size within two pixels all round.
+        const float r = across / 2, circle = std::numbers::pi_v<float> * r * r;
+        EXPECT_GT(covered, circle - 2 * std::numbers::pi_v<float> * across) << across;
+        EXPECT_LT(covered, circle + std::numbers::pi_v<float> * across) << across;
+    }
+    EXPECT_LT(triangles.front(), 40);
+    EXPECT_TRUE(std::ranges::is_sorted(triangles)) << ::testing::PrintToString(triangles);
+    EXPECT_LT(triangles[2], triangles[3]);
+
+    // Coarser again only once it is well below the size: a pulse of a tenth does not build its mesh anew.
+    ball->size = Vector3(81);
+    CoveredPixels();
+    EXPECT_EQ(Graphics::Triangles(), triangles[3]);
+    ball->size = Vector3(16);
+    CoveredPixels();
+    EXPECT_EQ(Graphics::Triangles(), triangles[0]);
 }
 
 TEST_F(Drawing, CamerasStackByDepthAndSeeOnlyTheirLayers) {

@@ -50,7 +50,7 @@ class FramePainter {
 public:
     /// `screen` is the part of the surface between the bars.
     void Draw(const Viewport& surface, const Viewport& screen) {
-        mStream.drawCalls = mProcessor.drawCalls = 0;
+        mStream.drawCalls = mStream.triangles = mProcessor.drawCalls = 0;
         const Vector2 scale = Vector2(screen.size) / kLayoutSize;
         mAtlas.BeginFrame(std::min(scale.x, scale.y));
         surface.Bind();
@@ -66,6 +66,7 @@ public:
     }
 
     int DrawCalls() const { return mStream.drawCalls + mProcessor.drawCalls; }
+    int Triangles() const { return mStream.triangles; }
 
 private:
     struct Entry {
@@ -163,4 +164,8 @@ Bitmap Graphics::Capture() {
 
 int Graphics::DrawCalls() {
     return Painter().DrawCalls();
+}
+
+int Graphics::Triangles() {
+    return Painter().Triangles();
 }

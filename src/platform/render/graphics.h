@@ -13,4 +13,6 @@ public:
     static Bitmap Capture();
     /// Of the last picture.
     static int DrawCalls();
+    /// Of the last picture: those that the scene handed over, before GL turns away the ones that face away.
+    static int Triangles();
 };

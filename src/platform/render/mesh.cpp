@@ -125,8 +125,8 @@ Profile ProfileOf(Shape shape, glm::vec2 half, float radius, int segments) {
     if (shape == Shape::Sphere) {
         AddArc(profile, {0, 0}, half, -kPi / 2, kPi / 2, segments / 2);
     } else if (shape == Shape::Capsule) {
-        AddArc(profile, {0, thinner - half.y}, {half.x, thinner}, -kPi / 2, 0, segments / 4);
-        AddArc(profile, {0, half.y - thinner}, {half.x, thinner}, 0, kPi / 2, segments / 4);
+        AddArc(profile, {0, thinner - half.y}, {half.x, thinner}, -kPi / 2, 0, std::max(segments / 4, 2));
+        AddArc(profile, {0, half.y - thinner}, {half.x, thinner}, 0, kPi / 2, std::max(segments / 4, 2));
     } else if (shape == Shape::Torus) {
         const float tube = std::min(half.y, half.x / 2);
         AddArc(profile, {half.x - tube, 0}, {tube, half.y}, -kPi, kPi, std::clamp(segments / 3, 5, 10));

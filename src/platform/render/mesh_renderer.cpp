@@ -1,5 +1,8 @@
 #include "platform/render/mesh_renderer.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/render/draw_context.h"
 #include "platform/scene/registry.h"
 
@@ -128,11 +131,22 @@ bool MeshRenderer::Stretches() const {
            (sharp && (shape == Shape::Cylinder || shape == Shape::Cone || shape == Shape::HexPrism));
 }
 
+int MeshRenderer::SegmentsFor(float pixels) {
+    // The outline strays from a true circle by no more than two pixels, and no straight stretch of it is long enough
+    // to catch the eye.
+    constexpr float kStray = 2, kLongestSide = 20;
+    for (const int segments : {6, 8, 12, 16, 24}) {
+        const float half = std::numbers::pi_v<float> / static_cast<float>(segments);
+        if (pixels / 2 * (1 - std::cos(half)) <= kStray && pixels * half <= kLongestSide) return segments;
+    }
+    return 40;
+}
+
 void MeshRenderer::ChooseSegments(float pixels) {
-    // Enough that the outline strays from a true circle by no more than about a pixel.
-    const int segments = pixels < 26 ? 8 : pixels < 58 ? 12 : pixels < 104 ? 16 : pixels < 234 ? 24 : 40;
-    // It is never made coarser again, so what pulses in size is not rebuilt in every frame.
-    mSegments = std::max(segments, mSegments);
+    // Finer as soon as it grows, but coarser only once it is well below the size, so that what pulses is not built
+    // again in every frame.
+    const int finer = SegmentsFor(pixels), coarser = SegmentsFor(pixels * 1.25f);
+    if (finer > mSegments || coarser < mSegments) mSegments = finer > mSegments ? finer : coarser;
     const bool anySides = shape == Shape::Box || shape == Shape::HexPrism;
     mRecipe = Stretches() ? Recipe{shape, kOne, 0, anySides ? 0 : mSegments} : Recipe{shape, size, radius, mSegments};
 }

@@ -18,6 +18,9 @@ public:
     /// As for `Mesh::Build`.
     float radius = 0;
 
+    /// The sides that a round shape this many pixels across needs to look round.
+    static int SegmentsFor(float pixels);
+
 protected:
     std::string_view DefaultShader() const override { return IsFlat() ? "Unlit" : "Lit"; }
 

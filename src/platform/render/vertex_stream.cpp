@@ -121,6 +121,10 @@ void main() {
     result = vec4(mix(edge, c.rgb * look.y, smoothstep(0.65, 0.75, whole)), c.a);
 })";
 
+/// A batch of kept meshes with this many triangles is worth handing over on its own: a driver that fills on the
+/// processor then fills what came before and the batch itself while the rest of the frame is placed.
+constexpr int kWorthHandingOver = 1000;
+
 void SetEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -229,6 +233,7 @@ void VertexStream::FlushTriangles() {
                             static_cast<GLsizei>(mIndices.size()), GL_UNSIGNED_INT, mIndices.data());
         for (GLuint attribute = 0; attribute < 4; ++attribute) glDisableVertexAttribArray(attribute);
         ++drawCalls;
+        triangles += static_cast<int>(mIndices.size() / 3);
     }
     mVertices.clear();
     mIndices.clear();
@@ -266,6 +271,12 @@ void VertexStream::FlushMeshes() {
             glEnableVertexAttribArray(attribute);
             if (attribute >= kFirstInstanceAttribute) glVertexAttribDivisor(attribute, 1);
         }
+        int batchTriangles = 0;
+        for (const MeshDrawing& drawing : mMeshes) batchTriangles += drawing.mesh->IndexCount() / 3;
+        const bool alone = batchTriangles >= kWorthHandingOver;
+        if (alone) glFlush();
+        triangles += batchTriangles;
+
         // One upload for all the places; each mesh reads its own part.
         glBindBuffer(GL_ARRAY_BUFFER, mInstances);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mMeshes.size() * sizeof(MeshDrawing)), mMeshes.data(),
@@ -308,6 +319,7 @@ void VertexStream::FlushMeshes() {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         glDisable(GL_CULL_FACE);
+        if (alone) glFlush();
     }
     mMeshes.clear();
     mMeshShading = Shading::Solid;

@@ -100,7 +100,8 @@ public:
     void AddMesh(const GpuMesh& mesh, const MeshInstance& instance, bool mirrored);
     void Flush();
 
-    int drawCalls = 0;
+    /// Since the frame began: the draw calls, and the triangles handed over, those facing away included.
+    int drawCalls = 0, triangles = 0;
 
 private:
     struct MeshDrawing {
