@@ -185,6 +185,19 @@ TEST_F(Drawing, EveryShapeShowsItsNearSideEvenWhenMirrored) {
     }
 }
 
+TEST(Meshes, EveryTriangleHasAnArea) {
+    for (const auto& member : EnumTableOf<Shape>().Members()) {
+        for (const int segments : {6, 8, 12, 24}) {
+            const Mesh mesh = Mesh::Build(static_cast<Shape>(member.value), {1, 1.5f, 1}, 0.2f, segments);
+            const auto at = [&](size_t i) { return mesh.points[mesh.indices[i]].position; };
+            for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                const float area = glm::length(glm::cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
+                ASSERT_GT(area, 1e-6f) << member.name << " with " << segments << " sides, triangle " << i / 3;
+            }
+        }
+    }
+}
+
 TEST_F(Drawing, KeptMeshesAreLitAsOnTheProcessor) {
     Shader::SetGlobalColor("_RimColor", Color{0.2f, 0.3f, 0.4f, 1});
     const auto gpu = AddMesh(Shape::Sphere, {100, 50, 0}, "Lit");

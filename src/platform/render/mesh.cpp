@@ -38,7 +38,9 @@ void JoinGrid(Mesh& mesh, int columns, int rows) {
 
 void AddArc(Profile& profile, glm::vec2 centre, glm::vec2 radii, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
-        const glm::vec2 direction = Direction(glm::mix(from, to, static_cast<float>(i) / steps));
+        glm::vec2 direction = Direction(glm::mix(from, to, static_cast<float>(i) / steps));
+        // A point on the axis lies exactly on it, so that the triangles that meet there with no area are left out.
+        if (std::abs(direction.x) < 1e-6f) direction = {0, direction.y < 0 ? -1.f : 1.f};
         const glm::vec2 normal = glm::normalize(direction * glm::vec2(radii.y, radii.x));
         profile.push_back({centre + direction * radii, normal});
     }
