@@ -31,13 +31,16 @@ KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
     mDatabase.Run("CREATE INDEX IF NOT EXISTS kept_reply_age ON kept_reply (vid, seq)");
 }
 
-KeptReplies::Request KeptReplies::Identify(std::string vid, std::string_view name, std::string_view body,
-                                           std::string_view key) {
+KeptReplies::Request KeptReplies::Request::For(std::string accountVid) const {
+    return Request{.vid = std::move(accountVid), .key = key, .digest = digest};
+}
+
+KeptReplies::Request KeptReplies::Identify(std::string_view name, std::string_view body, std::string_view key) {
     Require(key.size() <= kLongestKey, ReturnCode::BadRequest, "the idempotency key is too long");
     try {
         const JsonDocument document(body);
         if (document.Root().IsObject()) {
-            return Request{.vid = std::move(vid),
+            return Request{.vid = {},
                            .key = std::string(key),
                            .digest = Md5Hex(fmt::format("{}\n{}", name, WithoutNumber(document.Root())))};
         }

@@ -21,6 +21,9 @@ public:
         std::string vid;
         std::string key;     ///< The sender's "Idempotency-Key".
         std::string digest;  ///< Of the name and the body without its `pIndex`.
+
+        /// The same, from the account that the route found for it.
+        Request For(std::string accountVid) const;
     };
     struct Kept {
         std::string digest;
@@ -29,9 +32,9 @@ public:
 
     explicit KeptReplies(Database& database);
 
-    /// The request with that key, from the account that the route found for it. Refuses a key that is too long, or
-    /// a body that is no JSON object.
-    static Request Identify(std::string vid, std::string_view name, std::string_view body, std::string_view key);
+    /// The request with that key, from no account yet. Refuses a key that is too long, or a body that is no JSON
+    /// object. It needs no transaction.
+    static Request Identify(std::string_view name, std::string_view body, std::string_view key);
 
     std::optional<Kept> Recall(const Request& request);
     /// Throws when a reply is kept for that key already: a kept reply is never replaced.

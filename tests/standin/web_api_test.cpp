@@ -406,7 +406,7 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     KeptReplies replies(database);
     const auto identify = [](int i) {
         const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"ann","use_gem":1}})", i);
-        return KeptReplies::Identify("ann", GemToGpReq::kName, body, fmt::format("run.{}", i));
+        return KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i)).For("ann");
     };
     for (int i = 0; i <= KeptReplies::kKeptPerAccount; ++i) replies.Keep(identify(i), "{}");
     EXPECT_EQ(database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(KeptReplies::kKeptPerAccount));
@@ -415,7 +415,7 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     const auto last = identify(KeptReplies::kKeptPerAccount);
     EXPECT_THROW(replies.Keep(last, "a refusal"), std::runtime_error);
     EXPECT_EQ(replies.Recall(last)->reply, "{}");
-    EXPECT_THROW(KeptReplies::Identify("ann", GemToGpReq::kName, "[1]", "run.x"), Refusal);
+    EXPECT_THROW(KeptReplies::Identify(GemToGpReq::kName, "[1]", "run.x"), Refusal);
 }
 
 namespace {
