@@ -430,9 +430,11 @@ struct CrowdedStandIn {
         backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
         backend.Transact([&] {
             backend.database.Run(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
-                "INSERT INTO account SELECT 'p' || i, json_set(record, '$.vid', 'p' || i, '$.nick', 'Player' || i, "
-                "'$.rankPoint', CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END) FROM n, account WHERE account.vid = ?",
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)), "
+                "copy AS (SELECT 'p' || i AS vid, 'Player' || i AS nick, CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END "
+                "AS rank FROM n) INSERT INTO account (vid, record, nick, rank_point) SELECT copy.vid, json_set(record, "
+                "'$.vid', copy.vid, '$.nick', copy.nick, '$.rankPoint', copy.rank), copy.nick, copy.rank FROM copy, "
+                "account WHERE account.vid = ?",
                 {std::to_string(others), model});
             for (int i = 1; i <= kSamples; ++i) {
                 const std::string vid = fmt::format("p{}", i);
