@@ -1,6 +1,7 @@
 // The replies to requests that spend or grant, kept so that a resent request is answered again and not carried out.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +44,12 @@ public:
     void Forget();
 
 private:
+    /// What an account that kept a reply in this run keeps, so that it is not counted every time.
+    struct Held {
+        int count = 0;
+        int64_t newest = 0;  ///< The number of its newest reply.
+    };
+
     Database& mDatabase;
-    /// How many replies each account that kept one in this run keeps, so that they are not counted every time.
-    std::map<std::string, int, std::less<>> mCounts;
+    std::map<std::string, Held, std::less<>> mKept;
 };

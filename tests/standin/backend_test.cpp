@@ -1,4 +1,5 @@
-// The backend's transactions, when requests come faster than they can be carried out one by one.
+// The backend's transactions, when requests come faster than they can be carried out one by one, and databases that
+// earlier versions stored.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -14,10 +15,14 @@
 #include "standin/accounts/account.h"
 #include "standin/accounts/starter_kit.h"
 #include "standin/backend.h"
+#include "standin/database.h"
+#include "standin/guard/kept_replies.h"
+#include "standin/refusal.h"
 #include "standin/web/web_api.h"
 #include "tests/support/temp_folder.h"
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -161,4 +166,96 @@ TEST_F(Transactions, NoneIsToldThatItWasCarriedOutWhenTheirSharedCommitFails) {
     // Nothing was kept for the key, so a resend carries the purchase out.
     EXPECT_EQ(FromJson<AckBase>(Buy("key.1")).retCode, 0);
     EXPECT_EQ(Gems(), 450);
+}
+
+TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersByNameAndRank) {
+    const TempFolder folder;
+    const auto record = [](std::string vid, std::string nick, int rankPoint, int lastPlace) {
+        Account account;
+        account.vid = std::move(vid);
+        account.nick = std::move(nick);
+        account.rankPoint = rankPoint;
+        if (lastPlace > 0) account.lastSeason = RankingInfo{.ranking = lastPlace};
+        return ToJson(account);
+    };
+    {
+        // The tables as that version made them.
+        Database before(folder / "standin.db");
+        for (const char* sql : {
+                 "CREATE TABLE account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)",
+                 "CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL, secret TEXT NOT NULL DEFAULT '')",
+                 "CREATE INDEX account_nick ON account (json_extract(record, '$.nick'))",
+                 "CREATE INDEX account_rank ON account (json_extract(record, '$.rankPoint'))",
+                 "CREATE INDEX account_last_place ON account (json_extract(record, '$.lastSeason.ranking'))",
+                 "CREATE TABLE kept_reply (seq INTEGER PRIMARY KEY AUTOINCREMENT, vid TEXT NOT NULL, "
+                 "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))",
+                 "CREATE INDEX kept_reply_age ON kept_reply (vid, seq)",
+             }) {
+            before.Run(sql);
+        }
+        before.Run("INSERT INTO account VALUES ('1', ?), ('2', ?)",
+                   {record("1", "Ann", 95, 0), record("2", "Bob", 10, 3)});
+        // Bob's replies were kept before and after Ann's, which the numbers alone tell.
+        for (int i = 0; i < 3; ++i) {
+            for (const char* vid : {"2", "1"}) {
+                before.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+                           {vid, fmt::format("old.{}", i), std::string(32, 'd'), fmt::format("reply {}{}", vid, i)});
+            }
+        }
+    }
+
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    backend.Transact([&] {
+        Account& ann = *backend.accounts.Find("1");
+        Account& bob = *backend.accounts.Find("2");
+        EXPECT_TRUE(backend.accounts.IsNickTaken("Ann", bob));
+        EXPECT_FALSE(backend.accounts.IsNickTaken("Ann", ann));
+        EXPECT_THAT(backend.accounts.RankedFrom(91), ElementsAre(&ann));
+        EXPECT_THAT(backend.accounts.PlacedLastSeason(), ElementsAre(&bob));
+        // Changed, they are found by what they hold now.
+        bob.nick = "Robert";
+        bob.rankPoint = 100;
+        ann.lastSeason = RankingInfo{.ranking = 1};
+    });
+    backend.Transact([&] {
+        const Account& ann = *backend.accounts.Find("1");
+        const Account& bob = *backend.accounts.Find("2");
+        EXPECT_FALSE(backend.accounts.IsNickTaken("Bob", ann));
+        EXPECT_TRUE(backend.accounts.IsNickTaken("Robert", ann));
+        EXPECT_THAT(backend.accounts.RankedFrom(91), UnorderedElementsAre(&ann, &bob));
+        EXPECT_THAT(backend.accounts.PlacedLastSeason(), UnorderedElementsAre(&ann, &bob));
+    });
+
+    const auto old = [](const char* vid, int i) {
+        return KeptReplies::Request{.vid = vid, .key = fmt::format("old.{}", i), .digest = std::string(32, 'd')};
+    };
+    backend.Transact([&] {
+        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+        EXPECT_THROW(backend.replies.Keep(old("1", 0), "another"), std::runtime_error) << "never replaced";
+    });
+    // Ann's oldest go first, and then those that came after them; Bob keeps his.
+    const auto keepNew = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            backend.Transact([&] {
+                backend.replies.Keep(KeptReplies::Identify(GemToGpReq::kName, "{}", fmt::format("new.{}", i)).For("1"),
+                                     "new");
+            });
+        }
+    };
+    keepNew(KeptReplies::kKeptPerAccount - 2);
+    backend.Transact([&] {
+        EXPECT_FALSE(backend.replies.Recall(old("1", 0)));
+        EXPECT_EQ(backend.replies.Recall(old("1", 1))->reply, "reply 11");
+        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+    });
+    backend.Transact(
+        [&] { backend.replies.Keep(KeptReplies::Identify(GemToGpReq::kName, "{}", "last").For("1"), "new"); });
+    backend.Transact([&] {
+        EXPECT_FALSE(backend.replies.Recall(old("1", 1)));
+        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'"),
+                  std::to_string(KeptReplies::kKeptPerAccount));
+    });
 }
