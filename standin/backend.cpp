@@ -28,8 +28,9 @@ void Backend::Transact(const std::function<void()>& work) {
     const std::shared_ptr<Commit> commit = mOpen;
     std::exception_ptr failure;
     accounts.Forget();
-    database.Run("SAVEPOINT work");
     try {
+        // Inside, so that a savepoint that cannot be made still ends the shared commit that others wait for.
+        database.Run("SAVEPOINT work");
         work();
         accounts.WriteBack();
         database.Run("RELEASE work");
