@@ -1,8 +1,10 @@
 // The state that the web API, the admin endpoint and the battle server share.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,8 +27,9 @@ class Backend {
 public:
     Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder, uint64_t seed);
 
-    /// Runs the work alone, as one database transaction. If it throws, nothing that it did to accounts is kept.
-    /// Transactions do not nest.
+    /// Runs the work alone, and returns once what it did is committed. If it throws, nothing that it did to accounts
+    /// is kept. Works that wait for their turn share one commit, each in a savepoint of its own, so that a busy
+    /// stand-in writes its log once for all of them; a failed commit fails all of them. Transactions do not nest.
     void Transact(const std::function<void()>& work);
     /// Inside a transaction, before any account was changed: if the work throws, what it did is undone, the accounts
     /// that were handed out are forgotten, and the exception goes on while the transaction stays open.
@@ -53,5 +56,17 @@ public:
     std::string lastLoginVid;
 
 private:
+    /// The transaction that the works which came one after the other share, until one finds nobody waiting.
+    struct Commit {
+        int works = 0;
+        std::exception_ptr failure;  ///< Set before `done`.
+        std::atomic<bool> done = false;
+    };
+
+    void CommitNow(Commit& commit);
+
     std::mutex mMutex;
+    /// Those that wait for their turn.
+    std::atomic<int> mArriving = 0;
+    std::shared_ptr<Commit> mOpen;
 };

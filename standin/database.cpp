@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/core/engine_log.h"
 
@@ -45,8 +46,9 @@ public:
     void Committed(int logPages) {
         if (logPages < kCheckpointPages) return;
         {
+            // Once the log is past the mark, every commit comes here: only the first since the last copy wakes it.
             const std::scoped_lock lock(mMutex);
-            mDue = true;
+            if (std::exchange(mDue, true)) return;
         }
         mWake.notify_one();
     }

@@ -6,15 +6,47 @@
 #include "standin/accounts/account.h"
 #include "standin/database.h"
 
+namespace {
+
+/// A database of an earlier version indexed the fields of the stored records themselves, which had SQLite read the
+/// whole record again, before and after, for each index on every change.
+void IndexInColumns(Database& database) {
+    if (!database.Run("SELECT name FROM pragma_table_info('account') WHERE name = 'nick'").empty()) return;
+    database.Run("BEGIN");
+    try {
+        database.Run("ALTER TABLE account ADD COLUMN nick TEXT");
+        database.Run("ALTER TABLE account ADD COLUMN rank_point INTEGER");
+        database.Run("ALTER TABLE account ADD COLUMN last_place INTEGER");
+        database.Run(
+            "UPDATE account SET nick = json_extract(record, '$.nick'), rank_point = json_extract(record, "
+            "'$.rankPoint'), "
+            "last_place = json_extract(record, '$.lastSeason.ranking')");
+        database.Run("DROP INDEX IF EXISTS account_nick");
+        database.Run("DROP INDEX IF EXISTS account_rank");
+        database.Run("DROP INDEX IF EXISTS account_last_place");
+        database.Run("COMMIT");
+    } catch (...) {
+        database.RollBack();
+        throw;
+    }
+}
+
+}  // namespace
+
+AccountStore::Indexed::Indexed(const Account& account)
+    : nick(account.nick),
+      rankPoint(std::to_string(account.rankPoint)),
+      lastPlace(std::to_string(account.lastSeason ? account.lastSeason->ranking : 0)) {}
+
 AccountStore::AccountStore(Database& database) : mDatabase(database) {
     mDatabase.Run("CREATE TABLE IF NOT EXISTS account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)");
     mDatabase.Run("CREATE TABLE IF NOT EXISTS identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
-    // What a request looks for among all accounts is found by an index of the records' own fields, which SQLite keeps
-    // up to date with every change. A nickname is unique only from its change on: logins may share one.
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_nick ON account (json_extract(record, '$.nick'))");
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_rank ON account (json_extract(record, '$.rankPoint'))");
-    mDatabase.Run(
-        "CREATE INDEX IF NOT EXISTS account_last_place ON account (json_extract(record, '$.lastSeason.ranking'))");
+    IndexInColumns(mDatabase);
+    // What a request looks for among all accounts is found by an index of those fields, which are written with the
+    // record whenever one of them changes. A nickname is unique only from its change on: logins may share one.
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_by_nick ON account (nick)");
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_by_rank ON account (rank_point)");
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_by_last_place ON account (last_place)");
     // A database of an earlier version knows identities by their names alone.
     if (mDatabase.Run("SELECT name FROM pragma_table_info('identity') WHERE name = 'secret'").empty()) {
         mDatabase.Run("ALTER TABLE identity ADD COLUMN secret TEXT NOT NULL DEFAULT ''");
@@ -30,7 +62,9 @@ Account* AccountStore::Find(const std::string& vid) {
 
     auto account = std::make_unique<Account>();
     FillFromJson(*json, *account);
-    return (mOpened[vid] = {std::move(account), std::move(*json)}).account.get();
+    Indexed indexed(*account);
+    const auto opened = mOpened.insert_or_assign(vid, Opened{std::move(account), std::move(*json), std::move(indexed)});
+    return opened.first->second.account.get();
 }
 
 Account* AccountStore::FindByIdentity(std::string_view identity) {
@@ -39,22 +73,21 @@ Account* AccountStore::FindByIdentity(std::string_view identity) {
 }
 
 bool AccountStore::IsNickTaken(const std::string& nick, const Account& besides) {
-    // The index holds a nickname's text up to a zero byte, where SQLite ends the text that it reads from the record,
-    // so it only finds those that may hold the nickname; each is then compared whole.
+    // The column holds a nickname whole, but one that an earlier version indexed only up to a zero byte, where SQLite
+    // ends the text that it reads from the record; so it only finds those that may hold it, and each is compared whole.
     const std::string_view indexed = std::string_view(nick).substr(0, nick.find('\0'));
-    const auto holders = Select("SELECT vid FROM account WHERE json_extract(record, '$.nick') IN (?, ?) AND vid <> ?",
-                                {nick, indexed, besides.vid});
+    const auto holders =
+        Select("SELECT vid FROM account WHERE nick IN (?, ?) AND vid <> ?", {nick, indexed, besides.vid});
     return std::ranges::any_of(holders, [&](const Account* holder) { return holder->nick == nick; });
 }
 
 // "+rowid" has them found by the index and sorted afterwards, not read in order and all tested; "? + 0" is the number.
 std::vector<Account*> AccountStore::RankedFrom(int rankPoint) {
-    return Select("SELECT vid FROM account WHERE json_extract(record, '$.rankPoint') >= ? + 0 ORDER BY +rowid",
-                  {std::to_string(rankPoint)});
+    return Select("SELECT vid FROM account WHERE rank_point >= ? + 0 ORDER BY +rowid", {std::to_string(rankPoint)});
 }
 
 std::vector<Account*> AccountStore::PlacedLastSeason() {
-    return Select("SELECT vid FROM account WHERE json_extract(record, '$.lastSeason.ranking') > 0 ORDER BY +rowid");
+    return Select("SELECT vid FROM account WHERE last_place > 0 ORDER BY +rowid");
 }
 
 std::vector<Account*> AccountStore::All() {
@@ -73,7 +106,8 @@ int AccountStore::Count() {
 }
 
 Account& AccountStore::Create(const std::string& vid) {
-    mDatabase.Run("INSERT INTO account VALUES (?, '{}')", {vid});
+    // As an empty record is read: a nickname of no letters, no rank point, no last season.
+    mDatabase.Run("INSERT INTO account (vid, record, nick, rank_point) VALUES (?, '{}', '', 0)", {vid});
     Account& account = *Find(vid);
     account.vid = vid;
     return account;
@@ -95,7 +129,15 @@ void AccountStore::WriteBack() {
     for (auto& [vid, opened] : mOpened) {
         std::string json = ToJson(*opened.account);
         if (json == opened.storedJson) continue;
-        mDatabase.Run("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
+        // The indexes change only with the columns that the statement sets.
+        if (Indexed indexed(*opened.account); indexed == opened.indexed) {
+            mDatabase.Run("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
+        } else {
+            mDatabase.Run(
+                "UPDATE account SET record = ?, nick = ?, rank_point = ? + 0, last_place = ? + 0 WHERE vid = ?",
+                {json, indexed.nick, indexed.rankPoint, indexed.lastPlace, vid});
+            opened.indexed = std::move(indexed);
+        }
         opened.storedJson = std::move(json);
     }
 }

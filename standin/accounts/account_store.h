@@ -46,9 +46,19 @@ private:
     /// Those whose VIDs the statement selects, once the changes so far are where it looks.
     std::vector<Account*> Select(const char* sql, std::initializer_list<std::string_view> arguments = {});
 
+    /// The fields of a record that a request looks for among all accounts, in columns of their own beside it.
+    struct Indexed {
+        std::string nick;
+        std::string rankPoint;
+        std::string lastPlace;  ///< 0 without one.
+
+        explicit Indexed(const Account& account);
+        bool operator==(const Indexed&) const = default;
+    };
     struct Opened {
         std::unique_ptr<Account> account;
         std::string storedJson;
+        Indexed indexed;  ///< As stored.
     };
 
     Database& mDatabase;

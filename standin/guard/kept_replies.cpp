@@ -25,19 +25,44 @@ constexpr size_t kDigestLength = 32;
 }  // namespace
 
 KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
-    mDatabase.Run(
-        "CREATE TABLE IF NOT EXISTS kept_reply (seq INTEGER PRIMARY KEY AUTOINCREMENT, vid TEXT NOT NULL, "
-        "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))");
+    // Found by the account and the key alone, with no row number to look up after them. The numbers that order an
+    // account's replies come from its newest.
+    constexpr const char* kCreate =
+        "CREATE TABLE IF NOT EXISTS kept_reply (vid TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, "
+        "digest TEXT NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (vid, key)) WITHOUT ROWID";
+    const auto stored = mDatabase.RunForFirst("SELECT sql FROM sqlite_schema WHERE name = 'kept_reply'");
+    if (stored && stored->find("WITHOUT ROWID") == std::string::npos) {
+        // An earlier version numbered every reply in a row of its own, with two indexes beside it.
+        mDatabase.Run("BEGIN");
+        try {
+            mDatabase.Run("DROP INDEX IF EXISTS kept_reply_age");
+            mDatabase.Run("ALTER TABLE kept_reply RENAME TO kept_reply_before");
+            mDatabase.Run(kCreate);
+            mDatabase.Run(
+                "INSERT INTO kept_reply (vid, key, seq, digest, reply) SELECT vid, key, seq, digest, reply "
+                "FROM kept_reply_before");
+            mDatabase.Run("DROP TABLE kept_reply_before");
+            mDatabase.Run("CREATE INDEX kept_reply_age ON kept_reply (vid, seq)");
+            mDatabase.Run("COMMIT");
+        } catch (...) {
+            mDatabase.RollBack();
+            throw;
+        }
+    }
+    mDatabase.Run(kCreate);
     mDatabase.Run("CREATE INDEX IF NOT EXISTS kept_reply_age ON kept_reply (vid, seq)");
 }
 
-KeptReplies::Request KeptReplies::Identify(std::string vid, std::string_view name, std::string_view body,
-                                           std::string_view key) {
+KeptReplies::Request KeptReplies::Request::For(std::string accountVid) const {
+    return Request{.vid = std::move(accountVid), .key = key, .digest = digest};
+}
+
+KeptReplies::Request KeptReplies::Identify(std::string_view name, std::string_view body, std::string_view key) {
     Require(key.size() <= kLongestKey, ReturnCode::BadRequest, "the idempotency key is too long");
     try {
         const JsonDocument document(body);
         if (document.Root().IsObject()) {
-            return Request{.vid = std::move(vid),
+            return Request{.vid = {},
                            .key = std::string(key),
                            .digest = Md5Hex(fmt::format("{}\n{}", name, WithoutNumber(document.Root())))};
         }
@@ -54,22 +79,23 @@ std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
 }
 
 void KeptReplies::Keep(const Request& request, std::string_view reply) {
-    mDatabase.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
-                  {request.vid, request.key, request.digest, reply});
-    auto count = mCounts.find(request.vid);
-    if (count == mCounts.end()) {
-        const auto counted = mDatabase.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {request.vid});
-        count = mCounts.emplace(request.vid, std::stoi(counted.value_or("0"))).first;
-    } else {
-        ++count->second;
+    auto kept = mKept.find(request.vid);
+    if (kept == mKept.end()) {
+        const auto count = mDatabase.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {request.vid});
+        const auto newest =
+            mDatabase.RunForFirst("SELECT coalesce(max(seq), 0) FROM kept_reply WHERE vid = ?", {request.vid});
+        kept = mKept.emplace(request.vid, Held{std::stoi(count.value_or("0")), std::stoll(newest.value_or("0"))}).first;
     }
+    mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ? + 0, ?, ?)",
+                  {request.vid, request.key, std::to_string(kept->second.newest + 1), request.digest, reply});
+    ++kept->second.newest;
     // The oldest goes as each new one comes, found by the index and not by counting.
-    for (; count->second > kKeptPerAccount; --count->second) {
-        mDatabase.Run("DELETE FROM kept_reply WHERE seq = (SELECT min(seq) FROM kept_reply WHERE vid = ?)",
-                      {request.vid});
+    for (++kept->second.count; kept->second.count > kKeptPerAccount; --kept->second.count) {
+        mDatabase.Run("DELETE FROM kept_reply WHERE vid = ? AND seq = (SELECT min(seq) FROM kept_reply WHERE vid = ?)",
+                      {request.vid, request.vid});
     }
 }
 
 void KeptReplies::Forget() {
-    mCounts.clear();
+    mKept.clear();
 }

@@ -1,6 +1,7 @@
 // The replies to requests that spend or grant, kept so that a resent request is answered again and not carried out.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ public:
         std::string vid;
         std::string key;     ///< The sender's "Idempotency-Key".
         std::string digest;  ///< Of the name and the body without its `pIndex`.
+
+        /// The same, from the account that the route found for it.
+        Request For(std::string accountVid) const;
     };
     struct Kept {
         std::string digest;
@@ -29,9 +33,9 @@ public:
 
     explicit KeptReplies(Database& database);
 
-    /// The request with that key, from the account that the route found for it. Refuses a key that is too long, or
-    /// a body that is no JSON object.
-    static Request Identify(std::string vid, std::string_view name, std::string_view body, std::string_view key);
+    /// The request with that key, from no account yet. Refuses a key that is too long, or a body that is no JSON
+    /// object. It needs no transaction.
+    static Request Identify(std::string_view name, std::string_view body, std::string_view key);
 
     std::optional<Kept> Recall(const Request& request);
     /// Throws when a reply is kept for that key already: a kept reply is never replaced.
@@ -40,7 +44,12 @@ public:
     void Forget();
 
 private:
+    /// What an account that kept a reply in this run keeps, so that it is not counted every time.
+    struct Held {
+        int count = 0;
+        int64_t newest = 0;  ///< The number of its newest reply.
+    };
+
     Database& mDatabase;
-    /// How many replies each account that kept one in this run keeps, so that they are not counted every time.
-    std::map<std::string, int, std::less<>> mCounts;
+    std::map<std::string, Held, std::less<>> mKept;
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -35,9 +36,14 @@ std::string NewSecret() {
 }
 
 std::string SecretDigest(std::string_view secret) {
+    // Fetched once: looking the algorithm up again for each digest took longer than the digest, under a lock that
+    // every worker shares.
+    static const std::unique_ptr<EVP_MD, void (*)(EVP_MD*)> sha256(EVP_MD_fetch(nullptr, "SHA256", nullptr),
+                                                                   EVP_MD_free);
+    if (!sha256) throw std::runtime_error("no SHA-256");
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;
-    if (!EVP_Digest(secret.data(), secret.size(), digest.data(), &size, EVP_sha256(), nullptr)) {
+    if (!EVP_Digest(secret.data(), secret.size(), digest.data(), &size, sha256.get(), nullptr)) {
         throw std::runtime_error("SHA-256 failed");
     }
     return Hex({digest.data(), size});

@@ -21,7 +21,6 @@ std::string Sessions::Open(const std::string& vid) {
     return session;
 }
 
-std::optional<std::string> Sessions::Holder(std::string_view session) {
-    if (session.empty()) return std::nullopt;
-    return mDatabase.RunForFirst("SELECT vid FROM session WHERE digest = ?", {SecretDigest(session)});
+std::optional<std::string> Sessions::HolderOf(std::string_view sessionDigest) {
+    return mDatabase.RunForFirst("SELECT vid FROM session WHERE digest = ?", {sessionDigest});
 }

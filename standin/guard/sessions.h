@@ -17,8 +17,9 @@ public:
 
     /// Returns the new session, which nobody else is told.
     std::string Open(const std::string& vid);
-    /// Whose session it is; absent when it is unknown or has ended.
-    std::optional<std::string> Holder(std::string_view session);
+    /// Whose session it is, by its `SecretDigest`, which takes long enough to be worked out before the transaction;
+    /// absent when it is unknown or has ended.
+    std::optional<std::string> HolderOf(std::string_view sessionDigest);
 
 private:
     Database& mDatabase;

@@ -8,6 +8,7 @@
 #include "standin/accounts/account.h"
 #include "standin/accounts/daily_reset.h"
 #include "standin/backend.h"
+#include "standin/guard/secrets.h"
 
 namespace {
 
@@ -51,37 +52,59 @@ std::vector<std::string_view> WebRoute::Named(Effect effect) {
     return names;
 }
 
+void WebRoute::Transact(Backend& backend, const std::function<void()>& work) {
+    backend.Transact(work);
+}
+
 std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebCall& call, Backend& backend,
                                    const std::function<std::string(Account&)>& answer) {
-    Account* account = backend.accounts.Find(OrEmpty(request.vid));
-    Require(account, ReturnCode::NotLoggedIn, "no such account");
-    // The VIDs are counted up, so the record's alone would let anybody act for anybody. Only the account's own
-    // session may hear a kept reply or leave one.
-    Require(backend.sessions.Holder(call.session) == account->vid, ReturnCode::NotLoggedIn,
-            "no session of this account");
-    const auto carryOut = [&] {
-        Require(backend.clock.SecondsUntil(account->blockedUntil) == 0, ReturnCode::NotLoggedIn,
-                "the account is blocked");
-        StartDayIfNew(*account, backend);
-        return SuccessReply(answer(*account));
-    };
-    if (effect != Effect::Spends || call.repeatKey.empty()) return carryOut();
-
-    // Kept for the account that was found just now, however the record names it.
-    const KeptReplies::Request once = KeptReplies::Identify(account->vid, call.name, call.body, call.repeatKey);
-    if (const auto kept = backend.replies.Recall(once)) {
-        Require(kept->digest == once.digest, ReturnCode::BadRequest, "the idempotency key belongs to another request");
-        EngineLog::Info(fmt::format("{} answered again from its first reply", call.name));
-        return kept->reply;
+    // What needs no accounts is done before the transaction, which the requests that change one take in turn.
+    const std::string session = call.session.empty() ? "" : SecretDigest(call.session);
+    const bool once = effect == Effect::Spends && !call.repeatKey.empty();
+    KeptReplies::Request asked;
+    std::exception_ptr unfit;  // told only to the account's own session, as before it was read
+    try {
+        if (once) asked = KeptReplies::Identify(call.name, call.body, call.repeatKey);
+    } catch (const Refusal&) {
+        unfit = std::current_exception();
     }
     std::string reply;
-    try {
-        backend.Attempt([&] { reply = carryOut(); });
-    } catch (const Refusal& refusal) {
-        // Kept in the transaction that found the key unused, as a success is, so that no other send finds it so.
-        reply = Refused(call, refusal);
-    }
-    backend.replies.Keep(once, reply);
+    backend.Transact([&] {
+        Account* account = backend.accounts.Find(OrEmpty(request.vid));
+        Require(account, ReturnCode::NotLoggedIn, "no such account");
+        // The VIDs are counted up, so the record's alone would let anybody act for anybody. Only the account's own
+        // session may hear a kept reply or leave one.
+        Require(!session.empty() && backend.sessions.HolderOf(session) == account->vid, ReturnCode::NotLoggedIn,
+                "no session of this account");
+        const auto carryOut = [&] {
+            Require(backend.clock.SecondsUntil(account->blockedUntil) == 0, ReturnCode::NotLoggedIn,
+                    "the account is blocked");
+            StartDayIfNew(*account, backend);
+            return SuccessReply(answer(*account));
+        };
+        if (!once) {
+            reply = carryOut();
+            return;
+        }
+
+        if (unfit) std::rethrow_exception(unfit);
+        // Kept for the account that was found just now, however the record names it.
+        const KeptReplies::Request kept = asked.For(account->vid);
+        if (const auto first = backend.replies.Recall(kept)) {
+            Require(first->digest == kept.digest, ReturnCode::BadRequest,
+                    "the idempotency key belongs to another request");
+            EngineLog::Info(fmt::format("{} answered again from its first reply", call.name));
+            reply = first->reply;
+            return;
+        }
+        try {
+            backend.Attempt([&] { reply = carryOut(); });
+        } catch (const Refusal& refusal) {
+            // Kept in the transaction that found the key unused, as a success is, so that no other send finds it so.
+            reply = Refused(call, refusal);
+        }
+        backend.replies.Keep(kept, reply);
+    });
     return reply;
 }
 
@@ -89,9 +112,7 @@ std::string AnswerWebRequest(Backend& backend, WebCall& call) {
     try {
         const auto route = Routes().find(call.name);
         Require(route != Routes().end(), ReturnCode::BadRequest, "unknown request");
-        std::string reply;
-        backend.Transact([&] { reply = route->second.handler(call, backend); });
-        return reply;
+        return route->second.handler(call, backend);
     } catch (const Refusal& refusal) {
         return Refused(call, refusal);
     } catch (const std::exception& error) {

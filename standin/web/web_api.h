@@ -56,7 +56,10 @@ public:
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, Backend&), Effect effect) {
         AddUnkept(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
-            return SuccessReply(ToJson(answer(Read<Request>(call.body), backend)));
+            const auto request = Read<Request>(call.body);
+            typename Request::Ack ack;
+            Transact(backend, [&] { ack = answer(request, backend); });
+            return SuccessReply(ToJson(ack));
         });
     }
 
@@ -64,11 +67,15 @@ public:
     template <class Request>
     WebRoute(typename Request::Ack (*answer)(const Request&, WebCall&, Backend&), Effect effect) {
         AddUnkept(Request::kName, effect, [answer](WebCall& call, Backend& backend) {
-            return SuccessReply(ToJson(answer(Read<Request>(call.body), call, backend)));
+            const auto request = Read<Request>(call.body);
+            typename Request::Ack ack;
+            Transact(backend, [&] { ack = answer(request, call, backend); });
+            return SuccessReply(ToJson(ack));
         });
     }
 
-    /// Gives the whole reply text.
+    /// Gives the whole reply text. It reads the request first, and carries it out in a transaction of its own, so
+    /// that what needs no accounts holds nobody up.
     using Handler = std::function<std::string(WebCall&, Backend&)>;
 
     /// The names of the requests that have this effect, in order.
@@ -84,6 +91,8 @@ private:
         }
     }
 
+    /// `Backend::Transact`, for the templates above.
+    static void Transact(Backend& backend, const std::function<void()>& work);
     static void Add(std::string_view name, Effect effect, Handler handler);
     static void AddUnkept(std::string_view name, Effect effect, Handler handler);
     /// Finds the account as the request names it, checks the caller's session, and answers; a request that spends

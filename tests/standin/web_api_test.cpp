@@ -406,7 +406,7 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     KeptReplies replies(database);
     const auto identify = [](int i) {
         const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"ann","use_gem":1}})", i);
-        return KeptReplies::Identify("ann", GemToGpReq::kName, body, fmt::format("run.{}", i));
+        return KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i)).For("ann");
     };
     for (int i = 0; i <= KeptReplies::kKeptPerAccount; ++i) replies.Keep(identify(i), "{}");
     EXPECT_EQ(database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(KeptReplies::kKeptPerAccount));
@@ -415,7 +415,7 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     const auto last = identify(KeptReplies::kKeptPerAccount);
     EXPECT_THROW(replies.Keep(last, "a refusal"), std::runtime_error);
     EXPECT_EQ(replies.Recall(last)->reply, "{}");
-    EXPECT_THROW(KeptReplies::Identify("ann", GemToGpReq::kName, "[1]", "run.x"), Refusal);
+    EXPECT_THROW(KeptReplies::Identify(GemToGpReq::kName, "[1]", "run.x"), Refusal);
 }
 
 namespace {
@@ -430,9 +430,11 @@ struct CrowdedStandIn {
         backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
         backend.Transact([&] {
             backend.database.Run(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
-                "INSERT INTO account SELECT 'p' || i, json_set(record, '$.vid', 'p' || i, '$.nick', 'Player' || i, "
-                "'$.rankPoint', CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END) FROM n, account WHERE account.vid = ?",
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)), "
+                "copy AS (SELECT 'p' || i AS vid, 'Player' || i AS nick, CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END "
+                "AS rank FROM n) INSERT INTO account (vid, record, nick, rank_point) SELECT copy.vid, json_set(record, "
+                "'$.vid', copy.vid, '$.nick', copy.nick, '$.rankPoint', copy.rank), copy.nick, copy.rank FROM copy, "
+                "account WHERE account.vid = ?",
                 {std::to_string(others), model});
             for (int i = 1; i <= kSamples; ++i) {
                 const std::string vid = fmt::format("p{}", i);

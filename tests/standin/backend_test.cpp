@@ -1,0 +1,261 @@
+// The backend's transactions, when requests come faster than they can be carried out one by one, and databases that
+// earlier versions stored.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "net/records/web_records.h"
+#include "platform/core/files.h"
+#include "standin/accounts/account.h"
+#include "standin/accounts/starter_kit.h"
+#include "standin/backend.h"
+#include "standin/database.h"
+#include "standin/guard/kept_replies.h"
+#include "standin/refusal.h"
+#include "standin/web/web_api.h"
+#include "tests/support/temp_folder.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int Code(ReturnCode code) {
+    return static_cast<int>(code);
+}
+
+/// A thread that runs one piece of work, and tells when it has begun to wait for something.
+class Caller {
+public:
+    explicit Caller(std::function<void()> work)
+        : mThread([this, work = std::move(work)] {
+              mTask = gettid();
+              work();
+          }) {}
+
+    /// Until it sleeps, as it does once it waits for its turn.
+    void AwaitWaiting() const {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < end) {
+            if (const pid_t task = mTask; task != 0) {
+                std::ifstream stat(fmt::format("/proc/self/task/{}/stat", task));
+                std::string line((std::istreambuf_iterator<char>(stat)), {});
+                const size_t state = line.rfind(')') + 2;
+                if (state < line.size() && line[state] == 'S') return;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        ADD_FAILURE() << "the caller never waited";
+    }
+
+private:
+    std::atomic<pid_t> mTask = 0;
+    std::jthread mThread;
+};
+
+class Transactions : public testing::Test {
+protected:
+    Transactions() {
+        backend.Transact([&] {
+            Account& account = OpenAccount(backend, "Ann");
+            account.gem = 0;
+            ann = account.vid;
+            session = backend.sessions.Open(ann);
+            backend.database.Run("CREATE TABLE note (text TEXT NOT NULL)");
+        });
+    }
+
+    /// A purchase of a GP pouch, for 50 gems, under its own key.
+    std::string Buy(const std::string& key) {
+        WebCall call{.name = std::string(ShopBuyProductReq::kName),
+                     .body = fmt::format(R"({{"vid":"{}","product_id":101,"buyCnt":1}})", ann),
+                     .session = session,
+                     .repeatKey = key};
+        return AnswerWebRequest(backend, call);
+    }
+    void Note(std::string_view text) { backend.database.Run("INSERT INTO note VALUES (?)", {text}); }
+    std::vector<std::string> Notes() {
+        std::vector<std::string> notes;
+        backend.Transact([&] { notes = backend.database.Run("SELECT text FROM note ORDER BY text"); });
+        return notes;
+    }
+    int Gems() {
+        int gems = 0;
+        backend.Transact([&] { gems = backend.accounts.Find(ann)->gem; });
+        return gems;
+    }
+    void SetGems(int gems) {
+        backend.Transact([&] { backend.accounts.Find(ann)->gem = gems; });
+    }
+
+    const TempFolder folder;
+    Backend backend{folder.Path(), Files::ProgramFolder() + "/cdn", 1};
+    std::string ann, session;
+};
+
+}  // namespace
+
+TEST_F(Transactions, ThoseThatWaitedTheirTurnTogetherKeepEachItsOwnOutcome) {
+    std::string refused;
+    bool thrown = false;
+    std::optional<Caller> purchase, failing, plain;
+    backend.Transact([&] {
+        Note("first");
+        // They come while this one holds the turn, and are carried out after it, before one commit.
+        purchase.emplace([&] { refused = Buy("key.1"); });
+        purchase->AwaitWaiting();
+        failing.emplace([&] {
+            try {
+                backend.Transact([&] {
+                    Note("undone");
+                    throw std::runtime_error("a fault");
+                });
+            } catch (const std::runtime_error&) {
+                thrown = true;
+            }
+        });
+        failing->AwaitWaiting();
+        plain.emplace([&] { backend.Transact([&] { Note("plain"); }); });
+        plain->AwaitWaiting();
+    });
+    purchase.reset();
+    failing.reset();
+    plain.reset();
+
+    EXPECT_EQ(FromJson<AckBase>(refused).retCode, Code(ReturnCode::NotEnoughGems));
+    EXPECT_TRUE(thrown);
+    EXPECT_THAT(Notes(), ElementsAre("first", "plain"));
+    // The refusal was kept with its own request: the key is not carried out now that the gems are there.
+    SetGems(500);
+    EXPECT_EQ(Buy("key.1"), refused);
+    EXPECT_EQ(Gems(), 500);
+    EXPECT_EQ(FromJson<AckBase>(Buy("key.2")).retCode, 0);
+    EXPECT_EQ(Gems(), 450);
+}
+
+TEST_F(Transactions, NoneIsToldThatItWasCarriedOutWhenTheirSharedCommitFails) {
+    SetGems(500);
+    backend.database.Run("PRAGMA foreign_keys = ON");
+    backend.Transact([&] {
+        backend.database.Run("CREATE TABLE parent (id INTEGER PRIMARY KEY)");
+        backend.database.Run(
+            "CREATE TABLE child (parent INTEGER REFERENCES parent (id) DEFERRABLE INITIALLY DEFERRED)");
+    });
+
+    std::string bought;
+    std::optional<Caller> purchase;
+    EXPECT_THROW(backend.Transact([&] {
+        // Found wanting only by the commit.
+        backend.database.Run("INSERT INTO child VALUES (1)");
+        purchase.emplace([&] { bought = Buy("key.1"); });
+        purchase->AwaitWaiting();
+    }),
+                 std::runtime_error);
+    purchase.reset();
+
+    EXPECT_EQ(FromJson<AckBase>(bought).retCode, Code(ReturnCode::ServerFault));
+    EXPECT_EQ(Gems(), 500);
+    // Nothing was kept for the key, so a resend carries the purchase out.
+    EXPECT_EQ(FromJson<AckBase>(Buy("key.1")).retCode, 0);
+    EXPECT_EQ(Gems(), 450);
+}
+
+TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersByNameAndRank) {
+    const TempFolder folder;
+    const auto record = [](std::string vid, std::string nick, int rankPoint, int lastPlace) {
+        Account account;
+        account.vid = std::move(vid);
+        account.nick = std::move(nick);
+        account.rankPoint = rankPoint;
+        if (lastPlace > 0) account.lastSeason = RankingInfo{.ranking = lastPlace};
+        return ToJson(account);
+    };
+    {
+        // The tables as that version made them.
+        Database before(folder / "standin.db");
+        for (const char* sql : {
+                 "CREATE TABLE account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)",
+                 "CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL, secret TEXT NOT NULL DEFAULT '')",
+                 "CREATE INDEX account_nick ON account (json_extract(record, '$.nick'))",
+                 "CREATE INDEX account_rank ON account (json_extract(record, '$.rankPoint'))",
+                 "CREATE INDEX account_last_place ON account (json_extract(record, '$.lastSeason.ranking'))",
+                 "CREATE TABLE kept_reply (seq INTEGER PRIMARY KEY AUTOINCREMENT, vid TEXT NOT NULL, "
+                 "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))",
+                 "CREATE INDEX kept_reply_age ON kept_reply (vid, seq)",
+             }) {
+            before.Run(sql);
+        }
+        before.Run("INSERT INTO account VALUES ('1', ?), ('2', ?)",
+                   {record("1", "Ann", 95, 0), record("2", "Bob", 10, 3)});
+        // Bob's replies were kept before and after Ann's, which the numbers alone tell.
+        for (int i = 0; i < 3; ++i) {
+            for (const char* vid : {"2", "1"}) {
+                before.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+                           {vid, fmt::format("old.{}", i), std::string(32, 'd'), fmt::format("reply {}{}", vid, i)});
+            }
+        }
+    }
+
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    backend.Transact([&] {
+        Account& ann = *backend.accounts.Find("1");
+        Account& bob = *backend.accounts.Find("2");
+        EXPECT_TRUE(backend.accounts.IsNickTaken("Ann", bob));
+        EXPECT_FALSE(backend.accounts.IsNickTaken("Ann", ann));
+        EXPECT_THAT(backend.accounts.RankedFrom(91), ElementsAre(&ann));
+        EXPECT_THAT(backend.accounts.PlacedLastSeason(), ElementsAre(&bob));
+        // Changed, they are found by what they hold now.
+        bob.nick = "Robert";
+        bob.rankPoint = 100;
+        ann.lastSeason = RankingInfo{.ranking = 1};
+    });
+    backend.Transact([&] {
+        const Account& ann = *backend.accounts.Find("1");
+        const Account& bob = *backend.accounts.Find("2");
+        EXPECT_FALSE(backend.accounts.IsNickTaken("Bob", ann));
+        EXPECT_TRUE(backend.accounts.IsNickTaken("Robert", ann));
+        EXPECT_THAT(backend.accounts.RankedFrom(91), UnorderedElementsAre(&ann, &bob));
+        EXPECT_THAT(backend.accounts.PlacedLastSeason(), UnorderedElementsAre(&ann, &bob));
+    });
+
+    const auto old = [](const char* vid, int i) {
+        return KeptReplies::Request{.vid = vid, .key = fmt::format("old.{}", i), .digest = std::string(32, 'd')};
+    };
+    backend.Transact([&] {
+        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+        EXPECT_THROW(backend.replies.Keep(old("1", 0), "another"), std::runtime_error) << "never replaced";
+    });
+    // Ann's oldest go first, and then those that came after them; Bob keeps his.
+    const auto keepNew = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            backend.Transact([&] {
+                backend.replies.Keep(KeptReplies::Identify(GemToGpReq::kName, "{}", fmt::format("new.{}", i)).For("1"),
+                                     "new");
+            });
+        }
+    };
+    keepNew(KeptReplies::kKeptPerAccount - 2);
+    backend.Transact([&] {
+        EXPECT_FALSE(backend.replies.Recall(old("1", 0)));
+        EXPECT_EQ(backend.replies.Recall(old("1", 1))->reply, "reply 11");
+        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+    });
+    backend.Transact(
+        [&] { backend.replies.Keep(KeptReplies::Identify(GemToGpReq::kName, "{}", "last").For("1"), "new"); });
+    backend.Transact([&] {
+        EXPECT_FALSE(backend.replies.Recall(old("1", 1)));
+        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'"),
+                  std::to_string(KeptReplies::kKeptPerAccount));
+    });
+}
