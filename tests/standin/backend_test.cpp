@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -166,6 +168,93 @@ TEST_F(Transactions, NoneIsToldThatItWasCarriedOutWhenTheirSharedCommitFails) {
     // Nothing was kept for the key, so a resend carries the purchase out.
     EXPECT_EQ(FromJson<AckBase>(Buy("key.1")).retCode, 0);
     EXPECT_EQ(Gems(), 450);
+}
+
+TEST_F(Transactions, ManyWhoWaitedTheirTurnAreEachChargedOnceForWhatTheirKeptRepliesSay) {
+    // More than one commit takes, so that some wait for the next: good purchases, resends, refusals, faults and
+    // requests that are no purchase at all, each kept or not as it is alone.
+    constexpr int kKeys = 24;
+    constexpr int kAffordable = 16;
+    SetGems(kAffordable * 50);
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i) keys.push_back(fmt::format("run.{}", i));
+    const std::string longest(KeptReplies::kLongestKey, 'k');
+    keys.push_back(longest);
+    const std::string good = fmt::format(R"({{"vid":"{}","product_id":101,"buyCnt":1}})", ann);
+    const auto send = [&](const std::string& key, const std::string& body) {
+        WebCall call{.name = std::string(ShopBuyProductReq::kName), .body = body, .session = session, .repeatKey = key};
+        return AnswerWebRequest(backend, call);
+    };
+
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::string>> repliesByKey;
+    std::vector<std::string> unkept;
+    int thrown = 0;
+    std::vector<std::unique_ptr<Caller>> callers;
+    // Those that are no request at all are refused before they wait for their turn.
+    const auto add = [&](std::function<void()> work, bool waits = true) {
+        callers.push_back(std::make_unique<Caller>(std::move(work)));
+        if (waits) callers.back()->AwaitWaiting();
+    };
+    backend.Transact([&] {
+        for (int round = 0; round < 3; ++round) {
+            for (const std::string& key : keys) {
+                add([&, key] {
+                    const std::string reply = send(key, good);
+                    const std::scoped_lock lock(mutex);
+                    repliesByKey[key].push_back(reply);
+                });
+            }
+            add([&] {
+                try {
+                    backend.Transact([&] {
+                        backend.accounts.Find(ann)->gem = 0;
+                        throw std::runtime_error("a fault");
+                    });
+                } catch (const std::runtime_error&) {
+                    const std::scoped_lock lock(mutex);
+                    ++thrown;
+                }
+            });
+            for (const std::string& body : {std::string("not json"), std::string("[]"), good}) {
+                add(
+                    [&, body] {
+                        const std::string key = body == good ? longest + "k" : fmt::format("bad.{}", round);
+                        const std::string reply = send(key, body);
+                        const std::scoped_lock lock(mutex);
+                        unkept.push_back(reply);
+                    },
+                    body == good);
+            }
+        }
+    });
+    callers.clear();
+
+    EXPECT_EQ(thrown, 3);
+    for (const std::string& reply : unkept) EXPECT_EQ(FromJson<AckBase>(reply).retCode, Code(ReturnCode::BadRequest));
+    int bought = 0;
+    for (const std::string& key : keys) {
+        const auto& replies = repliesByKey[key];
+        ASSERT_EQ(replies.size(), 3u) << key;
+        EXPECT_THAT(replies, testing::Each(replies.front())) << "every send of " << key << " hears its first reply";
+        const int code = FromJson<AckBase>(replies.front()).retCode;
+        EXPECT_THAT(code, testing::AnyOf(0, Code(ReturnCode::NotEnoughGems))) << replies.front();
+        if (code == 0) ++bought;
+    }
+    EXPECT_EQ(bought, kAffordable);
+    EXPECT_EQ(Gems(), 0);
+
+    // What was told is committed: a stand-in started afresh on the same folder answers every key again as it was,
+    // and charges nothing more.
+    Backend again(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    again.Transact([&] { again.accounts.Find(ann)->gem = 500; });
+    for (const std::string& key : keys) {
+        WebCall call{.name = std::string(ShopBuyProductReq::kName), .body = good, .session = session, .repeatKey = key};
+        EXPECT_EQ(AnswerWebRequest(again, call), repliesByKey[key].front()) << key;
+    }
+    int gems = 0;
+    again.Transact([&] { gems = again.accounts.Find(ann)->gem; });
+    EXPECT_EQ(gems, 500);
 }
 
 TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersByNameAndRank) {

@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <set>
+#include <shared_mutex>
 #include <sstream>
 #include <thread>
 
@@ -216,6 +218,85 @@ TEST_F(Guard, ARefusalRacingAGrantNeverReplacesAKeptSuccess) {
         const bool charged = FromJson<AckBase>(*replies.begin()).retCode == 0;
         EXPECT_EQ(after.gem, charged ? 4950 : 5000) << "trial " << trial;
         EXPECT_EQ(after.gp > gpBefore, charged) << "trial " << trial;
+    }
+}
+
+TEST_F(Guard, PurchasesResentThroughKillsAreChargedOnceForEachReplyThatSaidSo) {
+    // Many players buy one after the other under their keys, while the stand-in is killed at odd moments and started
+    // again on the same data; each resends what got no whole reply, until it gets one.
+    constexpr int kPlayers = 32, kPurchases = 10, kAffordable = 7, kKills = 3;
+    standIn.ArrangeNewAccounts(Format(R"({{"gem":{0}}})", kAffordable * 50));
+    struct Player {
+        std::string vid;
+        StandIn::Headers headers;
+        int gpBefore = 0;
+        std::vector<std::string> replies;
+    };
+    std::vector<Player> players(kPlayers);
+    for (int i = 0; i < kPlayers; ++i) {
+        players[i].vid = standIn.LogIn(Format("buyer{0}", i));
+        players[i].headers = {"Content-Type: application/json", Bearer(standIn.Session(players[i].vid))};
+        players[i].gpBefore = standIn.ReadAccount(players[i].vid).gp;
+    }
+    const int pouch = [&] {
+        const int before = standIn.ReadAccount(ann).gp;
+        EXPECT_EQ(CodeOf(BuyFor(ann, {"Content-Type: application/json", Bearer(standIn.Session(ann))})), 0);
+        return standIn.ReadAccount(ann).gp - before;
+    }();
+
+    // The address is written again by each start, so no send reads it then.
+    std::shared_mutex restarting;
+    std::atomic<int> answered = 0, unanswered = 0;
+    const auto sendOnce = [&](const Player& player, const std::string& key) {
+        StandIn::Headers headers = player.headers;
+        headers.push_back("Idempotency-Key: " + key);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            StandIn::Reply reply;
+            {
+                const std::shared_lock lock(restarting);
+                reply = BuyFor(player.vid, headers);
+            }
+            if (reply.status == 200) {
+                ++answered;
+                return reply.body;
+            }
+            ++unanswered;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "no reply to " << key;
+        return std::string();
+    };
+    std::vector<std::thread> buyers;
+    for (int i = 0; i < kPlayers; ++i) {
+        buyers.emplace_back([&, i] {
+            for (int n = 0; n < kPurchases; ++n) players[i].replies.push_back(sendOnce(players[i], Format("k.{0}", n)));
+        });
+    }
+    for (int kill = 0; kill < kKills; ++kill) {
+        // While purchases go on, at a moment that each kill finds otherwise.
+        const int mark = (kill + 1) * kPlayers * kPurchases / (kKills + 2) + kill * 7;
+        while (answered < mark) std::this_thread::sleep_for(std::chrono::microseconds(200 + 300 * kill));
+        standIn.Kill();
+        const std::scoped_lock lock(restarting);
+        standIn.Start();
+    }
+    for (std::thread& buyer : buyers) buyer.join();
+    EXPECT_GT(unanswered, 0) << "the kills came while purchases were under way";
+
+    for (const Player& player : players) {
+        int charged = 0;
+        for (int n = 0; n < kPurchases; ++n) {
+            const int code = FromJson<AckBase>(player.replies[n]).retCode;
+            EXPECT_THAT(code, testing::AnyOf(0, static_cast<int>(ReturnCode::NotEnoughGems))) << player.replies[n];
+            charged += code == 0;
+            // Kept: a resend now is answered as that one was.
+            EXPECT_EQ(sendOnce(player, Format("k.{0}", n)), player.replies[n]) << player.vid << " k." << n;
+        }
+        EXPECT_EQ(charged, kAffordable) << player.vid;
+        const Account after = standIn.ReadAccount(player.vid);
+        EXPECT_EQ(after.gem, (kAffordable - charged) * 50) << player.vid;
+        EXPECT_EQ(after.gp - player.gpBefore, charged * pouch) << player.vid;
     }
 }
 
