@@ -2,6 +2,8 @@
 // earlier versions stored.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -346,5 +348,64 @@ TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersB
         EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
         EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'"),
                   std::to_string(KeptReplies::kKeptPerAccount));
+    });
+}
+
+TEST(StoredDatabases, OfTheVersionBeforeOutlastAStartKilledWhileTheyAreMovedOver) {
+    const TempFolder folder;
+    constexpr int kAccounts = 2000, kReplies = 20000;
+    {
+        Database before(folder / "standin.db");
+        for (const char* sql : {
+                 "CREATE TABLE account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)",
+                 "CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL, secret TEXT NOT NULL DEFAULT '')",
+                 "CREATE INDEX account_nick ON account (json_extract(record, '$.nick'))",
+                 "CREATE TABLE kept_reply (seq INTEGER PRIMARY KEY AUTOINCREMENT, vid TEXT NOT NULL, "
+                 "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))",
+                 "CREATE INDEX kept_reply_age ON kept_reply (vid, seq)",
+             }) {
+            before.Run(sql);
+        }
+        before.Run("BEGIN");
+        for (int i = 0; i < kAccounts; ++i) {
+            Account account;
+            account.vid = std::to_string(i);
+            account.nick = fmt::format("player {}", i);
+            before.Run("INSERT INTO account VALUES (?, ?)", {account.vid, ToJson(account)});
+        }
+        for (int i = 0; i < kReplies; ++i) {
+            before.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+                       {std::to_string(i % kAccounts), fmt::format("old.{}", i), std::string(32, 'd'),
+                        fmt::format("reply {}", i)});
+        }
+        before.Run("COMMIT");
+    }
+
+    // Started and killed at ever later moments, some of them while the tables are being moved over, until a start
+    // is done before its kill.
+    for (int delay = 0;; delay += 3) {
+        ASSERT_LT(delay, 5000) << "the start never ended";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFEXITED(status)) break;
+    }
+
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    backend.Transact([&] {
+        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(kReplies));
+        EXPECT_EQ(backend.replies.Recall({.vid = "7", .key = "old.4007", .digest = {}})->reply, "reply 4007");
+        Account& someone = *backend.accounts.Find("1");
+        EXPECT_TRUE(backend.accounts.IsNickTaken("player 1999", someone));
+        EXPECT_FALSE(backend.accounts.IsNickTaken("player 1", someone));
     });
 }
