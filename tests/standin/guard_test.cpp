@@ -221,9 +221,9 @@ TEST_F(Guard, ARefusalRacingAGrantNeverReplacesAKeptSuccess) {
     }
 }
 
-TEST_F(Guard, PurchasesResentThroughKillsAreChargedOnceForEachReplyThatSaidSo) {
-    // Many players buy one after the other under their keys, while the stand-in is killed at odd moments and started
-    // again on the same data; each resends what got no whole reply, until it gets one.
+TEST_F(Guard, PurchasesResentThroughKillsAndStopsAreChargedOnceForEachReplyThatSaidSo) {
+    // Many players buy one after the other under their keys, while the stand-in is killed (or once stopped) at odd
+    // moments and started again on the same data; each resends what got no whole reply, until it gets one.
     constexpr int kPlayers = 32, kPurchases = 10, kAffordable = 7, kKills = 3;
     standIn.ArrangeNewAccounts(Format(R"({{"gem":{0}}})", kAffordable * 50));
     struct Player {
@@ -277,7 +277,12 @@ TEST_F(Guard, PurchasesResentThroughKillsAreChargedOnceForEachReplyThatSaidSo) {
         // While purchases go on, at a moment that each kill finds otherwise.
         const int mark = (kill + 1) * kPlayers * kPurchases / (kKills + 2) + kill * 7;
         while (answered < mark) std::this_thread::sleep_for(std::chrono::microseconds(200 + 300 * kill));
-        standIn.Kill();
+        // A stop, too, ends whatever waits for a commit, and cleanly.
+        if (kill == 1) {
+            standIn.Stop();
+        } else {
+            standIn.Kill();
+        }
         const std::scoped_lock lock(restarting);
         standIn.Start();
     }
