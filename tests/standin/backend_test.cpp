@@ -259,6 +259,39 @@ TEST_F(Transactions, ManyWhoWaitedTheirTurnAreEachChargedOnceForWhatTheirKeptRep
     EXPECT_EQ(gems, 500);
 }
 
+TEST_F(Transactions, AFullDatabaseFailsOnlyWhatItMustAndLeavesNoTransactionOpen) {
+    SetGems(500);
+    std::string bought;
+    std::optional<Caller> purchase, filling;
+    // A full file may undo the whole transaction, and with it what the others did: then all of them fail.
+    bool allFailed = false;
+    try {
+        backend.Transact([&] {
+            // Room for a purchase, not for a large note.
+            const int pages = std::stoi(backend.database.RunForFirst("PRAGMA page_count").value());
+            backend.database.Run(fmt::format("PRAGMA max_page_count = {}", pages + 16).c_str());
+            purchase.emplace([&] { bought = Buy("key.1"); });
+            purchase->AwaitWaiting();
+            filling.emplace([&] { EXPECT_ANY_THROW(backend.Transact([&] { Note(std::string(1 << 20, 'x')); })); });
+            filling->AwaitWaiting();
+        });
+    } catch (const std::runtime_error&) {
+        allFailed = true;
+    }
+    filling.reset();
+    purchase.reset();
+    backend.database.Run("PRAGMA max_page_count = 1000000");
+
+    // Whatever the purchase heard is what its account holds, and its key tells the same again.
+    const bool charged = FromJson<AckBase>(bought).retCode == 0;
+    if (allFailed) EXPECT_FALSE(charged) << bought;
+    EXPECT_EQ(Gems(), charged ? 450 : 500) << bought;
+    const std::string again = Buy("key.1");
+    if (charged) EXPECT_EQ(again, bought);
+    EXPECT_EQ(Gems(), 450);
+    EXPECT_THAT(Notes(), ElementsAre());
+}
+
 TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersByNameAndRank) {
     const TempFolder folder;
     const auto record = [](std::string vid, std::string nick, int rankPoint, int lastPlace) {
