@@ -18,7 +18,13 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 /// SQLite's own mark for copying the log back into the file.
 constexpr int kCheckpointPages = 1000;
-/// When the log is this far behind, the committer copies it back itself, so that it cannot grow without end.
+/// Under a steady stream of commits the copying never catches up with the log, which then never starts again from its
+/// beginning. Once the log is this long and the copying has left no more than so many pages of it, the committer copies
+/// the rest while no other commit can come, which waits for the disk twice, and the log starts again.
+constexpr int kFinishPages = 5 * kCheckpointPages;
+constexpr int kMostLeftToFinish = kCheckpointPages / 2;
+/// When the log is this far behind all the same, the committer copies it back itself, so that it cannot grow without
+/// end.
 constexpr int kFarBehindPages = 20 * kCheckpointPages;
 constexpr mode_t kOwnerOnly = 0600;
 
@@ -43,12 +49,24 @@ class Database::Checkpointer {
 public:
     explicit Checkpointer(std::filesystem::path file) : mFile(std::move(file)) {}
 
-    void Committed(int logPages) {
-        if (logPages < kCheckpointPages) return;
+    /// On the committer's connection, right after its commit, while no other commit can come.
+    void Committed(sqlite3* committer, const char* name, int logPages) {
         {
-            // Once the log is past the mark, every commit comes here: only the first since the last copy wakes it.
             const std::scoped_lock lock(mMutex);
-            if (std::exchange(mDue, true)) return;
+            if (std::exchange(mFinishing, false)) {
+                // The next commit past the mark wakes the thread again.
+                mDue = false;
+                // The thread waits until this is done, so that the two copy nothing at once. A log that has started
+                // again by itself needs nothing. A reader that holds the log keeps it from starting again, and is not
+                // waited for.
+                if (logPages < kCheckpointPages) return;
+                sqlite3_busy_timeout(committer, 0);
+                sqlite3_wal_checkpoint_v2(committer, name, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+                sqlite3_busy_timeout(committer, kBusyMilliseconds);
+                return;
+            }
+            // Once the log is past the mark, every commit comes here: only the first since the last copy wakes it.
+            if (logPages < kCheckpointPages || std::exchange(mDue, true)) return;
         }
         mWake.notify_one();
     }
@@ -56,13 +74,19 @@ public:
 private:
     void Run(const std::stop_token& stop) {
         sqlite3* connection = nullptr;
-        if (sqlite3_open_v2(mFile.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-            for (std::unique_lock lock(mMutex); mWake.wait(lock, stop, [this] { return mDue; });) {
+        // A connection knows that the file has a log only once it has read the file: until then a checkpoint does
+        // nothing, and says so only by its counts.
+        if (sqlite3_open_v2(mFile.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+            sqlite3_exec(connection, "PRAGMA journal_mode", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            for (std::unique_lock lock(mMutex); mWake.wait(lock, stop, [this] { return mDue && !mFinishing; });) {
                 mDue = false;
                 lock.unlock();
                 // Only what no reader or writer holds; the rest waits for the next time.
-                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                int logPages = 0;
+                int copiedPages = 0;
+                sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages);
                 lock.lock();
+                mFinishing = logPages >= kFinishPages && logPages - copiedPages <= kMostLeftToFinish;
             }
         }
         sqlite3_close(connection);
@@ -72,6 +96,8 @@ private:
     std::mutex mMutex;
     std::condition_variable_any mWake;
     bool mDue = false;
+    /// The committer is to copy what is left.
+    bool mFinishing = false;
     std::jthread mThread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
@@ -89,7 +115,7 @@ Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sql
         sqlite3_wal_hook(
             connection,
             [](void* checkpointer, sqlite3* committer, const char* name, int logPages) {
-                static_cast<Checkpointer*>(checkpointer)->Committed(logPages);
+                static_cast<Checkpointer*>(checkpointer)->Committed(committer, name, logPages);
                 if (logPages >= kFarBehindPages) {
                     sqlite3_wal_checkpoint_v2(committer, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
                 }

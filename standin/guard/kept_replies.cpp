@@ -89,10 +89,13 @@ void KeptReplies::Keep(const Request& request, std::string_view reply) {
     mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ? + 0, ?, ?)",
                   {request.vid, request.key, std::to_string(kept->second.newest + 1), request.digest, reply});
     ++kept->second.newest;
-    // The oldest goes as each new one comes, found by the index and not by counting.
-    for (++kept->second.count; kept->second.count > kKeptPerAccount; --kept->second.count) {
-        mDatabase.Run("DELETE FROM kept_reply WHERE vid = ? AND seq = (SELECT min(seq) FROM kept_reply WHERE vid = ?)",
-                      {request.vid, request.vid});
+    // The oldest go a few dozen at a time, all older than the newest that stay, found by the index and not by counting.
+    if (++kept->second.count > kMostKeptPerAccount) {
+        mDatabase.Run(
+            "DELETE FROM kept_reply WHERE vid = ? AND seq < (SELECT seq FROM kept_reply WHERE vid = ? "
+            "ORDER BY seq DESC LIMIT 1 OFFSET ? + 0)",
+            {request.vid, request.vid, std::to_string(kKeptPerAccount - 1)});
+        kept->second.count = kKeptPerAccount;
     }
 }
 

@@ -12,8 +12,10 @@ class Database;
 /// Used inside `Backend::Transact`, so that a reply is kept if and only if what it tells of is kept.
 class KeptReplies {
 public:
-    /// How many replies each account keeps; the oldest go first.
+    /// How many replies each account keeps at least; the oldest go first.
     static constexpr int kKeptPerAccount = 256;
+    /// How many it may hold before the oldest go, all in one statement, until it holds `kKeptPerAccount` again.
+    static constexpr int kMostKeptPerAccount = kKeptPerAccount + 32;
     /// A longer key is refused.
     static constexpr size_t kLongestKey = 128;
 

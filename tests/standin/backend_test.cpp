@@ -367,20 +367,25 @@ TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersB
             });
         }
     };
-    keepNew(KeptReplies::kKeptPerAccount - 2);
+    // Ann holds her three and as many new ones as fill the bound.
+    keepNew(KeptReplies::kMostKeptPerAccount - 3);
     backend.Transact([&] {
-        EXPECT_FALSE(backend.replies.Recall(old("1", 0)));
-        EXPECT_EQ(backend.replies.Recall(old("1", 1))->reply, "reply 11");
+        EXPECT_EQ(backend.replies.Recall(old("1", 0))->reply, "reply 10");
         EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
-        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
     });
     backend.Transact(
         [&] { backend.replies.Keep(KeptReplies::Identify(GemToGpReq::kName, "{}", "last").For("1"), "new"); });
     backend.Transact([&] {
-        EXPECT_FALSE(backend.replies.Recall(old("1", 1)));
-        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
-        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'"),
-                  std::to_string(KeptReplies::kKeptPerAccount));
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(backend.replies.Recall(old("1", i))) << i;
+        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+        const auto newest = KeptReplies::Identify(
+            GemToGpReq::kName, "{}",
+            fmt::format("new.{}", KeptReplies::kMostKeptPerAccount - 3 - (KeptReplies::kKeptPerAccount - 1)));
+        EXPECT_EQ(backend.replies.Recall(newest.For("1"))->reply, "new") << "the newest are kept";
+        const int count =
+            std::stoi(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'").value());
+        EXPECT_GE(count, KeptReplies::kKeptPerAccount);
+        EXPECT_LE(count, KeptReplies::kMostKeptPerAccount);
     });
 }
 

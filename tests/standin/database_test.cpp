@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
 #include "standin/database.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,4 +26,40 @@ TEST(Database, AKeptStatementRunsAgainWithOtherArgumentsAfterAFailureAndAChangeO
     database.Run("ALTER TABLE pair ADD COLUMN note TEXT");
     database.Run("INSERT INTO pair (name, value) VALUES (?, ?)", {"dan", "4"});
     EXPECT_THAT(database.Run(kValues, {"d"}), ElementsAre("4"));
+}
+
+TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
+    const TempFolder folder;
+    Database database(folder / "busy.db");
+    // A row to a page, so that each commit adds a frame to the log for each row that it changes.
+    constexpr int kRows = 4000;
+    // About 10,000 frames a second, a little more than a busy stand-in writes, for three seconds.
+    constexpr int kRowsPerCommit = 8;
+    constexpr int kCommits = 3000;
+    constexpr auto kBetweenCommits = std::chrono::microseconds(500);
+    const std::string filler(3000, 'x');
+    database.Run("CREATE TABLE wide (id INTEGER PRIMARY KEY, value TEXT NOT NULL)");
+    database.Run("BEGIN");
+    for (int row = 0; row < kRows; ++row)
+        database.Run("INSERT INTO wide VALUES (? + 0, ?)", {std::to_string(row), filler});
+    database.Run("COMMIT");
+
+    std::chrono::steady_clock::duration longest{};
+    for (int commit = 0; commit < kCommits; ++commit) {
+        const auto start = std::chrono::steady_clock::now();
+        database.Run("BEGIN");
+        for (int row = 0; row < kRowsPerCommit; ++row) {
+            const int id = (commit * kRowsPerCommit + row) * 7 % kRows;
+            database.Run("UPDATE wide SET value = ? WHERE id = ? + 0",
+                         {std::to_string(commit) + filler, std::to_string(id)});
+        }
+        database.Run("COMMIT");
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(kBetweenCommits);
+    }
+    // Some 24,000 frames came; the log never held more than half of them at once. Copying back the little that was
+    // left waits for the disk, which a busy machine can make slow, but never as long as copying back 20,000 pages.
+    constexpr uintmax_t kFrameBytes = 4096 + 24;
+    EXPECT_LT(std::filesystem::file_size(folder / "busy.db-wal"), 10'000 * kFrameBytes);
+    EXPECT_LT(longest, std::chrono::milliseconds(200));
 }

@@ -362,11 +362,14 @@ TEST_F(WebApi, ARequestThatSpendsIsCarriedOutOnceForItsKeyAndAnsweredAgainAfterA
     EXPECT_EQ(FromJson<GemToGpAck>(exchange(10, "run.1", bob).data.value().text).curr_gem, 90)
         << "keys are per account";
 
-    // Only so many are kept, and the oldest is forgotten first.
-    for (int key = 100; key < 100 + KeptReplies::kKeptPerAccount; ++key) exchange(1, "run." + std::to_string(key));
-    EXPECT_EQ(gems(), 5000 - KeptReplies::kKeptPerAccount);
+    // Only so many are kept: the oldest is forgotten once the bound is full of newer ones, and a recent one never is.
+    constexpr int kNewer = KeptReplies::kMostKeptPerAccount;
+    for (int key = 100; key < 100 + kNewer; ++key) exchange(1, "run." + std::to_string(key));
+    EXPECT_EQ(gems(), 5000 - kNewer);
+    EXPECT_EQ(exchange(1, fmt::format("run.{}", 100 + kNewer - KeptReplies::kKeptPerAccount)).retCode, 0);
+    EXPECT_EQ(gems(), 5000 - kNewer) << "one of the last kept is answered again";
     EXPECT_EQ(exchange(10, "run.1").retCode, 0);
-    EXPECT_EQ(gems(), 4990 - KeptReplies::kKeptPerAccount);
+    EXPECT_EQ(gems(), 4990 - kNewer);
 }
 
 TEST_F(WebApi, EveryRequestThatSpendsOrGrantsKnowsItsKeyAndNoOtherDoes) {
@@ -408,11 +411,20 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
         const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"ann","use_gem":1}})", i);
         return KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i)).For("ann");
     };
-    for (int i = 0; i <= KeptReplies::kKeptPerAccount; ++i) replies.Keep(identify(i), "{}");
-    EXPECT_EQ(database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(KeptReplies::kKeptPerAccount));
+    // At least the newest so many, and never more than the bound.
+    constexpr int kKept = KeptReplies::kKeptPerAccount;
+    constexpr int kMost = KeptReplies::kMostKeptPerAccount;
+    const auto count = [&] { return std::stoi(database.RunForFirst("SELECT count(*) FROM kept_reply").value()); };
+    for (int i = 0; i < 3 * kMost; ++i) {
+        replies.Keep(identify(i), "{}");
+        ASSERT_GE(count(), std::min(i + 1, kKept)) << i;
+        ASSERT_LE(count(), kMost) << i;
+        ASSERT_TRUE(replies.Recall(identify(std::max(0, i + 1 - kKept)))) << i;
+    }
     EXPECT_FALSE(replies.Recall(identify(0)));
+    EXPECT_FALSE(replies.Recall(identify(3 * kMost - kMost - 1)));
 
-    const auto last = identify(KeptReplies::kKeptPerAccount);
+    const auto last = identify(3 * kMost - 1);
     EXPECT_THROW(replies.Keep(last, "a refusal"), std::runtime_error);
     EXPECT_EQ(replies.Recall(last)->reply, "{}");
     EXPECT_THROW(KeptReplies::Identify(GemToGpReq::kName, "[1]", "run.x"), Refusal);
