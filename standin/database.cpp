@@ -170,6 +170,17 @@ void Database::RollBack() {
     if (!sqlite3_get_autocommit(mConnection.get())) Run("ROLLBACK");
 }
 
+void Database::InOneTransaction(const std::function<void()>& steps) {
+    Run("BEGIN");
+    try {
+        steps();
+        Run("COMMIT");
+    } catch (...) {
+        RollBack();
+        throw;
+    }
+}
+
 std::optional<std::string> Database::Recall(std::string_view key) {
     return RunForFirst("SELECT value FROM memo WHERE key = ?", {key});
 }

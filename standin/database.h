@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -28,6 +29,8 @@ public:
     std::optional<std::string> RunForFirst(const char* sql, Arguments arguments = {});
     /// Undoes the open transaction, if there is one.
     void RollBack();
+    /// Runs the steps as one transaction: if one throws, none of them is kept.
+    void InOneTransaction(const std::function<void()>& steps);
 
     /// Named texts, for what belongs to no account.
     std::optional<std::string> Recall(std::string_view key);

@@ -12,8 +12,7 @@ namespace {
 /// whole record again, before and after, for each index on every change.
 void IndexInColumns(Database& database) {
     if (!database.Run("SELECT name FROM pragma_table_info('account') WHERE name = 'nick'").empty()) return;
-    database.Run("BEGIN");
-    try {
+    database.InOneTransaction([&] {
         database.Run("ALTER TABLE account ADD COLUMN nick TEXT");
         database.Run("ALTER TABLE account ADD COLUMN rank_point INTEGER");
         database.Run("ALTER TABLE account ADD COLUMN last_place INTEGER");
@@ -24,11 +23,7 @@ void IndexInColumns(Database& database) {
         database.Run("DROP INDEX IF EXISTS account_nick");
         database.Run("DROP INDEX IF EXISTS account_rank");
         database.Run("DROP INDEX IF EXISTS account_last_place");
-        database.Run("COMMIT");
-    } catch (...) {
-        database.RollBack();
-        throw;
-    }
+    });
 }
 
 }  // namespace

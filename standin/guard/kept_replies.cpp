@@ -33,8 +33,7 @@ KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
     const auto stored = mDatabase.RunForFirst("SELECT sql FROM sqlite_schema WHERE name = 'kept_reply'");
     if (stored && stored->find("WITHOUT ROWID") == std::string::npos) {
         // An earlier version numbered every reply in a row of its own, with two indexes beside it.
-        mDatabase.Run("BEGIN");
-        try {
+        mDatabase.InOneTransaction([&] {
             mDatabase.Run("DROP INDEX IF EXISTS kept_reply_age");
             mDatabase.Run("ALTER TABLE kept_reply RENAME TO kept_reply_before");
             mDatabase.Run(kCreate);
@@ -43,11 +42,7 @@ KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
                 "FROM kept_reply_before");
             mDatabase.Run("DROP TABLE kept_reply_before");
             mDatabase.Run("CREATE INDEX kept_reply_age ON kept_reply (vid, seq)");
-            mDatabase.Run("COMMIT");
-        } catch (...) {
-            mDatabase.RollBack();
-            throw;
-        }
+        });
     }
     mDatabase.Run(kCreate);
     mDatabase.Run("CREATE INDEX IF NOT EXISTS kept_reply_age ON kept_reply (vid, seq)");
