@@ -26,7 +26,8 @@ constexpr size_t kDigestLength = 32;
 
 KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
     // Found by the account and the key alone, with no row number to look up after them. The numbers that order an
-    // account's replies come from its newest.
+    // account's replies come from its newest. No index orders them: each reply kept would write its page too, and the
+    // few hundred rows of one account lie together, to be read through when its oldest go.
     constexpr const char* kCreate =
         "CREATE TABLE IF NOT EXISTS kept_reply (vid TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, "
         "digest TEXT NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (vid, key)) WITHOUT ROWID";
@@ -41,11 +42,10 @@ KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
                 "INSERT INTO kept_reply (vid, key, seq, digest, reply) SELECT vid, key, seq, digest, reply "
                 "FROM kept_reply_before");
             mDatabase.Run("DROP TABLE kept_reply_before");
-            mDatabase.Run("CREATE INDEX kept_reply_age ON kept_reply (vid, seq)");
         });
     }
     mDatabase.Run(kCreate);
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS kept_reply_age ON kept_reply (vid, seq)");
+    mDatabase.Run("DROP INDEX IF EXISTS kept_reply_age");
 }
 
 KeptReplies::Request KeptReplies::Request::For(std::string accountVid) const {
@@ -79,18 +79,28 @@ void KeptReplies::Keep(const Request& request, std::string_view reply) {
         const auto count = mDatabase.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {request.vid});
         const auto newest =
             mDatabase.RunForFirst("SELECT coalesce(max(seq), 0) FROM kept_reply WHERE vid = ?", {request.vid});
-        kept = mKept.emplace(request.vid, Held{std::stoi(count.value_or("0")), std::stoll(newest.value_or("0"))}).first;
+        const int64_t stored = std::stoll(newest.value_or("0"));
+        kept = mKept.emplace(request.vid, Held{std::stoi(count.value_or("0")), stored, stored + 1}).first;
     }
+    Held& held = kept->second;
     mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ? + 0, ?, ?)",
-                  {request.vid, request.key, std::to_string(kept->second.newest + 1), request.digest, reply});
-    ++kept->second.newest;
-    // The oldest go a few dozen at a time, all older than the newest that stay, found by the index and not by counting.
-    if (++kept->second.count > kMostKeptPerAccount) {
-        mDatabase.Run(
-            "DELETE FROM kept_reply WHERE vid = ? AND seq < (SELECT seq FROM kept_reply WHERE vid = ? "
-            "ORDER BY seq DESC LIMIT 1 OFFSET ? + 0)",
-            {request.vid, request.vid, std::to_string(kKeptPerAccount - 1)});
-        kept->second.count = kKeptPerAccount;
+                  {request.vid, request.key, std::to_string(held.newest + 1), request.digest, reply});
+    ++held.newest;
+    // The oldest go a few dozen at a time, all older than the newest that stay.
+    if (++held.count > kMostKeptPerAccount) {
+        const int64_t oldestKept = held.newest - (kKeptPerAccount - 1);
+        if (oldestKept >= held.numberedHere) {
+            // Those that stay were all numbered here, one after the other, so their oldest number is known.
+            mDatabase.Run("DELETE FROM kept_reply WHERE vid = ? AND seq < ? + 0",
+                          {request.vid, std::to_string(oldestKept)});
+        } else {
+            // Numbers given before may have gaps: an earlier version numbered all accounts' replies together.
+            mDatabase.Run(
+                "DELETE FROM kept_reply WHERE vid = ? AND seq < (SELECT seq FROM kept_reply WHERE vid = ? "
+                "ORDER BY seq DESC LIMIT 1 OFFSET ? + 0)",
+                {request.vid, request.vid, std::to_string(kKeptPerAccount - 1)});
+        }
+        held.count = kKeptPerAccount;
     }
 }
 

@@ -49,7 +49,8 @@ private:
     /// What an account that kept a reply in this run keeps, so that it is not counted every time.
     struct Held {
         int count = 0;
-        int64_t newest = 0;  ///< The number of its newest reply.
+        int64_t newest = 0;        ///< The number of its newest reply.
+        int64_t numberedHere = 1;  ///< Each from this to the newest was given here, in turn.
     };
 
     Database& mDatabase;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -290,6 +291,55 @@ TEST_F(Transactions, AFullDatabaseFailsOnlyWhatItMustAndLeavesNoTransactionOpen)
     if (charged) EXPECT_EQ(again, bought);
     EXPECT_EQ(Gems(), 450);
     EXPECT_THAT(Notes(), ElementsAre());
+}
+
+TEST_F(Transactions, APurchaseWhoseReplyIsKeptWritesLittleMoreToTheLogThanOneWithout) {
+    SetGems(1'000'000'000);
+    // Enough before that the account holds as many replies as it may, and its oldest go while it is measured.
+    for (int i = 0; i < KeptReplies::kMostKeptPerAccount; ++i) Buy(fmt::format("before.{}", i));
+    const auto framesWritten = [&](const std::function<void(int)>& buy) {
+        // The log starts again from nothing, once the checkpointer's thread is not copying it, and the purchases
+        // write less than that thread waits for.
+        while (backend.database.RunForFirst("PRAGMA wal_checkpoint(TRUNCATE)") != "0") std::this_thread::sleep_for(1ms);
+        constexpr int kPurchases = 96;
+        for (int i = 0; i < kPurchases; ++i) buy(i);
+        constexpr uintmax_t kHeader = 32, kFrame = 4096 + 24;
+        return static_cast<double>((std::filesystem::file_size(folder / "standin.db-wal") - kHeader) / kFrame) /
+               kPurchases;
+    };
+    const double unkept = framesWritten([&](int) { Buy(""); });
+    const double kept = framesWritten([&](int i) { Buy(fmt::format("measured.{}", i)); });
+    EXPECT_EQ(Gems(), 1'000'000'000 - 50 * (KeptReplies::kMostKeptPerAccount + 2 * 96));
+    // The reply's own page, and now and then another as the account's replies grow and its oldest go.
+    EXPECT_LT(kept, unkept + 2.5) << unkept;
+}
+
+TEST(KeptReplies, AnAccountKeepsItsNewestRepliesAcrossRestarts) {
+    const TempFolder folder;
+    int keys = 0;
+    // Stopped with fewer than the bound, at it, and beyond it, so that the oldest go both in a run that numbered
+    // them all and in one that found some numbered before.
+    for (const int count : {250, 30, 40, 300}) {
+        Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+        for (int i = 0; i < count; ++i, ++keys) {
+            backend.Transact([&] {
+                backend.replies.Keep({.vid = "1", .key = fmt::format("k.{}", keys), .digest = std::string(32, 'd')},
+                                     std::to_string(keys));
+            });
+        }
+        backend.Transact([&] {
+            const int held =
+                std::stoi(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'").value());
+            EXPECT_GE(held, std::min(keys, KeptReplies::kKeptPerAccount)) << keys;
+            EXPECT_LE(held, KeptReplies::kMostKeptPerAccount) << keys;
+            // They are the newest: none is missing from the oldest held to the last.
+            for (int key = keys - held; key < keys; ++key) {
+                const auto kept = backend.replies.Recall({.vid = "1", .key = fmt::format("k.{}", key), .digest = {}});
+                ASSERT_TRUE(kept) << key << " of " << keys;
+                EXPECT_EQ(kept->reply, std::to_string(key));
+            }
+        });
+    }
 }
 
 TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersByNameAndRank) {
