@@ -293,6 +293,36 @@ TEST_F(Transactions, AFullDatabaseFailsOnlyWhatItMustAndLeavesNoTransactionOpen)
     EXPECT_THAT(Notes(), ElementsAre());
 }
 
+TEST_F(Transactions, WorksFromManyThreadsAtOnceAreEachCarriedOutOnceOrUndoneAndAllReturn) {
+    // Whichever thread runs the queue hands it on when others came meanwhile; a work that throws, or whose thread
+    // runs the others', is no different.
+    constexpr int kThreads = 12, kWorks = 150, kThrowsEvery = 7;
+    std::atomic<int> thrown = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kWorks; ++i) {
+                    try {
+                        backend.Transact([&] {
+                            ++backend.accounts.Find(ann)->gem;
+                            Note(fmt::format("{}.{}", t, i));
+                            if ((t * kWorks + i) % kThrowsEvery == 0) throw std::runtime_error("a fault");
+                        });
+                    } catch (const std::runtime_error&) {
+                        ++thrown;
+                    }
+                }
+            });
+        }
+    }
+    int undone = 0;
+    for (int n = 0; n < kThreads * kWorks; ++n) undone += n % kThrowsEvery == 0;
+    EXPECT_EQ(thrown, undone);
+    EXPECT_EQ(Gems(), kThreads * kWorks - undone);
+    EXPECT_EQ(Notes().size(), static_cast<size_t>(kThreads * kWorks - undone));
+}
+
 TEST_F(Transactions, APurchaseWhoseReplyIsKeptWritesLittleMoreToTheLogThanOneWithout) {
     SetGems(1'000'000'000);
     // Enough before that the account holds as many replies as it may, and its oldest go while it is measured.
