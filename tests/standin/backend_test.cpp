@@ -221,7 +221,7 @@ TEST_F(Transactions, ManyWhoWaitedTheirTurnAreEachChargedOnceForWhatTheirKeptRep
             });
             for (const std::string& body : {std::string("not json"), std::string("[]"), good}) {
                 add(
-                    [&, body] {
+                    [&, body, round] {
                         const std::string key = body == good ? longest + "k" : fmt::format("bad.{}", round);
                         const std::string reply = send(key, body);
                         const std::scoped_lock lock(mutex);
