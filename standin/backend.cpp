@@ -1,9 +1,11 @@
 #include "standin/backend.h"
 
+#include <thread>
+
 namespace {
 
 /// So that a commit waits for no more than so many works, however many come.
-constexpr int kMostWorksPerCommit = 64;
+constexpr size_t kMostWorksPerCommit = 64;
 
 }  // namespace
 
@@ -18,53 +20,55 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       dice(seed) {}
 
 void Backend::Transact(const std::function<void()>& work) {
-    ++mArriving;
-    std::unique_lock lock(mMutex);
-    --mArriving;
-    if (!mOpen) {
-        database.Run("BEGIN");
-        mOpen = std::make_shared<Commit>();
-    }
-    const std::shared_ptr<Commit> commit = mOpen;
-    std::exception_ptr failure;
-    accounts.Forget();
-    try {
-        // Inside, so that a savepoint that cannot be made still ends the shared commit that others wait for.
-        database.Run("SAVEPOINT work");
-        work();
-        accounts.WriteBack();
-        database.Run("RELEASE work");
-    } catch (...) {
-        failure = std::current_exception();
-        try {
-            database.Run("ROLLBACK TO work");
-            database.Run("RELEASE work");
-        } catch (...) {
-            // What the others did cannot be told from this one's any more.
-            commit->failure = std::current_exception();
+    Queued mine;
+    mine.work = &work;
+    {
+        const std::scoped_lock lock(mQueueMutex);
+        mQueue.push_back(&mine);
+        if (!mRunning) {
+            mRunning = true;
+            mine.state = Queued::Runs;
+            mine.told = true;
         }
-        accounts.Forget();
-        replies.Forget();
     }
-    ++commit->works;
-    if (commit->failure || mArriving == 0 || commit->works >= kMostWorksPerCommit) {
-        CommitNow(*commit);
-    } else if (!failure) {
-        // Its reply tells of what it did, so it waits until that is kept. The last to come commits. It waits without
-        // the lock, which it would otherwise take again only to return.
-        lock.unlock();
-        commit->done.wait(false);
-    }
-    if (failure) std::rethrow_exception(failure);
-    if (commit->failure) std::rethrow_exception(commit->failure);
+    // One thread at a time runs every work that waits, one after the other: the database stays in the caches of one
+    // processor, and no work waits for the thread of the next to wake up and take its turn.
+    mine.state.wait(Queued::Waiting);
+    // Until the one that told it is done with it too.
+    while (!mine.told) std::this_thread::yield();
+    if (mine.state == Queued::Runs) RunQueued();
+    if (mine.failure) std::rethrow_exception(mine.failure);
 }
 
-void Backend::CommitNow(Commit& commit) {
+Backend::Queued* Backend::TakeQueued() {
+    const std::scoped_lock lock(mQueueMutex);
+    if (mQueue.empty()) return nullptr;
+    Queued* next = mQueue.front();
+    mQueue.pop_front();
+    return next;
+}
+
+void Backend::RunQueued() {
+    // The runner's own work is the first in the queue.
+    std::vector<Queued*> ran;
+    std::exception_ptr failure;  // of them all
     try {
-        if (commit.failure) std::rethrow_exception(commit.failure);
+        database.Run("BEGIN");
+    } catch (...) {
+        failure = std::current_exception();
+        ran.push_back(TakeQueued());
+    }
+    while (!failure && ran.size() < kMostWorksPerCommit) {
+        Queued* next = TakeQueued();
+        if (!next) break;
+        ran.push_back(next);
+        failure = RunOne(*next);
+    }
+    try {
+        if (failure) std::rethrow_exception(failure);
         database.Run("COMMIT");
     } catch (...) {
-        commit.failure = std::current_exception();
+        failure = std::current_exception();
         try {
             database.RollBack();
         } catch (...) {
@@ -72,9 +76,52 @@ void Backend::CommitNow(Commit& commit) {
         replies.Forget();
     }
     accounts.Forget();
-    mOpen.reset();
-    commit.done = true;
-    commit.done.notify_all();
+
+    // The first of those that came meanwhile runs them; if none came, whoever comes next runs.
+    Queued* after = nullptr;
+    {
+        const std::scoped_lock lock(mQueueMutex);
+        if (mQueue.empty()) {
+            mRunning = false;
+        } else {
+            after = mQueue.front();
+        }
+    }
+    for (Queued* queued : ran) {
+        if (failure && !queued->failure) queued->failure = failure;
+        Tell(*queued, Queued::Done);
+    }
+    if (after) Tell(*after, Queued::Runs);
+}
+
+void Backend::Tell(Queued& queued, Queued::State state) {
+    queued.state = state;
+    queued.state.notify_one();
+    // Its thread may return, and its work end, as soon as it reads this: nothing of it is touched after.
+    queued.told = true;
+}
+
+std::exception_ptr Backend::RunOne(Queued& queued) {
+    accounts.Forget();
+    try {
+        // Inside, so that a savepoint that cannot be made still ends the shared commit.
+        database.Run("SAVEPOINT work");
+        (*queued.work)();
+        accounts.WriteBack();
+        database.Run("RELEASE work");
+    } catch (...) {
+        queued.failure = std::current_exception();
+        accounts.Forget();
+        replies.Forget();
+        try {
+            database.Run("ROLLBACK TO work");
+            database.Run("RELEASE work");
+        } catch (...) {
+            // What the others did cannot be told from this one's any more.
+            return std::current_exception();
+        }
+    }
+    return nullptr;
 }
 
 void Backend::Attempt(const std::function<void()>& work) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,7 +30,8 @@ public:
 
     /// Runs the work alone, and returns once what it did is committed. If it throws, nothing that it did to accounts
     /// is kept. Works that wait for their turn share one commit, each in a savepoint of its own, so that a busy
-    /// stand-in writes its log once for all of them; a failed commit fails all of them. Transactions do not nest.
+    /// stand-in writes its log once for all of them; a failed commit fails all of them. They are run one after the
+    /// other on the thread of the first, while the others wait. Transactions do not nest.
     void Transact(const std::function<void()>& work);
     /// Inside a transaction, before any account was changed: if the work throws, what it did is undone, the accounts
     /// that were handed out are forgotten, and the exception goes on while the transaction stays open.
@@ -56,17 +58,26 @@ public:
     std::string lastLoginVid;
 
 private:
-    /// The transaction that the works which came one after the other share, until one finds nobody waiting.
-    struct Commit {
-        int works = 0;
-        std::exception_ptr failure;  ///< Set before `done`.
-        std::atomic<bool> done = false;
+    /// A work that waits for its turn, and then for its commit.
+    struct Queued {
+        enum State : int { Waiting, Done, Runs };
+        const std::function<void()>* work = nullptr;
+        std::exception_ptr failure;
+        /// `Runs` when its thread is to run the queue.
+        std::atomic<int> state = Waiting;
+        std::atomic<bool> told = false;
     };
 
-    void CommitNow(Commit& commit);
+    Queued* TakeQueued();
+    static void Tell(Queued& queued, Queued::State state);
+    /// On the thread whose work is first in the queue: runs it and those that come while it runs, each in a
+    /// savepoint of its own, commits them together, tells them, and hands the queue on to whoever came meanwhile.
+    void RunQueued();
+    /// What failed with the work when it took the others' part of the transaction too.
+    std::exception_ptr RunOne(Queued& queued);
 
-    std::mutex mMutex;
-    /// Those that wait for their turn.
-    std::atomic<int> mArriving = 0;
-    std::shared_ptr<Commit> mOpen;
+    std::mutex mQueueMutex;
+    std::deque<Queued*> mQueue;
+    /// Whether a thread runs the queue.
+    bool mRunning = false;
 };

@@ -221,7 +221,7 @@ TEST_F(Transactions, ManyWhoWaitedTheirTurnAreEachChargedOnceForWhatTheirKeptRep
             });
             for (const std::string& body : {std::string("not json"), std::string("[]"), good}) {
                 add(
-                    [&, body] {
+                    [&, body, round] {
                         const std::string key = body == good ? longest + "k" : fmt::format("bad.{}", round);
                         const std::string reply = send(key, body);
                         const std::scoped_lock lock(mutex);
@@ -291,6 +291,36 @@ TEST_F(Transactions, AFullDatabaseFailsOnlyWhatItMustAndLeavesNoTransactionOpen)
     if (charged) EXPECT_EQ(again, bought);
     EXPECT_EQ(Gems(), 450);
     EXPECT_THAT(Notes(), ElementsAre());
+}
+
+TEST_F(Transactions, WorksFromManyThreadsAtOnceAreEachCarriedOutOnceOrUndoneAndAllReturn) {
+    // Whichever thread runs the queue hands it on when others came meanwhile; a work that throws, or whose thread
+    // runs the others', is no different.
+    constexpr int kThreads = 12, kWorks = 150, kThrowsEvery = 7;
+    std::atomic<int> thrown = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kWorks; ++i) {
+                    try {
+                        backend.Transact([&] {
+                            ++backend.accounts.Find(ann)->gem;
+                            Note(fmt::format("{}.{}", t, i));
+                            if ((t * kWorks + i) % kThrowsEvery == 0) throw std::runtime_error("a fault");
+                        });
+                    } catch (const std::runtime_error&) {
+                        ++thrown;
+                    }
+                }
+            });
+        }
+    }
+    int undone = 0;
+    for (int n = 0; n < kThreads * kWorks; ++n) undone += n % kThrowsEvery == 0;
+    EXPECT_EQ(thrown, undone);
+    EXPECT_EQ(Gems(), kThreads * kWorks - undone);
+    EXPECT_EQ(Notes().size(), static_cast<size_t>(kThreads * kWorks - undone));
 }
 
 TEST_F(Transactions, APurchaseWhoseReplyIsKeptWritesLittleMoreToTheLogThanOneWithout) {
