@@ -232,7 +232,8 @@ private:
     tcp::acceptor mAcceptor{mContext, tcp::endpoint(asio::ip::address_v4::loopback(), 0)};
     asio::steady_timer mTimer{mContext};
     asio::steady_timer mPause{mContext};
-    std::list<std::weak_ptr<Connection>> mLinks;  ///< In the order in which they came; only the server's thread.
+    std::list<std::weak_ptr<Connection>> mLinks;  ///< In the order in which they came; only the server's thread
+                                                  ///< and the hall's work that it waits for.
     BattleHall mHall;                             ///< It holds sockets, so it ends before the context.
     std::thread mThread;
 };
