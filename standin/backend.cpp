@@ -58,11 +58,16 @@ void Backend::RunQueued() {
         failure = std::current_exception();
         ran.push_back(TakeQueued());
     }
-    while (!failure && ran.size() < kMostWorksPerCommit) {
+    for (size_t runs = 0; !failure && runs < kMostWorksPerCommit; ++runs) {
         Queued* next = TakeQueued();
         if (!next) break;
-        ran.push_back(next);
         failure = RunOne(*next);
+        // What failed was undone, and the commit changes nothing of what it hears.
+        if (next->failure && !failure) {
+            Tell(*next, Queued::Done);
+        } else {
+            ran.push_back(next);
+        }
     }
     try {
         if (failure) std::rethrow_exception(failure);
