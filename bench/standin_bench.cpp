@@ -1,6 +1,7 @@
 // The stand-in's web API under 32 clients at once over loopback, each request on a connection of its own as the game
 // sends them: a read, a purchase whose reply is kept for its idempotency key, and the same purchase without a key. Each
-// gives its requests a second and the time within which 99 of 100 were answered, all in one run.
+// gives its requests a second and the time within which 99 of 100 were answered, all in one run. The kept purchases go
+// once more beside one caller without a session, whose every request is refused.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -81,12 +82,18 @@ struct Load {
     int failed = 0;
 };
 
-Load Drive(Kind kind, uint16_t port, std::vector<Client>& clients) {
+Load Drive(Kind kind, uint16_t port, std::vector<Client>& clients, bool besideRefused = false) {
     std::vector<std::vector<double>> times(clients.size());
     std::atomic<int> failed = 0;
     const Clock::time_point start = Clock::now(), end = start + kLoad;
     {
         std::vector<std::jthread> threads;
+        if (besideRefused) {
+            threads.emplace_back([&] {
+                Client stranger{.vid = clients.front().vid, .session = "none", .sent = 0};
+                while (Clock::now() < end) Exchange(port, RequestOf(Kind::Read, stranger));
+            });
+        }
         for (size_t i = 0; i < clients.size(); ++i) {
             threads.emplace_back([&, i] {
                 while (Clock::now() < end) {
@@ -116,13 +123,16 @@ void StandInLoad(benchmark::State& state) {
     }
     const auto port = static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)));
 
-    Load read, kept, unkept;
+    Load read, kept, unkept, besideRefused;
     for ([[maybe_unused]] auto run : state) {
         read = Drive(Kind::Read, port, clients);
         kept = Drive(Kind::KeptPurchase, port, clients);
         unkept = Drive(Kind::Purchase, port, clients);
+        besideRefused = Drive(Kind::KeptPurchase, port, clients, true);
     }
-    if (read.failed + kept.failed + unkept.failed > 0) state.SkipWithError("requests were refused or not answered");
+    if (read.failed + kept.failed + unkept.failed + besideRefused.failed > 0) {
+        state.SkipWithError("requests were refused or not answered");
+    }
     state.counters["read_per_s"] = read.perSecond;
     state.counters["read_p99_ms"] = read.p99Ms;
     state.counters["purchase_per_s"] = kept.perSecond;
@@ -130,6 +140,7 @@ void StandInLoad(benchmark::State& state) {
     state.counters["unkept_per_s"] = unkept.perSecond;
     state.counters["unkept_p99_ms"] = unkept.p99Ms;
     state.counters["purchase_to_read"] = kept.perSecond / read.perSecond;
+    state.counters["beside_refused_to_alone"] = besideRefused.perSecond / kept.perSecond;
 }
 BENCHMARK(StandInLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

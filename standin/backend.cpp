@@ -72,6 +72,7 @@ void Backend::RunQueued() {
     try {
         if (failure) std::rethrow_exception(failure);
         database.Run("COMMIT");
+        replies.Committed();
     } catch (...) {
         failure = std::current_exception();
         try {
@@ -108,6 +109,7 @@ void Backend::Tell(Queued& queued, Queued::State state) {
 
 std::exception_ptr Backend::RunOne(Queued& queued) {
     accounts.Forget();
+    const size_t kept = replies.Mark();
     try {
         // Inside, so that a savepoint that cannot be made still ends the shared commit.
         database.Run("SAVEPOINT work");
@@ -117,7 +119,8 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
     } catch (...) {
         queued.failure = std::current_exception();
         accounts.Forget();
-        replies.Forget();
+        // Only what this one kept: a refused request, which any caller can send, costs the others nothing.
+        replies.UndoTo(kept);
         try {
             database.Run("ROLLBACK TO work");
             database.Run("RELEASE work");
@@ -130,6 +133,7 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
 }
 
 void Backend::Attempt(const std::function<void()>& work) {
+    const size_t kept = replies.Mark();
     database.Run("SAVEPOINT attempt");
     try {
         work();
@@ -137,7 +141,7 @@ void Backend::Attempt(const std::function<void()>& work) {
         database.Run("ROLLBACK TO attempt");
         database.Run("RELEASE attempt");
         accounts.Forget();
-        replies.Forget();
+        replies.UndoTo(kept);
         throw;
     }
     database.Run("RELEASE attempt");

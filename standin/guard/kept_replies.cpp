@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/json.h"
 #include "platform/core/md5.h"
 #include "standin/database.h"
@@ -83,6 +85,8 @@ void KeptReplies::Keep(const Request& request, std::string_view reply) {
         kept = mKept.emplace(request.vid, Held{std::stoi(count.value_or("0")), stored, stored + 1}).first;
     }
     Held& held = kept->second;
+    // Counted from here on: if this is undone, the account is counted again.
+    mChanged.push_back(request.vid);
     mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ? + 0, ?, ?)",
                   {request.vid, request.key, std::to_string(held.newest + 1), request.digest, reply});
     ++held.newest;
@@ -104,6 +108,16 @@ void KeptReplies::Keep(const Request& request, std::string_view reply) {
     }
 }
 
+void KeptReplies::UndoTo(size_t mark) {
+    for (size_t i = mark; i < mChanged.size(); ++i) mKept.erase(mChanged[i]);
+    mChanged.resize(std::min(mark, mChanged.size()));
+}
+
+void KeptReplies::Committed() {
+    mChanged.clear();
+}
+
 void KeptReplies::Forget() {
     mKept.clear();
+    mChanged.clear();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Database;
 
@@ -42,7 +43,14 @@ public:
     std::optional<Kept> Recall(const Request& request);
     /// Throws when a reply is kept for that key already: a kept reply is never replaced.
     void Keep(const Request& request, std::string_view reply);
-    /// After a transaction was undone: what it kept is not.
+
+    /// Where what is kept from now on can be undone to.
+    size_t Mark() const { return mChanged.size(); }
+    /// After what was done since the mark was undone: what it kept is not. What others kept stays held.
+    void UndoTo(size_t mark);
+    /// After a commit: nothing before it can be undone any more.
+    void Committed();
+    /// After a whole transaction was undone.
     void Forget();
 
 private:
@@ -55,4 +63,6 @@ private:
 
     Database& mDatabase;
     std::map<std::string, Held, std::less<>> mKept;
+    /// The accounts whose replies were kept since the last commit, in turn.
+    std::vector<std::string> mChanged;
 };

@@ -430,6 +430,52 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     EXPECT_THROW(KeptReplies::Identify(GemToGpReq::kName, "[1]", "run.x"), Refusal);
 }
 
+TEST(KeptReplies, WhatAnUndoneWorkKeptIsForgottenAndWhatOthersKeptStays) {
+    const TempFolder folder;
+    Database database(folder / "kept.db");
+    KeptReplies replies(database);
+    const auto identify = [](const std::string& vid, int i) {
+        const std::string body = fmt::format(R"({{"pIndex":{0},"vid":"{1}","use_gem":1}})", i, vid);
+        return KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i)).For(vid);
+    };
+    const auto count = [&](const std::string& vid) {
+        return std::stoi(database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {vid}).value());
+    };
+    constexpr int kKept = KeptReplies::kKeptPerAccount;
+    constexpr int kMost = KeptReplies::kMostKeptPerAccount;
+    // Works in shared commits, as the backend runs them: every fifth of ann's is undone after it kept its reply, and
+    // bob's each keep one beside them.
+    std::vector<int> annKept;
+    database.Run("BEGIN");
+    for (int i = 0; i < 3 * kMost; ++i) {
+        const size_t mark = replies.Mark();
+        database.Run("SAVEPOINT work");
+        replies.Keep(identify("ann", i), "{}");
+        if (i % 5 == 0) {
+            database.Run("ROLLBACK TO work");
+            replies.UndoTo(mark);
+        } else {
+            annKept.push_back(i);
+        }
+        database.Run("RELEASE work");
+        database.Run("SAVEPOINT work");
+        replies.Keep(identify("bob", i), "{}");
+        database.Run("RELEASE work");
+        if (i % 16 == 15) {
+            database.Run("COMMIT");
+            replies.Committed();
+            database.Run("BEGIN");
+        }
+        const int kept = static_cast<int>(annKept.size());
+        ASSERT_GE(count("ann"), std::min(kept, kKept)) << i;
+        ASSERT_LE(count("ann"), kMost) << i;
+        ASSERT_EQ(replies.Recall(identify("ann", i)).has_value(), i % 5 != 0) << i;
+        if (kept > 0) ASSERT_TRUE(replies.Recall(identify("ann", annKept[std::max(0, kept - kKept)]))) << i;
+        ASSERT_TRUE(replies.Recall(identify("bob", std::max(0, i + 1 - kKept)))) << i;
+    }
+    database.Run("COMMIT");
+}
+
 namespace {
 
 /// A stand-in with as many accounts as a script signs in, each a copy of a new account; a few have climbed to the
