@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "net/records/web_records.h"
@@ -321,6 +322,86 @@ TEST_F(Transactions, WorksFromManyThreadsAtOnceAreEachCarriedOutOnceOrUndoneAndA
     EXPECT_EQ(thrown, undone);
     EXPECT_EQ(Gems(), kThreads * kWorks - undone);
     EXPECT_EQ(Notes().size(), static_cast<size_t>(kThreads * kWorks - undone));
+}
+
+TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountItsNewestReplies) {
+    // Works of three accounts from many threads, so that they share commits. Those of the first are often undone
+    // after they kept their reply; those of the second often keep one in an attempt that is undone, and go on;
+    // early on, a few of the first undo the whole transaction, as SQLite does when it undoes it itself, and with it
+    // what the third kept. An undoing has the account counted again; one that is missed leaves a number unused among
+    // the newest, which are trimmed as if it were held, or a trimming undone that is taken for done.
+    const TempFolder folder;
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    constexpr int kThreads = 8, kWorks = 240;
+    const std::string vids[] = {"1", "2", "3"};
+    const auto request = [](const std::string& vid, const std::string& key) {
+        return KeptReplies::Request{.vid = vid, .key = key, .digest = std::string(32, 'd')};
+    };
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::string>> ranInTurn;  // by account, as the works ran
+    std::set<std::string> told;                                 // whose works returned
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kWorks; ++i) {
+                    const int account = (t + i) % 3;
+                    const std::string& vid = vids[account];
+                    const std::string key = fmt::format("{}.{}", t, i);
+                    const bool often = i / 3 % 3 == 0;
+                    try {
+                        backend.Transact([&] {
+                            if (account == 1 && often) {
+                                try {
+                                    backend.Attempt([&] {
+                                        backend.replies.Keep(request(vid, key + ".attempt"), "attempt");
+                                        throw Refusal(ReturnCode::NotEnoughGems, "refused");
+                                    });
+                                } catch (const Refusal&) {
+                                }
+                            }
+                            backend.replies.Keep(request(vid, key), key);
+                            {
+                                const std::scoped_lock lock(mutex);
+                                ranInTurn[vid].push_back(key);
+                            }
+                            if (account == 0 && often) throw std::runtime_error("undone after its reply was kept");
+                            if (account == 0 && i < 60 && i % 10 == 0) {
+                                backend.database.Run("ROLLBACK");
+                                throw std::runtime_error("the whole transaction was undone");
+                            }
+                        });
+                        const std::scoped_lock lock(mutex);
+                        told.insert(key);
+                    } catch (const std::runtime_error&) {
+                    }
+                }
+            });
+        }
+    }
+
+    backend.Transact([&] {
+        for (const std::string& vid : vids) {
+            std::vector<std::string> kept;
+            for (const std::string& key : ranInTurn[vid]) {
+                if (told.contains(key)) kept.push_back(key);
+            }
+            const int held =
+                std::stoi(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {vid}).value());
+            ASSERT_GT(kept.size(), size_t{KeptReplies::kMostKeptPerAccount}) << vid;
+            EXPECT_GE(held, KeptReplies::kKeptPerAccount) << vid;
+            EXPECT_LE(held, KeptReplies::kMostKeptPerAccount) << vid;
+            // The newest are all there, and only what was told kept.
+            for (size_t n = kept.size() - KeptReplies::kKeptPerAccount; n < kept.size(); ++n) {
+                const auto reply = backend.replies.Recall(request(vid, kept[n]));
+                ASSERT_TRUE(reply) << vid << " " << kept[n] << ", " << kept.size() - n << " from the newest";
+                EXPECT_EQ(reply->reply, kept[n]);
+            }
+            for (const std::string& key : backend.database.Run("SELECT key FROM kept_reply WHERE vid = ?", {vid})) {
+                EXPECT_TRUE(told.contains(key)) << vid << " " << key;
+            }
+        }
+    });
 }
 
 TEST_F(Transactions, APurchaseWhoseReplyIsKeptWritesLittleMoreToTheLogThanOneWithout) {
