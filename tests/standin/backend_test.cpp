@@ -326,7 +326,7 @@ TEST_F(Transactions, WorksFromManyThreadsAtOnceAreEachCarriedOutOnceOrUndoneAndA
 
 TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountItsNewestReplies) {
     // Works of three accounts from many threads, so that they share commits. Those of the first are often undone
-    // after they kept their reply; those of the second often keep one in an attempt that is undone, and go on;
+    // after they kept their reply; those of the second often keep one, undo what they did so far, and go on;
     // early on, a few of the first undo the whole transaction, as SQLite does when it undoes it itself, and with it
     // what the third kept. An undoing has the account counted again; one that is missed leaves a number unused among
     // the newest, which are trimmed as if it were held, or a trimming undone that is taken for done.
@@ -352,13 +352,8 @@ TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountI
                     try {
                         backend.Transact([&] {
                             if (account == 1 && often) {
-                                try {
-                                    backend.Attempt([&] {
-                                        backend.replies.Keep(request(vid, key + ".attempt"), "attempt");
-                                        throw Refusal(ReturnCode::NotEnoughGems, "refused");
-                                    });
-                                } catch (const Refusal&) {
-                                }
+                                backend.replies.Keep(request(vid, key + ".undone"), "undone");
+                                backend.UndoWork();
                             }
                             backend.replies.Keep(request(vid, key), key);
                             {
