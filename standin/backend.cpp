@@ -109,7 +109,7 @@ void Backend::Tell(Queued& queued, Queued::State state) {
 
 std::exception_ptr Backend::RunOne(Queued& queued) {
     accounts.Forget();
-    const size_t kept = replies.Mark();
+    mWorkKept = replies.Mark();
     try {
         // Inside, so that a savepoint that cannot be made still ends the shared commit.
         database.Run("SAVEPOINT work");
@@ -120,7 +120,7 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
         queued.failure = std::current_exception();
         accounts.Forget();
         // Only what this one kept: a refused request, which any caller can send, costs the others nothing.
-        replies.UndoTo(kept);
+        replies.UndoTo(mWorkKept);
         try {
             database.Run("ROLLBACK TO work");
             database.Run("RELEASE work");
@@ -132,17 +132,8 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
     return nullptr;
 }
 
-void Backend::Attempt(const std::function<void()>& work) {
-    const size_t kept = replies.Mark();
-    database.Run("SAVEPOINT attempt");
-    try {
-        work();
-    } catch (...) {
-        database.Run("ROLLBACK TO attempt");
-        database.Run("RELEASE attempt");
-        accounts.Forget();
-        replies.UndoTo(kept);
-        throw;
-    }
-    database.Run("RELEASE attempt");
+void Backend::UndoWork() {
+    database.Run("ROLLBACK TO work");
+    accounts.Forget();
+    replies.UndoTo(mWorkKept);
 }

@@ -33,9 +33,9 @@ public:
     /// stand-in writes its log once for all of them; a failed commit fails all of them. They are run one after the
     /// other on the thread of the first, while the others wait. Transactions do not nest.
     void Transact(const std::function<void()>& work);
-    /// Inside a transaction, before any account was changed: if the work throws, what it did is undone, the accounts
-    /// that were handed out are forgotten, and the exception goes on while the transaction stays open.
-    void Attempt(const std::function<void()>& work);
+    /// Inside a work: undoes what it did so far, and forgets the accounts that were handed out. The work goes on, and
+    /// what it does next is kept with it.
+    void UndoWork();
 
     // For any thread at any time.
     const CdnTree cdn;
@@ -76,6 +76,8 @@ private:
     /// What failed with the work when it took the others' part of the transaction too.
     std::exception_ptr RunOne(Queued& queued);
 
+    /// Where what the running work keeps can be undone to.
+    size_t mWorkKept = 0;
     std::mutex mQueueMutex;
     std::deque<Queued*> mQueue;
     /// Whether a thread runs the queue.

@@ -98,9 +98,11 @@ std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebC
             return;
         }
         try {
-            backend.Attempt([&] { reply = carryOut(); });
+            reply = carryOut();
         } catch (const Refusal& refusal) {
-            // Kept in the transaction that found the key unused, as a success is, so that no other send finds it so.
+            // Nothing before it changed anything. The refusal is kept in the transaction that found the key unused, as
+            // a success is, so that no other send finds it so.
+            backend.UndoWork();
             reply = Refused(call, refusal);
         }
         backend.replies.Keep(kept, reply);

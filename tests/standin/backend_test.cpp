@@ -24,6 +24,7 @@
 #include "standin/database.h"
 #include "standin/guard/kept_replies.h"
 #include "standin/refusal.h"
+#include "standin/server_clock.h"
 #include "standin/web/web_api.h"
 #include "tests/support/temp_folder.h"
 
@@ -145,6 +146,60 @@ TEST_F(Transactions, ThoseThatWaitedTheirTurnTogetherKeepEachItsOwnOutcome) {
     EXPECT_EQ(Gems(), 500);
     EXPECT_EQ(FromJson<AckBase>(Buy("key.2")).retCode, 0);
     EXPECT_EQ(Gems(), 450);
+}
+
+TEST_F(Transactions, AKeptRefusalLeavesNothingOfWhatItsRequestHadDoneAndTheOthersInItsCommitKeepTheirs) {
+    std::string taken;
+    backend.Transact([&] {
+        taken = OpenAccount(backend, "Bob").nick;
+        backend.accounts.Find(ann)->gp = 0;
+        // A new day, which the account's next request starts before it is carried out.
+        backend.clock.MoveTo(backend.clock.Now() + ServerClock::kSecondsPerDay);
+    });
+    const auto record = [&] {
+        std::string json;
+        backend.Transact([&] { json = ToJson(*backend.accounts.Find(ann)); });
+        return json;
+    };
+    const auto send = [&](std::string_view name, const std::string& fields, const std::string& key) {
+        WebCall call{.name = std::string(name),
+                     .body = fmt::format(R"({{"vid":"{}",{}}})", ann, fields),
+                     .session = session,
+                     .repeatKey = key};
+        return AnswerWebRequest(backend, call);
+    };
+    // A GP pack is counted against the day's before it is paid for; a nickname is looked for among all accounts once
+    // what the request changed is written out.
+    const auto pack = [&] { return send(ShopBuyProductReq::kName, R"("product_id":702,"buyCnt":1)", "key.pack"); };
+    const auto rename = [&] { return send(NickChangeReq::kName, R"("nick":)" + ToJson(taken), "key.nick"); };
+    Account expected;
+    FillFromJson(record(), expected);
+    expected.gem += 7;
+
+    // Both refused in one commit with a change of the same account between them.
+    std::string bought, renamed;
+    std::optional<Caller> buying, granting, renaming;
+    backend.Transact([&] {
+        buying.emplace([&] { bought = pack(); });
+        buying->AwaitWaiting();
+        granting.emplace([&] { backend.Transact([&] { backend.accounts.Find(ann)->gem += 7; }); });
+        granting->AwaitWaiting();
+        renaming.emplace([&] { renamed = rename(); });
+        renaming->AwaitWaiting();
+    });
+    buying.reset();
+    granting.reset();
+    renaming.reset();
+
+    EXPECT_EQ(FromJson<AckBase>(bought).retCode, Code(ReturnCode::NotEnoughGp));
+    EXPECT_EQ(FromJson<AckBase>(renamed).retCode, Code(ReturnCode::NameTaken));
+    EXPECT_EQ(record(), ToJson(expected));
+    // Now that the pack could be paid for, its key still tells the refusal, and nothing is carried out.
+    backend.Transact([&] { backend.accounts.Find(ann)->gp = 1000; });
+    expected.gp = 1000;
+    EXPECT_EQ(pack(), bought);
+    EXPECT_EQ(rename(), renamed);
+    EXPECT_EQ(record(), ToJson(expected));
 }
 
 TEST_F(Transactions, NoneIsToldThatItWasCarriedOutWhenTheirSharedCommitFails) {
@@ -326,7 +381,7 @@ TEST_F(Transactions, WorksFromManyThreadsAtOnceAreEachCarriedOutOnceOrUndoneAndA
 
 TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountItsNewestReplies) {
     // Works of three accounts from many threads, so that they share commits. Those of the first are often undone
-    // after they kept their reply; those of the second often keep one in an attempt that is undone, and go on;
+    // after they kept their reply; those of the second often keep one, undo what they did so far, and go on;
     // early on, a few of the first undo the whole transaction, as SQLite does when it undoes it itself, and with it
     // what the third kept. An undoing has the account counted again; one that is missed leaves a number unused among
     // the newest, which are trimmed as if it were held, or a trimming undone that is taken for done.
@@ -352,13 +407,8 @@ TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountI
                     try {
                         backend.Transact([&] {
                             if (account == 1 && often) {
-                                try {
-                                    backend.Attempt([&] {
-                                        backend.replies.Keep(request(vid, key + ".attempt"), "attempt");
-                                        throw Refusal(ReturnCode::NotEnoughGems, "refused");
-                                    });
-                                } catch (const Refusal&) {
-                                }
+                                backend.replies.Keep(request(vid, key + ".undone"), "undone");
+                                backend.UndoWork();
                             }
                             backend.replies.Keep(request(vid, key), key);
                             {
