@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -14,6 +16,7 @@
 #include "platform/core/engine_log.h"
 #include "standin/backend.h"
 #include "standin/battle/hall.h"
+#include "standin/guard/spare_files.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ constexpr size_t kMostUnsentBytes = 1 << 20;
 constexpr size_t kMostLinks = 256;
 /// The game asks for its match, or to rejoin it, as soon as it has connected.
 constexpr std::chrono::seconds kTimeToEnter(5);
-/// Out of files, a caller who is not taken waits in the listener's queue; accepting at once would only fail again.
+/// Down to the spare files, a caller who is not taken waits in the listener's queue; trying at once would fail again.
 constexpr std::chrono::milliseconds kOutOfFilesPause(50);
 
 /// A fault in one step must not stop the server.
@@ -162,6 +165,7 @@ private:
 class BattleServer::Listener {
 public:
     explicit Listener(Backend& backend) : mBackend(backend), mHall(backend) {
+        mAcceptor.non_blocking(true);
         backend.Transact([&] {
             backend.matches.port = mAcceptor.local_endpoint().port();
             backend.battles = &mHall;
@@ -178,19 +182,33 @@ public:
     }
 
 private:
+    /// Takes each caller itself, not through the acceptor, so as to leave the process the files that it needs.
     void Accept() {
-        mAcceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
-            if (error == asio::error::no_descriptors || error == asio::error_code(ENFILE, asio::system_category())) {
-                mPause.expires_after(kOutOfFilesPause);
-                return mPause.async_wait([this](asio::error_code) { Accept(); });
-            }
-            if (!error && MakeRoom()) {
-                const auto link = std::make_shared<Connection>(mBackend, std::move(socket));
-                mLinks.push_back(link);
-                link->Start();
+        mAcceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
+            if (error) return Accept();
+            const int listener = mAcceptor.native_handle();
+            if (!HasRoomForALink(listener)) return AcceptLater();
+            const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (taken < 0 && (errno == EMFILE || errno == ENFILE)) return AcceptLater();
+            if (taken >= 0) {
+                tcp::socket socket(mContext);
+                asio::error_code assigned;
+                socket.assign(tcp::v4(), taken, assigned);
+                if (assigned) {
+                    close(taken);
+                } else if (MakeRoom()) {
+                    const auto link = std::make_shared<Connection>(mBackend, std::move(socket));
+                    mLinks.push_back(link);
+                    link->Start();
+                }
             }
             Accept();
         });
+    }
+
+    void AcceptLater() {
+        mPause.expires_after(kOutOfFilesPause);
+        mPause.async_wait([this](asio::error_code) { Accept(); });
     }
 
     /// Under the bound, by ending the oldest link that holds no seat, if need be, or else the one that has waited

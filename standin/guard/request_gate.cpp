@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/text.h"
+#include "standin/guard/spare_files.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr size_t kPiece = 16 * 1024;
 constexpr int kMostWaitMs = 100;
-/// Out of files, a caller who is not taken waits in the listener's queue; accepting at once would only fail again.
+/// Down to the spare files, a caller who is not taken waits in the listener's queue; trying at once would fail again.
 constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
 
 bool IsNamed(std::string_view line, std::string_view name) {
@@ -120,6 +121,10 @@ void RequestGate::Run() {
         std::erase_if(waiting, [](const Pending& pending) { return pending.socket < 0; });
 
         if (watched[1].revents & POLLIN) {
+            if (!HasRoomForALink(mListener)) {
+                acceptAgain = Clock::now() + kOutOfFilesPause;
+                continue;
+            }
             const int socket = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
             if (socket < 0 && (errno == EMFILE || errno == ENFILE)) acceptAgain = Clock::now() + kOutOfFilesPause;
             if (socket < 0) continue;

@@ -397,8 +397,8 @@ TEST_F(Guard, CallersWhoSendSlowlyHoldNoWorkerAndMeetOneDeadline) {
     trickle.join();
 }
 
-TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
-    // As under "ulimit -n 64", which the links below more than fill.
+/// Starts the stand-in again as under "ulimit -n 64".
+void StartWithFewFiles(StandIn& standIn) {
     rlimit own{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
     standIn.Stop();
@@ -407,15 +407,31 @@ TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
     standIn.Start();
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
+}
+
+int BattlePortOf(StandIn& standIn) {
     JoinRoomReq room;
     room.champType = 1;
-    const int battlePort = std::stoi(*standIn.Ask(room).dcServerPort);
-    const int webPort = std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1));
+    return std::stoi(*standIn.Ask(room).dcServerPort);
+}
 
+int WebPortOf(const StandIn& standIn) {
+    return std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1));
+}
+
+/// Links to both servers that more than fill what a stand-in with few files can hold.
+std::vector<int> Flood(StandIn& standIn) {
+    const int battlePort = BattlePortOf(standIn);
     std::vector<int> links;
-    for (int link = 0; link < 150; ++link) links.push_back(ConnectTo(webPort));
+    for (int link = 0; link < 150; ++link) links.push_back(ConnectTo(WebPortOf(standIn)));
     for (int link = 0; link < 40; ++link) links.push_back(ConnectTo(battlePort));
     EXPECT_THAT(links, Not(testing::Contains(-1)));
+    return links;
+}
+
+TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
+    StartWithFewFiles(standIn);
+    const std::vector<int> links = Flood(standIn);
     // Long before the deadline of a request frees any.
     const auto before = ProcessorTimeOf(standIn.ProcessId());
     std::this_thread::sleep_for(2s);
@@ -425,13 +441,30 @@ TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
     for (const int link : links) close(link);
     const auto freed = std::chrono::steady_clock::now();
     EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
-    const int battle = ConnectTo(battlePort);
+    const int battle = ConnectTo(BattlePortOf(standIn));
     const std::string ping = EncodeFrame(pack_LNP_PING());
     ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
     pollfd echo{battle, POLLIN, 0};
     EXPECT_EQ(poll(&echo, 1, 5000), 1);
     close(battle);
     EXPECT_LT(std::chrono::steady_clock::now() - freed, 1s);
+}
+
+TEST_F(Guard, FullOfLinksTheStandInStillOpensTheFilesThatItsRequestsRead) {
+    const std::string list = Files::Read(Files::ProgramFolder() + "/cdn/hashlist.json").value_or("");
+    ASSERT_FALSE(list.empty());
+    StartWithFewFiles(standIn);
+    // Taken before the flood, and only whole once the stand-in holds all the links that it will.
+    RawLink early(standIn);
+    early.Send("GET /hashlist.json HTTP/1.1\r\nHost: x\r\n");
+    std::this_thread::sleep_for(200ms);
+    const std::vector<int> links = Flood(standIn);
+    std::this_thread::sleep_for(300ms);
+    early.Send("\r\n");
+    const std::string reply = early.Read();
+    EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(reply.ends_with(list)) << reply.substr(0, 200);
+    for (const int link : links) close(link);
 }
 
 TEST(SlowReaders, HoldNoWorkerBeyondTheDeadlineOfAReply) {
