@@ -397,13 +397,13 @@ TEST_F(Guard, CallersWhoSendSlowlyHoldNoWorkerAndMeetOneDeadline) {
     trickle.join();
 }
 
-/// Starts the stand-in again as under "ulimit -n 64".
-void StartWithFewFiles(StandIn& standIn) {
+/// Starts the stand-in again as under "ulimit -n 64", or another limit.
+void StartWithFewFiles(StandIn& standIn, rlim_t files = 64) {
     rlimit own{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
     standIn.Stop();
     rlimit few = own;
-    few.rlim_cur = 64;
+    few.rlim_cur = files;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
     standIn.Start();
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
@@ -465,6 +465,17 @@ TEST_F(Guard, FullOfLinksTheStandInStillOpensTheFilesThatItsRequestsRead) {
     EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(reply.ends_with(list)) << reply.substr(0, 200);
     for (const int link : links) close(link);
+}
+
+TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
+    StartWithFewFiles(standIn, 32);
+    for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+    const int battle = ConnectTo(BattlePortOf(standIn));
+    const std::string ping = EncodeFrame(pack_LNP_PING());
+    ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
+    pollfd echo{battle, POLLIN, 0};
+    EXPECT_EQ(poll(&echo, 1, 5000), 1);
+    close(battle);
 }
 
 TEST(SlowReaders, HoldNoWorkerBeyondTheDeadlineOfAReply) {
