@@ -57,10 +57,13 @@ TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
         std::this_thread::sleep_for(kBetweenCommits);
     }
-    // Some 24,000 frames came; the log never held more than half of them at once. Copying back the little that was
-    // left waits for the disk twice, which a machine busy with other work can make take a few hundred milliseconds
-    // now and then, so the bound on a commit only catches one that waits on something that does not come.
+    // Some 24,000 frames came; a log that never starts again grows past 23,000 here. Each copy back waits for the
+    // disk, which a machine busy with other work can make take half a second, and the log grows by what comes
+    // meanwhile: on an idle disk it starts again at about 5,500 frames, beside seven more runs of this test at about
+    // 12,000. So the bound is the mark at which the committer would copy the log back itself.
+    // Copying back the little that was left waits for the disk twice as well, so the bound on a commit only catches
+    // one that waits on something that does not come.
     constexpr uintmax_t kFrameBytes = 4096 + 24;
-    EXPECT_LT(std::filesystem::file_size(folder / "busy.db-wal"), 10'000 * kFrameBytes);
+    EXPECT_LT(std::filesystem::file_size(folder / "busy.db-wal"), 20'000 * kFrameBytes);
     EXPECT_LT(longest, std::chrono::seconds(2));
 }
