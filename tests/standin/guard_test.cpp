@@ -478,6 +478,24 @@ TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
     close(battle);
 }
 
+TEST_F(Guard, ALimitOfFilesLoweredUnderTheCallersWhoWaitStillLeavesTheWebApiServing) {
+    std::vector<int> links;
+    for (int link = 0; link < 100; ++link) links.push_back(ConnectTo(WebPortOf(standIn)));
+    ASSERT_THAT(links, Not(testing::Contains(-1)));
+    // Taken, each one waits for its request; then the limit falls, as "prlimit --nofile=64" would make it.
+    std::this_thread::sleep_for(300ms);
+    rlimit files{};
+    ASSERT_EQ(prlimit(standIn.ProcessId(), RLIMIT_NOFILE, nullptr, &files), 0);
+    files.rlim_cur = 64;
+    ASSERT_EQ(prlimit(standIn.ProcessId(), RLIMIT_NOFILE, &files, nullptr), 0);
+    std::this_thread::sleep_for(300ms);
+    for (const int link : links) close(link);
+
+    RawLink late(standIn);
+    late.Send("GET /hashlist.json HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(late.Read(5s), StartsWith("HTTP/1.1 200"));
+}
+
 TEST(SlowReaders, HoldNoWorkerBeyondTheDeadlineOfAReply) {
     // A reply far larger than what the system keeps of it while it waits to be read.
     const TempFolder cdn;
