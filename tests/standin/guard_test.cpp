@@ -468,14 +468,18 @@ TEST_F(Guard, FullOfLinksTheStandInStillOpensTheFilesThatItsRequestsRead) {
 }
 
 TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
-    StartWithFewFiles(standIn, 32);
-    for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
-    const int battle = ConnectTo(BattlePortOf(standIn));
-    const std::string ping = EncodeFrame(pack_LNP_PING());
-    ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
-    pollfd echo{battle, POLLIN, 0};
-    EXPECT_EQ(poll(&echo, 1, 5000), 1);
-    close(battle);
+    // Under 20, the stand-in has only a few beyond those that it holds itself.
+    for (const rlim_t files : {20, 32}) {
+        SCOPED_TRACE(files);
+        StartWithFewFiles(standIn, files);
+        for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+        const int battle = ConnectTo(BattlePortOf(standIn));
+        const std::string ping = EncodeFrame(pack_LNP_PING());
+        ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
+        pollfd echo{battle, POLLIN, 0};
+        EXPECT_EQ(poll(&echo, 1, 5000), 1);
+        close(battle);
+    }
 }
 
 TEST_F(Guard, ALimitOfFilesLoweredUnderTheCallersWhoWaitStillLeavesTheWebApiServing) {
