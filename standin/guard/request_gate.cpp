@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +44,14 @@ std::string_view FindHeader(std::string_view head, std::string_view name) {
         start = end;
     }
     return {};
+}
+
+/// Poll refuses to watch more descriptors than the process may hold, as when its limit was lowered under those that
+/// wait; the ones left out are watched once earlier ones have gone, and meet their deadline all the same.
+nfds_t WatchableCount(size_t watched) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return watched;
+    return static_cast<nfds_t>(std::min<rlim_t>(watched, files.rlim_cur));
 }
 
 void Answer(int socket, int status, std::string_view reason) {
@@ -96,7 +105,7 @@ void RequestGate::Run() {
             accepting ? kMostWaitMs : static_cast<int>(ceil<std::chrono::milliseconds>(acceptAgain - now).count());
         watched = {{mWake[0], POLLIN, 0}, {mListener, static_cast<short>(accepting ? POLLIN : 0), 0}};
         for (const Pending& pending : waiting) watched.push_back({pending.socket, POLLIN, 0});
-        if (poll(watched.data(), watched.size(), patience) < 0 && errno != EINTR) return;
+        if (poll(watched.data(), WatchableCount(watched.size()), patience) < 0 && errno != EINTR) return;
         if (watched[0].revents != 0) break;
 
         auto entry = waiting.begin();

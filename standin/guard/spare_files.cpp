@@ -11,9 +11,12 @@
 
 namespace {
 
-/// One for each worker that reads a file at once, and a few for the database and the rest; under a very low limit, a
-/// quarter of it, so that some links are still taken.
+/// One for each worker that reads a file at once, and a few for the database and the rest.
 constexpr rlim_t kSpareFiles = 24;
+
+/// The lowest free descriptor when the first caller came: the files that the process holds itself, which links never
+/// are. -1 until then.
+std::atomic<int> gOwnFiles = -1;
 
 /// Said once each time that the listeners stop taking links, not at each try.
 std::atomic<bool> gFull = false;
@@ -36,5 +39,9 @@ bool HasRoomForALink(int listener) {
     const int lowest = fcntl(listener, F_DUPFD_CLOEXEC, 0);
     if (lowest < 0) return Answer(false);
     close(lowest);
-    return Answer(static_cast<rlim_t>(lowest) + std::min(kSpareFiles, files.rlim_cur / 4) < files.rlim_cur);
+    int own = -1;
+    if (gOwnFiles.compare_exchange_strong(own, lowest)) own = lowest;
+    // Under a low limit, as many stay free as links may take, so that each of them may still read a file.
+    const rlim_t left = files.rlim_cur > static_cast<rlim_t>(own) ? files.rlim_cur - own : 0;
+    return Answer(static_cast<rlim_t>(lowest) + std::min(kSpareFiles, left / 2) < files.rlim_cur);
 }

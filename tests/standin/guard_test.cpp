@@ -468,14 +468,36 @@ TEST_F(Guard, FullOfLinksTheStandInStillOpensTheFilesThatItsRequestsRead) {
 }
 
 TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
-    StartWithFewFiles(standIn, 32);
-    for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
-    const int battle = ConnectTo(BattlePortOf(standIn));
-    const std::string ping = EncodeFrame(pack_LNP_PING());
-    ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
-    pollfd echo{battle, POLLIN, 0};
-    EXPECT_EQ(poll(&echo, 1, 5000), 1);
-    close(battle);
+    // Under 20, the stand-in has only a few beyond those that it holds itself.
+    for (const rlim_t files : {20, 32}) {
+        SCOPED_TRACE(files);
+        StartWithFewFiles(standIn, files);
+        for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
+        const int battle = ConnectTo(BattlePortOf(standIn));
+        const std::string ping = EncodeFrame(pack_LNP_PING());
+        ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
+        pollfd echo{battle, POLLIN, 0};
+        EXPECT_EQ(poll(&echo, 1, 5000), 1);
+        close(battle);
+    }
+}
+
+TEST_F(Guard, ALimitOfFilesLoweredUnderTheCallersWhoWaitStillLeavesTheWebApiServing) {
+    std::vector<int> links;
+    for (int link = 0; link < 100; ++link) links.push_back(ConnectTo(WebPortOf(standIn)));
+    ASSERT_THAT(links, Not(testing::Contains(-1)));
+    // Taken, each one waits for its request; then the limit falls, as "prlimit --nofile=64" would make it.
+    std::this_thread::sleep_for(300ms);
+    rlimit files{};
+    ASSERT_EQ(prlimit(standIn.ProcessId(), RLIMIT_NOFILE, nullptr, &files), 0);
+    files.rlim_cur = 64;
+    ASSERT_EQ(prlimit(standIn.ProcessId(), RLIMIT_NOFILE, &files, nullptr), 0);
+    std::this_thread::sleep_for(300ms);
+    for (const int link : links) close(link);
+
+    RawLink late(standIn);
+    late.Send("GET /hashlist.json HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_THAT(late.Read(5s), StartsWith("HTTP/1.1 200"));
 }
 
 TEST(SlowReaders, HoldNoWorkerBeyondTheDeadlineOfAReply) {
