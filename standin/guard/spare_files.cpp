@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include "platform/core/engine_log.h"
 
@@ -18,16 +19,19 @@ constexpr rlim_t kSpareFiles = 24;
 /// are. -1 until then.
 std::atomic<int> gOwnFiles = -1;
 
-/// Said once each time that the listeners stop taking links, not at each try.
-std::atomic<bool> gFull = false;
+/// At the edge, links come and go one at a time, and each would say it anew: so it is said at most once a minute.
+constexpr std::chrono::minutes kBetweenWarnings(1);
+std::atomic<std::chrono::steady_clock::rep> gWarnedAt = 0;
 
 bool Answer(bool room) {
-    if (!room && !gFull.exchange(true)) {
+    if (room) return true;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto warned = gWarnedAt.load(std::memory_order_relaxed);
+    const auto between = std::chrono::steady_clock::duration(kBetweenWarnings).count();
+    if ((warned == 0 || now - warned >= between) && gWarnedAt.compare_exchange_strong(warned, now)) {
         EngineLog::Warning("the stand-in is nearly out of files: new callers wait until some links end");
-    } else if (room && gFull.load(std::memory_order_relaxed)) {
-        gFull = false;
     }
-    return room;
+    return false;
 }
 
 }  // namespace
