@@ -419,6 +419,18 @@ int WebPortOf(const StandIn& standIn) {
     return std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1));
 }
 
+/// A new link to the battle server is answered a ping within 5 seconds.
+bool BattleServerEchoes(StandIn& standIn) {
+    const int battle = ConnectTo(BattlePortOf(standIn));
+    const std::string ping = EncodeFrame(pack_LNP_PING());
+    pollfd echo{battle, POLLIN, 0};
+    const bool echoed = battle >= 0 &&
+                        send(battle, ping.data(), ping.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ping.size()) &&
+                        poll(&echo, 1, 5000) == 1;
+    if (battle >= 0) close(battle);
+    return echoed;
+}
+
 /// Links to both servers that more than fill what a stand-in with few files can hold.
 std::vector<int> Flood(StandIn& standIn) {
     const int battlePort = BattlePortOf(standIn);
@@ -441,12 +453,7 @@ TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
     for (const int link : links) close(link);
     const auto freed = std::chrono::steady_clock::now();
     EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
-    const int battle = ConnectTo(BattlePortOf(standIn));
-    const std::string ping = EncodeFrame(pack_LNP_PING());
-    ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
-    pollfd echo{battle, POLLIN, 0};
-    EXPECT_EQ(poll(&echo, 1, 5000), 1);
-    close(battle);
+    EXPECT_TRUE(BattleServerEchoes(standIn));
     EXPECT_LT(std::chrono::steady_clock::now() - freed, 1s);
 }
 
@@ -473,12 +480,7 @@ TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
         SCOPED_TRACE(files);
         StartWithFewFiles(standIn, files);
         for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
-        const int battle = ConnectTo(BattlePortOf(standIn));
-        const std::string ping = EncodeFrame(pack_LNP_PING());
-        ASSERT_EQ(send(battle, ping.data(), ping.size(), MSG_NOSIGNAL), static_cast<ssize_t>(ping.size()));
-        pollfd echo{battle, POLLIN, 0};
-        EXPECT_EQ(poll(&echo, 1, 5000), 1);
-        close(battle);
+        EXPECT_TRUE(BattleServerEchoes(standIn));
     }
 }
 
