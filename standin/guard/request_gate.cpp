@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <list>
 #include <utility>
 #include <vector>
 
+#include "platform/core/engine_log.h"
 #include "platform/core/text.h"
 #include "standin/guard/spare_files.h"
 
@@ -105,7 +107,11 @@ void RequestGate::Run() {
             accepting ? kMostWaitMs : static_cast<int>(ceil<std::chrono::milliseconds>(acceptAgain - now).count());
         watched = {{mWake[0], POLLIN, 0}, {mListener, static_cast<short>(accepting ? POLLIN : 0), 0}};
         for (const Pending& pending : waiting) watched.push_back({pending.socket, POLLIN, 0});
-        if (poll(watched.data(), WatchableCount(watched.size()), patience) < 0 && errno != EINTR) return;
+        if (poll(watched.data(), WatchableCount(watched.size()), patience) < 0 && errno != EINTR) {
+            EngineLog::Error(
+                fmt::format("the web API takes no more requests: cannot wait for them ({})", std::strerror(errno)));
+            break;
+        }
         if (watched[0].revents != 0) break;
 
         auto entry = waiting.begin();
