@@ -442,7 +442,7 @@ std::vector<int> Flood(StandIn& standIn) {
 }
 
 TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
-    StartWithFewFiles(standIn);
+    ASSERT_NO_FATAL_FAILURE(StartWithFewFiles(standIn));
     const std::vector<int> links = Flood(standIn);
     // Long before the deadline of a request frees any.
     const auto before = ProcessorTimeOf(standIn.ProcessId());
@@ -460,7 +460,7 @@ TEST_F(Guard, OutOfFilesTheStandInWaitsForThemAndThenServesAtOnce) {
 TEST_F(Guard, FullOfLinksTheStandInStillOpensTheFilesThatItsRequestsRead) {
     const std::string list = Files::Read(Files::ProgramFolder() + "/cdn/hashlist.json").value_or("");
     ASSERT_FALSE(list.empty());
-    StartWithFewFiles(standIn);
+    ASSERT_NO_FATAL_FAILURE(StartWithFewFiles(standIn));
     // Taken before the flood, and only whole once the stand-in holds all the links that it will.
     RawLink early(standIn);
     early.Send("GET /hashlist.json HTTP/1.1\r\nHost: x\r\n");
@@ -478,7 +478,7 @@ TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
     // Under 20, the stand-in has only a few beyond those that it holds itself.
     for (const rlim_t files : {20, 32}) {
         SCOPED_TRACE(files);
-        StartWithFewFiles(standIn, files);
+        ASSERT_NO_FATAL_FAILURE(StartWithFewFiles(standIn, files));
         for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);
         EXPECT_TRUE(BattleServerEchoes(standIn));
     }
