@@ -1,0 +1,189 @@
+#include "platform/io/peer_owner.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+/// IPv6, with IPv4 mapped into it, so that the two families compare.
+using Address = std::array<uint8_t, 16>;
+
+struct Endpoint {
+    Address address{};
+    int port = 0;
+    bool operator==(const Endpoint&) const = default;
+};
+
+constexpr const char* kConnectionLists[] = {"/proc/net/tcp", "/proc/net/tcp6"};
+/// The columns of a row of those lists.
+constexpr size_t kLocalColumn = 1, kRemoteColumn = 2, kUserColumn = 7;
+/// A connection that is being accepted moves from one row to another, and a reading may pass between the two.
+constexpr int kReadings = 3;
+constexpr auto kBetweenReadings = std::chrono::milliseconds(1);
+constexpr size_t kMappedPrefix = 12;
+constexpr uint8_t kLoopbackNet = 127;
+constexpr size_t kPasswordBuffer = 4096;
+
+Address Mapped(const void* ipv4) {
+    Address address{};
+    address[10] = address[11] = 0xff;
+    std::memcpy(address.data() + kMappedPrefix, ipv4, 4);
+    return address;
+}
+
+bool IsMapped(const Address& address) {
+    static const Address kPrefix = Mapped("\0\0\0\0");
+    return std::equal(address.begin(), address.begin() + kMappedPrefix, kPrefix.begin());
+}
+
+std::optional<Address> ParseAddress(std::string_view text) {
+    const std::string terminated(text);
+    in_addr ipv4{};
+    if (inet_pton(AF_INET, terminated.c_str(), &ipv4) == 1) return Mapped(&ipv4);
+    Address address{};
+    if (inet_pton(AF_INET6, terminated.c_str(), address.data()) == 1) return address;
+    return std::nullopt;
+}
+
+template <class Number>
+bool ParseHex(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+/// "0100007F:C92C": the address as 32-bit words in this machine's byte order, then the port.
+std::optional<Endpoint> ParseListed(std::string_view text) {
+    constexpr size_t kWordDigits = 8;
+    const size_t colon = text.find(':');
+    if (colon == text.npos || (colon != kWordDigits && colon != 4 * kWordDigits)) return std::nullopt;
+    Address raw{};
+    for (size_t word = 0; word * kWordDigits < colon; ++word) {
+        uint32_t value = 0;
+        if (!ParseHex(text.substr(word * kWordDigits, kWordDigits), value)) return std::nullopt;
+        std::memcpy(raw.data() + 4 * word, &value, sizeof value);
+    }
+    Endpoint endpoint{colon == kWordDigits ? Mapped(raw.data()) : raw};
+    if (!ParseHex(text.substr(colon + 1), endpoint.port)) return std::nullopt;
+    return endpoint;
+}
+
+std::vector<std::string_view> Columns(std::string_view line) {
+    std::vector<std::string_view> columns;
+    size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != line.npos) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        columns.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return columns;
+}
+
+/// The user of the socket whose own end is `self` and whose other end is `other`.
+std::optional<uid_t> ListedUser(const Endpoint& self, const Endpoint& other) {
+    for (const char* list : kConnectionLists) {
+        std::ifstream rows(list);
+        std::string row;
+        std::getline(rows, row);  // The heading
+        while (std::getline(rows, row)) {
+            const std::vector<std::string_view> columns = Columns(row);
+            if (columns.size() <= kUserColumn || ParseListed(columns[kLocalColumn]) != self ||
+                ParseListed(columns[kRemoteColumn]) != other) {
+                continue;
+            }
+            uid_t user = 0;
+            const std::string_view text = columns[kUserColumn];
+            if (std::from_chars(text.data(), text.data() + text.size(), user).ec == std::errc()) return user;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string UserName(uid_t user) {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, kPasswordBuffer> buffer{};
+    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found) {
+        return fmt::format("{} ({})", user, found->pw_name);
+    }
+    return std::to_string(user);
+}
+
+std::pair<std::string, int> Printed(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
+        return {text, ntohs(ipv4.sin_port)};
+    }
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+    inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+    return {text, ntohs(ipv6.sin6_port)};
+}
+
+std::string Place(const std::string& address, int port) {
+    return address.find(':') == address.npos ? fmt::format("{}:{}", address, port)
+                                             : fmt::format("[{}]:{}", address, port);
+}
+
+}  // namespace
+
+std::optional<ConnectionEnds> EndsOfSocket(int socket) {
+    sockaddr_storage local{}, peer{};
+    socklen_t localSize = sizeof local, peerSize = sizeof peer;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
+        return std::nullopt;
+    }
+    ConnectionEnds ends;
+    std::tie(ends.localAddress, ends.localPort) = Printed(local);
+    std::tie(ends.peerAddress, ends.peerPort) = Printed(peer);
+    return ends;
+}
+
+bool IsLoopbackAddress(std::string_view text) {
+    const std::optional<Address> address = ParseAddress(text);
+    if (!address) return false;
+    if (IsMapped(*address)) return (*address)[kMappedPrefix] == kLoopbackNet;
+    static const Address kIpv6Loopback = [] {
+        Address loopback{};
+        loopback.back() = 1;
+        return loopback;
+    }();
+    return *address == kIpv6Loopback;
+}
+
+std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
+    const auto local = ParseAddress(ends.localAddress);
+    const auto peer = ParseAddress(ends.peerAddress);
+    if (!local || !peer) return std::nullopt;
+    for (int reading = 0; reading < kReadings; ++reading) {
+        if (reading > 0) std::this_thread::sleep_for(kBetweenReadings);
+        // The peer's row is the mirror of ours.
+        if (auto user = ListedUser({*peer, ends.peerPort}, {*local, ends.localPort})) return user;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
+    if (!IsLoopbackAddress(ends.peerAddress)) return std::nullopt;
+    const uid_t own = geteuid();
+    const std::optional<uid_t> holder = PeerUser(ends);
+    if (holder == own) return std::nullopt;
+    const std::string place = Place(ends.peerAddress, ends.peerPort);
+    if (!holder) return fmt::format("Nothing is sent to {}: no user could be found to hold it", place);
+    return fmt::format("Nothing is sent to {}: user {} holds it, and this program runs as user {}", place,
+                       UserName(*holder), UserName(own));
+}

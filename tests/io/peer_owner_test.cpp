@@ -1,0 +1,211 @@
+#include "platform/io/peer_owner.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "platform/core/engine_log.h"
+#include "platform/io/http_request.h"
+#include "platform/io/tcp_socket.h"
+#include "platform/io/web_socket_client.h"
+#include "tests/support/foreign_listener.h"
+#include "tests/support/stand_in.h"
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+#define SKIP_UNLESS_LISTENING(listener) \
+    if (!(listener).IsListening()) GTEST_SKIP() << "cannot listen as another user: this test needs root"
+
+bool Logged(const std::string& part) {
+    return std::ranges::any_of(EngineLog::Recent(),
+                               [&](const LogLine& line) { return line.text.find(part) != std::string::npos; });
+}
+
+HttpRequest Finished(HttpRequest request) {
+    while (!request.IsDone()) HttpRequest::Pump(100ms);
+    return request;
+}
+
+/// A plain socket of this process, on loopback.
+class OwnListener {
+public:
+    explicit OwnListener(int family) : mFamily(family), mSocket(socket(family, SOCK_STREAM, 0)) {
+        sockaddr_storage address = Address(0);
+        socklen_t size = Size();
+        bind(mSocket, reinterpret_cast<sockaddr*>(&address), size);
+        listen(mSocket, 4);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        mPort = ntohs(family == AF_INET ? reinterpret_cast<sockaddr_in&>(address).sin_port
+                                        : reinterpret_cast<sockaddr_in6&>(address).sin6_port);
+    }
+    ~OwnListener() { close(mSocket); }
+
+    /// A client's connection to it, and the client's view of its ends.
+    int Connect(ConnectionEnds& ends) const {
+        const int client = socket(mFamily, SOCK_STREAM, 0);
+        const sockaddr_storage address = Address(mPort);
+        EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), Size()), 0);
+        ends = EndsOfSocket(client).value();
+        return client;
+    }
+    int Accept() const { return accept(mSocket, nullptr, nullptr); }
+
+private:
+    sockaddr_storage Address(int port) const {
+        sockaddr_storage address{};
+        if (mFamily == AF_INET) {
+            auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+            ipv4 = {
+                .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        } else {
+            auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+            ipv6.sin6_family = AF_INET6;
+            ipv6.sin6_port = htons(port);
+            ipv6.sin6_addr = in6addr_loopback;
+        }
+        return address;
+    }
+    socklen_t Size() const { return mFamily == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6); }
+
+    int mFamily;
+    int mSocket;
+    int mPort = 0;
+};
+
+}  // namespace
+
+TEST(PeerOwner, OnlyLoopbackAddressesAreLookedAt) {
+    for (const char* loopback : {"127.0.0.1", "127.0.0.2", "127.255.255.254", "::1", "::ffff:127.0.0.1"}) {
+        EXPECT_TRUE(IsLoopbackAddress(loopback)) << loopback;
+    }
+    for (const char* elsewhere :
+         {"128.0.0.1", "10.0.0.1", "0.0.0.0", "::", "::2", "::ffff:10.0.0.1", "localhost", ""}) {
+        EXPECT_FALSE(IsLoopbackAddress(elsewhere)) << elsewhere;
+        EXPECT_EQ(RefusalOfPeer({"10.0.0.2", 40000, elsewhere, 80}), std::nullopt) << elsewhere;
+    }
+}
+
+TEST(PeerOwner, OurOwnListenerPassesWhetherItHasAcceptedOrNot) {
+    for (const int family : {AF_INET, AF_INET6}) {
+        const OwnListener listener(family);
+        ConnectionEnds queued, accepted;
+        const int waiting = listener.Connect(queued);
+        const int taken = listener.Connect(accepted);
+        const int link = listener.Accept();
+        for (const ConnectionEnds& ends : {queued, accepted}) {
+            EXPECT_EQ(PeerUser(ends), geteuid()) << ends.peerAddress << " " << ends.localPort;
+            EXPECT_EQ(RefusalOfPeer(ends), std::nullopt);
+        }
+        for (const int descriptor : {waiting, taken, link}) close(descriptor);
+    }
+}
+
+TEST(PeerOwner, AConnectionThatIsNotListedIsRefused) {
+    const ConnectionEnds nowhere = {"127.0.0.1", 1, "127.0.0.1", 2};
+    EXPECT_EQ(PeerUser(nowhere), std::nullopt);
+    EXPECT_THAT(RefusalOfPeer(nowhere).value_or(""), HasSubstr("127.0.0.1:2: no user"));
+}
+
+TEST(PeerOwner, AListenerOfAnotherUserIsNamed) {
+    for (const char* address : {"127.0.0.1", "::1"}) {
+        ForeignListener foreign(address);
+        SKIP_UNLESS_LISTENING(foreign);
+        const int family = std::string_view(address) == "::1" ? AF_INET6 : AF_INET;
+        const int client = socket(family, SOCK_STREAM, 0);
+        sockaddr_in6 ipv6 = {.sin6_family = AF_INET6,
+                             .sin6_port = htons(foreign.Port()),
+                             .sin6_flowinfo = 0,
+                             .sin6_addr = in6addr_loopback,
+                             .sin6_scope_id = 0};
+        sockaddr_in ipv4 = {.sin_family = AF_INET,
+                            .sin_port = htons(foreign.Port()),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
+        ASSERT_EQ(family == AF_INET ? connect(client, reinterpret_cast<sockaddr*>(&ipv4), sizeof ipv4)
+                                    : connect(client, reinterpret_cast<sockaddr*>(&ipv6), sizeof ipv6),
+                  0);
+        const ConnectionEnds ends = EndsOfSocket(client).value();
+        EXPECT_EQ(PeerUser(ends), ForeignListener::kUser);
+        EXPECT_THAT(RefusalOfPeer(ends).value_or(""), HasSubstr("user 65534 (nobody) holds it"));
+        close(client);
+    }
+}
+
+TEST(PeerOwner, HttpSendsNothingToAnotherUsersListener) {
+    ForeignListener first("127.0.0.1"), second("127.0.0.2"), third("::1");
+    SKIP_UNLESS_LISTENING(first);
+    const std::string port = std::to_string(first.Port());
+    // A request, and the place that the log names.
+    const std::pair<std::string, std::string> targets[] = {
+        {first.Url(), "127.0.0.1:" + port},
+        {"http://localhost:" + port, "127.0.0.1:" + port},
+        {second.Url(), "127.0.0.2:" + std::to_string(second.Port())},
+        {third.Url(), "[::1]:" + std::to_string(third.Port())},
+    };
+    // All at once, as a request that did get through would wait for its answer.
+    std::vector<HttpRequest> requests;
+    for (const auto& [url, place] : targets) {
+        requests.push_back(HttpRequest::Get(url + "/cni_Pub.json"));
+        requests.push_back(HttpRequest::Post(url + "/controller/LoginReq", R"({"secret":"s"})",
+                                             {{"Content-Type", "application/json"}}));
+    }
+    while (!std::ranges::all_of(requests, &HttpRequest::IsDone)) HttpRequest::Pump(100ms);
+    for (const HttpRequest& request : requests) {
+        EXPECT_TRUE(request.IsNetworkError()) << request.Url();
+        EXPECT_THAT(request.Error(), HasSubstr("connect")) << request.Url();
+    }
+    for (const auto& [url, place] : targets) EXPECT_TRUE(Logged("Nothing is sent to " + place)) << url;
+    for (ForeignListener* listener : {&first, &second, &third}) {
+        EXPECT_TRUE(listener->WaitClosed(listener->Accepted()));
+        EXPECT_GT(listener->Accepted(), 0);
+        EXPECT_EQ(listener->Received(), "");
+    }
+}
+
+TEST(PeerOwner, AListenerThatTakesOverAPortBetweenTwoRequestsGetsNothing) {
+    StandIn standIn;
+    const std::string url = standIn.Url() + "/tables/Card.txt";
+    EXPECT_EQ(Finished(HttpRequest::Get(url)).Error(), "");
+    const std::string local = "http://localhost:" + url.substr(url.rfind(':') + 1);
+    EXPECT_EQ(Finished(HttpRequest::Get(local)).Error(), "");
+
+    standIn.Stop();
+    ForeignListener foreign("127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)));
+    SKIP_UNLESS_LISTENING(foreign);
+    for (const std::string& again : {url, local}) EXPECT_TRUE(Finished(HttpRequest::Get(again)).IsNetworkError());
+    EXPECT_TRUE(foreign.WaitClosed(2));
+    EXPECT_EQ(foreign.Received(), "");
+}
+
+TEST(PeerOwner, TheBattleSocketSendsNothingToAnotherUsersListener) {
+    ForeignListener foreign;
+    SKIP_UNLESS_LISTENING(foreign);
+    TcpSocket socket;
+    std::promise<SocketError> connected;
+    socket.Connect("127.0.0.1", foreign.Port(), 5s, [&](SocketError error) { connected.set_value(error); });
+    socket.Send({'m', 'a', 't', 'c', 'h'});
+    EXPECT_EQ(connected.get_future().get(), SocketError::ConnectionRefused);
+    TcpSocket::WaitForCallbacks();
+    EXPECT_FALSE(socket.IsConnected());
+    socket.Send({'a', 'g', 'a', 'i', 'n'});
+    EXPECT_TRUE(foreign.WaitClosed(1));
+    EXPECT_EQ(foreign.Received(), "");
+}
+
+TEST(PeerOwner, TheWebSocketSendsNothingToAnotherUsersListener) {
+    ForeignListener foreign;
+    SKIP_UNLESS_LISTENING(foreign);
+    std::promise<std::string> failed;
+    const auto client = WebSocketClient::Connect("ws://127.0.0.1:" + std::to_string(foreign.Port()) + "/socket",
+                                                 {.opened = [] { ADD_FAILURE() << "opened"; },
+                                                  .received = {},
+                                                  .failed = [&](const std::string& why) { failed.set_value(why); }});
+    EXPECT_NE(failed.get_future().get(), "");
+    EXPECT_TRUE(foreign.WaitClosed(1));
+    EXPECT_EQ(foreign.Received(), "");
+}

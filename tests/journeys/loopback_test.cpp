@@ -1,0 +1,69 @@
+#include "net/records/cdn_records.h"
+#include "tests/support/foreign_listener.h"
+#include "tests/support/journey.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kCannotConnect = "The server cannot be reached";
+
+class Loopback : public Journey {
+protected:
+    /// Once it has heard of this many connections, none of which brought a byte.
+    static void ExpectNothingArrived(ForeignListener& listener, int connections) {
+        EXPECT_TRUE(listener.WaitClosed(connections));
+        EXPECT_EQ(listener.Accepted(), connections);
+        EXPECT_EQ(listener.Received(), "");
+    }
+
+    /// The stand-in's own, but for the web API.
+    std::string ConnectingInfoNaming(const std::string& webApi) const {
+        const std::string& host = mStandIn.Url();
+        ConnectingInfo info;
+        info.wu = webApi;
+        info.nbl = host + "/banners/notice.json";
+        info.ebl = host + "/banners/event.json";
+        info.st = host + "/tables/";
+        info.hl = host + "/hashlist.json";
+        info.cd = host + "/bundles/";
+        info.ll = host + "/loading.json";
+        return "\xEF\xBB\xBF" + ToJson(info);
+    }
+};
+
+}  // namespace
+
+TEST_F(Loopback, AnotherUsersListenerOnTheContentHostHearsNothing) {
+    ForeignListener foreign;
+    if (!foreign.IsListening()) GTEST_SKIP() << "cannot listen as another user: this journey needs root";
+    const std::string place = "127.0.0.1:" + std::to_string(foreign.Port());
+    {
+        Game game({"--content-host", "http://" + place, "--set", "mSceneType=0"});
+        game.WaitText(kCannotConnect);
+        game.Shot("loopback_refused");
+        ExpectNothingArrived(foreign, 1);
+        game.WaitLog("Nothing is sent to " + place + ": user 65534 (nobody) holds it");
+        game.Tap("OkRow/Ok");
+        game.WaitText(kCannotConnect);
+        ExpectNothingArrived(foreign, 2);
+    }
+
+    // The player's own stand-in, on the same machine, is trusted as before.
+    SignIn();
+}
+
+TEST_F(Loopback, AWebApiOfAnotherUserGetsNoRequestAndTheNextStartSignsIn) {
+    ForeignListener foreign;
+    if (!foreign.IsListening()) GTEST_SKIP() << "cannot listen as another user: this journey needs root";
+    mStandIn.Serve("/coninfo/", ConnectingInfoNaming(foreign.Url()));
+    mGame.WaitText(kCannotConnect);
+    ExpectNothingArrived(foreign, 1);
+    EXPECT_THAT(mStandIn.Requests("/controller/"), IsEmpty());
+
+    mStandIn.ClearFaults();
+    Restart();
+    SignIn();
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(1));
+    EXPECT_EQ(foreign.Accepted(), 1);
+}
