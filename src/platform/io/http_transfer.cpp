@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <map>
+#include <mutex>
 
+#include "platform/core/engine_log.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/io/peer_owner.h"
 
 namespace {
 
@@ -21,6 +28,54 @@ constexpr double kTypicalBodyBytes = 1024 * 1024;
 void StartCurlOnce() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
+
+/// The sockets that libcurl holds, and whether the peer of each has passed. libcurl asks before every request, also on
+/// a connection that it kept from an earlier one; the peer is looked up once for each connection.
+class HeldSockets {
+public:
+    /// Never destroyed: libcurl may close its connections at exit.
+    static HeldSockets& Instance() {
+        static auto* sockets = new HeldSockets;
+        return *sockets;
+    }
+
+    static curl_socket_t Open(void*, curlsocktype, curl_sockaddr* address) {
+        const curl_socket_t made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+        if (made != CURL_SOCKET_BAD) {
+            const std::lock_guard lock(Instance().mMutex);
+            Instance().mPassed[made] = false;
+        }
+        return made;
+    }
+
+    static int Close(void*, curl_socket_t socket) {
+        {
+            const std::lock_guard lock(Instance().mMutex);
+            Instance().mPassed.erase(socket);
+        }
+        return close(socket);
+    }
+
+    bool HasPassed(const ConnectionEnds& ends) {
+        const std::lock_guard lock(mMutex);
+        const auto held = Find(ends);
+        return held != mPassed.end() && held->second;
+    }
+
+    void Pass(const ConnectionEnds& ends) {
+        const std::lock_guard lock(mMutex);
+        if (const auto held = Find(ends); held != mPassed.end()) held->second = true;
+    }
+
+private:
+    /// By its ends, as libcurl names only those.
+    std::map<curl_socket_t, bool>::iterator Find(const ConnectionEnds& ends) {
+        return std::ranges::find_if(mPassed, [&](const auto& held) { return EndsOfSocket(held.first) == ends; });
+    }
+
+    std::mutex mMutex;
+    std::map<curl_socket_t, bool> mPassed;
+};
 
 }  // namespace
 
@@ -52,6 +107,10 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HeldSockets::Open);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &HeldSockets::Close);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnConnected);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
     // A proxy cannot reach this machine's own servers.
     if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
         curl_easy_setopt(handle, CURLOPT_PROXY, "");
@@ -89,7 +148,10 @@ void HttpTransfer::SaveTo(std::filesystem::path file) {
 void HttpTransfer::Finish(CURLcode result) {
     done = true;
     mRealTime.reset();
-    if (result == CURLE_ABORTED_BY_CALLBACK) {
+    if (mRefusedPeer) {
+        // As a refused connect fails, so that what follows one follows this.
+        networkError = curl_easy_strerror(CURLE_COULDNT_CONNECT);
+    } else if (result == CURLE_ABORTED_BY_CALLBACK) {
         networkError = "Request aborted";
     } else if (result != CURLE_OK) {
         networkError = mErrorText[0] ? mErrorText : curl_easy_strerror(result);
@@ -145,6 +207,18 @@ size_t HttpTransfer::OnBody(char* bytes, size_t, size_t length, HttpTransfer* se
     if (!self->mFile.empty()) return self->mPartial.write(bytes, static_cast<std::streamsize>(length)) ? length : 0;
     self->body.append(bytes, length);
     return length;
+}
+
+int HttpTransfer::OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort) {
+    const ConnectionEnds ends = {localAddress, localPort, peerAddress, peerPort};
+    if (!IsLoopbackAddress(ends.peerAddress) || HeldSockets::Instance().HasPassed(ends)) return CURL_PREREQFUNC_OK;
+    if (const auto refusal = RefusalOfPeer(ends)) {
+        EngineLog::Error(*refusal);
+        self->mRefusedPeer = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    HeldSockets::Instance().Pass(ends);
+    return CURL_PREREQFUNC_OK;
 }
 
 HttpTransferGroup::HttpTransferGroup() {

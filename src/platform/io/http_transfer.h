@@ -40,11 +40,14 @@ public:
 private:
     static size_t OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self);
     static size_t OnBody(char* bytes, size_t, size_t length, HttpTransfer* self);
+    /// Between the connect and the request: a connection to a listener of another user of this machine is dropped.
+    static int OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
     void SettleFile();
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mRequestHeaders{nullptr, curl_slist_free_all};
     std::string mPostBody;
     char mErrorText[CURL_ERROR_SIZE] = {};
+    bool mRefusedPeer = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{nullptr, curl_easy_cleanup};
     std::filesystem::path mFile;
     std::filesystem::path mPartialFile;

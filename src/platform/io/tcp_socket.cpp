@@ -13,6 +13,7 @@
 
 #include "platform/app/pacing.h"
 #include "platform/core/engine_log.h"
+#include "platform/io/peer_owner.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ public:
         const tcp::endpoint peer(asio::ip::make_address(address, badAddress), static_cast<uint16_t>(port));
         if (badAddress || port <= 0 || port > kLargestPort) return Notify(done, SocketError::HostUnreachable);
 
+        mConnecting = true;
         mConnectLimit.expires_after(limit);
         mConnectLimit.async_wait([this, self = shared_from_this()](const asio::error_code& cancelled) {
             if (cancelled || connected) return;
@@ -103,8 +105,11 @@ public:
         });
         mSocket.async_connect(peer, [this, self = shared_from_this(), done, hold](const asio::error_code& error) {
             mConnectLimit.cancel();
-            const SocketError result = mTimedOut ? SocketError::TimedOut : Translate(error);
+            SocketError result = mTimedOut ? SocketError::TimedOut : Translate(error);
+            if (result == SocketError::Success) result = CheckPeer();
             connected = result == SocketError::Success;
+            mConnecting = false;
+            if (!mOutgoing.empty()) SendNext();
             Notify(done, result);
         });
     }
@@ -116,7 +121,8 @@ public:
 
     void Send(std::vector<uint8_t> bytes, Sent done) {
         mOutgoing.push_back({std::move(bytes), std::move(done)});
-        if (mOutgoing.size() == 1) SendNext();
+        // What is sent while connecting waits for the peer to pass.
+        if (mOutgoing.size() == 1 && !mConnecting) SendNext();
     }
 
     void Receive(size_t maxLength, Received done) {
@@ -155,6 +161,17 @@ private:
         }
     }
 
+    /// A listener of another user of this machine is refused as a closed port would be, before it is sent a byte.
+    SocketError CheckPeer() {
+        const std::optional<ConnectionEnds> ends = EndsOfSocket(mSocket.native_handle());
+        if (!ends) return SocketError::ConnectionReset;
+        const std::optional<std::string> refusal = RefusalOfPeer(*ends);
+        if (!refusal) return SocketError::Success;
+        EngineLog::Error(*refusal);
+        Release();
+        return SocketError::ConnectionRefused;
+    }
+
     void SendNext() {
         asio::async_write(mSocket, asio::buffer(mOutgoing.front().bytes),
                           [this, self = shared_from_this()](const asio::error_code& error, size_t length) {
@@ -170,6 +187,7 @@ private:
     tcp::resolver mResolver{mSocket.get_executor()};
     asio::steady_timer mConnectLimit{mSocket.get_executor()};
     bool mTimedOut = false;
+    bool mConnecting = false;
     std::deque<Outgoing> mOutgoing;
     std::vector<uint8_t> mIncoming;
 };

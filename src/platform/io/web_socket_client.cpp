@@ -7,6 +7,8 @@
 #include <websocketpp/config/asio_client.hpp>
 
 #include "platform/app/pacing.h"
+#include "platform/core/engine_log.h"
+#include "platform/io/peer_owner.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ public:
             Fail(error);
             return;
         }
+        mLink->set_tcp_pre_init_handler([this](auto) { RefuseAnotherUsersPeer(); });
         mClient.connect(mLink);
         mThread = std::jthread([this] { mClient.run(); });
     }
@@ -70,6 +73,17 @@ private:
             if (!mEnding) mEvents.received(message->get_payload());
             Pacing::Answered();
         });
+    }
+
+    /// Runs once connected and before the first byte: a listener of another user of this machine is left unspoken to.
+    void RefuseAnotherUsersPeer() {
+        auto& socket = mLink->get_raw_socket();
+        const std::optional<ConnectionEnds> ends = EndsOfSocket(socket.native_handle());
+        const std::optional<std::string> refusal = ends ? RefusalOfPeer(*ends) : std::nullopt;
+        if (!refusal) return;
+        EngineLog::Error(*refusal);
+        std::error_code ignored;
+        socket.close(ignored);
     }
 
     void Fail(const std::error_code& error) {
