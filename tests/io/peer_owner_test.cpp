@@ -112,25 +112,27 @@ TEST(PeerOwner, AConnectionThatIsNotListedIsRefused) {
 }
 
 TEST(PeerOwner, AListenerOfAnotherUserIsNamed) {
-    for (const char* address : {"127.0.0.1", "::1"}) {
-        ForeignListener foreign(address);
+    // The listener's address, and the address that the client connects to: an IPv6 socket may reach an IPv4 listener.
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.1", "127.0.0.1"}, {"::1", "::1"}, {"127.0.0.1", "::ffff:127.0.0.1"}};
+    for (const auto& [listening, reached] : cases) {
+        ForeignListener foreign(listening);
         SKIP_UNLESS_LISTENING(foreign);
-        const int family = std::string_view(address) == "::1" ? AF_INET6 : AF_INET;
-        const int client = socket(family, SOCK_STREAM, 0);
+        sockaddr_in ipv4 = {.sin_family = AF_INET, .sin_port = htons(foreign.Port()), .sin_addr = {}, .sin_zero = {}};
         sockaddr_in6 ipv6 = {.sin6_family = AF_INET6,
                              .sin6_port = htons(foreign.Port()),
                              .sin6_flowinfo = 0,
-                             .sin6_addr = in6addr_loopback,
+                             .sin6_addr = {},
                              .sin6_scope_id = 0};
-        sockaddr_in ipv4 = {.sin_family = AF_INET,
-                            .sin_port = htons(foreign.Port()),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)},
-                            .sin_zero = {}};
-        ASSERT_EQ(family == AF_INET ? connect(client, reinterpret_cast<sockaddr*>(&ipv4), sizeof ipv4)
-                                    : connect(client, reinterpret_cast<sockaddr*>(&ipv6), sizeof ipv6),
-                  0);
+        const bool isIpv4 = inet_pton(AF_INET, reached, &ipv4.sin_addr) == 1;
+        ASSERT_TRUE(isIpv4 || inet_pton(AF_INET6, reached, &ipv6.sin6_addr) == 1);
+        const int client = socket(isIpv4 ? AF_INET : AF_INET6, SOCK_STREAM, 0);
+        ASSERT_EQ(isIpv4 ? connect(client, reinterpret_cast<sockaddr*>(&ipv4), sizeof ipv4)
+                         : connect(client, reinterpret_cast<sockaddr*>(&ipv6), sizeof ipv6),
+                  0)
+            << reached;
         const ConnectionEnds ends = EndsOfSocket(client).value();
-        EXPECT_EQ(PeerUser(ends), ForeignListener::kUser);
+        EXPECT_EQ(PeerUser(ends), ForeignListener::kUser) << reached;
         EXPECT_THAT(RefusalOfPeer(ends).value_or(""), HasSubstr("user 65534 (nobody) holds it"));
         close(client);
     }

@@ -109,7 +109,7 @@ public:
             if (result == SocketError::Success) result = CheckPeer();
             connected = result == SocketError::Success;
             mConnecting = false;
-            if (!mOutgoing.empty()) SendNext();
+            if (!mOutgoing.empty() && !mWriting) SendNext();
             Notify(done, result);
         });
     }
@@ -122,7 +122,7 @@ public:
     void Send(std::vector<uint8_t> bytes, Sent done) {
         mOutgoing.push_back({std::move(bytes), std::move(done)});
         // What is sent while connecting waits for the peer to pass.
-        if (mOutgoing.size() == 1 && !mConnecting) SendNext();
+        if (!mWriting && !mConnecting) SendNext();
     }
 
     void Receive(size_t maxLength, Received done) {
@@ -173,11 +173,13 @@ private:
     }
 
     void SendNext() {
+        mWriting = true;
         asio::async_write(mSocket, asio::buffer(mOutgoing.front().bytes),
                           [this, self = shared_from_this()](const asio::error_code& error, size_t length) {
                               if (error) connected = false;
                               const Sent done = std::move(mOutgoing.front().done);
                               mOutgoing.pop_front();
+                              mWriting = false;
                               if (!mOutgoing.empty()) SendNext();
                               Notify(done, Translate(error), length);
                           });
@@ -188,6 +190,7 @@ private:
     asio::steady_timer mConnectLimit{mSocket.get_executor()};
     bool mTimedOut = false;
     bool mConnecting = false;
+    bool mWriting = false;
     std::deque<Outgoing> mOutgoing;
     std::vector<uint8_t> mIncoming;
 };
