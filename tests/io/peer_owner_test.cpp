@@ -7,6 +7,7 @@
 #include <future>
 
 #include "platform/core/engine_log.h"
+#include "platform/io/file_downloader.h"
 #include "platform/io/http_request.h"
 #include "platform/io/tcp_socket.h"
 #include "platform/io/web_socket_client.h"
@@ -156,7 +157,14 @@ TEST(PeerOwner, HttpSendsNothingToAnotherUsersListener) {
         requests.push_back(HttpRequest::Post(url + "/controller/LoginReq", R"({"secret":"s"})",
                                              {{"Content-Type", "application/json"}}));
     }
+    // A plain download, on a thread of its own.
+    TempFolder folder;
+    std::promise<std::string> downloaded;
+    FileDownloader downloader;
+    downloader.Start(first.Url() + "/bundles/Android/Android", folder / "bundle", {},
+                     [&](const std::string& error) { downloaded.set_value(error); });
     while (!std::ranges::all_of(requests, &HttpRequest::IsDone)) HttpRequest::Pump(100ms);
+    EXPECT_THAT(downloaded.get_future().get(), HasSubstr("connect"));
     for (const HttpRequest& request : requests) {
         EXPECT_TRUE(request.IsNetworkError()) << request.Url();
         EXPECT_THAT(request.Error(), HasSubstr("connect")) << request.Url();
