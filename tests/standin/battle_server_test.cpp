@@ -280,7 +280,11 @@ TEST_F(BattleServer, APlayerWhoLetsTwoTurnsInARowRunOutWithNothingSentLoses) {
     bob.WaitFor(60), bob.WaitFor(60);
     while (bob.Match().phase != "dice") bob.Sync();
     ASSERT_EQ(bob.Match().turn, 3);
-    ASSERT_TRUE(bob.Act());
+    pack_LNP_DICE_CAST roll;
+    roll.want_step = 1;
+    bob.Send(roll);
+    bob.Sync();
+    ASSERT_NE(bob.Match().phase, "dice");
 
     ann.WaitFor(33);
     EXPECT_THAT(ann.game->seen, IsSupersetOf({65, 66, 54}));
