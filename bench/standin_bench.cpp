@@ -118,7 +118,7 @@ void StandInLoad(benchmark::State& state) {
     standIn.ArrangeNewAccounts(R"({"gem":2000000000})");
     std::vector<Client> clients(kClients);
     for (int i = 0; i < kClients; ++i) {
-        clients[i].vid = standIn.LogIn(Format("client{0}", i));
+        clients[i].vid = standIn.LogInByAdmin(Format("client{0}", i));
         clients[i].session = standIn.Session(clients[i].vid);
     }
     const auto port = static_cast<uint16_t>(std::stoi(standIn.Url().substr(standIn.Url().rfind(':') + 1)));

@@ -16,6 +16,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       accounts(database),
       replies(database),
       sessions(database),
+      newAccounts(dataFolder),
       clock(database),
       dice(seed) {}
 

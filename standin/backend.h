@@ -17,6 +17,7 @@
 #include "standin/database.h"
 #include "standin/dice.h"
 #include "standin/guard/kept_replies.h"
+#include "standin/guard/new_accounts.h"
 #include "standin/guard/sessions.h"
 #include "standin/match_desk.h"
 #include "standin/server_clock.h"
@@ -47,6 +48,7 @@ public:
     AccountStore accounts;
     KeptReplies replies;
     Sessions sessions;
+    NewAccounts newAccounts;
     ServerClock clock;
     Dice dice;
     MatchDesk matches;

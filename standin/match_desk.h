@@ -24,6 +24,8 @@ public:
     std::string Issue(MatchTicket ticket);
     /// Absent unless the key was issued to that player.
     std::optional<MatchTicket> Check(const std::string& matchKey, const std::string& vid) const;
+    /// The key enters no more matches. One that a match has begun with still rejoins it.
+    void Spend(const std::string& matchKey) { mTicketByKey.erase(matchKey); }
 
     /// From here until `End`, `MyStatusReq` offers the player to rejoin with this key.
     void Begin(const std::string& vid, const std::string& matchKey);

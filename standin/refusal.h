@@ -9,6 +9,8 @@ enum class ReturnCode {
     ServerFault = 10002,
     NotLoggedIn = 10003,
     BadRequest = 10004,
+    /// The box asks the player to come back later, and closes the game.
+    ComeBackLater = 10005,
     SignInRefused = 10006,
     NotEnoughGp = 11001,
     NotEnoughGems = 11002,

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kRoomNumbers = 100'000;
+/// Wrong room numbers that one account may give in `BattleSettings::guessWindowMs`. A friend who mistypes the number
+/// tries again, but whoever tries number after number does not get through the 100,000 in a room's life.
+constexpr size_t kMostWrongGuesses = 5;
 /// What a host is told about a room that has no limit.
 constexpr int kEndlessRoomSeconds = 3600;
 
@@ -130,15 +133,41 @@ void BattleHall::Host(const LinkPtr& link, const uPacketData& frame) {
     link->Send(answer);
 }
 
+/// A guess spends its match key, right or wrong, and an account that has guessed wrong too often of late is refused
+/// and its link closed, whichever link or key it comes with, until the window has passed.
 void BattleHall::Visit(const LinkPtr& link, const uPacketData& frame) {
     const auto request = Read<pack_LNP_MATCHING_FRIEND_GUEST>(frame);
     const std::string number = request.room_key.value_or("");
     pack_SNP_MATCHING_FRIEND_GUEST answer;
     const auto guest = Check(link, request, answer);
-    const auto host = guest && !number.empty() ? TakeWaiter(number) : std::nullopt;
-    if (guest && !host) Decline(answer, BattleError::MatchingClosed, "There is no such room.");
+    if (!guest) return link->Send(answer);
+    mBackend.matches.Spend(guest->entrant.matchKey);
+    const Instant now = std::chrono::steady_clock::now();
+    if (!MayGuess(guest->entrant.vid, now)) {
+        Decline(answer, BattleError::MatchingClosed, "Too many wrong room numbers. Please try again later.");
+        link->Send(answer);
+        return link->Close();
+    }
+    const auto host = number.empty() ? std::nullopt : TakeWaiter(number);
+    if (host) {
+        link->Send(answer);
+        return Open(RoomType::Friend, {*host, *guest});
+    }
+    mWrongGuessesByVid[guest->entrant.vid].push_back(now);
+    Decline(answer, BattleError::MatchingClosed, "There is no such room.");
     link->Send(answer);
-    if (host) Open(RoomType::Friend, {*host, *guest});
+}
+
+bool BattleHall::MayGuess(const std::string& vid, Instant now) {
+    const auto since = now - std::chrono::milliseconds(settings.guessWindowMs);
+    // Those who guessed wrong long ago are forgotten, so that the map holds only the accounts of the window.
+    for (auto next = mWrongGuessesByVid.begin(); next != mWrongGuessesByVid.end();) {
+        std::deque<Instant>& times = next->second;
+        while (!times.empty() && times.front() <= since) times.pop_front();
+        next = times.empty() ? mWrongGuessesByVid.erase(next) : std::next(next);
+    }
+    const auto found = mWrongGuessesByVid.find(vid);
+    return found == mWrongGuessesByVid.end() || found->second.size() < kMostWrongGuesses;
 }
 
 void BattleHall::ArriveAfterMove(const LinkPtr& link, const uPacketData& frame) {

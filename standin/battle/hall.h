@@ -1,6 +1,7 @@
 // Brings players together, and leads each frame to its room.
 #pragma once
 
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -51,6 +52,8 @@ private:
     void ArriveAfterMove(const LinkPtr& link, const uPacketData& frame);
     void Rejoin(const LinkPtr& link, const uPacketData& frame);
 
+    /// Counts a wrong room number against the account. False once it has given too many of late.
+    bool MayGuess(const std::string& vid, Instant now);
     std::optional<Waiter> TakeWaiter(const std::string& roomNumber);
     void OpenAgainstOpponent(RoomType type, const Waiter& player, int champion);
     void Open(RoomType type, const std::array<Waiter, 2>& players);
@@ -61,4 +64,6 @@ private:
     Backend& mBackend;
     std::list<Waiter> mWaiters;
     std::map<std::string, std::shared_ptr<Room>> mRoomByVid;
+    /// When each account gave its wrong room numbers of the window, oldest first.
+    std::map<std::string, std::deque<Instant>> mWrongGuessesByVid;
 };

@@ -18,8 +18,9 @@ struct BattleSettings {
     int loadMs = 120'000;
     int mulliganMs = 60'000;
     int turnMs = 90'000;
-    int handoverMs = 60'000;  ///< For the players' playback to reach the end of a turn.
-    int hurryMs = 15'000;     ///< How long before the end of a mulligan or a turn the warning comes.
+    int handoverMs = 60'000;     ///< For the players' playback to reach the end of a turn.
+    int hurryMs = 15'000;        ///< How long before the end of a mulligan or a turn the warning comes.
+    int guessWindowMs = 60'000;  ///< In which an account may give a few wrong room numbers.
 
     bool developerTools = false;  ///< Shows the developer panels, and accepts their requests.
     bool moveServer = false;      ///< Has the players connect anew before the match loads.
@@ -29,8 +30,8 @@ struct BattleSettings {
     bool opponentIdle = false;  ///< The automatic player only rolls and passes.
     MatchRig rig = {};
 
-    FIELDS(rankWaitMs, friendRoomMs, loadMs, mulliganMs, turnMs, handoverMs, hurryMs, developerTools, moveServer,
-           playerSeat, opponentChampion, opponentIdle, rig);
+    FIELDS(rankWaitMs, friendRoomMs, loadMs, mulliganMs, turnMs, handoverMs, hurryMs, guessWindowMs, developerTools,
+           moveServer, playerSeat, opponentChampion, opponentIdle, rig);
 };
 
 /// Admin command `match`, for a player's latest match. It answers with a `MatchView` of the state afterwards.

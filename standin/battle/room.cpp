@@ -17,6 +17,9 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 constexpr size_t kMostNotesKept = 100;
+/// Turns in a row that a player may let run out with nothing sent, as online card games allow, before losing: so
+/// that a match that nobody plays does not hold the battle server.
+constexpr int kMostIdleTurns = 2;
 
 void Note(std::vector<std::string>& notes, const std::string& text) {
     if (notes.size() < kMostNotesKept) notes.push_back(text);
@@ -25,6 +28,14 @@ void Note(std::vector<std::string>& notes, const std::string& text) {
 template <class Request>
 Request Read(const uPacketData& frame) {
     return KXProtoSerializer::Decode<Request>(frame.mRecvByteArray);
+}
+
+/// What a player sends in a turn of their own; what the game sends by itself (readiness, pings, its log) is none.
+bool IsMove(E_PACKET id) {
+    constexpr E_PACKET kMoves[] = {E_PACKET::LNP_DICE_CAST,  E_PACKET::LNP_BUY_ITEM, E_PACKET::LNP_SELL_ITEM,
+                                   E_PACKET::LNP_CLOSE_SHOP, E_PACKET::LNP_SUMMON,   E_PACKET::LNP_SKILL,
+                                   E_PACKET::LNP_END_OF_TURN};
+    return std::ranges::find(kMoves, id) != std::end(kMoves);
 }
 
 int LimitOf(const BattleSettings& settings, Phase phase) {
@@ -114,6 +125,10 @@ void Room::OfferDeveloperTools(int seat) {
 
 void Room::Receive(int seat, const uPacketData& frame) {
     OfferDeveloperTools(seat);
+    if (mMatch.IsInTurn() && seat == mMatch.TurnSeat() && IsMove(static_cast<E_PACKET>(frame.miRecvProtocol))) {
+        mMovedInTurn = true;
+        mIdleTurns[seat] = 0;
+    }
     try {
         Dispatch(seat, frame);
     } catch (const rules::IllegalMove& move) {
@@ -179,7 +194,7 @@ void Room::Tick() {
     if (!mDeadline) return;
     const auto left = *mDeadline - steady_clock::now();
     if (left <= milliseconds(0)) {
-        mMatch.TimeOut();
+        if (!LoseForIdling()) mMatch.TimeOut();
     } else if (!mHurried && left <= milliseconds(mSettings.hurryMs)) {
         HurryUp(SecondsLeft());
     } else {
@@ -241,6 +256,19 @@ void Room::WindClock() {
     if (std::exchange(mTimedWait, wait) == wait) return;
     mDeadline = DeadlineIn(LimitOf(mSettings, wait.second));
     mHurried = false;
+    mMovedInTurn = false;
+    mIdleTurnCounted = false;
+}
+
+bool Room::LoseForIdling() {
+    // A match without a turn limit is a test's, which times turns out by order.
+    if (mSettings.turnMs == BattleSettings::kNoLimit || !mMatch.IsInTurn() || mMovedInTurn) return false;
+    // A turn that runs out goes on to its next phase, whose time has run out too: it is counted once.
+    if (std::exchange(mIdleTurnCounted, true)) return false;
+    const int seat = mMatch.TurnSeat();
+    if (++mIdleTurns[seat] < kMostIdleTurns) return false;
+    mMatch.Surrender(seat);
+    return true;
 }
 
 void Room::HurryUp(int seconds) {

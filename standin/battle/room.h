@@ -57,6 +57,9 @@ private:
     void Advance();
     bool MoveForSomeone();
     void WindClock();
+    /// At the end of a turn's time: true when the player whose turn it was has now let two in a row run out with
+    /// nothing sent, and so has lost.
+    bool LoseForIdling();
     void HurryUp(int seconds);
     int SecondsLeft() const;
     void RecordResults();
@@ -79,6 +82,11 @@ private:
     std::optional<std::pair<int, rules::Phase>> mTimedWait;
     std::optional<Instant> mDeadline;
     bool mHurried = false;
+    /// Whether the player whose turn it is has sent a move in it, and whether its running out has been counted.
+    bool mMovedInTurn = false;
+    bool mIdleTurnCounted = false;
+    /// Of each seat: its turns in a row that ran out with nothing sent.
+    std::array<int, 2> mIdleTurns = {};
     bool mRecorded = false;
     std::vector<std::string> mComplaints;
     std::vector<std::string> mRefusals;

@@ -1,7 +1,10 @@
 // Login and account linking.
 #include "net/records/account_records.h"
+#include "platform/core/json.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/starter_kit.h"
+#include "standin/admin/admin.h"
+#include "standin/admin/orders.h"
 #include "standin/backend.h"
 #include "standin/guard/secrets.h"
 #include "standin/web/web_api.h"
@@ -43,11 +46,19 @@ void Link(const SignIn& signIn, const Account& account, Backend& backend) {
     backend.accounts.Link(signIn.identity, account, signIn.secret.empty() ? "" : SecretDigest(signIn.secret));
 }
 
-Account& FindOrOpenAccount(const LoginReq& request, Backend& backend) {
+/// Whether a sign-in that is not known yet counts against the bound on new accounts.
+enum class Bound { Kept, Lifted };
+
+Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound bound) {
     const SignIn signIn = SignInOf(request);
     if (Account* known = backend.accounts.FindByIdentity(signIn.identity)) {
         CheckSecret(signIn, backend);
         return *known;
+    }
+    const int64_t now = backend.clock.Now();
+    if (bound == Bound::Kept) {
+        Require(backend.newAccounts.MayOpen(now), ReturnCode::ComeBackLater, "too many new accounts for now");
+        backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, OrEmpty(request.nickName));
     Link(signIn, account, backend);
@@ -55,7 +66,7 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend) {
 }
 
 LoginAck Login(const LoginReq& request, WebCall& call, Backend& backend) {
-    const Account& account = FindOrOpenAccount(request, backend);
+    const Account& account = FindOrOpenAccount(request, backend, Bound::Kept);
     backend.lastLoginVid = account.vid;
     call.openedSession = backend.sessions.Open(account.vid);
 
@@ -82,6 +93,15 @@ OAuthSignAck OAuthSign(const OAuthSignReq& request, Account& account, Backend& b
     return {};
 }
 
+/// Admin command `sign-in`: signs in with the fields of a `LoginReq`, as the web API would but outside the bound on
+/// new accounts, for a test that needs many. Answers the VID and a new session.
+std::string SignInUnbounded(const std::string& order, Backend& backend) {
+    const Account& account = FindOrOpenAccount(FromJson<LoginReq>(order), backend, Bound::Lifted);
+    backend.lastLoginVid = account.vid;
+    return ToJson(SessionOrder{.vid = account.vid, .session = backend.sessions.Open(account.vid)});
+}
+
 const WebRoute kRoutes[] = {{Login, kReads}, {OAuthSign, kReads}};
+const AdminRoute kSignIn("sign-in", SignInUnbounded);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The player's record, nickname and reminders.
 #include "data/tables/tables.h"
 #include "net/records/account_records.h"
+#include "net/records/nick_name_rule.h"
 #include "platform/core/text.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/seasons.h"
@@ -12,6 +13,8 @@ namespace {
 enum PushCondition { kAlways = 1, kAttendance = 2, kGpCardPack = 3 };
 constexpr int kReminderDays = 3;
 constexpr int kNickChanges = 1;
+/// The game value that lists the languages that the game offers, one bit for each.
+constexpr const char* kOfferedLanguages = "trans_language_display";
 
 /// A player who has not played has no most played champion.
 ProfileAck Profile(const ProfileReq&, Account& account, Backend& backend) {
@@ -29,10 +32,13 @@ bool IsBannedBy(const Tables& tables, const std::string& nick) {
     return tables.First<BanTable>([&](const BanTable& row) { return Contains(nick, row.ms_ban_name); }) != nullptr;
 }
 
-/// The game checks the characters for the language that it shows, and refuses a guest; this checks what it can alone.
+/// The game checks the characters for the language that it shows, and refuses a guest. This takes a name that the
+/// game would take in any language that it offers, by the same rule, and the length of its name field.
 NickChangeAck ChangeNick(const NickChangeReq& request, Account& account, Backend& backend) {
     const std::string nick = OrEmpty(request.nick);
     Require(!nick.empty(), ReturnCode::BadRequest, "no nickname");
+    const auto languages = static_cast<uint32_t>(backend.tables.Number(kOfferedLanguages));
+    Require(MayBeNickName(nick, languages), ReturnCode::NameRefused, "not a name that the game takes");
     Require(account.nickChanges < kNickChanges, ReturnCode::LimitReached, "the nickname was changed before");
     const Tables& tables = backend.tables;
     Require(!IsBannedBy<uBanName0Template>(tables, nick) && !IsBannedBy<uBanName1Template>(tables, nick) &&

@@ -4,6 +4,7 @@
 #include "account/badge_types.h"
 #include "data/static_table.h"
 #include "lobby/profile/nick_name_validate.h"
+#include "net/records/nick_name_rule.h"
 #include "platform/app/preferences.h"
 #include "platform/app/settings.h"
 #include "platform/scene/scenes.h"
@@ -97,6 +98,44 @@ TEST(NickNames, EachLanguageAllowsItsOwnLettersOnly) {
     };
     for (const auto& [language, name, allowed] : cases)
         EXPECT_EQ(uNickNameValidate::Validate(name, ToInt(language)), allowed) << EnumName(language) << ' ' << name;
+}
+
+TEST(NickNames, TheWebApiTakesTheNamesThatTheGameTakesAndNoOther) {
+    using namespace std::string_literals;
+    const struct {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {"Brave", true},
+        {"가나다", true},
+        {"abcdefghijkl", true},
+        {"가나다라마바사아자차카타", true},
+        {"Brave1", false},
+        {"abcdefghijklm", false},
+        {std::string(200'000, 'a'), false},
+        {"Star\0light"s, false},
+        {"Bell\a", false},
+        {"Esc\x1b[31m", false},
+        {"\u202Eevil", false},
+        {"   ", false},
+        {"ab cd", false},
+        {"똠방", false},
+        {"Straße", false},
+    };
+    StandIn standIn;
+    int player = 0;
+    for (const auto& [name, taken] : cases) {
+        SCOPED_TRACE(name.substr(0, 20));
+        // The name field takes so many letters, and the game checks them in the languages that it offers.
+        const bool typed = !name.empty() && ToCodePoints(name).size() <= size_t{kMostNickNameLetters};
+        EXPECT_EQ(typed && (uNickNameValidate::Validate(name, ToInt(eLM_KR)) ||
+                            uNickNameValidate::Validate(name, ToInt(eLM_EN))),
+                  taken);
+        standIn.LogInByAdmin(Format("player{0}", ++player));
+        NickChangeReq change;
+        change.nick = name;
+        EXPECT_EQ(standIn.ReturnCodeOf(change), taken ? 0 : static_cast<int>(ReturnCode::NameRefused));
+    }
 }
 
 TEST(NickNames, TheKoreanSyllablesAreThoseOfTheOldEightBitSet) {

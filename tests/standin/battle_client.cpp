@@ -20,7 +20,12 @@ const Tables& GameTables() {
 
 }  // namespace
 
-BattleClient::BattleClient(StandIn& standIn, const std::string& user) : vid(standIn.LogIn(user)), mStandIn(standIn) {
+BattleClient::BattleClient(StandIn& standIn, const std::string& user)
+    : vid(standIn.LogInByAdmin(user)), mStandIn(standIn) {
+    NewKey();
+}
+
+void BattleClient::NewKey() {
     JoinRoomReq join;
     join.champType = 1;
     const JoinRoomAck room = Ask(join);

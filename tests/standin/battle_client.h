@@ -15,6 +15,8 @@ class BattleClient {
 public:
     /// Logs in and fetches a match key.
     BattleClient(StandIn& standIn, const std::string& user);
+    /// Asks the web API for a room again, and keeps its match key.
+    void NewKey();
     ~BattleClient() { Disconnect(); }
 
     void Connect();

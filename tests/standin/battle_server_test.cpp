@@ -212,6 +212,7 @@ TEST_F(BattleServer, FriendsMeetByRoomNumber) {
     const auto visit = [&](const std::string& number) {
         pack_LNP_MATCHING_FRIEND_GUEST request;
         request.room_key = number;
+        bob.NewKey();
         bob.Apply(request);
         return bob.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code;
     };
@@ -228,13 +229,75 @@ TEST_F(BattleServer, FriendsMeetByRoomNumber) {
     EXPECT_EQ(standIn.ReadAccount(ann.vid).exp, 0);
 }
 
-TEST_F(BattleServer, AnIdlePlayersMatchStillEnds) {
-    standIn.SetBattle({.mulliganMs = 200, .turnMs = 200, .handoverMs = 0, .rig = {.maxTurn = 6}});
+TEST_F(BattleServer, AnAccountThatGuessesRoomNumbersIsSoonStoppedWhileTheFriendWithTheNumberEnters) {
+    ann.Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+    const std::string number = *ann.Expect<pack_SNP_MATCHING_FRIEND_HOST>().room_key;
+    const auto wrong = [&](int offset) { return fmt::format("{:05}", (std::stoi(number) + offset) % 100'000); };
+    // Each guess comes on a link of its own, as many at once would.
+    BattleClient guesser(standIn, "guesser");
+    const auto guess = [&](const std::string& room, bool freshKey) {
+        if (freshKey) guesser.NewKey();
+        pack_LNP_MATCHING_FRIEND_GUEST request;
+        request.room_key = room;
+        guesser.Apply(request);
+        return guesser.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code;
+    };
+
+    // A guess spends its key, right or wrong.
+    EXPECT_EQ(guess(wrong(1), false), 33001);
+    EXPECT_EQ(guess(number, false), 30012);
+    for (int offset = 2; offset <= 5; ++offset) EXPECT_EQ(guess(wrong(offset), true), 33001) << offset;
+    guesser.Sync();
+
+    // After five wrong numbers, the next guess is refused whatever it names, and its link is closed.
+    EXPECT_EQ(guess(number, true), 33001);
+    EXPECT_TRUE(guesser.IsClosedByServer());
+    EXPECT_EQ(guess(wrong(6), true), 33001);
+    EXPECT_TRUE(guesser.IsClosedByServer());
+
+    // The host still waits, and a friend who types the number enters at once.
+    EXPECT_EQ(FromJson<std::vector<std::string>>(standIn.Admin("friend-rooms")), std::vector{number});
+    BattleClient bob(standIn, "bob");
+    pack_LNP_MATCHING_FRIEND_GUEST visit;
+    visit.room_key = number;
+    bob.Apply(visit);
+    EXPECT_EQ(bob.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code, 0);
+    ann.Load(), bob.Load();
+
+    // Once the wrong numbers are older than the window, the account may guess again.
+    standIn.SetBattle({.guessWindowMs = 0});
+    EXPECT_EQ(guess(wrong(7), true), 33001);
+    guesser.Sync();
+}
+
+TEST_F(BattleServer, APlayerWhoLetsTwoTurnsInARowRunOutWithNothingSentLoses) {
+    // Ann sends nothing. Bob rolls in his second turn, which ends the count of those that ran out.
+    standIn.SetBattle(
+        {.mulliganMs = 200, .turnMs = 1000, .handoverMs = 0, .opponentIdle = true, .rig = {.firstSeat = 0}});
+    BattleClient bob(standIn, "bob");
     ann.StartTraining();
+    bob.StartTraining();
+    bob.WaitFor(60), bob.WaitFor(60);
+    while (bob.Match().phase != "dice") bob.Sync();
+    ASSERT_EQ(bob.Match().turn, 3);
+    pack_LNP_DICE_CAST roll;
+    roll.want_step = 1;
+    bob.Send(roll);
+    bob.Sync();
+    ASSERT_NE(bob.Match().phase, "dice");
+
     ann.WaitFor(33);
     EXPECT_THAT(ann.game->seen, IsSupersetOf({65, 66, 54}));
-    EXPECT_EQ(ann.game->Difference(ann.Match()), "");
-    EXPECT_EQ(ann.Match().turn, 6);
+    const MatchView idle = ann.Match();
+    EXPECT_EQ(ann.game->Difference(idle), "");
+    EXPECT_EQ(idle.turn, 3);
+    EXPECT_EQ(idle.winner, 1);
+    EXPECT_EQ(ResultOf(ann).win_result, 0);
+
+    bob.WaitFor(33);
+    const MatchView moved = bob.Match();
+    EXPECT_EQ(moved.turn, 7);
+    EXPECT_EQ(moved.winner, 1);
 }
 
 TEST_F(BattleServer, APlayerDroppedInAnyPhaseGetsTheStateAndPlaysOn) {

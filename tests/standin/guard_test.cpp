@@ -234,7 +234,7 @@ TEST_F(Guard, PurchasesResentThroughKillsAndStopsAreChargedOnceForEachReplyThatS
     };
     std::vector<Player> players(kPlayers);
     for (int i = 0; i < kPlayers; ++i) {
-        players[i].vid = standIn.LogIn(Format("buyer{0}", i));
+        players[i].vid = standIn.LogInByAdmin(Format("buyer{0}", i));
         players[i].headers = {"Content-Type: application/json", Bearer(standIn.Session(players[i].vid))};
         players[i].gpBefore = standIn.ReadAccount(players[i].vid).gp;
     }

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include "frame/constants_shop.h"
 #include "net/records/web_records.h"
@@ -128,7 +130,8 @@ TEST_F(WebApi, AnIdentityOfAnEarlierDatabaseTakesItsNextSecretAndThenOnlyThat) {
 
 TEST_F(WebApi, ANicknameIsChangedOnceToAFreeNameWithoutABannedWord) {
     standIn.LogIn("bob");
-    const std::string taken = standIn.ReadAccount().nick;
+    const std::string taken = "Thornback";
+    standIn.Arrange(R"({"nick":"Thornback"})");
     standIn.LogIn("ann");
     const std::pair<std::string, ReturnCode> refused[] = {{"", ReturnCode::BadRequest},
                                                           {"superadmin", ReturnCode::NameRefused},
@@ -149,18 +152,24 @@ TEST_F(WebApi, ANicknameIsChangedOnceToAFreeNameWithoutABannedWord) {
     EXPECT_EQ(ann.nickChanges, 1);
 }
 
-TEST_F(WebApi, ANicknameIsTakenByItsWholeTextEvenWithAZeroByteInIt) {
+TEST_F(WebApi, ANicknameIsTakenOnlyInTheLettersAndTheLengthOfTheGamesNameField) {
     using namespace std::string_literals;
-    const std::string odd = "Star\0light"s;
+    const std::string refused[] = {
+        std::string(200'000, 'a'), "Star\0light"s, "Bell\a", "Esc\x1b[31m", "\u202Eevil", "   ", "Brave1",
+        "abcdefghijklm",           "\xff\xfe"};
+    standIn.LogIn("ann");
+    for (const std::string& nick : refused) {
+        NickChangeReq change;
+        change.nick = nick;
+        EXPECT_EQ(standIn.ReturnCodeOf(change), Code(ReturnCode::NameRefused)) << nick.substr(0, 20);
+    }
+    EXPECT_EQ(standIn.ReadAccount().nickChanges, 0);
     NickChangeReq change;
-    change.nick = odd;
+    change.nick = "Brave";
+    EXPECT_EQ(standIn.Ask(change).nick, "Brave");
     standIn.LogIn("bob");
-    EXPECT_EQ(standIn.Ask(change).nick, odd);
-    standIn.LogIn("carl");
-    EXPECT_EQ(standIn.ReturnCodeOf(change), Code(ReturnCode::NameTaken));
-    // Only the same text is taken, not the one that ends at the zero byte.
-    change.nick = "Star";
-    EXPECT_EQ(standIn.Ask(change).nick, "Star");
+    change.nick = "가나다라마바사아자차카타";
+    EXPECT_EQ(standIn.Ask(change).nick, change.nick);
 }
 
 TEST_F(WebApi, ABlockEndsWithTime) {
@@ -478,6 +487,13 @@ TEST(KeptReplies, WhatAnUndoneWorkKeptIsForgottenAndWhatOthersKeptStays) {
 
 namespace {
 
+/// The nickname of the crowd's account `i`: "Player" and four capitals that count in base 26, as a name has no digit.
+std::string CrowdNick(int i) {
+    std::string nick = "Player";
+    for (const int place : {17576, 676, 26, 1}) nick += static_cast<char>('A' + i / place % 26);
+    return nick;
+}
+
 /// A stand-in with as many accounts as a script signs in, each a copy of a new account; a few have climbed to the
 /// challengers. It times the requests that look among all of them against one that reads one account.
 struct CrowdedStandIn {
@@ -489,7 +505,9 @@ struct CrowdedStandIn {
         backend.Transact([&] {
             backend.database.Run(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)), "
-                "copy AS (SELECT 'p' || i AS vid, 'Player' || i AS nick, CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END "
+                "copy AS (SELECT 'p' || i AS vid, 'Player' || char(65 + i / 17576 % 26, 65 + i / 676 % 26, 65 + i / 26 "
+                "% "
+                "26, 65 + i % 26) AS nick, CASE WHEN i % 5000 = 0 THEN 95 ELSE 10 END "
                 "AS rank FROM n) INSERT INTO account (vid, record, nick, rank_point) SELECT copy.vid, json_set(record, "
                 "'$.vid', copy.vid, '$.nick', copy.nick, '$.rankPoint', copy.rank), copy.nick, copy.rank FROM copy, "
                 "account WHERE account.vid = ?",
@@ -508,8 +526,9 @@ struct CrowdedStandIn {
         for (int i = 0; i < kSamples; ++i) {
             const auto& [vid, session] = players[i];
             const std::string player = fmt::format(R"({{"vid":"{}")", vid);
-            times[1].push_back(
-                TimeOf(NickChangeReq::kName, player + fmt::format(R"(,"nick":"Renamed{}"}})", i), session));
+            times[1].push_back(TimeOf(NickChangeReq::kName,
+                                      player + fmt::format(R"(,"nick":"Renamed{}"}})", CrowdNick(i).substr(6)),
+                                      session));
             times[2].push_back(TimeOf(RankingListReq::kName, player + R"(,"startIdx":1,"endIdx":100})", session));
             times[3].push_back(
                 TimeOf(RankingListReq::kName, player + R"(,"prevList":true,"startIdx":1,"endIdx":100})", session));
@@ -554,15 +573,65 @@ TEST(ManyAccounts, ANicknameChangeAndTheRankingsReadOnlyTheAccountsThatTheyConce
     EXPECT_LT(lastRanking, 10 * one);
 
     // The names are still told apart, also one that was changed just before, and every challenger is ranked.
-    WebCall call{.name = "NickChangeReq", .body = R"({"vid":"p6","nick":"Renamed0"})", .session = ""};
+    WebCall call{.name = "NickChangeReq", .body = R"({"vid":"p6","nick":"RenamedAAAA"})", .session = ""};
     backend.Transact([&] { call.session = backend.sessions.Open("p6"); });
     EXPECT_EQ(FromJson<AckBase>(AnswerWebRequest(backend, call)).retCode, Code(ReturnCode::NameTaken));
-    call.body = R"({"vid":"p6","nick":"Player7"})";
+    call.body = fmt::format(R"({{"vid":"p6","nick":"{}"}})", CrowdNick(7));
     EXPECT_EQ(FromJson<AckBase>(AnswerWebRequest(backend, call)).retCode, Code(ReturnCode::NameTaken));
     call.name = "RankingListReq";
     call.body = R"({"vid":"p6","startIdx":1,"endIdx":100})";
     const std::string ranked = AnswerWebRequest(backend, call);
-    for (const char* challenger : {"Player5000", "Player10000", "Player15000", "Player20000"}) {
-        EXPECT_THAT(ranked, testing::HasSubstr(fmt::format(R"("nick":"{}")", challenger)));
+    for (const int challenger : {5000, 10000, 15000, 20000}) {
+        EXPECT_THAT(ranked, testing::HasSubstr(fmt::format(R"("nick":"{}")", CrowdNick(challenger))));
     }
+}
+
+TEST_F(WebApi, NewGuestsAreBoundedWhileAKnownPlayerSignsInAsBefore) {
+    const std::string known = standIn.LogInByAdmin("known");
+    constexpr int kThreads = 32;
+    std::atomic<bool> stop = false;
+    std::atomic<int> opened = 0, later = 0, other = 0;
+    std::vector<std::thread> guests;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        guests.emplace_back([&, thread] {
+            for (int device = 0; !stop; ++device) {
+                LoginReq login;
+                login.deviceId = fmt::format("device-{}-{}", thread, device);
+                const auto reply = FromJson<AckBase>(
+                    standIn.Post("/controller/LoginReq", login.Json(), {"Content-Type: application/json"}).body);
+                ++(reply.retCode == 0 ? opened : reply.retCode == Code(ReturnCode::ComeBackLater) ? later : other);
+            }
+        });
+    }
+    // Meanwhile a player whom the stand-in knows signs in and is served.
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(standIn.LogIn("known"), known);
+        EXPECT_EQ(standIn.ReturnCodeOf(ProfileReq()), 0);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    stop = true;
+    for (std::thread& thread : guests) thread.join();
+    EXPECT_EQ(opened, NewAccounts::kMostPerWindow);
+    EXPECT_GT(later, 0);
+    EXPECT_EQ(other, 0);
+
+    // A minute later, a new guest is taken again.
+    standIn.Admin("clock", R"({"advance":61})");
+    LoginReq login;
+    login.deviceId = "device-after";
+    EXPECT_EQ(standIn.ReturnCodeOf(login), 0);
+}
+
+TEST(NewAccountBound, CountsAWindowOfTheClockAndRefusesAllOnANearlyFullDisk) {
+    const TempFolder folder;
+    NewAccounts bound(folder.Path(), 0);
+    for (int i = 0; i < NewAccounts::kMostPerWindow; ++i) {
+        ASSERT_TRUE(bound.MayOpen(1000 + i));
+        bound.Opened(1000 + i);
+    }
+    EXPECT_FALSE(bound.MayOpen(1000 + NewAccounts::kMostPerWindow));
+    EXPECT_TRUE(bound.MayOpen(1000 + NewAccounts::kWindowSeconds));
+    // A clock moved back counts none of those ahead of it.
+    EXPECT_TRUE(bound.MayOpen(10));
+    EXPECT_FALSE(NewAccounts(folder.Path(), UINTMAX_MAX).MayOpen(1000));
 }

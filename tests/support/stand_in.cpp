@@ -208,6 +208,14 @@ std::string StandIn::LogIn(const std::string& user) {
     return mVid = Ask(request).vid.value();
 }
 
+std::string StandIn::LogInByAdmin(const std::string& user) {
+    LoginReq request;
+    request.idToken = IdToken(user);
+    const auto signedIn = FromJson<SessionOrder>(Admin("sign-in", request.Json()));
+    mSessionByVid[signedIn.vid] = signedIn.session;
+    return mVid = signedIn.vid;
+}
+
 AckBase StandIn::Send(const ReqBase& request, bool isRetry) {
     const auto* player = dynamic_cast<const PlayerReq*>(&request);
     Headers headers = {"Content-Type: application/json"};

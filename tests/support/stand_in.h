@@ -102,6 +102,8 @@ public:
     std::string IdToken(const std::string& user = "player");
     /// Returns the VID.
     std::string LogIn(const std::string& user = "player");
+    /// The same through the admin endpoint, outside the bound on new accounts, for a test that needs many.
+    std::string LogInByAdmin(const std::string& user = "player");
 
 private:
     template <class Request>

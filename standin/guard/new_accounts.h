@@ -1,0 +1,29 @@
+// How many accounts the web API opens for sign-ins that it has not seen.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+
+/// Used inside `Backend::Transact`. Any caller can sign in with a new device id as often as it likes, and each new
+/// account takes some of the disk and of the battle server; so so many are opened in a minute of the servers' clock,
+/// and none while the disk of the data folder is nearly full. A known sign-in is never counted or refused.
+class NewAccounts {
+public:
+    static constexpr int kMostPerWindow = 30;
+    static constexpr int64_t kWindowSeconds = 60;
+    static constexpr uintmax_t kLeastFreeBytes = uintmax_t{100} << 20;
+
+    explicit NewAccounts(std::filesystem::path dataFolder, uintmax_t leastFreeBytes = kLeastFreeBytes)
+        : mDataFolder(std::move(dataFolder)), mLeastFreeBytes(leastFreeBytes) {}
+
+    /// Whether one more may be opened at this time, in seconds since 1970.
+    bool MayOpen(int64_t now);
+    void Opened(int64_t now) { mOpened.push_back(now); }
+
+private:
+    std::filesystem::path mDataFolder;
+    uintmax_t mLeastFreeBytes;
+    /// When those of the window were opened, oldest first.
+    std::deque<int64_t> mOpened;
+};
