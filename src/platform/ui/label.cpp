@@ -1,5 +1,8 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/quad_batch.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/rect_maths.h"
@@ -10,6 +13,8 @@ namespace {
 
 constexpr float kSmallestScale = 0.5f;
 constexpr float kCaretWidth = 3;
+/// No letter is narrower than this share of its size, but for the marks that join the letter before.
+constexpr float kNarrowestLetter = 0.15f;
 
 Color Unpack(uint32_t rgba) {
     auto byte = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff); };
@@ -17,6 +22,27 @@ Color Unpack(uint32_t rgba) {
 }
 
 }  // namespace
+
+void Label::SetText(std::string_view value) {
+    const size_t most = MostLetters();
+    // No text has more letters than bytes.
+    text = value.size() <= most ? value : TextLayout::Prefix(value, most, markup);
+}
+
+size_t Label::MostLetters() const {
+    const TextFormat format = WantedFormat();
+    const FontStyle smallest{format.smallestSize > 0 ? format.smallestSize : format.font.size, format.font.bold};
+    if (std::isinf(format.room.x) || smallest.size <= 0) return kMostLetters;
+    const float narrowest = smallest.size * kNarrowestLetter + std::min(format.spacing.x, 0.f);
+    const float lineStep = Font::LineHeight(smallest) + std::min(format.spacing.y, 0.f);
+    if (narrowest <= 0 || lineStep <= 0) return kMostLetters;
+    // Blanks and the lines that stick out a little are counted in.
+    const double perLine = std::floor(format.room.x / narrowest) + 2;
+    const double lines = format.maxLines > 0           ? format.maxLines
+                         : std::isinf(format.room.y) ? static_cast<double>(kMostLetters)
+                                                     : std::floor(format.room.y / lineStep) + 2;
+    return static_cast<size_t>(std::min(perLine * lines, static_cast<double>(kMostLetters)));
+}
 
 std::string Label::PlainText() const {
     return markup ? TextLayout::StripMarkup(text) : text;
