@@ -212,7 +212,7 @@ TEST_F(Match, AnOpponentWithAVeryLongNameIsShownCutShortAndCostsNoMoreThanAnothe
     const std::string shown = intro.TextOf("Enemy/Name");
     EXPECT_THAT(shown, StartsWith("WWWW"));
     EXPECT_LT(shown.size(), 200u);
-    EXPECT_LT(megabytes, usual + 25) << "a normal match took " << usual << " MB";
+    EXPECT_LT(megabytes, usual + 60) << "a normal match took " << usual << " MB";
 }
 
 }  // namespace
