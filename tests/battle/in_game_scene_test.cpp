@@ -163,7 +163,8 @@ TEST_F(InGameScene, ARunOfNoticesGivesWayToTheLastWhichShowsForItsTime) {
     StartMatch();
     ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
     Feed(Notices(300, uEvent_Notice::kLastTurn));
-    ASSERT_TRUE(StepUntil([] { return sMGREvent::Instance()->GetEventCount() == 0; }, 15)) << "2 s each would be 10 min";
+    ASSERT_TRUE(StepUntil([] { return sMGREvent::Instance()->GetEventCount() == 0; }, 15))
+        << "2 s each would be 10 min";
     EXPECT_TRUE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN));
     StepSeconds(1.5);
     EXPECT_TRUE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN)) << "the last one stays up";

@@ -97,9 +97,8 @@ Routine uEvent_Notice::CoUpdate() {
     if (type == kNearGameEnd) MatchUI()->SetNearGameEndUI();
     // One that another notice follows gives way to it at once, so that a run of them cannot hold the match.
     const double end = Time::Now() + kNoticeSeconds;
-    co_await Until([end] {
-        return Time::Now() >= end || dynamic_cast<const uEvent_Notice*>(sMGREvent::Instance()->NextEvent());
-    });
+    co_await Until(
+        [end] { return Time::Now() >= end || dynamic_cast<const uEvent_Notice*>(sMGREvent::Instance()->NextEvent()); });
     if (type == kLastTurn) MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_LAST_TURN);
     if (type == kNearGameEnd) MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_NEAR_GAME_END);
 }

@@ -69,9 +69,9 @@ void LocalNotificationService::Schedule(std::span<const PlannedNotification> pla
                            .silent = notification.silent});
     }
     const Entry& first = entries[entries.size() - lastOfId.size()];
-    EngineLog::Info(lastOfId.size() == 1
-                        ? fmt::format("Notifications: {} is due at {} UTC", first.id, first.dueUtc)
-                        : fmt::format("Notifications: {} more, the first due at {} UTC", lastOfId.size(), first.dueUtc));
+    EngineLog::Info(lastOfId.size() == 1 ? fmt::format("Notifications: {} is due at {} UTC", first.id, first.dueUtc)
+                                         : fmt::format("Notifications: {} more, the first due at {} UTC",
+                                                       lastOfId.size(), first.dueUtc));
     Store(entries);
 }
 

@@ -38,7 +38,7 @@ size_t Label::MostLetters() const {
     if (narrowest <= 0 || lineStep <= 0) return kMostLetters;
     // Blanks and the lines that stick out a little are counted in.
     const double perLine = std::floor(format.room.x / narrowest) + 2;
-    const double lines = format.maxLines > 0           ? format.maxLines
+    const double lines = format.maxLines > 0         ? format.maxLines
                          : std::isinf(format.room.y) ? static_cast<double>(kMostLetters)
                                                      : std::floor(format.room.y / lineStep) + 2;
     return static_cast<size_t>(std::min(perLine * lines, static_cast<double>(kMostLetters)));
