@@ -176,7 +176,7 @@ TEST_F(Widgets, ALabelKeepsOnlyWhatItsBoxCouldShowAndCutsBetweenLetters) {
     for (const auto& [text, what] : cases) {
         name->SetText(text);
         EXPECT_LE(TextLayout::StripMarkup(name->Text()).size(), name->MostLetters()) << what;
-        EXPECT_LT(name->MostLetters(), 1000u) << what;
+        EXPECT_LT(name->MostLetters(), 2000u) << what;
         // What it shows is what the whole text would show.
         whole->text = text;
         EXPECT_TRUE(whole->Layout().IsCut() && name->Layout().IsCut()) << what;

@@ -15,6 +15,8 @@ constexpr float kSmallestScale = 0.5f;
 constexpr float kCaretWidth = 3;
 /// No letter is narrower than this share of its size, but for the marks that join the letter before.
 constexpr float kNarrowestLetter = 0.15f;
+/// In UI units: wider than the widest screen.
+constexpr float kWidestLine = 4096;
 
 Color Unpack(uint32_t rgba) {
     auto byte = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff); };
@@ -32,16 +34,11 @@ void Label::SetText(std::string_view value) {
 size_t Label::MostLetters() const {
     const TextFormat format = WantedFormat();
     const FontStyle smallest{format.smallestSize > 0 ? format.smallestSize : format.font.size, format.font.bold};
-    if (std::isinf(format.room.x) || smallest.size <= 0) return kMostLetters;
     const float narrowest = smallest.size * kNarrowestLetter + std::min(format.spacing.x, 0.f);
-    const float lineStep = Font::LineHeight(smallest) + std::min(format.spacing.y, 0.f);
-    if (narrowest <= 0 || lineStep <= 0) return kMostLetters;
-    // Blanks and the lines that stick out a little are counted in.
-    const double perLine = std::floor(format.room.x / narrowest) + 2;
-    const double lines = format.maxLines > 0         ? format.maxLines
-                         : std::isinf(format.room.y) ? static_cast<double>(kMostLetters)
-                                                     : std::floor(format.room.y / lineStep) + 2;
-    return static_cast<size_t>(std::min(perLine * lines, static_cast<double>(kMostLetters)));
+    if (maxLines <= 0 || std::isinf(format.room.x) || narrowest <= 0) return kMostLetters;
+    // The box may widen after the text is set (a tab that unfolds), so a line is bounded by the widest screen.
+    const double perLine = std::floor(kWidestLine / narrowest) + 2;
+    return static_cast<size_t>(std::min(perLine * maxLines, static_cast<double>(kMostLetters)));
 }
 
 std::string Label::PlainText() const {

@@ -13,9 +13,10 @@ NAMED_ENUM(Overflow, Shrink, Clamp, Ellipsis, ResizeFreely, ResizeHeight);
 class Label : public Widget {
 public:
     const std::string& Text() const { return text; }
-    /// Keeps only as many letters as its box could ever show, so that a text of any length costs no more than that.
+    /// Keeps only as many letters as it could ever show, so that a text of any length costs no more than that.
     void SetText(std::string_view value);
-    /// The most letters that its box can show at the smallest size, or `kMostLetters` if it has no width or grows.
+    /// For a label of so many lines in a box, what those lines hold at the smallest size across the widest screen;
+    /// for any other, `kMostLetters`.
     size_t MostLetters() const;
     /// Without the markup.
     std::string PlainText() const;
