@@ -148,6 +148,8 @@ void sMGRPlayer::ApplyRewardBoxes(const LobbyInfoAck& aAck) {
             if (const auto slot = FindVictorySlot(box.index)) slot->Init(box.box_tid, box.left_time, row);
         }
     }
+    // Each notice would replace the one before, and each rewrites the schedule: only the last box's is kept.
+    if (const auto freeBox = PlayerItemInventory.Last<uFreeRewardBoxInfo>()) freeBox->ScheduleFullNotice();
 }
 
 void sMGRPlayer::ApplyResults(const LobbyInfoAck& aAck) {

@@ -6,6 +6,7 @@
 #include "data/static_table.h"
 #include "frame/strings/local_text.h"
 #include "platform/scene/game_time.h"
+#include "platform/ui/text_layout.h"
 #include "proto/server_messages.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 using Side = uInGameSceneValue::uPlayerInfo;
 
 constexpr size_t kPlayerCount = 2;
+/// More than a nickname holds. The match copies a name into many records, the battle log's lines among them.
+constexpr size_t kMostNameLetters = 32;
 
 /// By the server's room type.
 constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_MATCHING_TYPE::eMT_MATCHING_TRAINING,
@@ -20,7 +23,7 @@ constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_
 
 /// What a new match and a snapshot both tell of a player.
 void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeckList) {
-    aSide.mstrNickName = OrEmpty(aPlayer.nick_name);
+    aSide.mstrNickName = TextLayout::Prefix(OrEmpty(aPlayer.nick_name), kMostNameLetters, false);
     aSide.miRankTID = aPlayer.rank_score;
     aSide.miChallengerScore = aPlayer.challenger_score;
     aSide.miRanking = aPlayer.ranking;

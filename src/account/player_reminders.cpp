@@ -29,10 +29,33 @@ std::optional<int> ParseSendTime(std::string_view astrTime) {
     return *hour % 12 * DateTime::kSecondsPerHour + *minute * DateTime::kSecondsPerMinute;
 }
 
-void Schedule(int aiID, const std::string& astrTitle, const std::string& astrMessage, double adDelay) {
-    NotificationService::Get().Schedule(
-        {.id = aiID, .title = astrTitle, .message = astrMessage, .smallIconColor = kIconColor, .silent = true},
-        adDelay);
+PlannedNotification Plan(int aiID, const std::string& astrTitle, const std::string& astrMessage, double adDelay) {
+    return {{.id = aiID, .title = astrTitle, .message = astrMessage, .smallIconColor = kIconColor, .silent = true},
+            adDelay};
+}
+
+/// Adds one list entry's notifications.
+void PlanReminder(const PushInfo& aInfo, bool abAddDay, std::vector<PlannedNotification>& aPlanned) {
+    const auto secondOfDay = ParseSendTime(OrEmpty(aInfo.push_send_time));
+    if (!secondOfDay) return;
+    const DateTime now = Clock::LocalNow();
+    const DateTime first = Clock::ToLocal(now.Date().AddSeconds(*secondOfDay));
+    Debug::Log("FirstNotiTime  : " + first.ToString());
+    if (sMGRPlayer::IsIgnoreTime(first)) return;
+
+    double delay = first.AddDays(abAddDay ? 1 : 0) - now;
+    // West of UTC the first time can lie in yesterday, so one more day may not be enough.
+    while (delay <= 0) delay += DateTime::kSecondsPerDay;
+    delay += 1;
+
+    const std::string title = LocalText(OrEmpty(aInfo.title_gsKey));
+    const std::string message = LocalText(OrEmpty(aInfo.content_gsKey));
+    for (int day = 0; day < std::min(aInfo.push_duration_day, kMostDays); ++day) {
+        const int id = sMGRPlayer::GetNotificationID(aInfo.tid, day);
+        Debug::LogFormat("Set Noti >>>> ID : {0} Time : {1}", id, now.AddSeconds(delay).ToString());
+        aPlanned.push_back(Plan(id, title, message, delay));
+        delay += DateTime::kSecondsPerDay;
+    }
 }
 
 }  // namespace
@@ -55,8 +78,11 @@ void sMGRPlayer::Ack_Notification_List(const std::string& astrJson) {
     Debug::Log(astrJson);
     if (ack) {
         notiList = ack->list;
+        // However long the list, the schedule changes once.
+        std::vector<PlannedNotification> planned;
         for (const PushInfo& reminder : OrEmpty(notiList))
-            UpdatePushNotification(reminder, !CheckPushCondition(NotificationType{reminder.push_cond_type}));
+            PlanReminder(reminder, !CheckPushCondition(NotificationType{reminder.push_cond_type}), planned);
+        NotificationService::Get().Schedule(planned);
     }
     bNotificationList = true;
 }
@@ -77,26 +103,9 @@ int sMGRPlayer::GetNotificationID(int aiTID, int aiDay) {
 }
 
 void sMGRPlayer::UpdatePushNotification(const PushInfo& aInfo, bool abAddDay) {
-    const auto secondOfDay = ParseSendTime(OrEmpty(aInfo.push_send_time));
-    if (!secondOfDay) return;
-    const DateTime now = Clock::LocalNow();
-    const DateTime first = Clock::ToLocal(now.Date().AddSeconds(*secondOfDay));
-    Debug::Log("FirstNotiTime  : " + first.ToString());
-    if (IsIgnoreTime(first)) return;
-
-    double delay = first.AddDays(abAddDay ? 1 : 0) - now;
-    // West of UTC the first time can lie in yesterday, so one more day may not be enough.
-    while (delay <= 0) delay += DateTime::kSecondsPerDay;
-    delay += 1;
-
-    const std::string title = LocalText(OrEmpty(aInfo.title_gsKey));
-    const std::string message = LocalText(OrEmpty(aInfo.content_gsKey));
-    for (int day = 0; day < std::min(aInfo.push_duration_day, kMostDays); ++day) {
-        const int id = GetNotificationID(aInfo.tid, day);
-        Debug::LogFormat("Set Noti >>>> ID : {0} Time : {1}", id, now.AddSeconds(delay).ToString());
-        Schedule(id, title, message, delay);
-        delay += DateTime::kSecondsPerDay;
-    }
+    std::vector<PlannedNotification> planned;
+    PlanReminder(aInfo, abAddDay, planned);
+    NotificationService::Get().Schedule(planned);
 }
 
 bool sMGRPlayer::IsIgnoreTime(DateTime aTime) {
@@ -123,5 +132,6 @@ void sMGRPlayer::RegisterNotificaition(int aiID, const std::string& astrTitle, c
     const double delay = aSendTime - now;
     if (IsIgnoreTime(aSendTime) || delay <= 0) return;
     Debug::LogFormat("RegisterNotificaition!!!!!!!!!!! Set NotiTime  : {0} + {1} s", now.ToString(), delay);
-    Schedule(aiID, astrTitle, astrMessage, delay);
+    const PlannedNotification planned[] = {Plan(aiID, astrTitle, astrMessage, delay)};
+    NotificationService::Get().Schedule(planned);
 }

@@ -5,6 +5,7 @@
 #include "battle/model/game_manager.h"
 #include "battle/model/impact_data.h"
 #include "battleview/impact/impact_execute.h"
+#include "net/socket/socket_manager.h"
 #include "platform/scene/registry.h"
 
 REGISTER_COMPONENT(sMGREvent);
@@ -40,6 +41,7 @@ sMGREvent::~sMGREvent() = default;
 void sMGREvent::Initialize(E_MATCHING_TYPE aeMatchingType) {
     using enum E_MATCHING_TYPE;
     mEventList.clear();
+    mbOverflowed = false;
     ClearImpactExecutePool();
     mPlayback.Stop();
     const bool isOffline =
@@ -51,13 +53,22 @@ void sMGREvent::Clear() {
     StopAllRoutines();
     for (auto& event : mEventList) GiveBack(event);
     mEventList.clear();
+    mbOverflowed = false;
     GiveBack(mCurrEvent);
     ClearImpactExecuteList();
 }
 
 void sMGREvent::AddEvent(std::shared_ptr<iBaseEvent> aAddEvent) {
+    if (mEventList.size() >= kMostWaiting) return Overflow();
     aAddEvent->PreProcessing();
     mEventList.push_back(std::move(aAddEvent));
+}
+
+void sMGREvent::Overflow() {
+    if (std::exchange(mbOverflowed, true)) return;
+    Debug::LogError(Format("sMGREvent::AddEvent // more than {0} events wait: the link is dropped", kMostWaiting));
+    // As after a broken frame: the reconnect rebuilds the match from the server's snapshot.
+    sMGR_SocketNet::Instance()->Disconnect(true);
 }
 
 Routine sMGREvent::CoPlayEvents(bool abIsTutorial) {

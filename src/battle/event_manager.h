@@ -33,9 +33,15 @@ public:
     void Initialize(E_MATCHING_TYPE aeMatchingType);
     /// Stops every routine and returns every event. Nothing plays until the next `Initialize`.
     void Clear();
+    /// Past `kMostWaiting` the event is dropped, unapplied, and the battle link with it.
     void AddEvent(std::shared_ptr<iBaseEvent> aAddEvent);
     /// Without the one that is playing.
     int GetEventCount() const { return static_cast<int>(mEventList.size()); }
+    /// The one that plays next, or null.
+    const iBaseEvent* NextEvent() const { return mEventList.empty() ? nullptr : mEventList.front().get(); }
+
+    /// Far more than a match sends ahead of its playback. A server that sends more only piles them up.
+    static constexpr size_t kMostWaiting = 4096;
 
     /// Queues the opponent's draws of a skill. The result may be null.
     void CreateCardDrawEvent(const std::shared_ptr<uImpactDataClass>& aImpactDataClass);
@@ -154,8 +160,12 @@ private:
     /// Gives back the players whose routines have been stopped, without calling back.
     void ClearImpactExecuteList();
 
+    /// Refuses what comes past the bound, and drops the link once for it.
+    void Overflow();
+
     std::deque<std::shared_ptr<iBaseEvent>> mEventList;
     std::shared_ptr<iBaseEvent> mCurrEvent;
+    bool mbOverflowed = false;
     RoutineHandle mPlayback;
 
     std::map<int, std::shared_ptr<uImpactEventXml>> mImpactEventXmlDic;

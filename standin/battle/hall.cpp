@@ -217,7 +217,8 @@ std::optional<BattleHall::Waiter> BattleHall::TakeWaiter(const std::string& room
 
 void BattleHall::OpenAgainstOpponent(RoomType type, const Waiter& player, int champion) {
     if (settings.opponentChampion != 0) champion = settings.opponentChampion;
-    const Waiter opponent{EnterOpponent(mBackend, player.entrant, type, champion), nullptr};
+    Waiter opponent{EnterOpponent(mBackend, player.entrant, type, champion), nullptr};
+    if (settings.opponentName) opponent.entrant.profile.nick_name = settings.opponentName;
     Open(type, settings.playerSeat == 0 ? std::array{player, opponent} : std::array{opponent, player});
 }
 

@@ -28,10 +28,12 @@ struct BattleSettings {
     int playerSeat = 0;         ///< Against the automatic player. Of two people, the first to come has seat 0.
     int opponentChampion = 0;   ///< 0 for any.
     bool opponentIdle = false;  ///< The automatic player only rolls and passes.
+    /// In place of the automatic player's name, or in training of its string key. Not checked as a nickname is.
+    std::optional<std::string> opponentName = {};
     MatchRig rig = {};
 
     FIELDS(rankWaitMs, friendRoomMs, loadMs, mulliganMs, turnMs, handoverMs, hurryMs, guessWindowMs, developerTools,
-           moveServer, playerSeat, opponentChampion, opponentIdle, rig);
+           moveServer, playerSeat, opponentChampion, opponentIdle, opponentName, rig);
 };
 
 /// Admin command `match`, for a player's latest match. It answers with a `MatchView` of the state afterwards.

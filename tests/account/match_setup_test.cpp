@@ -67,6 +67,16 @@ TEST_F(MatchSetup, ANewMatchFindsThePlayersSideAndNamesATrainingOpponent) {
     EXPECT_EQ(mMatch.meMatchingType, eMT_MATCHING_TRAINING);
 }
 
+TEST_F(MatchSetup, AVeryLongNameIsKeptToWhatANicknameHolds) {
+    pack_SNP_LOAD_BATTLE packet;
+    packet.players.resize(2);
+    packet.players[1].guid = 1;
+    packet.players[1].nick_name = "가나" + std::string(200'000, 'W');
+    mPlayer.InGameSceneValue_Matching(0, eBL_NORMAL, "stage_001", {});
+    ASSERT_TRUE(mPlayer.InGameSceneValue_LoadBattle(packet));
+    EXPECT_EQ(mMatch.mEnemyInfo.mstrNickName, "가나" + std::string(30, 'W'));
+}
+
 TEST_F(MatchSetup, ASnapshotBringsTheUnitsAndTheTurn) {
     pack_SNP_RECONN_INFO packet = Snapshot();
     ASSERT_TRUE(mPlayer.InGameSceneValue_ReConnInfo(packet));

@@ -3,6 +3,7 @@
 #include "account/records/lobby_results.h"
 #include "account/records/reward_box_info.h"
 #include "platform/app/device.h"
+#include "platform/services/notifications.h"
 #include "shop/product_manager.h"
 #include "tests/account/player_test.h"
 
@@ -107,6 +108,24 @@ TEST_F(PlayerLobby, AQuestCanBeSwappedOnceADay) {
 
     ASSERT_TRUE(Run(Player().CoLobbyInfo()));
     EXPECT_EQ(Player().GetItem<uDailyQuestInfo>(1)->ID, quest->ID);
+}
+
+TEST_F(PlayerLobby, ALongListOfFreeBoxesSchedulesItsNoticeOnce) {
+    constexpr int kBoxes = 20'000, kFreeBox = 1;
+    std::string boxes;
+    for (int box = 0; box < kBoxes; ++box)
+        boxes += fmt::format(R"({}{{"box_type":1,"box_tid":{},"left_time":{}}})", box ? "," : "", kFreeBox, box % 60);
+    Clock::SetUtcNow(DateTime(2030, 3, 10, 1));
+    mLog.Clear();
+    Player().Ack_LobbyInfo(R"({"box_list":[)" + boxes + "]}");
+
+    EXPECT_EQ(Player().GetCount<uFreeRewardBoxInfo>(), kBoxes);
+    EXPECT_EQ(mLog.Count("Notifications: "), 1) << "the schedule is written once";
+    const auto scheduled = LocalNotificationService::Scheduled();
+    ASSERT_EQ(scheduled.size(), 1u);
+    const auto last = Player().GetItem<uFreeRewardBoxInfo>(kBoxes - 1);
+    EXPECT_EQ(scheduled[0].id, uFreeRewardBoxInfo::kFullNoticeID);
+    EXPECT_EQ(scheduled[0].dueUtc, Clock::ToUtc(last->EndTime).ToString());
 }
 
 }  // namespace

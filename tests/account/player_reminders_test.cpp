@@ -82,4 +82,23 @@ TEST_F(Reminders, TheListReplacesTheScheduleButKeepsTheFreeBox) {
     EXPECT_EQ(Due(200), "2030-03-11 03:00:01");
 }
 
+TEST_F(Reminders, ALongListChangesTheScheduleOnce) {
+    constexpr int kReminders = 200, kDays = 5;
+    Settings::Set("Language", "en");
+    Settings::Set("TimeZone", "UTC");
+    Clock::SetUtcNow(DateTime(2030, 3, 10, 1));
+    std::string list;
+    for (int tid = 1; tid <= kReminders; ++tid) {
+        list += fmt::format(R"({}{{"tid":{},"push_cond_type":1,"push_send_time":"09:30","push_duration_day":7}})",
+                            tid > 1 ? "," : "", tid);
+    }
+    mLog.Clear();
+    Player().Ack_Notification_List(R"({"list":[)" + list + "]}");
+
+    EXPECT_EQ(mLog.Count("Notifications: "), 1) << "the schedule is written once";
+    EXPECT_EQ(LocalNotificationService::Scheduled().size(), size_t{kReminders * kDays});
+    EXPECT_EQ(Due(100), "2030-03-10 09:30:01");
+    EXPECT_EQ(Due(kReminders * 100 + kDays - 1), "2030-03-14 09:30:01");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "account/player_manager.h"
 #include "account/ui_controller.h"
+#include "battle/event_manager.h"
+#include "battle/events/turn_events.h"
 #include "battle/model/card_world.h"
 #include "battle/model/game_manager.h"
 #include "battle/processor/game_event_processor.h"
@@ -132,6 +134,42 @@ TEST_F(InGameScene, AMatchThatCannotBeSetUpSaysSoAndNeverUsesTheServersPath) {
     EXPECT_TRUE(Scenes::IsLoaded("sc_stage_001"));
     PressOk();
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() != "sc_ingame"; }));
+}
+
+/// As many notices of that type as asked, in one batch.
+std::string Notices(int count, int type) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += fmt::format("37 {{\"type\":{}}}\n", type);
+    return lines;
+}
+
+TEST_F(InGameScene, AServerThatFloodsTheQueueLosesTheLinkAndTheMatchGoesOnFromTheSnapshot) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    const Ref<uChampion> before = Me();
+    for (int batch = 0; batch < 3; ++batch) {
+        Feed(Notices(5000, 7));
+        EXPECT_LE(sMGREvent::Instance()->GetEventCount(), sMGREvent::kMostWaiting);
+    }
+    ASSERT_TRUE(AwaitBox("guide_client_error_08"));
+    Step(30);
+    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 1) << "one box for one flood";
+    PressOk();
+    ASSERT_TRUE(StepUntil([&] { return !before; }));
+    EXPECT_TRUE(AwaitFlag(Flag::eUF_DICE));
+}
+
+TEST_F(InGameScene, ARunOfNoticesGivesWayToTheLastWhichShowsForItsTime) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    Feed(Notices(300, uEvent_Notice::kLastTurn));
+    ASSERT_TRUE(StepUntil([] { return sMGREvent::Instance()->GetEventCount() == 0; }, 15))
+        << "2 s each would be 10 min";
+    EXPECT_TRUE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN));
+    StepSeconds(1.5);
+    EXPECT_TRUE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN)) << "the last one stays up";
+    EXPECT_TRUE(PlayOut(3));
+    EXPECT_FALSE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN));
 }
 
 }  // namespace

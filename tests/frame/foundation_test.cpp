@@ -157,4 +157,15 @@ TEST_F(FoundationTest, LinesCarryTheNickname) {
                                             "[ID:] u CurTime : 1.5 ElapsedTime : 0 <Patch>"));
 }
 
+TEST_F(FoundationTest, AServersVeryLongNicknameGoesIntoTheLinesCutShort) {
+    std::string name = "가";
+    name += std::string(200'000, 'W');
+    Debug::SetPlayerNickName(name);
+    mLog.Clear();
+    Debug::Log("x");
+    const std::string expected = "[ID:가" + std::string(31, 'W') + "] x";
+    EXPECT_EQ(mLog.Lines().back().text, expected);
+    Debug::SetPlayerNickName(std::nullopt);
+}
+
 }  // namespace

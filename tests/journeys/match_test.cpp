@@ -190,4 +190,16 @@ TEST_F(Match, DeveloperForcesASixDrawsAChosenCardAndRunsFast) {
     EXPECT_THAT(mStandIn.Match().refusals, IsEmpty());
 }
 
+TEST_F(Match, AnOpponentWithAVeryLongNameIsShownCutShortAndTheMatchPlays) {
+    BattleSettings settings = Unhurried({.maxTurn = 4});
+    settings.opponentName = std::string(200'000, 'W');
+    Start(settings);
+    const View intro = mGame.WaitUntil([](const View& view) { return !view.TextOf("Enemy/Name").empty(); });
+    mGame.Shot("intro_long_name");
+    EXPECT_THAT(intro.TextOf("Enemy/Name"), StartsWith("WWWW"));
+    EXPECT_LT(intro.TextOf("Enemy/Name").size(), 200u);
+    mPlayer.PlayToResult();
+    mPlayer.LeaveResult();
+}
+
 }  // namespace

@@ -76,4 +76,20 @@ TEST(TextLayout, SurvivesBrokenTextInNoRoom) {
     }
 }
 
+TEST(TextLayout, APrefixEndsBetweenLettersAndPassesOverMarkup) {
+    const struct {
+        std::string_view text;
+        size_t letters;
+        bool markup;
+        std::string_view prefix;
+    } cases[] = {
+        {"Thistle", 4, true, "This"},         {"Sable", 9, true, "Sable"},
+        {"카드를 뽑습니다", 2, true, "카드"}, {"a[ff0000]b[-]c", 2, true, "a[ff0000]b[-]"},
+        {"a[ff0000]b[-]c", 2, false, "a["},   {"👍🏽x", 1, true, "👍🏽"},
+        {"\xe2\x82", 5, true, "\xe2\x82"},    {"abc", 0, true, ""},
+    };
+    for (const auto& [text, letters, markup, prefix] : cases)
+        EXPECT_EQ(TextLayout::Prefix(text, letters, markup), prefix) << text << ' ' << letters;
+}
+
 }  // namespace

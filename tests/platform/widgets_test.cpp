@@ -162,6 +162,41 @@ TEST_F(Widgets, PlacementsFollowPanelsAndWidgetsAsTheyAreAddedSwitchedAndRemoved
     EXPECT_EQ(EnabledComponent<Label>(*box), label.Get());
 }
 
+TEST_F(Widgets, ALabelKeepsOnlyWhatItsBoxCouldShowAndCutsBetweenLetters) {
+    Show(R"(<object name="Name"><Label size="480 60" fontSize="48" maxLines="1"/></object>
+            <object name="Whole"><Label size="480 60" fontSize="48" maxLines="1"/></object>
+            <object name="Free"><Label/></object>)");
+    const Ref<Label> name = Get<Label>("Root/Name"), whole = Get<Label>("Root/Whole"), free = Get<Label>("Root/Free");
+    std::string narrow;
+    for (int i = 0; i < 50'000; ++i) narrow += "il.[ff0000]|[-]";
+    const struct {
+        std::string text;
+        const char* what;
+    } cases[] = {{std::string(200'000, 'W'), "wide"}, {narrow, "narrow, with markup"}};
+    for (const auto& [text, what] : cases) {
+        name->SetText(text);
+        EXPECT_LE(TextLayout::StripMarkup(name->Text()).size(), name->MostLetters()) << what;
+        EXPECT_LT(name->MostLetters(), 2000u) << what;
+        // What it shows is what the whole text would show.
+        whole->text = text;
+        EXPECT_TRUE(whole->Layout().IsCut() && name->Layout().IsCut()) << what;
+        EXPECT_EQ(name->Layout().Size(), whole->Layout().Size()) << what;
+        const auto letters = [](const Label& label) {
+            std::u32string glyphs;
+            for (const auto& letter : label.Layout().Letters(label.Layout().Lines().front())) glyphs += letter.glyph;
+            return glyphs;
+        };
+        EXPECT_EQ(letters(*name), letters(*whole)) << what;
+    }
+
+    std::string korean;
+    for (int i = 0; i < 100'000; ++i) korean += "가";
+    free->SetText(korean);
+    EXPECT_EQ(free->Text().size(), Label::kMostLetters * 3) << "a whole letter is three bytes";
+    name->SetText("Sable");
+    EXPECT_EQ(name->Text(), "Sable");
+}
+
 TEST_F(Widgets, GridsAndTablesSkipHiddenChildrenEvenWhileScaledToNothing) {
     Show(R"(<object name="Grid"><Grid cellSize="100 50" perLine="2" pivot="Center"/>
               <object name="G0"/><object name="Hidden" active="false"/><object name="G1"/><object name="G2"/></object>

@@ -31,13 +31,17 @@ double uVictoryRewardBoxInfo::RemainTime() const {
 uFreeRewardBoxInfo::uFreeRewardBoxInfo(int aBoxTID, float aOverSeconds, int aMaxBoxCnt,
                                        const uBoxRewardTemplate* aTemplate)
     : uRewardBoxInfo(aBoxTID, aTemplate), MaxBoxCnt(aMaxBoxCnt) {
-    SetOverTime(aOverSeconds);
+    SetTimes(aOverSeconds);
 }
 
 void uFreeRewardBoxInfo::SetOverTime(float aOverSeconds) {
+    SetTimes(aOverSeconds);
+    ScheduleFullNotice();
+}
+
+void uFreeRewardBoxInfo::SetTimes(float aOverSeconds) {
     StartTime = Clock::LocalNow().AddSeconds(-aOverSeconds);
     EndTime = StartTime.AddSeconds(OpenTime() * MaxBoxCnt);
-    ScheduleFullNotice();
 }
 
 void uFreeRewardBoxInfo::ScheduleFullNotice() const {

@@ -44,6 +44,7 @@ class uFreeRewardBoxInfo : public uRewardBoxInfo {
 public:
     static constexpr int kFullNoticeID = 99999;
 
+    /// Schedules no notice: a reply may list several, and only the last one's counts, so its reader asks once.
     uFreeRewardBoxInfo(int aBoxTID, float aOverSeconds, int aMaxBoxCnt, const uBoxRewardTemplate* aTemplate);
 
     /// Says how long the box has been filling, and moves the notice that it is full.
@@ -63,5 +64,6 @@ public:
     int MaxBoxCnt;
 
 private:
+    void SetTimes(float aOverSeconds);
     double OpenTime() const;
 };

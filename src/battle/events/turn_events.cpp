@@ -1,5 +1,6 @@
 #include "battle/events/turn_events.h"
 
+#include "battle/event_manager.h"
 #include "battle/events/match_access.h"
 #include "battle/model/card_world.h"
 #include "battle/processor/game_event_processor.h"
@@ -12,6 +13,7 @@
 #include "battleview/hud/pendant_control.h"
 #include "battleview/input/game_touch.h"
 #include "frame/sound/game_sound.h"
+#include "platform/scene/game_time.h"
 
 namespace {
 
@@ -93,7 +95,10 @@ Routine uEvent_FeverStart::CoUpdate() {
 Routine uEvent_Notice::CoUpdate() {
     if (type == kLastTurn) MatchUI()->SetLastTurnUI();
     if (type == kNearGameEnd) MatchUI()->SetNearGameEndUI();
-    co_await Seconds(kNoticeSeconds);
+    // One that another notice follows gives way to it at once, so that a run of them cannot hold the match.
+    const double end = Time::Now() + kNoticeSeconds;
+    co_await Until(
+        [end] { return Time::Now() >= end || dynamic_cast<const uEvent_Notice*>(sMGREvent::Instance()->NextEvent()); });
     if (type == kLastTurn) MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_LAST_TURN);
     if (type == kNearGameEnd) MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_NEAR_GAME_END);
 }

@@ -3,12 +3,22 @@
 #include <mutex>
 
 namespace {
+
 std::mutex prefixMutex;
+/// More than a nickname holds. A server's longer one would go into every line, and the log would crawl.
+constexpr size_t kMostNameLetters = 32;
+
+std::string Shortened(std::string_view name) {
+    size_t end = 0;
+    for (size_t letters = 0; end < name.size() && letters < kMostNameLetters; ++letters) NextCodePoint(name, end);
+    return std::string(name.substr(0, end));
 }
+
+}  // namespace
 
 void Debug::SetPlayerNickName(std::optional<std::string> nickName) {
     const std::lock_guard lock(prefixMutex);
-    mPlayerNickName = std::move(nickName);
+    mPlayerNickName = nickName ? std::optional(Shortened(*nickName)) : std::nullopt;
 }
 
 std::string Debug::RefreshPrefix() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/app/device.h"
 #include "platform/app/settings.h"
@@ -42,18 +43,35 @@ Entries LocalNotificationService::Scheduled() {
     }
 }
 
-void LocalNotificationService::Schedule(const Notification& notification, double delaySeconds) {
+void NotificationService::Schedule(const Notification& notification, double delaySeconds) {
+    const PlannedNotification planned[] = {{notification, delaySeconds}};
+    Schedule(planned);
+}
+
+void LocalNotificationService::Schedule(std::span<const PlannedNotification> planned) {
+    if (planned.empty()) return;
     if (Settings::Get("Notifications") == "denied") return EngineLog::Info("Notifications: not permitted");
+    // The last of each id counts; the file is read and written once, however long the list.
+    std::unordered_map<int, const PlannedNotification*> lastOfId;
+    for (const PlannedNotification& each : planned) lastOfId[each.notification.id] = &each;
     Entries entries = Scheduled();
-    std::erase_if(entries, [&](const Entry& entry) { return entry.id == notification.id; });
-    entries.push_back({.id = notification.id,
-                       .dueUtc = Clock::UtcNow().AddSeconds(delaySeconds).ToString(),
-                       .title = notification.title,
-                       .message = notification.message,
-                       .smallIcon = notification.smallIcon,
-                       .smallIconColor = Hex(notification.smallIconColor),
-                       .silent = notification.silent});
-    EngineLog::Info(fmt::format("Notifications: {} is due at {} UTC", notification.id, entries.back().dueUtc));
+    std::erase_if(entries, [&](const Entry& entry) { return lastOfId.contains(entry.id); });
+    const DateTime now = Clock::UtcNow();
+    for (const PlannedNotification& each : planned) {
+        const Notification& notification = each.notification;
+        if (lastOfId.at(notification.id) != &each) continue;
+        entries.push_back({.id = notification.id,
+                           .dueUtc = now.AddSeconds(each.delaySeconds).ToString(),
+                           .title = notification.title,
+                           .message = notification.message,
+                           .smallIcon = notification.smallIcon,
+                           .smallIconColor = Hex(notification.smallIconColor),
+                           .silent = notification.silent});
+    }
+    const Entry& first = entries[entries.size() - lastOfId.size()];
+    EngineLog::Info(lastOfId.size() == 1 ? fmt::format("Notifications: {} is due at {} UTC", first.id, first.dueUtc)
+                                         : fmt::format("Notifications: {} more, the first due at {} UTC",
+                                                       lastOfId.size(), first.dueUtc));
     Store(entries);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct Notification {
     bool silent = false;
 };
 
+/// One to be shown that many seconds from now.
+struct PlannedNotification {
+    Notification notification;
+    double delaySeconds = 0;
+};
+
 class NotificationService {
 public:
     /// The one of this device.
@@ -25,7 +32,9 @@ public:
     virtual ~NotificationService() = default;
 
     /// Replaces one with the same id.
-    virtual void Schedule(const Notification& notification, double delaySeconds) = 0;
+    void Schedule(const Notification& notification, double delaySeconds);
+    /// All at once, as one change of the schedule. A later one of the list replaces an earlier one with its id.
+    virtual void Schedule(std::span<const PlannedNotification> planned) = 0;
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
 };
@@ -49,7 +58,8 @@ public:
     /// In the order in which they were scheduled. A damaged file reads as empty.
     static std::vector<Entry> Scheduled();
 
-    void Schedule(const Notification& notification, double delaySeconds) override;
+    using NotificationService::Schedule;
+    void Schedule(std::span<const PlannedNotification> planned) override;
     void Cancel(int id) override;
     void CancelAll() override;
 };

@@ -1,5 +1,8 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/render/quad_batch.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/rect_maths.h"
@@ -10,6 +13,10 @@ namespace {
 
 constexpr float kSmallestScale = 0.5f;
 constexpr float kCaretWidth = 3;
+/// No letter is narrower than this share of its size, but for the marks that join the letter before.
+constexpr float kNarrowestLetter = 0.15f;
+/// In UI units: wider than the widest screen.
+constexpr float kWidestLine = 4096;
 
 Color Unpack(uint32_t rgba) {
     auto byte = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xff); };
@@ -17,6 +24,22 @@ Color Unpack(uint32_t rgba) {
 }
 
 }  // namespace
+
+void Label::SetText(std::string_view value) {
+    const size_t most = MostLetters();
+    // No text has more letters than bytes.
+    text = value.size() <= most ? value : TextLayout::Prefix(value, most, markup);
+}
+
+size_t Label::MostLetters() const {
+    const TextFormat format = WantedFormat();
+    const FontStyle smallest{format.smallestSize > 0 ? format.smallestSize : format.font.size, format.font.bold};
+    const float narrowest = smallest.size * kNarrowestLetter + std::min(format.spacing.x, 0.f);
+    if (maxLines <= 0 || std::isinf(format.room.x) || narrowest <= 0) return kMostLetters;
+    // The box may widen after the text is set (a tab that unfolds), so a line is bounded by the widest screen.
+    const double perLine = std::floor(kWidestLine / narrowest) + 2;
+    return static_cast<size_t>(std::min(perLine * maxLines, static_cast<double>(kMostLetters)));
+}
 
 std::string Label::PlainText() const {
     return markup ? TextLayout::StripMarkup(text) : text;

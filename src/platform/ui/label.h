@@ -13,7 +13,11 @@ NAMED_ENUM(Overflow, Shrink, Clamp, Ellipsis, ResizeFreely, ResizeHeight);
 class Label : public Widget {
 public:
     const std::string& Text() const { return text; }
-    void SetText(std::string_view value) { text = value; }
+    /// Keeps only as many letters as it could ever show, so that a text of any length costs no more than that.
+    void SetText(std::string_view value);
+    /// For a label of so many lines in a box, what those lines hold at the smallest size across the widest screen;
+    /// for any other, `kMostLetters`.
+    size_t MostLetters() const;
     /// Without the markup.
     std::string PlainText() const;
     /// What the letters cover.
@@ -23,6 +27,9 @@ public:
 
     Vector2 Size() const override;
     void Draw(QuadBatch& batch, Paint paint) override;
+
+    /// For a label whose box does not bound it: far more than a screen holds at a size that can be read.
+    static constexpr size_t kMostLetters = 16384;
 
     std::string text;
     float fontSize = 32;

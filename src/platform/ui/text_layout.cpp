@@ -68,6 +68,16 @@ std::string TextLayout::StripMarkup(std::string_view text) {
     return plain;
 }
 
+std::string_view TextLayout::Prefix(std::string_view text, size_t letters, bool markup) {
+    std::string_view rest = text;
+    for (size_t count = 0; !rest.empty();) {
+        if (markup && (TakeEndTag(rest) || TakeColorTag(rest))) continue;
+        if (count++ == letters) break;
+        Font::Next(rest);
+    }
+    return text.substr(0, text.size() - rest.size());
+}
+
 void TextLayout::Build(std::string_view text, const TextFormat& format) {
     mFont = format.font;
     mSpacing = format.spacing;

@@ -44,6 +44,8 @@ public:
     };
 
     static std::string StripMarkup(std::string_view text);
+    /// The start of the text that holds at most that many letters, not counting markup. It ends between two letters.
+    static std::string_view Prefix(std::string_view text, size_t letters, bool markup);
 
     void Build(std::string_view text, const TextFormat& format);
 
