@@ -1,9 +1,9 @@
 #include <CLI/CLI.hpp>
-#include <filesystem>
 #include <iostream>
 
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 
@@ -84,8 +84,12 @@ int Fail(std::string_view message, int status) {
 }
 
 int Play(CommandLine line) {
-    const auto folder = std::filesystem::absolute(line.options.dataDir + "/").lexically_normal();
-    line.options.dataDir = folder.parent_path();
+    // It holds the player's sign-in, so nothing in it is read or written before it is known to be the player's alone.
+    const OwnFolder folder = Files::ClaimOwnFolder(line.options.dataDir);
+    if (!folder.problem.empty()) {
+        return Fail(Format("cannot use the data folder {0}: {1}", line.options.dataDir, folder.problem), kBadUsage);
+    }
+    line.options.dataDir = folder.path;
     App::Init(line.options);
     const bool found = Scenes::Exists(line.scene);
     const bool loaded = found && Scenes::LoadNow(line.scene);

@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -15,6 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadFlagStatus = 2;
+/// In the data folder. `./play` asks of it whether a stand-in runs there.
+constexpr const char* kLockFile = "lock";
+
+/// A data folder that cannot be used; nothing in it has been read or changed.
+struct RefusedFolder : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct Options {
     fs::path dataFolder;
@@ -29,6 +40,44 @@ fs::path DefaultDataFolder() {
     return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "vellomar-standin";
 }
 
+/// The data folder, if no one but this user can change what it holds.
+fs::path ClaimDataFolder(const fs::path& folder) {
+    const OwnFolder own = Files::ClaimOwnFolder(folder);
+    if (!own.problem.empty())
+        throw RefusedFolder(fmt::format("cannot use the data folder {}: {}", folder.string(), own.problem));
+    return own.path;
+}
+
+/// Held for as long as the stand-in runs, so that a second one leaves its accounts and its admin key alone. The lock
+/// file names the process that holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        const fs::path file = folder / kLockFile;
+        mFile = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
+        if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+            std::string holder(32, '\0');
+            holder.resize(std::max<ssize_t>(0, pread(mFile, holder.data(), holder.size(), 0)));
+            holder.erase(std::min(holder.size(), holder.find_first_not_of("0123456789")));
+            close(mFile);
+            throw RefusedFolder(fmt::format("the data folder {} is in use by {}", folder.string(),
+                                            holder.empty() ? "another process" : "process " + holder));
+        }
+        const std::string holder = fmt::format("{}\n", getpid());
+        if (ftruncate(mFile, 0) != 0 || pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
+            close(mFile);
+            throw std::runtime_error("cannot write " + file.string());
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(mFile); }
+
+private:
+    int mFile = -1;
+};
+
 void ServeUntilStopped(const Options& options) {
     // Blocked before any thread starts, so that only the wait below takes them.
     sigset_t stopSignals;
@@ -37,7 +86,10 @@ void ServeUntilStopped(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    const fs::path dataFolder = fs::absolute(options.dataFolder);
+    // Its accounts' sign-in identities and sessions are enough to act as them, so nothing there is read or written
+    // before the folder is known to be this user's alone, nor while another stand-in uses it.
+    const fs::path dataFolder = ClaimDataFolder(options.dataFolder);
+    const FolderLock lock(dataFolder);
     Backend backend(dataFolder, options.cdnFolder, options.seed);
     const BattleServer battleServer(backend);
     // Afresh at every start, and only for those who may read the data folder's accounts anyway.
@@ -66,6 +118,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& help) {
         return flags.exit(help);
     } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "vellomar-standin: {}\n", error.what());
+        return kBadFlagStatus;
+    } catch (const RefusedFolder& error) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const std::exception& error) {

@@ -1,7 +1,26 @@
+#include <sys/stat.h>
+
 #include "platform/core/text.h"
 #include "tests/support/game.h"
+#include "tests/support/other_user.h"
 
 namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status = {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// Runs the game on the folder, or on its default one, until its input ends, and gives its status and its log.
+std::pair<int, std::vector<std::string>> RunGame(const std::string& folder) {
+    const TempFolder logs;
+    std::vector<std::string> command = {"vellomar", "--headless", "--control", "--scene", "ui_gallery"};
+    if (!folder.empty()) command.insert(command.end(), {"--data-dir", folder});
+    ChildProcess game(command, logs / "log");
+    game.CloseInput();
+    const int status = game.Wait();
+    return {status, SplitWords(Files::Read(logs / "log").value_or(""), "\n")};
+}
 
 TEST(CommandLine, ABadFlagGetsOneLineAndStatusTwo) {
     const TempFolder folder;
@@ -29,6 +48,57 @@ TEST(CommandLine, ASettingThatTheGameCannotUseIsRefusedWithTheValuesItTakes) {
         ASSERT_EQ(lines.size(), 1u) << setting;
         EXPECT_THAT(lines.front(), testing::AllOf(testing::HasSubstr(setting), testing::HasSubstr(takes)));
     }
+}
+
+TEST(CommandLine, ADataFolderThatAnotherUserCouldHavePreparedIsRefusedInOneLineBeforeAnythingIsReadOrWritten) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // A folder open to all, with an identity of the other user's choosing, and the player's own folder with a file
+    // that the other user left in it while it was open.
+    const OthersFolder planted(*other);
+    const std::string identity = R"({"users":[{"id":"u1","secret":"chosen"}]})";
+    ASSERT_TRUE(other->Write(planted / "services/identity.json", identity));
+    const TempFolder own;
+    ASSERT_EQ(chmod(own.Path().c_str(), 0777), 0);
+    ASSERT_TRUE(other->Write(own / "files/preferences.json", "{}"));
+    ASSERT_EQ(chmod(own.Path().c_str(), 0700), 0);
+
+    for (const auto& [folder, problem] :
+         {std::pair(planted.Path(), std::string("it belongs to another user")),
+          {own.Path(), "it holds files, which belongs to another user"},
+          {planted / "second", "it lies in " + planted.Path() + ", which belongs to another user"}}) {
+        const auto [status, lines] = RunGame(folder);
+        EXPECT_EQ(status, 2) << folder;
+        EXPECT_THAT(lines, testing::ElementsAre("vellomar: cannot use the data folder " + folder + ": " + problem));
+    }
+    EXPECT_EQ(Files::Read(planted / "services/identity.json"), identity);
+    EXPECT_EQ(Files::List(planted.Path()), std::vector<std::string>{"services/identity.json"});
+    EXPECT_EQ(Files::List(own.Path()), std::vector<std::string>{"files/preferences.json"});
+    EXPECT_FALSE(Files::Exists(planted / "second"));
+
+    // The default folder too.
+    setenv("XDG_DATA_HOME", planted.Path().c_str(), 1);
+    const auto [status, lines] = RunGame("");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr(planted / "vellomar")));
+    EXPECT_EQ(Files::List(planted.Path()), std::vector<std::string>{"services/identity.json"});
+}
+
+TEST(CommandLine, ADataFolderThatOthersMayWriteIsRefusedAndThePlayersOwnOfAnEarlierVersionOpens) {
+    const TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "services/identity.json", "{}"));
+    ASSERT_EQ(chmod((folder / "services").c_str(), 0777), 0);
+    const auto [status, lines] = RunGame(folder.Path());
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(": it holds services, which other users may change")));
+
+    // As an earlier version left it, readable by all.
+    for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    ASSERT_EQ(chmod((folder / "services/identity.json").c_str(), 0644), 0);
+    EXPECT_EQ(RunGame(folder.Path()).first, 0);
+    for (const char* each : {"", "services", "files"}) EXPECT_EQ(ModeOf(folder / each), 0700) << each;
+    EXPECT_EQ(ModeOf(folder / "services/identity.json"), 0600);
 }
 
 TEST(ControlChannel, CountsFramesAndSurvivesBadLines) {

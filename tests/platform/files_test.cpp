@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/app/device.h"
 #include "platform/app/preferences.h"
 #include "platform/core/text.h"
 #include "platform/services/local_service.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/other_user.h"
 
 using namespace testing;
 
@@ -78,28 +80,124 @@ TEST(Files, AreForTheirUserAloneWhateverTheUmask) {
     EXPECT_EQ(ModeOf(folder / "cdn/tables/Card.txt"), 0644);
 }
 
-TEST(Files, AFolderMadePrivateKeepsNothingOpenToOthersButWhatItLinksTo) {
+TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItButLinksInItAreNotFollowed) {
     TempFolder folder, elsewhere;
     const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt";
     ASSERT_TRUE(Files::Write(identity, "{}") && Files::Write(shared, "x"));
     std::filesystem::create_symlink(shared, folder / "link");
+    // As an earlier version left them.
     for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
-    for (const std::string& each : {identity, shared}) ASSERT_EQ(chmod(each.c_str(), 0664), 0);
+    ASSERT_EQ(chmod(identity.c_str(), 0644), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0664), 0);
 
-    Files::MakePrivate(folder.Path());
+    const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
+    EXPECT_EQ(own.problem, "");
+    EXPECT_EQ(own.path, std::filesystem::canonical(folder.Path()));
     EXPECT_EQ(ModeOf(folder.Path()), 0700);
     EXPECT_EQ(ModeOf(folder / "services"), 0700);
     EXPECT_EQ(ModeOf(identity), 0600);
-    EXPECT_EQ(ModeOf(shared), 0664);
+    EXPECT_EQ(ModeOf(shared), 0664) << "what a link of the user's leads to";
 
-    // A data folder given by a link to it.
+    // A data folder given by a link to it is known by its own name from then on.
     const std::string linked = elsewhere / "data", link = folder / "data";
     ASSERT_TRUE(Files::MakeFolder(linked + "/services/"));
-    for (const std::string& each : {linked, linked + "/services"}) ASSERT_EQ(chmod(each.c_str(), 0777), 0);
+    for (const std::string& each : {linked, linked + "/services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
     std::filesystem::create_symlink(linked, link);
-    Files::MakePrivate(link);
+    EXPECT_EQ(Files::ClaimOwnFolder(link).path, std::filesystem::canonical(linked));
     EXPECT_EQ(ModeOf(linked), 0700);
     EXPECT_EQ(ModeOf(linked + "/services"), 0700);
+
+    // A new one, and the folders above it that are missing too, whatever the umask.
+    const Umask umask(0);
+    EXPECT_EQ(Files::ClaimOwnFolder(folder / "new/data").problem, "");
+    EXPECT_EQ(ModeOf(folder / "new"), 0700);
+    EXPECT_EQ(ModeOf(folder / "new/data"), 0700);
+}
+
+TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
+    const auto inFolder = [](const std::string& inside) { return std::string("it holds ") + inside; };
+    struct Case {
+        std::string name, file;
+        mode_t mode;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"the folder", "", 0777, "other users may change it"},
+        {"its group", "", 0770, "other users may change it"},
+        {"a sub-folder", "services/", 0757, inFolder("services, which other users may change")},
+        {"a file", "files/preferences.json", 0666, inFolder("files/preferences.json, which other users may change")},
+        {"a file of its group", "files/preferences.json", 0620, inFolder("files/preferences.json, which other")},
+    };
+    for (const Case& each : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(Files::Write(folder / "files/preferences.json", "{}") && Files::MakeFolder(folder / "services/"));
+        ASSERT_TRUE(Files::Write(folder / "services/identity.json", "{}"));
+        ASSERT_EQ(chmod((folder / "services/identity.json").c_str(), 0644), 0);
+        ASSERT_EQ(chmod((folder / each.file).c_str(), each.mode), 0);
+
+        const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
+        EXPECT_THAT(own.problem, StartsWith(each.problem)) << each.name;
+        EXPECT_EQ(own.path, "") << each.name;
+        EXPECT_EQ(ModeOf(folder / each.file), each.mode) << each.name << ": left as it was";
+        EXPECT_EQ(ModeOf(folder / "services/identity.json"), 0644) << each.name << ": left as it was";
+    }
+
+    TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "data", "not a folder"));
+    EXPECT_EQ(Files::ClaimOwnFolder(folder / "data").problem, "it is not a folder");
+
+    // Where others may change the folder's name, they may put another of theirs in its place; the temporary folder
+    // keeps each user's names from the others.
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    for (const std::string& each : {folder / "data", folder / "new"}) {
+        EXPECT_EQ(Files::ClaimOwnFolder(each + "/more").problem,
+                  "it lies in " + folder.Path() + ", which other users may change");
+    }
+    EXPECT_FALSE(Files::Exists(folder / "new")) << "a refused folder is not made";
+    ASSERT_EQ(chmod(folder.Path().c_str(), 01777), 0);
+    EXPECT_EQ(Files::ClaimOwnFolder(folder / "new").problem, "");
+}
+
+TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // As in a folder that another user made for the player, open to all, with an identity of their choosing.
+    {
+        const OthersFolder planted(*other);
+        ASSERT_TRUE(other->Write(planted / "services/identity.json", R"({"users":[]})"));
+        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
+        EXPECT_EQ(ModeOf(planted / "services/identity.json"), 0666) << "left as it was";
+        EXPECT_FALSE(Files::Exists(planted / "files"));
+        // Below it, a folder of the player's own is no better: the other user may put another in its place.
+        ASSERT_TRUE(Files::MakeFolder(planted / "mine/"));
+        EXPECT_EQ(Files::ClaimOwnFolder(planted / "mine").problem,
+                  "it lies in " + planted.Path() + ", which belongs to another user");
+        EXPECT_EQ(Files::ClaimOwnFolder(planted / "new").problem,
+                  "it lies in " + planted.Path() + ", which belongs to another user");
+        EXPECT_FALSE(Files::Exists(planted / "new"));
+        // Even one that others can neither change nor enter, as its files could be changed later.
+        ASSERT_TRUE(other->Do([&] { std::filesystem::permissions(planted.Path(), std::filesystem::perms(0700)); }));
+        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
+    }
+
+    // What another user left in the player's own folder while it was open to all, or placed through a link.
+    const std::function<bool(const std::string&)> plants[] = {
+        [&](const std::string& folder) { return other->Write(folder + "/files/preferences.json", "{}"); },
+        [&](const std::string& folder) {
+            return other->Do([&] { std::filesystem::create_directory(folder + "/files"); });
+        },
+        [&](const std::string& folder) {
+            return other->Do([&] { std::filesystem::create_symlink("/", folder + "/files"); });
+        },
+    };
+    for (const auto& plant : plants) {
+        TempFolder folder;
+        ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+        ASSERT_TRUE(plant(folder.Path()));
+        ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
+        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, StartsWith("it holds files"));
+        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, EndsWith(", which belongs to another user"));
+    }
 }
 
 TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {

@@ -475,8 +475,8 @@ TEST_F(Guard, FullOfLinksTheStandInStillOpensTheFilesThatItsRequestsRead) {
 }
 
 TEST_F(Guard, UnderAVeryLowLimitOfFilesTheStandInStillTakesLinks) {
-    // Under 20, the stand-in has only a few beyond those that it holds itself.
-    for (const rlim_t files : {20, 32}) {
+    // Under 21, the stand-in has only a few beyond those that it holds itself, the lock on its data folder among them.
+    for (const rlim_t files : {21, 32}) {
         SCOPED_TRACE(files);
         ASSERT_NO_FATAL_FAILURE(StartWithFewFiles(standIn, files));
         for (int request = 0; request < 3; ++request) EXPECT_EQ(standIn.ReturnCodeOf(LobbyInfoReq()), 0);

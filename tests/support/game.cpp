@@ -38,7 +38,8 @@ bool View::Shows(std::string_view text) const {
     return std::ranges::any_of(items, [text](const Item& item) { return Contains(item.text, text); });
 }
 
-Game::Game(std::vector<std::string> flags, Display display) : mFlags(std::move(flags)) {
+Game::Game(std::vector<std::string> flags, Display display, std::string program)
+    : mFlags(std::move(flags)), mProgram(std::move(program)) {
     if (display == Display::None) mFlags.emplace_back("--headless");
     Start();
 }
@@ -52,8 +53,8 @@ Game::~Game() {
 }
 
 void Game::Start() {
-    std::vector<std::string> command = {"vellomar", "--control",   "--data-dir", DataDir(),
-                                        "--set",    "Language=en", "--set",      "SkipTutorial=true"};
+    std::vector<std::string> command = {mProgram, "--control",   "--data-dir", DataDir(),
+                                        "--set",  "Language=en", "--set",      "SkipTutorial=true"};
     if (std::ranges::count(mFlags, "--seed") == 0) command.insert(command.end(), {"--seed", "1"});
     command.insert(command.end(), mFlags.begin(), mFlags.end());
     mProcess.emplace(std::move(command), mFolder / "log");

@@ -43,7 +43,9 @@ public:
     enum class Display { None, Window };
 
     /// The language is English, the seed 1 and the tutorials are skipped, unless the flags say otherwise.
-    explicit Game(std::vector<std::string> flags = {}, Display display = Display::None);
+    /// The program is the game beside the tests, or another that starts it with the flags that it is given.
+    explicit Game(std::vector<std::string> flags = {}, Display display = Display::None,
+                  std::string program = "vellomar");
     ~Game();
 
     /// Starts it again on the same data folder, after `Quit` or `Kill`.
@@ -120,6 +122,7 @@ private:
 
     TempFolder mFolder;
     std::vector<std::string> mFlags;
+    std::string mProgram;
     std::optional<ChildProcess> mProcess;
     int mExpectedExceptions = 0;
 };

@@ -77,8 +77,6 @@ void App::Init(AppOptions appOptions) {
     options = std::move(appOptions);
     if (!Files::MakeFolder(Device::PersistentFolder()))
         throw std::runtime_error("cannot use the data folder " + options.dataDir);
-    // It holds the player's sign-in. Also a folder that an earlier version left open to other users.
-    Files::MakePrivate(options.dataDir);
     const std::string home = Files::ProgramFolder();
     if (!Files::Exists(home + "/resources")) throw std::runtime_error("no resources beside the program in " + home);
     Resources::SetSources(

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -18,6 +19,59 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kPrivateFile = 0600, kPrivateFolder = 0700, kSharedFile = 0666, kSharedFolder = 0777;
+constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH, kOthersAll = S_IRWXG | S_IRWXO;
+
+/// Why others could put a folder of their own in the place of one in this folder, or nothing. Root and the user may
+/// own it, and others may write to it only where each may change no name but their own.
+const char* UntrustedAbove(const struct stat& folder) {
+    if (folder.st_uid != ::geteuid() && folder.st_uid != 0) return "which belongs to another user";
+    if ((folder.st_mode & kOthersWrite) != 0 && (folder.st_mode & S_ISVTX) == 0) return "which other users may change";
+    return nullptr;
+}
+
+OwnFolder Refused(std::string problem) {
+    return {.path = {}, .problem = std::move(problem)};
+}
+
+/// Why others could put a folder of their own in the place of this one, by way of one above it, or nothing.
+std::optional<std::string> ProblemAbove(const fs::path& folder) {
+    for (fs::path above = folder.parent_path(); !above.empty(); above = above.parent_path()) {
+        struct stat status = {};
+        if (::lstat(above.c_str(), &status) == 0) {
+            if (const char* problem = UntrustedAbove(status))
+                return fmt::format("it lies in {}, {}", above.string(), problem);
+        }
+        if (above == above.root_path()) break;
+    }
+    return std::nullopt;
+}
+
+/// What in the folder another user owns or may change, or nothing. Gathers what others may only read.
+std::optional<std::string> ProblemWithin(const fs::path& folder, std::vector<fs::path>& readable) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        struct stat status = {};
+        if (::lstat(entry->path().c_str(), &status) != 0) continue;
+        const std::string inside = entry->path().lexically_relative(folder);
+        if (status.st_uid != ::geteuid()) return fmt::format("it holds {}, which belongs to another user", inside);
+        if (S_ISLNK(status.st_mode)) continue;
+        if ((status.st_mode & kOthersWrite) != 0)
+            return fmt::format("it holds {}, which other users may change", inside);
+        if ((status.st_mode & kOthersAll) != 0) readable.push_back(entry->path());
+    }
+    if (error) return "it cannot be read: " + error.message();
+    return std::nullopt;
+}
+
+/// What an earlier version left for others to read or enter.
+void TakeFromOthers(const std::vector<fs::path>& paths) {
+    for (const fs::path& each : paths) {
+        struct stat status = {};
+        if (::lstat(each.c_str(), &status) == 0 && ::chmod(each.c_str(), status.st_mode & ~kOthersAll & 07777) != 0) {
+            EngineLog::Warning("cannot make " + each.string() + " private: " + std::strerror(errno));
+        }
+    }
+}
 
 /// Makes the folders of the path that are missing.
 bool MakeFolders(fs::path path, bool shared) {
@@ -105,23 +159,24 @@ bool Files::MakeFolder(const std::string& path) {
     return MakeFolders(path, false);
 }
 
-void Files::MakePrivate(const std::string& folder) {
-    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
-    const auto tighten = [](const fs::path& path) {
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(path, error);
-        if (error || fs::is_symlink(status) || (status.permissions() & kOthers) == fs::perms::none) return;
-        fs::permissions(path, kOthers, fs::perm_options::remove, error);
-        if (error) EngineLog::Warning("cannot make " + path.string() + " private: " + error.message());
-    };
-    // The folder itself may be reached by a link of its user's making; the links in it are not followed.
+OwnFolder Files::ClaimOwnFolder(const std::string& folder) {
     std::error_code error;
-    const fs::path own = fs::canonical(folder, error);
-    if (error) return EngineLog::Warning("cannot make " + folder + " private: " + error.message());
-    tighten(own);
-    for (fs::recursive_directory_iterator entry(own, error), end; !error && entry != end; entry.increment(error)) {
-        tighten(entry->path());
+    // Its own name, without links, as far as it exists, and the rest as it will be made.
+    const fs::path path = fs::weakly_canonical(fs::absolute(folder, error), error);
+    if (error) return Refused(error.message());
+    if (auto problem = ProblemAbove(path)) return Refused(*std::move(problem));
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0 && (!MakeFolders(path, false) || ::lstat(path.c_str(), &status) != 0)) {
+        return Refused("it cannot be made: " + std::string(std::strerror(errno)));
     }
+    if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder");
+    if (status.st_uid != ::geteuid()) return Refused("it belongs to another user");
+    if ((status.st_mode & kOthersWrite) != 0) return Refused("other users may change it");
+    std::vector<fs::path> readable;
+    if ((status.st_mode & kOthersAll) != 0) readable.push_back(path);
+    if (auto problem = ProblemWithin(path, readable)) return Refused(*std::move(problem));
+    TakeFromOthers(readable);
+    return {.path = path, .problem = {}};
 }
 
 std::vector<std::string> Files::List(const std::string& folder) {

@@ -16,6 +16,14 @@ struct FileWriteOptions {
     bool shared = false;
 };
 
+/// A folder that no one but its user can change, or why it is not one.
+struct OwnFolder {
+    /// Its name with no link in it, so that no link changed later leads elsewhere. Empty when it may not be used.
+    std::string path;
+    /// What is wrong with it, such as "it belongs to another user". Empty when it may be used.
+    std::string problem;
+};
+
 class Files {
 public:
     using WriteOptions = FileWriteOptions;
@@ -30,8 +38,13 @@ public:
     static bool Remove(const std::string& path);
     /// Each folder that it makes is for its user alone.
     static bool MakeFolder(const std::string& path);
-    /// Takes from the folder, and from everything in it, what its group and others may do. Links are not followed.
-    static void MakePrivate(const std::string& folder);
+    /// For a folder that holds what would let another user of the machine act as this one. One that is missing is
+    /// made for its user alone. One that exists is used only if it and all that it holds belong to its user and no one
+    /// else may change them, and if every folder above it belongs to its user or to root and keeps others from
+    /// changing it, or at least from changing each other's names in it (as the temporary folder does). What its group
+    /// and others may still read or enter there, as earlier versions left it, is then taken from them. Links in it are
+    /// checked but not followed. A folder that is refused is left as it was.
+    static OwnFolder ClaimOwnFolder(const std::string& folder);
     /// Every file below a folder, relative to it and sorted.
     static std::vector<std::string> List(const std::string& folder);
 

@@ -1,0 +1,101 @@
+// `./play`: the stand-in that it starts for the players of one user, and the folder that they share.
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/text.h"
+#include "tests/support/journey.h"
+#include "tests/support/other_user.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A copy of the repository's `./play` that builds nothing and starts the programs of this build. The stand-in that
+/// it starts stops by itself after a while, should a test end before it can stop it.
+class PlayScript {
+public:
+    PlayScript() {
+        const std::string programs = Files::ProgramFolder();
+        fs::copy_file(programs + "/tests/../play", Path());
+        EXPECT_TRUE(Files::Write(mRoot / "tools/setup.sh", "install_packages() { :; }\nbuild() { :; }\n"));
+        fs::create_directories(mRoot / "build/release");
+        fs::create_symlink(programs + "/vellomar", mRoot / "build/release/vellomar");
+        const std::string standIn = mRoot / "build/release/vellomar-standin";
+        EXPECT_TRUE(
+            Files::Write(standIn, Format("#!/bin/sh\nexec timeout 300 {0}/vellomar-standin \"$@\"\n", programs)));
+        fs::permissions(standIn, fs::perms::owner_all);
+    }
+
+    std::string Path() const { return mRoot / "play"; }
+
+private:
+    TempFolder mRoot;
+};
+
+/// Sets the umask for as long as it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : mBefore(umask(mask)) {}
+    ~Umask() { umask(mBefore); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t mBefore;
+};
+
+/// The process that holds the stand-in's lock, as the file names it, or 0 when none holds it.
+pid_t StandInOf(const std::string& folder) {
+    const std::string lock = folder + "/lock";
+    const int file = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool held = file >= 0 && flock(file, LOCK_SH | LOCK_NB) != 0;
+    if (file >= 0) close(file);
+    return held ? ParseInt(Trim(Files::Read(lock).value_or(""))).value_or(-1) : 0;
+}
+
+/// What in the folder anybody but its user may do anything with.
+std::vector<std::string> OpenToOthers(const std::string& folder) {
+    std::vector<std::string> open;
+    const auto check = [&](const fs::path& path) {
+        if ((fs::symlink_status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) !=
+            fs::perms::none)
+            open.push_back(path.lexically_relative(folder));
+    };
+    check(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) check(entry.path());
+    return open;
+}
+
+TEST(Play, ItsPlayersShareOneStandInWhoseFolderIsTheirUsersAloneWhateverTheUmask) {
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    const Umask umask(0);
+    {
+        Game first({}, Game::Display::None, play.Path());
+        Journey::SignIn(first);
+        const pid_t standIn = StandInOf(home);
+        EXPECT_GT(standIn, 0);
+        Game second({}, Game::Display::None, play.Path());
+        Journey::SignIn(second);
+        EXPECT_EQ(StandInOf(home), standIn) << "the second joins the first one's";
+
+        EXPECT_EQ(OpenToOthers(home), std::vector<std::string>{});
+        if (const auto other = OtherUser::Find()) {
+            EXPECT_TRUE(other->Do([&] {
+                for (const char* each : {"address", "pid", "log", "lock", "start", "players", "standin.db"})
+                    if (std::ifstream(home + "/" + each)) throw std::runtime_error(each);
+            })) << "another user read the stand-in's files";
+        }
+    }
+    EXPECT_EQ(StandInOf(home), 0) << "the last player to leave stops it";
+    EXPECT_EQ(OpenToOthers(home), std::vector<std::string>{});
+    unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The stand-in's data folder on a machine that other users share.
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/files.h"
+#include "platform/core/text.h"
+#include "standin/guard/secrets.h"
+#include "tests/support/other_user.h"
+#include "tests/support/stand_in.h"
+
+using namespace testing;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status = {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+/// Runs a stand-in on the folder, or on its default one, until it is ready or has ended, and gives what it wrote to
+/// stderr. Its status is 0 when it started.
+struct Outcome {
+    int status = 0;
+    std::vector<std::string> lines;
+};
+Outcome RunStandIn(const std::string& folder) {
+    const TempFolder logs;
+    std::vector<std::string> command = {"vellomar-standin", "--port", "0"};
+    if (!folder.empty()) command.insert(command.end(), {"--data-dir", folder});
+    ChildProcess standIn(command, logs / "log");
+    Outcome run;
+    if (standIn.ReadLine()) {
+        EXPECT_EQ(standIn.Wait(SIGTERM), 0);
+    } else {
+        run.status = standIn.Wait();
+    }
+    run.lines = SplitWords(Files::Read(logs / "log").value_or(""), "\n");
+    return run;
+}
+
+/// Sets an environment variable for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const std::string& value) : mName(name) { setenv(name, value.c_str(), 1); }
+    ~Environment() { unsetenv(mName); }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* mName;
+};
+
+TEST(DataFolder, OneThatAnotherUserCouldHavePreparedIsRefusedInOneLineBeforeTheDatabaseIsOpened) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // Another user's folder with an empty database that all may write to, and the player's own folder with a
+    // database that another user left in it while it was open.
+    const OthersFolder planted(*other);
+    ASSERT_TRUE(other->Write(planted / "standin.db", ""));
+    const TempFolder own;
+    ASSERT_EQ(chmod(own.Path().c_str(), 0777), 0);
+    ASSERT_TRUE(other->Write(own / "standin.db", ""));
+    ASSERT_EQ(chmod(own.Path().c_str(), 0700), 0);
+
+    for (const auto& [folder, problem] : {std::pair(planted.Path(), std::string("it belongs to another user")),
+                                          {own.Path(), "it holds standin.db, which belongs to another user"}}) {
+        const Outcome run = RunStandIn(folder);
+        EXPECT_EQ(run.status, 2) << folder;
+        EXPECT_THAT(run.lines, ElementsAre(HasSubstr(folder + ": " + problem))) << folder;
+        for (const char* made : {"standin.db-wal", "standin.db-shm", kAdminKeyFile, "lock"}) {
+            EXPECT_FALSE(Files::Exists(folder + "/" + made)) << folder << " " << made;
+        }
+        EXPECT_EQ(ModeOf(folder + "/standin.db"), 0666) << folder;
+    }
+
+    // Its default folder too.
+    const Environment data("XDG_DATA_HOME", planted.Path());
+    const Outcome run = RunStandIn("");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_THAT(run.lines, ElementsAre(HasSubstr("which belongs to another user")));
+    EXPECT_FALSE(Files::Exists(planted / "vellomar-standin"));
+}
+
+TEST(DataFolder, OneThatOthersMayWriteIsRefusedAndTheUsersOwnOfAnEarlierVersionIsMadePrivate) {
+    const TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "standin.db", ""));
+    ASSERT_EQ(chmod((folder / "standin.db").c_str(), 0666), 0);
+    const Outcome refused = RunStandIn(folder.Path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.lines,
+                ElementsAre(HasSubstr(folder.Path() + ": it holds standin.db, which other users may change")));
+    EXPECT_FALSE(Files::Exists(folder / kAdminKeyFile));
+
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod((folder / "standin.db").c_str(), 0644), 0);
+    EXPECT_EQ(RunStandIn(folder.Path()).status, 0);
+    EXPECT_EQ(ModeOf(folder.Path()), 0700);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(ModeOf(entry.path()), 0600) << entry.path();
+    }
+}
+
+TEST(DataFolder, IsUsedByOneStandInAtATime) {
+    StandIn first;
+    const std::string key = first.AdminKey();
+    const Outcome second = RunStandIn(first.DataFolder());
+    EXPECT_EQ(second.status, 2);
+    EXPECT_THAT(second.lines, ElementsAre(AllOf(HasSubstr(first.DataFolder()),
+                                                HasSubstr(Format("in use by process {0}", first.ProcessId())))));
+    EXPECT_EQ(Files::Read(first.DataFolder() + "/" + kAdminKeyFile), key);
+    EXPECT_GT(first.Now(), 0) << "the first still answers its admin key";
+
+    // Once it has stopped, the next one may use the folder.
+    first.Stop();
+    first.Start();
+    EXPECT_NE(first.AdminKey(), key);
+    EXPECT_GT(first.Now(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "tests/support/other_user.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/core/random.h"
+
+std::optional<OtherUser> OtherUser::Find() {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody) return std::nullopt;
+    return OtherUser(nobody->pw_uid, nobody->pw_gid);
+}
+
+bool OtherUser::Do(const std::function<void()>& steps) const {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        bool done = false;
+        if (setgroups(0, nullptr) == 0 && setresgid(mGroup, mGroup, mGroup) == 0 &&
+            setresuid(mUser, mUser, mUser) == 0) {
+            umask(0);
+            try {
+                steps();
+                done = true;
+            } catch (...) {
+            }
+        }
+        _exit(done ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+OthersFolder::OthersFolder(const OtherUser& user)
+    : mPath(std::filesystem::temp_directory_path() / ("vellomar-test-" + NewGuid())) {
+    if (!user.Do([this] { std::filesystem::create_directory(mPath); }))
+        throw std::runtime_error("cannot make " + mPath);
+}
+
+OthersFolder::~OthersFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(mPath, ignored);
+}
+
+bool OtherUser::Write(const std::string& path, const std::string& bytes) const {
+    return Do([&] {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        if (!(std::ofstream(path, std::ios::binary) << bytes)) throw std::runtime_error("cannot write " + path);
+    });
+}

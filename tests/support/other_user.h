@@ -1,0 +1,46 @@
+// Another user of the same machine, as a test that runs as root can play one.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class OtherUser {
+public:
+    /// Says why a test that needs another user is skipped.
+    static constexpr const char* kWhyNot = "only root can act as another user of the machine";
+
+    /// Nothing unless this test runs as root, and so may act as "nobody".
+    static std::optional<OtherUser> Find();
+
+    uid_t Id() const { return mUser; }
+    /// Runs the steps in a process of their own, as that user and with the umask 0, as one who means harm would. False
+    /// when they threw.
+    bool Do(const std::function<void()>& steps) const;
+    /// Writes the file as that user.
+    bool Write(const std::string& path, const std::string& bytes) const;
+
+private:
+    OtherUser(uid_t user, gid_t group) : mUser(user), mGroup(group) {}
+
+    uid_t mUser;
+    gid_t mGroup;
+};
+
+/// A folder that the other user made in the temporary folder, open to all as `umask 000; mkdir` makes it. It goes
+/// with the test.
+class OthersFolder {
+public:
+    explicit OthersFolder(const OtherUser& user);
+    OthersFolder(const OthersFolder&) = delete;
+    ~OthersFolder();
+
+    const std::string& Path() const { return mPath; }
+    std::string operator/(std::string_view name) const { return mPath + "/" + std::string(name); }
+
+private:
+    std::string mPath;
+};
