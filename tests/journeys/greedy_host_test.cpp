@@ -9,6 +9,8 @@ namespace {
 constexpr double kMostMegabytes = 400;
 constexpr const char* kUnreachable = "The server cannot be reached";
 constexpr const char* kNoData = "could not be downloaded";
+constexpr const char* kTooLarge = "The reply is larger than";
+constexpr const char* kTooSlow = "The reply did not come whole within";
 
 struct Spoilt {
     const char* name;
@@ -16,6 +18,8 @@ struct Spoilt {
     /// The box that it ends in; none where the game goes on by itself.
     const char* box;
     double seconds;
+    /// What the game logs of it.
+    const char* cause;
 };
 
 Fault Endless(const char* address) {
@@ -23,15 +27,20 @@ Fault Endless(const char* address) {
 }
 
 const Spoilt kSpoilt[] = {
-    {"EndlessConnectingInfo", {Endless("/coninfo/")}, kUnreachable, 60},
+    {"EndlessConnectingInfo", {Endless("/coninfo/")}, kUnreachable, 60, kTooLarge},
     // Without the CDN's list the tables come from the web server.
-    {"EndlessHashList", {Endless("/hashlist.json")}, nullptr, 60},
-    {"EndlessStrings", {Endless("/GlobalString.txt"), Endless("key=GlobalString")}, kNoData, 60},
-    {"TrickledConnectingInfo", {{.on = "/coninfo/", .bytesPerSecond = 2, .length = 100'000}}, kUnreachable, 90},
+    {"EndlessHashList", {Endless("/hashlist.json")}, nullptr, 60, kTooLarge},
+    {"EndlessStrings", {Endless("/GlobalString.txt"), Endless("key=GlobalString")}, kNoData, 60, kTooLarge},
+    {"TrickledConnectingInfo",
+     {{.on = "/coninfo/", .bytesPerSecond = 2, .length = 100'000}},
+     kUnreachable,
+     90,
+     kTooSlow},
     {"TrickledTable",
      {{.on = "/tables/Card.txt", .bytesPerSecond = 2, .length = 100'000}, {.on = "key=Card", .status = 500}},
      kNoData,
-     90},
+     90,
+     kTooSlow},
 };
 
 class GreedyHost : public LobbyJourney {
@@ -63,6 +72,7 @@ TEST_P(SpoiltDownload, EndsInItsBoxWithMemoryToSpareAndThenTheGameGoesOn) {
     const View seen = WaitWithin([&](const View& view) { return view.Shows(awaited); }, spoilt.seconds);
     EXPECT_LT(mGame.PeakMegabytes(), kMostMegabytes);
     ASSERT_TRUE(seen.Shows(awaited)) << "within " << spoilt.seconds << " seconds";
+    EXPECT_THAT(mGame.Log(), testing::HasSubstr(spoilt.cause));
 
     mStandIn.ClearFaults();
     if (spoilt.box == kUnreachable) mGame.Tap("OkRow/Ok");
