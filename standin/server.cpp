@@ -43,6 +43,7 @@ constexpr int kNotFound = 404;
 constexpr int kUnsupportedType = 415;
 constexpr std::string_view kSupportPortal = "/portals/";
 constexpr int kSlowPiecesPerSecond = 20;
+constexpr size_t kBlankPieceBytes = 64 * 1024;
 
 /// Only on loopback; unlike the library's default, this lets no second stand-in share the port.
 int Listen(int port, int& bound) {
@@ -226,24 +227,28 @@ void StandInServer::Deliver(std::string body, const std::string& type, const Tra
     if (fault.hold || fault.delayMs > 0) mBackend.traffic.Stall(mishap, fault.hold ? 24h : fault.delayMs * 1ms);
     if (fault.empty) body.clear();
     if (fault.garbled) std::ranges::fill(body, '?');
-    if (body.empty() || !(fault.cut || fault.noLength || fault.bytesPerSecond > 0)) {
-        return response.set_content(body, type);
-    }
+    const bool isShaped =
+        fault.cut || fault.noLength || fault.bytesPerSecond > 0 || fault.length > 0 || fault.blanks != 0;
+    if ((body.empty() && fault.blanks == 0) || !isShaped) return response.set_content(body, type);
 
-    const size_t length = body.size();
-    auto sendPiece = [this, mishap, body = std::move(body)](size_t offset, httplib::DataSink& sink) {
+    const uint64_t whole = fault.blanks == Fault::kAlways ? UINT64_MAX : body.size() + fault.blanks;
+    const uint64_t end = fault.cut ? whole / 2 : whole;
+    auto sendPiece = [this, mishap, end, body = std::move(body)](size_t offset, httplib::DataSink& sink) {
+        static const std::string kBlanks(kBlankPieceBytes, ' ');
         const Fault& fault = mishap.fault;
-        const size_t end = fault.cut ? body.size() / 2 : body.size();
-        size_t piece = end - offset;
+        const std::string_view source = offset < body.size() ? std::string_view(body).substr(offset) : kBlanks;
+        size_t piece = std::min<uint64_t>(end - offset, source.size());
         if (fault.bytesPerSecond > 0) {
             piece = std::min<size_t>(piece, std::max(fault.bytesPerSecond / kSlowPiecesPerSecond, 1));
             mBackend.traffic.Stall(mishap, static_cast<int>(piece) * 1000ms / fault.bytesPerSecond);
         }
-        if (piece == 0 || !sink.write(body.data() + offset, piece)) return false;
-        if (fault.noLength && offset + piece == body.size()) sink.done();
+        if (piece == 0 || !sink.write(source.data(), piece)) return false;
+        if (fault.noLength && offset + piece == end) sink.done();
         return true;
     };
     if (fault.noLength) return response.set_chunked_content_provider(type, sendPiece);
-    response.set_content_provider(
-        length, type, [sendPiece](size_t offset, size_t, httplib::DataSink& sink) { return sendPiece(offset, sink); });
+    const uint64_t declared = fault.length > 0 ? static_cast<uint64_t>(fault.length) : whole;
+    response.set_content_provider(declared, type, [sendPiece](size_t offset, size_t, httplib::DataSink& sink) {
+        return sendPiece(offset, sink);
+    });
 }

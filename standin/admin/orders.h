@@ -30,9 +30,11 @@ struct Fault {
     bool garbled = false;    ///< Other bytes of the same length.
     bool noLength = false;   ///< No "Content-Length".
     int bytesPerSecond = 0;  ///< Until the faults are cleared.
+    int64_t length = 0;  ///< A "Content-Length" in place of the true one. Where the bytes end first, the link drops.
+    int64_t blanks = 0;  ///< Spaces after the body; `kAlways` for spaces without end.
 
-    FIELDS(on, method, times, skip, retCode, status, body, delayMs, hold, cut, empty, garbled, noLength,
-           bytesPerSecond);
+    FIELDS(on, method, times, skip, retCode, status, body, delayMs, hold, cut, empty, garbled, noLength, bytesPerSecond,
+           length, blanks);
 };
 
 /// States of the service that last until they are switched back or the stand-in stops.

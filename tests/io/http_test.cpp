@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <future>
 
 #include "platform/app/pacing.h"
 #include "platform/io/file_downloader.h"
 #include "platform/io/http_request.h"
+#include "tests/support/hostile_host.h"
 #include "tests/support/stand_in.h"
 
 using namespace std::chrono_literals;
@@ -15,6 +18,42 @@ HttpRequest Finished(HttpRequest request) {
     while (!request.IsDone()) HttpRequest::Pump(100ms);
     return request;
 }
+
+/// As `Finished`, but a request that outlasts the seconds, or takes in far more than its bound, fails the test. `bound`
+/// is the limit's bytes.
+HttpRequest Settled(HttpRequest request, int64_t bound, std::chrono::seconds patience = 15s) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!request.IsDone() && std::chrono::steady_clock::now() < end && request.DownloadedBytes() <= 4 * bound) {
+        HttpRequest::Pump(20ms);
+    }
+    EXPECT_TRUE(request.IsDone()) << "still running after " << request.DownloadedBytes() << " bytes";
+    request.Abort();
+    return request;
+}
+
+constexpr int64_t kBound = 64 << 10;
+
+/// Gzip that grows 160 times as it is read: one byte, then copies of the 258 before, each in 13 bits.
+std::string GzipBomb(int copies) {
+    std::string bytes("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    unsigned pending = 0;
+    int pendingBits = 0;
+    // Deflate's codes go in from their highest bit, and its bytes fill from their lowest.
+    const auto put = [&](unsigned code, int bits) {
+        for (int bit = bits - 1; bit >= 0; --bit) {
+            pending |= ((code >> bit) & 1u) << pendingBits;
+            if (++pendingBits == 8) bytes += static_cast<char>(std::exchange(pending, 0)), pendingBits = 0;
+        }
+    };
+    constexpr unsigned kLastFixedBlock = 0b110, kLiteralY = 0x30 + 'y', kLength258 = 0xc5, kDistance1 = 0;
+    put(kLastFixedBlock, 3);
+    put(kLiteralY, 8);
+    for (int copy = 0; copy < copies; ++copy) put(kLength258, 8), put(kDistance1, 5);
+    if (pendingBits > 0) bytes += static_cast<char>(pending);
+    return bytes;
+}
+/// A deadline of a second, and two more for a reply as large as the bound.
+constexpr HttpLimit kSmall = {.bytes = kBound, .floor = 1s, .slowestRate = kBound / 2};
 
 class Http : public testing::Test {
 protected:
@@ -99,4 +138,105 @@ TEST_F(Http, TheFileDownloaderNeedsNoFrameLoop) {
 
     standIn.Order({.hold = true});
     FileDownloader().Start(url, folder / "other", {}, [](const auto&) { FAIL() << "called after its end"; });
+}
+
+TEST_F(Http, ABodyPastItsBoundFailsAsItComesAndADeclaredOneBeforeIt) {
+    struct Case {
+        const char* what;
+        Fault fault;
+        bool isDeclared;
+    };
+    const Case cases[] = {
+        {"endless and chunked", {.noLength = true, .blanks = Fault::kAlways}, false},
+        {"endless, declared without end", {.blanks = Fault::kAlways}, true},
+        {"declared large", {.length = int64_t(1) << 40}, true},
+        {"a megabyte past the table", {.blanks = 1 << 20}, true},
+    };
+    const std::string file = folder / "table";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    for (const Case& test : cases) {
+        for (const bool isDownload : {false, true}) {
+            standIn.Order(test.fault);
+            const HttpRequest request = Settled(
+                isDownload ? HttpRequest::Download(url, file, {}, kSmall) : HttpRequest::Get(url, {}, kSmall), kBound);
+            EXPECT_TRUE(request.IsNetworkError()) << test.what;
+            EXPECT_EQ(request.Error(), "The reply is larger than 65536 bytes") << test.what;
+            EXPECT_LE(request.DownloadedBytes(), test.isDeclared ? 0 : kBound) << test.what;
+            EXPECT_EQ(request.Body(), "") << test.what;
+        }
+    }
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("table"));
+
+    // To the byte, and a head whose length no body follows.
+    EXPECT_EQ(Settled(HttpRequest::Get(url, {}, {.bytes = std::ssize(table)}), kBound).Body(), table);
+    EXPECT_FALSE(Settled(HttpRequest::Head(url, {}, {.bytes = 0}), kBound).HasError());
+}
+
+TEST_F(Http, AHostileHeadLengthOrEncodingIsTakenAsItStands) {
+    const std::string bomb = GzipBomb(10'000), ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    const std::string chunkedBomb = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", bomb.size(), bomb);
+    struct Case {
+        const char* what;
+        HostileHost::Reply reply;
+        std::optional<std::string> body;  ///< Absent for a network error.
+        std::string error = {};
+    };
+    const std::string tooLarge = "The reply is larger than 65536 bytes";
+    const Case cases[] = {
+        {"headers without end", {ok, std::string(1000, 'X') + ": y\r\n", true}, {}, "head is larger than 65536"},
+        // libcurl refuses it by itself.
+        {"one header without end", {ok + "X-Pad: ", std::string(1000, 'y'), true}, {}},
+        {"a body without end", {ok + "\r\n", std::string(1000, 'y'), true}, {}, tooLarge},
+        {"a length that says less", {ok + "Content-Length: 5\r\n\r\n", std::string(1 << 20, 'y')}, "yyyyy"},
+        // A content encoding is not undone, and a transfer encoding counts as it is undone.
+        {"a bomb of gzip content",
+         {ok + fmt::format("Content-Encoding: gzip\r\nContent-Length: {}\r\n\r\n", bomb.size()), bomb},
+         bomb},
+        {"a bomb of gzip transfer", {ok + "Transfer-Encoding: gzip, chunked\r\n\r\n", chunkedBomb}, {}, tooLarge},
+    };
+    for (const Case& test : cases) {
+        const HostileHost host(test.reply);
+        const HttpRequest request = Settled(HttpRequest::Get(host.Url(), {}, kSmall), kBound);
+        if (test.body) {
+            EXPECT_EQ(request.Error(), "") << test.what;
+            EXPECT_EQ(request.Body(), *test.body) << test.what;
+        } else {
+            EXPECT_TRUE(request.IsNetworkError()) << test.what;
+            EXPECT_THAT(request.Error(), testing::HasSubstr(test.error)) << test.what;
+        }
+        EXPECT_LT(host.SentBytes(), 1 << 22) << test.what;
+    }
+}
+
+TEST_F(Http, ARedirectIsNotHeldToItsOwnLengthButTheReplyElsewhereIsToTheBound) {
+    const HostileHost elsewhere({"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", std::string(1000, 'y'), true});
+    const HostileHost host({"HTTP/1.1 302 Found\r\nLocation: " + elsewhere.Url() +
+                                "/file\r\nContent-Length: 999999999999\r\nConnection: close\r\n\r\n",
+                            ""});
+    const HttpRequest request = Settled(HttpRequest::Get(host.Url(), {}, kSmall), kBound);
+    EXPECT_EQ(request.Error(), "The reply is larger than 65536 bytes");
+    EXPECT_GT(elsewhere.SentBytes(), 0);
+}
+
+TEST_F(Http, TheWholeExchangeHasADeadlineThatGrowsWithWhatItMayBring) {
+    struct Case {
+        const char* what;
+        Fault fault;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a trickle of a small declared length", {.bytesPerSecond = 2, .length = 1000}, "within 2 seconds"},
+        {"a trickle of no length", {.noLength = true, .bytesPerSecond = 2}, "within 3 seconds"},
+    };
+    for (const Case& test : cases) {
+        standIn.Order(test.fault);
+        const auto start = std::chrono::steady_clock::now();
+        const HttpRequest request = Settled(HttpRequest::Get(url, {}, kSmall), kBound);
+        EXPECT_THAT(request.Error(), testing::EndsWith(test.error)) << test.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << test.what;
+        standIn.ClearFaults();
+    }
+    const HostileHost trickle({"HTTP/1.1 200 OK\r\n", "X: y\r\n", true, 20});
+    EXPECT_THAT(Settled(HttpRequest::Get(trickle.Url(), {}, kSmall), kBound).Error(), testing::EndsWith("seconds"));
 }

@@ -29,6 +29,7 @@ const Harm kHarms[] = {{"Refused", {.retCode = kErrorWithBox}},
                        {"Toast", {.retCode = kErrorWithToast}},
                        {"WrongData", {.body = R"({"retCode":0,"data":[1]})"}, true},
                        {"Empty", {.empty = true}},
+                       {"Huge", {.blanks = 137 << 20}},
                        // Last, since they take ten real seconds.
                        {"Killed", {.hold = true}, false, true},
                        {"Silent", {.hold = true}}};

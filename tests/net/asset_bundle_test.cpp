@@ -114,6 +114,25 @@ TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     EXPECT_EQ(Preferences::GetString(Bundles::StoredHashKey(kSounds)), Md5Hex("old"));
 }
 
+TEST_F(AssetBundles, ABundleBringsNoMoreThanItsSizeSaidAndGoesStraightToItsFile) {
+    LoadManifest();
+    int64_t size = 0;
+    RunToEnd(Bundles::CoGetDownloadAssetBundleSize({kSounds}, [&](int64_t bytes) { size = bytes; }));
+    ASSERT_GT(size, 0);
+    ASSERT_TRUE(Files::Write(FileOf(kSounds), "old"));
+    for (const Fault& fault :
+         {Fault{.method = "GET", .blanks = 1}, Fault{.method = "GET", .noLength = true, .blanks = Fault::kAlways}}) {
+        mStandIn.Order(fault);
+        mLog.Clear();
+        EXPECT_FALSE(Download(kSounds));
+        EXPECT_TRUE(mLog.Has(Format("The reply is larger than {0} bytes", size)));
+        EXPECT_EQ(Files::Read(FileOf(kSounds)), "old");
+    }
+    ASSERT_TRUE(Download(kSounds));
+    EXPECT_EQ(std::ssize(Files::Read(FileOf(kSounds)).value()), size);
+    EXPECT_THAT(Files::List(std::filesystem::path(FileOf(kSounds)).parent_path()), ElementsAre("sound_ui"));
+}
+
 TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
     LoadManifest();
     mStandIn.ForgetRequests();

@@ -224,6 +224,8 @@ TEST_F(Startup, EachBadConnectingInfoOffersARetry) {
         {{.body = R"({"wu":"no mark"})"}, "is invalid"},
         {{.body = kMark + R"({"st":"no web address"})"}, "is invalid"},
         {{.status = 503, .body = kMark + R"({"wu":"error page"})"}, "is invalid"},
+        {{.blanks = 256 << 10}, "The reply is larger than 262144 bytes"},
+        {{.noLength = true, .blanks = Fault::kAlways}, "The reply is larger than 262144 bytes"},
     };
     for (const auto& [fault, line] : cases) mStandIn.Order(fault);
     const RoutineHandle init = Start(sConnectingInfo::Init(E_START_SERVER_TYPE::eST_LIVE));
@@ -238,6 +240,34 @@ TEST_F(Startup, EachBadConnectingInfoOffersARetry) {
     EXPECT_EQ(sConnectingInfo::WebUrl(), mStandIn.Url());
     EXPECT_EQ(sConnectingInfo::mServerName, "Server : LIVE");
     EXPECT_EQ(mStandIn.Requests().back().target, "/coninfo/cni_1.0.json");
+}
+
+TEST_F(Startup, EachDownloadHasTheBoundOfItsKind) {
+    constexpr int64_t kFile = 256 << 10, kTable = 2 << 20, kStrings = 4 << 20;
+    const auto refusals = [this](int64_t bound) {
+        return mLog.Count(Format("The reply is larger than {0} bytes : ", bound));
+    };
+    // A reply as long as its bound, and longer by what it holds, is refused before it comes.
+    for (const auto& [address, bound] :
+         {std::pair{"/hashlist.json", kFile}, {"key=Card", kTable}, {"key=GlobalString", kStrings}}) {
+        mStandIn.Order({.on = address, .blanks = bound});
+    }
+    const auto patched = StartPatch();
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
+    EXPECT_FALSE(*patched);
+    EXPECT_EQ(refusals(kFile), 1);
+    EXPECT_EQ(refusals(kTable), 1);
+    EXPECT_EQ(refusals(kStrings), 1);
+
+    // With the CDN's list, the tables come from the CDN first.
+    sMGRSystem::Instance()->AllClosePopup();
+    mLog.Clear();
+    for (const char* address : {"/tables/Card.txt", "/tables/GlobalString.txt"})
+        mStandIn.Order({.on = address, .noLength = true, .blanks = Fault::kAlways});
+    PatchTables();
+    EXPECT_EQ(refusals(kTable), 1);
+    EXPECT_EQ(refusals(kStrings), 1);
+    EXPECT_EQ(Files::Read(CardFile()), mStandIn.Get("/tables/Card.txt").body);
 }
 
 TEST_F(Startup, EveryServerTypeButTheUnknownOneHasAFile) {

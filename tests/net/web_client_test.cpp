@@ -148,6 +148,9 @@ TEST_F(WebClient, RepliesThatAreNoAnswerEndInTheRetryBox) {
         {{.garbled = true}, "Packet Deserialize ERROR-THROW"},
         {{.empty = true}, "recieve webObj is null"},
         {{.status = 502, .body = R"({"message":"bad gateway"})"}, "[WEB ERROR]"},
+        // JSON whose end is far off, declared and not.
+        {{.blanks = 137 << 20}, "The reply is larger than 4194304 bytes"},
+        {{.noLength = true, .blanks = Fault::kAlways}, "The reply is larger than 4194304 bytes"},
     };
     const WebTicket ticket = Watch(Web()->request_COREHASH());
     for (const auto& [fault, line] : cases) {
@@ -163,7 +166,7 @@ TEST_F(WebClient, RepliesThatAreNoAnswerEndInTheRetryBox) {
     PressOk();
     EXPECT_TRUE(Finish(ticket));
     EXPECT_THAT(mCalls, ElementsAre("answer"));
-    EXPECT_EQ(FromJson<CoreHashReq>(mStandIn.Requests("CoreHashReq").back().body).pIndex, 5);
+    EXPECT_EQ(FromJson<CoreHashReq>(mStandIn.Requests("CoreHashReq").back().body).pIndex, std::ssize(cases) + 1);
 }
 
 TEST_F(WebClient, ALateReplyIsDroppedAndADestroyedBoxResends) {

@@ -86,6 +86,15 @@ double Game::ResidentMegabytes() const {
     return residentPages * getpagesize() / kMegabyte;
 }
 
+double Game::PeakMegabytes() const {
+    constexpr double kKilobytesPerMegabyte = 1024;
+    std::ifstream status(Format("/proc/{0}/status", mProcess.value().Id()));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
 std::string Game::LogTail() const {
     const std::string log = Log();
     std::string tail = log.substr(log.size() - std::min(log.size(), kLogTailBytes));

@@ -57,6 +57,8 @@ public:
     const std::string& DataDir() const { return mFolder.Path(); }
     std::string Log() const;
     double ResidentMegabytes() const;
+    /// The most that it has held in memory since it started.
+    double PeakMegabytes() const;
     void ExpectExceptions(int count) { mExpectedExceptions += count; }
 
     void Step(int frames = 1, bool realtime = false);

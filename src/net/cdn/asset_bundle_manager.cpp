@@ -26,6 +26,10 @@ constexpr std::pair<PlatformKind, const char*> kPlatformFolders[] = {
 constexpr std::string_view kBundleFolder = "bundles";
 /// The bundles' hashes have keys of their own among the preferences, which no key of the game's begins with.
 constexpr std::string_view kStoredHashPrefix = "AssetBundle/";
+/// A bundle comes to its file under this ending, and takes the file's place once its hash is the manifest's.
+constexpr std::string_view kDownloadEnding = ".download";
+/// Some hundreds of names and hashes.
+constexpr HttpLimit kManifestLimit = {.bytes = 1 << 20};
 
 bool IsStoredHash(std::string_view aText) {
     return aText.size() == 32 &&
@@ -123,7 +127,8 @@ void AssetBundleManager::FailDownload(std::string_view astrWarning) {
 Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     if (mAssetBundleManifest) co_return;
     CheckBaseDownloadingURL();
-    const HttpRequest request = HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()));
+    const HttpRequest request =
+        HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()), {}, kManifestLimit);
     co_await request;
     if (request.HasError()) co_return FailDownload("CoLoadAssetBundleManifestToDownload // " + request.Error());
     mAssetBundleManifest = ReadManifest(request.Body());
@@ -152,7 +157,9 @@ Routine AssetBundleManager::CoGetDownloadAssetBundleSize(BundleNames aAssetBundl
     for (const std::string& name : aAssetBundleList) {
         const HttpRequest request = HttpRequest::Head(mstrBaseDownloadingURL + name);
         co_await request;
-        total += ContentLength(request);
+        const int64_t length = ContentLength(request);
+        total += length;
+        if (length > 0) mBundleLengths[name] = length;
     }
     aCallback(total);
 }
@@ -163,7 +170,13 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
     if (!IsSafeName(astrAssetBundleName))
         co_return FailDownload("CoDownloadAssetBundle // unsafe name : " + astrAssetBundleName);
 
-    const HttpRequest request = HttpRequest::Get(mstrBaseDownloadingURL + astrAssetBundleName);
+    // Straight to its file as it comes, so that the largest bundle takes no memory.
+    const std::string file = GetPathForAssetBundleFile(astrAssetBundleName);
+    const std::string download = file + std::string(kDownloadEnding);
+    if (!Files::MakeFolder(std::filesystem::path(file).parent_path().string()))
+        co_return FailDownload("CoDownloadAssetBundle // cannot write : " + astrAssetBundleName);
+    const HttpRequest request =
+        HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {}, LimitOf(astrAssetBundleName));
     mfAssetBundleProgress = 0;
     double lastProgressTime = Time::Now();
     while (!request.IsDone()) {
@@ -177,16 +190,27 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
         co_await NextFrame();
     }
     if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
-    Store(astrAssetBundleName, request.Body());
+    Store(astrAssetBundleName, download);
 }
 
-void AssetBundleManager::Store(const std::string& astrBundleName, std::string_view aBytes) {
+HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
+    const auto length = mBundleLengths.find(astrBundleName);
+    return {.bytes = length == mBundleLengths.end() ? HttpLimit::kMostBytes
+                                                    : std::min(length->second, HttpLimit::kMostBytes)};
+}
+
+void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {
     const auto& bundles = mAssetBundleManifest->bundles;
     const auto listed = std::ranges::find(bundles, astrBundleName, &AssetBundleManifest::Entry::name);
-    if (listed == bundles.end() || !EqualsIgnoreCase(listed->hash, Md5Hex(aBytes)))
+    const auto hash = Md5HexOfFile(astrDownload);
+    if (listed == bundles.end() || !hash || !EqualsIgnoreCase(listed->hash, *hash)) {
+        Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // hash mismatch : " + astrBundleName);
-    if (!Files::Write(GetPathForAssetBundleFile(astrBundleName), aBytes))
+    }
+    if (!Files::Rename(astrDownload, GetPathForAssetBundleFile(astrBundleName))) {
+        Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // cannot write : " + astrBundleName);
+    }
     Preferences::SetString(StoredHashKey(astrBundleName), listed->hash);
 }
 

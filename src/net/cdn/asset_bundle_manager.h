@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 class AudioClip;
+struct HttpLimit;
 class Image;
 class Template;
 enum class PlatformKind;
@@ -78,11 +79,16 @@ private:
     static void WarnOfMissingAsset(std::string_view astrBundleName, std::string_view astrAssetName);
 
     static void FailDownload(std::string_view astrWarning);
-    static void Store(const std::string& astrBundleName, std::string_view aBytes);
+    /// What a bundle may bring: the length that the size query heard, or else the bound of every reply.
+    static HttpLimit LimitOf(const std::string& astrBundleName);
+    /// Puts the downloaded file in the bundle's place when its hash is the manifest's, and removes it otherwise.
+    static void Store(const std::string& astrBundleName, const std::string& astrDownload);
 
     static inline float mfAssetBundleProgress = 0;
     static inline std::string mstrBaseDownloadingURL;
     static inline std::shared_ptr<const AssetBundleManifest> mAssetBundleManifest;
     static inline std::map<std::string, std::shared_ptr<Bundle>> mAssetBundleDic;
+    /// In bytes, as the size query heard them.
+    static inline std::map<std::string, int64_t> mBundleLengths;
     static inline bool mbIsDownloadError = false;
 };

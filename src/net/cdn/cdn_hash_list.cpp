@@ -3,6 +3,13 @@
 #include "net/cdn/connecting_info.h"
 #include "platform/io/http_request.h"
 
+namespace {
+
+/// An entry for each of a few dozen tables.
+constexpr HttpLimit kListLimit = {.bytes = 256 << 10};
+
+}  // namespace
+
 Routine sCdnHashList::Init() {
     const std::string url = OrEmpty(sConnectingInfo::HashListUrl());
     if (!url.empty()) co_await Instance()->StartRoutine(CoGetCdnHashList(url));
@@ -10,7 +17,7 @@ Routine sCdnHashList::Init() {
 
 Routine sCdnHashList::CoGetCdnHashList(std::string astrUrl) {
     Debug::LogToFilterTime("=== Get CDN Hash List init " + astrUrl, "InitStep");
-    const HttpRequest request = HttpRequest::Get(astrUrl);
+    const HttpRequest request = HttpRequest::Get(astrUrl, {}, kListLimit);
     co_await request;
     if (request.HasError()) {
         Debug::LogError("  Download CSV fail : " + astrUrl);
@@ -29,7 +36,8 @@ bool sCdnHashList::_load_cdn_hash_list(std::string_view aText) {
         mCoreList = CoreListOf(*pack.list);
         mHashPack = std::move(pack);
         return true;
-    } catch (const JsonError& error) {
+    } catch (const std::exception& error) {
+        // Also an allocation that failed: the list stays unread, as for any other bad list.
         Debug::LogError(Format("@@ Error : CDN hash list is invalid : {0}", error.what()));
         return false;
     }

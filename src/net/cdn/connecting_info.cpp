@@ -9,6 +9,8 @@
 namespace {
 
 constexpr size_t kByteOrderMarkSize = 3;
+/// Seven addresses take a few hundred bytes.
+constexpr HttpLimit kFileLimit = {.bytes = 256 << 10};
 constexpr double kPollSeconds = 0.5;
 constexpr int kConnectingMessage = 2;
 
@@ -53,7 +55,8 @@ std::optional<ConnectingInfo> ReadFile(const HttpRequest& aRequest) {
     try {
         auto info = FromJson<ConnectingInfo>(std::string_view(aRequest.Body()).substr(kByteOrderMarkSize));
         if (!OrEmpty(info.wu).empty()) return info;
-    } catch (const JsonError& error) {
+    } catch (const std::exception& error) {
+        // Also an allocation that failed: the box offers another try, where a thrown error would end the start-up.
         Log(error.what());
     }
     return std::nullopt;
@@ -90,7 +93,7 @@ void sConnectingInfo::Callback_ReTry(E_POPUP_RESULT) {
 
 Routine sConnectingInfo::CoGetConnectingInfo(std::string astrUrl) {
     Log(" Try : " + astrUrl);
-    const HttpRequest request = HttpRequest::Get(astrUrl);
+    const HttpRequest request = HttpRequest::Get(astrUrl, {}, kFileLimit);
     co_await request;
     if (request.IsNetworkError()) {
         Log("@@ Warning : Download info fail : " + astrUrl);

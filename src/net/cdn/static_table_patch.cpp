@@ -11,6 +11,14 @@
 
 namespace {
 
+/// A table of a few thousand rows; the strings have a column for each language.
+constexpr HttpLimit kTableLimit = {.bytes = 2 << 20};
+constexpr HttpLimit kStringTableLimit = {.bytes = 4 << 20};
+
+HttpLimit LimitOf(std::string_view aFileName) {
+    return aFileName == uTempGlobalStr::TABLE.TXT_FILEPATH ? kStringTableLimit : kTableLimit;
+}
+
 void LogPatch(std::string_view aLine) {
     Debug::LogToFilter(aLine, "Patch");
 }
@@ -25,6 +33,31 @@ std::string HashOfTables(std::span<const HashSet> aEntries) {
         }
     }
     return SessionCrypto::MD5Buffer(joined);
+}
+
+/// Stores a downloaded table that is good, in place of its copy.
+void SaveTable(const HttpRequest& aRequest, const std::string& astrFileName,
+               const std::optional<std::string>& astrMD5) {
+    const std::string& url = aRequest.Url();
+    const std::string_view text = WithoutByteOrderMark(aRequest.Body());
+    const std::string path = StaticTable::GetPathForDocumentsFile(astrFileName);
+    if (aRequest.HasError()) {
+        Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", url, aRequest.Error()));
+    } else if (text.empty()) {
+        Debug::LogError("########## WWW is empty: " + url);
+    } else if (astrMD5 && !astrMD5->empty() && !EqualsIgnoreCase(*astrMD5, Md5Hex(text))) {
+        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session. An empty
+        // MD5, like a missing one, leaves nothing to check against.
+        Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", url, *astrMD5));
+    } else if (const auto problem = StaticTable::ProblemOfTableFile(astrFileName, text)) {
+        // The text is what the list named, and still no table that the game can read: the copy from before stays.
+        Debug::LogError(Format("########## Table cannot be read : {0} : {1}", url, *problem));
+    } else if (Files::Write(path, text)) {
+        Debug::Log(Format("########## File Save OK : {0} / {1}", path, astrFileName));
+    } else {
+        Debug::LogError(Format("########## File Save fail : {0} / {1}", path, astrFileName));
+        StaticTable::mbSaveFailed = true;
+    }
 }
 
 }  // namespace
@@ -116,27 +149,13 @@ Routine StaticTable::DownStaticTable_WebServer(TableInfo aType, std::optional<st
 Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileName, std::optional<std::string> astrMD5) {
     Debug::Log(Format("########## Download CSV File From WWW : {0}  {1}  #################################", astrUrl,
                       astrFileName));
-    const HttpRequest request = HttpRequest::Get(astrUrl);
+    const HttpRequest request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
     co_await request;
-
-    const std::string_view text = WithoutByteOrderMark(request.Body());
-    const std::string path = GetPathForDocumentsFile(astrFileName);
-    if (request.HasError()) {
-        Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", astrUrl, request.Error()));
-    } else if (text.empty()) {
-        Debug::LogError("########## WWW is empty: " + astrUrl);
-    } else if (astrMD5 && !astrMD5->empty() && !EqualsIgnoreCase(*astrMD5, Md5Hex(text))) {
-        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session. An empty
-        // MD5, like a missing one, leaves nothing to check against.
-        Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", astrUrl, *astrMD5));
-    } else if (const auto problem = ProblemOfTableFile(astrFileName, text)) {
-        // The text is what the list named, and still no table that the game can read: the copy from before stays.
-        Debug::LogError(Format("########## Table cannot be read : {0} : {1}", astrUrl, *problem));
-    } else if (Files::Write(path, text)) {
-        Debug::Log(Format("########## File Save OK : {0} / {1}", path, astrFileName));
-    } else {
-        Debug::LogError(Format("########## File Save fail : {0} / {1}", path, astrFileName));
-        mbSaveFailed = true;
+    try {
+        SaveTable(request, astrFileName, astrMD5);
+    } catch (const std::exception& error) {
+        // Also an allocation that failed: the copy from before stays, as after any other failed download.
+        Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", astrUrl, error.what()));
     }
 }
 

@@ -9,13 +9,17 @@
 
 namespace {
 
+/// Far beyond any list that a player's reply holds; past it a reply fails as a lost one does, with the retry box.
+constexpr HttpLimit kReplyLimit = {.bytes = 4 << 20};
+
 /// Null, and logged, when the exchange brought no answer of the API.
 std::shared_ptr<AckBase> ReadEnvelope(const HttpRequest& request) {
     std::shared_ptr<AckBase> ack;
     std::string problem = "[NET-ERROR] recieve webObj is null";
     try {
         if (!request.IsNetworkError()) ack = uJsonParser::Deserialize<AckBase>(request.Body());
-    } catch (const JsonError& error) {
+    } catch (const std::exception& error) {
+        // Also an allocation that failed: no callback follows, and the retry box opens.
         problem = Format("[NET-ERROR] Packet Deserialize ERROR-THROW {0}", error.what());
     }
     // Any JSON object reads as a success, a gateway's error page too.
@@ -70,7 +74,8 @@ Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::strin
     Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
     if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
 
-    const HttpRequest request = HttpRequest::Post(url, std::move(json), RequestHeaders(std::move(repeatKey)));
+    const HttpRequest request =
+        HttpRequest::Post(url, std::move(json), RequestHeaders(std::move(repeatKey)), kReplyLimit);
     co_await request;
     if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
     const auto ack = ReadEnvelope(request);

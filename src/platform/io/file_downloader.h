@@ -7,8 +7,9 @@
 #include <thread>
 #include <vector>
 
-/// Each download has a thread of its own, on which its callbacks run; they must not destroy the downloader.
-/// Destroying it aborts the running downloads without calling back.
+/// Each download has a thread of its own, on which its callbacks run; they must not destroy the downloader. Destroying
+/// it aborts the running downloads without calling back. A download may be as large as any reply
+/// (`HttpLimit::kMostBytes`).
 class FileDownloader {
 public:
     using Progressed = std::function<void(int percentage)>;

@@ -13,24 +13,25 @@ HttpTransferGroup& Transfers() {
 
 }  // namespace
 
-HttpRequest HttpRequest::Get(const std::string& url, const HttpHeaders& headers) {
-    return HttpRequest(std::make_unique<HttpTransfer>(url, headers));
+HttpRequest HttpRequest::Get(const std::string& url, const HttpHeaders& headers, HttpLimit limit) {
+    return HttpRequest(std::make_unique<HttpTransfer>(url, headers, limit));
 }
 
-HttpRequest HttpRequest::Head(const std::string& url, const HttpHeaders& headers) {
-    auto transfer = std::make_unique<HttpTransfer>(url, headers);
+HttpRequest HttpRequest::Head(const std::string& url, const HttpHeaders& headers, HttpLimit limit) {
+    auto transfer = std::make_unique<HttpTransfer>(url, headers, limit);
     transfer->AskForHeadOnly();
     return HttpRequest(std::move(transfer));
 }
 
-HttpRequest HttpRequest::Post(const std::string& url, std::string body, const HttpHeaders& headers) {
-    auto transfer = std::make_unique<HttpTransfer>(url, headers);
+HttpRequest HttpRequest::Post(const std::string& url, std::string body, const HttpHeaders& headers, HttpLimit limit) {
+    auto transfer = std::make_unique<HttpTransfer>(url, headers, limit);
     transfer->SetPostBody(std::move(body));
     return HttpRequest(std::move(transfer));
 }
 
-HttpRequest HttpRequest::Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers) {
-    auto transfer = std::make_unique<HttpTransfer>(url, headers);
+HttpRequest HttpRequest::Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers,
+                                  HttpLimit limit) {
+    auto transfer = std::make_unique<HttpTransfer>(url, headers, limit);
     transfer->SaveTo(std::move(file));
     return HttpRequest(std::move(transfer));
 }

@@ -17,6 +17,25 @@ class HttpTransfer;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// What a reply may bring, and so how long it may take. Its body counts as it arrives, as it is kept (no content
+/// encoding is undone): past `bytes`, or as soon as the reply declares more, the request fails with a network error,
+/// before the rest comes. The whole exchange, redirects and all, has a deadline as well: `floor`, and the time that
+/// the bytes take at `slowestRate`, where a declared length below the bound stands for it.
+struct HttpLimit {
+    /// For a caller that names no bound of its own.
+    static constexpr int64_t kDefaultBytes = 8 << 20;
+    /// The bound of every reply.
+    static constexpr int64_t kMostBytes = 256 << 20;
+
+    int64_t bytes = kDefaultBytes;
+    std::chrono::milliseconds floor = std::chrono::seconds(20);
+    /// Bytes a second of a slow but honest link.
+    int64_t slowestRate = 32 * 1024;
+
+    /// For the whole exchange, from its start: for a reply of `length` bytes, when the reply has declared that.
+    std::chrono::milliseconds Deadline(std::optional<int64_t> length = std::nullopt) const;
+};
+
 /// A request starts when it is made and is aborted when it is destroyed, so it ends with the routine that holds it:
 ///
 ///     HttpRequest request = HttpRequest::Get(url);
@@ -24,14 +43,18 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 ///     if (!request.HasError()) Use(request.Body());
 ///
 /// Only http and https are spoken, certificates are verified and redirects are followed. Connecting has a time limit,
-/// and so has silence, but a slow reply has none. Main thread only; what a request reports changes only between frames.
+/// and so has silence, and the reply has the bounds of its `HttpLimit`. Main thread only; what a request reports
+/// changes only between frames.
 class HttpRequest {
 public:
-    static HttpRequest Get(const std::string& url, const HttpHeaders& headers = {});
-    static HttpRequest Head(const std::string& url, const HttpHeaders& headers = {});
-    static HttpRequest Post(const std::string& url, std::string body, const HttpHeaders& headers = {});
+    static HttpRequest Get(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {});
+    /// Its reply has no body, so the limit's bytes bound only its deadline.
+    static HttpRequest Head(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {.bytes = 0});
+    static HttpRequest Post(const std::string& url, std::string body, const HttpHeaders& headers = {},
+                            HttpLimit limit = {});
     /// A GET into a file, which is replaced only by a whole, successful reply.
-    static HttpRequest Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers = {});
+    static HttpRequest Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers = {},
+                                HttpLimit limit = {});
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;
@@ -41,7 +64,8 @@ public:
     Wait operator co_await() const& {
         return Until([this] { return IsDone(); });
     }
-    /// No whole reply arrived: a bad address, no connection, a cut reply, a failed write or an abort.
+    /// No whole reply arrived: a bad address, no connection, a cut reply, a reply past its limit, a failed write or an
+    /// abort.
     bool IsNetworkError() const;
     /// A whole reply arrived with a status of 400 or more. Its body is kept.
     bool IsHttpError() const;

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <new>
 
 #include "platform/core/engine_log.h"
 #include "platform/core/files.h"
@@ -22,6 +25,10 @@ constexpr long kSilenceSeconds = 30;
 constexpr long kMostRedirects = 8;
 constexpr long kReadBufferBytes = 256 * 1024;
 constexpr int kFirstErrorStatus = 400;
+/// Of all the heads of an exchange, redirects' included: a head that never ends is refused.
+constexpr int64_t kMostHeadBytes = 64 * 1024;
+/// libcurl's own deadline is only a backstop, for when the callbacks are not called: theirs comes first.
+constexpr std::chrono::milliseconds kBackstopDelay(1000);
 /// A reply of unknown length counts as half done at this size.
 constexpr double kTypicalBodyBytes = 1024 * 1024;
 
@@ -77,9 +84,33 @@ private:
     std::map<curl_socket_t, bool> mPassed;
 };
 
+/// The status of a line such as "HTTP/1.1 200 OK", or 0.
+int StatusOf(std::string_view statusLine) {
+    const size_t space = statusLine.find(' ');
+    int status = 0;
+    if (space != statusLine.npos)
+        std::from_chars(statusLine.data() + space + 1, statusLine.data() + statusLine.size(), status);
+    return status;
+}
+
+/// Digits too many for a number are a length larger than any bound.
+std::optional<int64_t> LengthOf(std::string_view value) {
+    int64_t length = -1;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (end != value.data() + value.size() || value.starts_with('-')) return std::nullopt;
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<int64_t>::max();
+    return error == std::errc() ? std::optional(length) : std::nullopt;
+}
+
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeaders) : url(std::move(address)) {
+std::chrono::milliseconds HttpLimit::Deadline(std::optional<int64_t> length) const {
+    const int64_t expected = std::clamp<int64_t>(length.value_or(bytes), 0, bytes);
+    return floor + std::chrono::milliseconds(expected * 1000 / std::max<int64_t>(slowestRate, 1));
+}
+
+HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeaders, HttpLimit limit)
+    : url(std::move(address)), mLimit(limit) {
     StartCurlOnce();
     mHandle.reset(curl_easy_init());
 
@@ -99,6 +130,10 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>((mLimit.Deadline() + kBackstopDelay).count()));
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kReadBufferBytes);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, mErrorText);
@@ -118,6 +153,7 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
 }
 
 void HttpTransfer::AskForHeadOnly() {
+    mHeadOnly = true;
     curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
 }
 
@@ -148,9 +184,17 @@ void HttpTransfer::SaveTo(std::filesystem::path file) {
 void HttpTransfer::Finish(CURLcode result) {
     done = true;
     mRealTime.reset();
+    if (result == CURLE_OPERATION_TIMEDOUT && mRefusal == Refusal::None && Clock::now() - mStart >= mLimit.Deadline())
+        mRefusal = Refusal::TooSlow;
     if (mRefusedPeer) {
         // As a refused connect fails, so that what follows one follows this.
         networkError = curl_easy_strerror(CURLE_COULDNT_CONNECT);
+    } else if (mRefusal != Refusal::None) {
+        networkError = RefusalText();
+        // What came of a refused reply is of no use, and may be large.
+        std::string().swap(body);
+        // The callers' own lines name the address alone.
+        EngineLog::Warning(fmt::format("{} : {}", networkError, url));
     } else if (result == CURLE_ABORTED_BY_CALLBACK) {
         networkError = "Request aborted";
     } else if (result != CURLE_OK) {
@@ -192,21 +236,84 @@ float HttpTransfer::Progress() const {
     return static_cast<float>(std::min(received / whole, 1.0));
 }
 
-size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self) {
-    const std::string_view line(bytes, length);
-    if (line.starts_with("HTTP/")) {
-        self->responseHeaders.clear();  // They were a redirect's.
-    } else if (const size_t colon = line.find(':'); colon != line.npos) {
-        self->responseHeaders.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
-    }
-    return length;
+size_t HttpTransfer::OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self) noexcept {
+    return self->Guarded([&] { return self->TakeHeader({bytes, length}); }) ? length : 0;
 }
 
-size_t HttpTransfer::OnBody(char* bytes, size_t, size_t length, HttpTransfer* self) {
-    self->downloaded += static_cast<int64_t>(length);
-    if (!self->mFile.empty()) return self->mPartial.write(bytes, static_cast<std::streamsize>(length)) ? length : 0;
-    self->body.append(bytes, length);
-    return length;
+size_t HttpTransfer::OnBody(char* bytes, size_t, size_t length, HttpTransfer* self) noexcept {
+    return self->Guarded([&] { return self->TakeBody({bytes, length}); }) ? length : 0;
+}
+
+int HttpTransfer::OnProgress(HttpTransfer* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
+    return self->IsOverdue() ? (self->Refuse(Refusal::TooSlow), 1) : 0;
+}
+
+template <class Work>
+bool HttpTransfer::Guarded(const Work& work) noexcept {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        return Refuse(Refusal::OutOfMemory);
+    } catch (...) {
+        return Refuse(Refusal::Failed);
+    }
+}
+
+bool HttpTransfer::TakeHeader(std::string_view line) {
+    mHeadBytes += static_cast<int64_t>(line.size());
+    if (mHeadBytes > kMostHeadBytes) return Refuse(Refusal::HeadTooLarge);
+    if (IsOverdue()) return Refuse(Refusal::TooSlow);
+    if (line.starts_with("HTTP/")) {
+        responseHeaders.clear();  // They were a redirect's.
+        mStatus = StatusOf(line);
+        mDeclaredLength.reset();
+        mHasLocation = false;
+    } else if (const size_t colon = line.find(':'); colon != line.npos) {
+        auto& [name, value] = responseHeaders.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+        if (EqualsIgnoreCase(name, "Content-Length")) mDeclaredLength = LengthOf(value);
+        if (EqualsIgnoreCase(name, "Location")) mHasLocation = true;
+    } else if (Trim(line).empty()) {
+        // The head is whole. Neither a redirect that is followed nor an interim reply brings the body.
+        const bool isInterim = mStatus < 200;
+        const bool isRedirect = mStatus >= 300 && mStatus < 400 && mHasLocation;
+        if (mHeadOnly || isInterim || isRedirect) return true;
+        if (mDeclaredLength.value_or(0) > mLimit.bytes) return Refuse(Refusal::TooLarge);
+        mBodyLength = mDeclaredLength;
+    }
+    return true;
+}
+
+bool HttpTransfer::TakeBody(std::string_view bytes) {
+    if (IsOverdue()) return Refuse(Refusal::TooSlow);
+    const auto length = static_cast<int64_t>(bytes.size());
+    if (downloaded + length > mLimit.bytes) return Refuse(Refusal::TooLarge);
+    downloaded += length;
+    if (!mFile.empty()) return static_cast<bool>(mPartial.write(bytes.data(), static_cast<std::streamsize>(length)));
+    body.append(bytes);
+    return true;
+}
+
+bool HttpTransfer::Refuse(Refusal refusal) {
+    if (mRefusal == Refusal::None) mRefusal = refusal;
+    return false;
+}
+
+bool HttpTransfer::IsOverdue() const {
+    return Clock::now() - mStart > mLimit.Deadline(mBodyLength);
+}
+
+std::string HttpTransfer::RefusalText() const {
+    switch (mRefusal) {
+        case Refusal::TooLarge: return fmt::format("The reply is larger than {} bytes", mLimit.bytes);
+        case Refusal::TooSlow:
+            return fmt::format("The reply did not come whole within {} seconds",
+                               std::chrono::ceil<std::chrono::seconds>(mLimit.Deadline(mBodyLength)).count());
+        case Refusal::HeadTooLarge: return fmt::format("The reply's head is larger than {} bytes", kMostHeadBytes);
+        case Refusal::OutOfMemory: return "There is no memory for the reply";
+        case Refusal::Failed:
+        case Refusal::None: break;
+    }
+    return "The reply could not be read";
 }
 
 int HttpTransfer::OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort) {

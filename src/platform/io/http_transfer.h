@@ -13,7 +13,7 @@
 
 class HttpTransfer {
 public:
-    HttpTransfer(std::string address, const HttpHeaders& requestHeaders);
+    HttpTransfer(std::string address, const HttpHeaders& requestHeaders, HttpLimit limit);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
@@ -38,8 +38,22 @@ public:
     int64_t downloaded = 0;
 
 private:
-    static size_t OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self);
-    static size_t OnBody(char* bytes, size_t, size_t length, HttpTransfer* self);
+    using Clock = std::chrono::steady_clock;
+    /// Why the transfer itself ended the exchange.
+    enum class Refusal { None, TooLarge, TooSlow, HeadTooLarge, OutOfMemory, Failed };
+
+    // libcurl's callbacks, which must not throw.
+    static size_t OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self) noexcept;
+    static size_t OnBody(char* bytes, size_t, size_t length, HttpTransfer* self) noexcept;
+    static int OnProgress(HttpTransfer* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept;
+    /// Whether libcurl may go on. An exception refuses the reply.
+    template <class Work>
+    bool Guarded(const Work& work) noexcept;
+    bool TakeHeader(std::string_view line);
+    bool TakeBody(std::string_view bytes);
+    bool Refuse(Refusal refusal);
+    bool IsOverdue() const;
+    std::string RefusalText() const;
     /// Between the connect and the request: a connection to a listener of another user of this machine is dropped.
     static int OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
     void SettleFile();
@@ -53,6 +67,18 @@ private:
     std::filesystem::path mPartialFile;
     std::ofstream mPartial;
     std::optional<Pacing::Hold> mRealTime{std::in_place};
+
+    const HttpLimit mLimit;
+    const Clock::time_point mStart = Clock::now();
+    bool mHeadOnly = false;
+    Refusal mRefusal = Refusal::None;
+    int64_t mHeadBytes = 0;
+    // Of the latest reply's head: a redirect's comes before that of the reply that it leads to.
+    int mStatus = 0;
+    std::optional<int64_t> mDeclaredLength;
+    bool mHasLocation = false;
+    /// Declared by the head of the reply that brings the body, once it is whole.
+    std::optional<int64_t> mBodyLength;
 };
 
 /// A set of transfers that one thread moves on together.
