@@ -27,6 +27,11 @@ constexpr int kClients = 32;
 constexpr auto kLoad = 3s;
 /// A GP pouch, for 50 gems.
 constexpr int kProduct = 101;
+/// The budget: a kept purchase does at least this share of a read's requests a second, within this many times a
+/// read's p99, and a caller that is refused leaves the others this share of their rate alone.
+constexpr double kKeptShareOfRead = 0.4;
+constexpr double kKeptP99OfRead = 5;
+constexpr double kShareBesideRefused = 0.9;
 
 struct Client {
     std::string vid;
@@ -139,8 +144,17 @@ void StandInLoad(benchmark::State& state) {
     state.counters["purchase_p99_ms"] = kept.p99Ms;
     state.counters["unkept_per_s"] = unkept.perSecond;
     state.counters["unkept_p99_ms"] = unkept.p99Ms;
-    state.counters["purchase_to_read"] = kept.perSecond / read.perSecond;
-    state.counters["beside_refused_to_alone"] = besideRefused.perSecond / kept.perSecond;
+    const double share = kept.perSecond / read.perSecond, p99s = kept.p99Ms / read.p99Ms,
+                 besideShare = besideRefused.perSecond / kept.perSecond;
+    state.counters["purchase_to_read"] = share;
+    state.counters["purchase_p99_to_read"] = p99s;
+    state.counters["beside_refused_to_alone"] = besideShare;
+    if (share < kKeptShareOfRead || p99s > kKeptP99OfRead || besideShare < kShareBesideRefused) {
+        state.SkipWithError(Format("over budget: a kept purchase does {0:F2} of a read (at least {1}) with {2:F1}x its "
+                                   "p99 (at most {3}x), and {4:F2} of its rate beside a refused caller (at least {5})",
+                                   share, kKeptShareOfRead, p99s, kKeptP99OfRead, besideShare, kShareBesideRefused)
+                                .c_str());
+    }
 }
 BENCHMARK(StandInLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

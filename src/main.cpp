@@ -37,6 +37,8 @@ void ReadSetting(const std::string& text, AppOptions& options) {
     const size_t equals = text.find('=');
     if (equals == 0 || equals == text.npos) throw CLI::ValidationError("--set", "expected KEY=VALUE");
     std::string key = text.substr(0, equals), value = text.substr(equals + 1);
+    // The settings files name the keys that no code declares.
+    App::FindResources();
     if (const auto refusal = Settings::Refusal(key, value)) throw CLI::ValidationError("--set", *refusal);
     options.settings[std::move(key)] = std::move(value);
 }

@@ -24,7 +24,7 @@ void ShowGoods(const Ref<Sprite>& aSprite, Label& aAmount, const uBoxRewardTempl
                std::string_view astrFormat) {
     ShowBoxPicture(aSprite, aBox);
     aAmount.SetActive(true);
-    aAmount.SetText(Format(astrFormat, LocalNumber(aBox.GetRewardInfo(0)->Value)));
+    aAmount.SetText(Format(astrFormat, aBox.GetRewardInfo(0)->Value));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/web/web_manager.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/registry.h"
+#include "platform/services/web_view.h"
 #include "platform/ui/input.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_camera.h"
@@ -62,7 +63,7 @@ std::string sMGRSystem::GetFirstSceneName() {
 }
 
 void sMGRSystem::OnUpdate() {
-    if (Input::KeyPressed(Key::Escape) && !mbChangeSceneLock) {
+    if (Input::KeyPressed(Key::Escape) && !mbChangeSceneLock && !WebView::TakeBackKey()) {
         if (const auto scene = uScene::CurrScene()) scene->OnClick_Escape();
     }
     FollowTimeScaleKeys(kSpeedUpStep);

@@ -3,7 +3,6 @@
 #include "account/records/card_info.h"
 #include "account/ui_controller.h"
 #include "data/static_table.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/align_label.h"
 #include "frame/widgets/ui_util.h"
 #include "lobby/deck/card_slot.h"
@@ -35,7 +34,7 @@ int ShowCraftCard(uCardSlot& aSlot, int aCardTID) {
 
 void ShowCraftPrice(uAlignLabel& aLabel) {
     const int cost = CraftCost();
-    aLabel.SetText(LocalNumber(cost));
+    aLabel.SetText(Format("{0}", cost));
     aLabel.SetTextColor(sMGRProduct::Instance()->ValidBuyGP(cost) ? uUIUtil::_ColorGP : uUIUtil::_ColorNeedCost);
 }
 

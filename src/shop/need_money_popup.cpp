@@ -24,12 +24,12 @@ void uNeedMoneyPopup::ShowPopup(E_NEED_MONEY_POPUP_TYPE aType, int needGP) {
         return;
     }
     _LabelGPTitle->SetText(LocalText("popup_Need_GP_Title"));
-    _LabelGPDesc->SetText(LocalText("popup_Need_GP_Desc", LocalNumber(needGP)));
+    _LabelGPDesc->SetText(LocalText("popup_Need_GP_Desc", needGP));
     const int rate = GameValue("gem_to_gp");
     if (rate <= 0) Debug::LogError(Format("uNeedMoneyPopup // gem_to_gp is {0}", rate));
     _mUseGem = rate > 0 ? CeilToInt(static_cast<float>(needGP) / static_cast<float>(rate)) : 0;
     _mNeedGP = needGP;
-    _AlignLabelPrice->SetText(rate > 0 ? LocalNumber(_mUseGem) : "-");
+    _AlignLabelPrice->SetText(rate > 0 ? ToText(_mUseGem) : "-");
 }
 
 void uNeedMoneyPopup::OnClick_OK() {

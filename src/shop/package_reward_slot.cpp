@@ -90,7 +90,7 @@ bool uPackageRewardSlot::ShowCurrency(std::string_view aType, std::string_view a
     const auto* currency = std::ranges::find(kCurrencies, aType, &Currency::type);
     if (currency == std::end(kCurrencies)) return false;
     ShowProductPicture(aType == Type::e_STAR ? _SpriteStar : _SpriteGoods, currency->picture);
-    ShowText(_LabelGoodsName, Format(currency->format, LocalNumber(aAmount)));
+    ShowText(_LabelGoodsName, Format(currency->format, aAmount));
     return true;
 }
 

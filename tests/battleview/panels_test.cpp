@@ -7,19 +7,24 @@
 #include "battleview/cards/card.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/log/battle_log_ui.h"
+#include "battleview/panels/equip_item_slot.h"
 #include "battleview/panels/shop_ui.h"
+#include "data/static_table.h"
 #include "data/tables/champion_tables.h"
 #include "frame/custom_color.h"
+#include "frame/strings/global_string.h"
 #include "frame/widgets/dynamic_img_num.h"
 #include "frame/widgets/ui_util.h"
 #include "platform/render/camera.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/label.h"
+#include "platform/ui/screen_items.h"
 #include "tests/support/battle_test.h"
 
 namespace {
 
 using enum E_LOG_STICKER;
+using enum E_LANGUAGE_MODE;
 using Flag = E_UI_FLAG;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -387,6 +392,57 @@ TEST_P(PanelsOnScreens, AMatchCanBePlayedWhateverTheShape) {
     Look("choice");
     EXPECT_TRUE(IsShown("Notices/SelectCell"));
 }
+
+/// The shop at a shape and in a language.
+class ShopOnScreens : public Panels, public testing::WithParamInterface<std::tuple<int, int, E_LANGUAGE_MODE>> {
+protected:
+    ShopOnScreens()
+        : Panels({.dataDir = "",
+                  .width = std::get<0>(GetParam()),
+                  .height = std::get<1>(GetParam()),
+                  .seed = {},
+                  .settings = {}}) {}
+
+    /// Draws every item of the catalogue on the slot, and fails on a stat that is not wholly inside it.
+    static void ExpectEveryStatInside(const Ref<uEquipItemSlot>& slot) {
+        for (const auto& row : StaticTable::Instance()->CheckCreated<uEquipItemTemplate>()) {
+            if (row.miEquipType != 0 && row.miEquipType != 1) continue;
+            slot->SetEquipItemTemplate(&row, true, 1000, {}, {});
+            Step();
+            const Rect card = DescribeOnScreen(*slot->Object()).value().rect;
+            for (const auto& value : slot->Object()->GetComponentsInChildren<Label>()) {
+                if (!Contains(value->Object()->Path(), "Stats/")) continue;
+                const auto shown = DescribeOnScreen(*value->Object());
+                ASSERT_TRUE(shown) << row.miTID;
+                const Rect stat = shown->rect;
+                EXPECT_TRUE(stat.x >= card.x - 0.5f && stat.x + stat.width <= card.x + card.width + 0.5f)
+                    << LocalText(row.mstrName) << " " << value->Text() << " on " << slot->Object()->Path() << ": "
+                    << Format("{0} {1} {2} {3} in {4} {5} {6} {7}", stat.x, stat.y, stat.width, stat.height, card.x,
+                              card.y, card.width, card.height);
+            }
+        }
+    }
+};
+
+TEST_P(ShopOnScreens, EveryItemShowsEveryStatWithinItsRowAndItsCard) {
+    Begin();
+    sMGRGlobalString::ChangeLanguage(std::get<2>(GetParam()));
+    WalkToShop();
+    Shot(Format("shop_picks_{0}_{1}", std::get<0>(GetParam()), EnumName(std::get<2>(GetParam()))));
+    ExpectEveryStatInside(Scenes::Find("Picks/First")->GetComponent<uEquipItemSlot>());
+    ASSERT_TRUE(CallHandler(*Shop(), "OnClick_GroupAtk"));
+    Step();
+    Shot(Format("shop_list_{0}_{1}", std::get<0>(GetParam()), EnumName(std::get<2>(GetParam()))));
+    ExpectEveryStatInside(Scenes::Find("Offers")->GetComponentInChildren<uEquipItemSlot>());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, ShopOnScreens,
+                         testing::Values(std::tuple{1280, 720, eLM_EN}, std::tuple{2400, 1080, eLM_EN},
+                                         std::tuple{1024, 768, eLM_EN}, std::tuple{1280, 720, eLM_KR},
+                                         std::tuple{2400, 1080, eLM_KR}, std::tuple{1024, 768, eLM_KR}),
+                         [](const auto& info) {
+                             return Format("{0}_{1}", std::get<0>(info.param), EnumName(std::get<2>(info.param)));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PanelsOnScreens,
                          testing::Values(std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1600, 720}));

@@ -56,18 +56,6 @@ TEST_F(GlobalStringTest, EveryLanguageIndexReadsSomething) {
     EXPECT_EQ(LocalText("short"), "");
 }
 
-TEST_F(GlobalStringTest, NumbersGroupTheirThousandsInEveryLanguage) {
-    const std::pair<int64_t, const char*> numbers[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-12345, "-12,345"}, {2147483648, "2,147,483,648"}};
-    const std::pair<const char*, const char*> texts[] = {
-        {"2000", "2,000"}, {"+100", "100"}, {"1 ~ 3", "1 ~ 3"}, {"", ""}};
-    for (const E_LANGUAGE_MODE language : {eLM_EN, eLM_KR, eLM_JA}) {
-        Strings::ChangeLanguage(language);
-        for (const auto& [number, shown] : numbers) EXPECT_EQ(LocalNumber(number), shown) << number;
-        for (const auto& [text, shown] : texts) EXPECT_EQ(LocalNumber(std::string_view(text)), shown) << text;
-    }
-}
-
 TEST_F(GlobalStringTest, StartsInTheSavedLanguageElseTheDevices) {
     Boot();
     for (const auto& [device, language] : {std::pair{"zh", eLM_EN}, {"ko", eLM_KR}, {"pt", eLM_PT}}) {

@@ -127,7 +127,7 @@ TEST_F(SharedWidgets, ARewardLineHasTheIconAndColourOfItsKind) {
     const struct {
         std::string type, value, icon, text;
     } cases[] = {
-        {"gem", "1200", "NewLobby_Icon_Gem", "[63DBF6]1,200"},
+        {"gem", "1200", "NewLobby_Icon_Gem", "[63DBF6]1200"},
         {"hero_card", "3", "Card_Small_Hero", "[b44ed6]3[-]"},
         {"card_tid", ToText(legend.miTID), "Card_Small_Legend", "[ffcd56]" + LocalText(legend.mstrName) + " x2[-]"},
         {"normal_box", "1", "Chest_Sample", "[cccccc]" + box + "[-]"},

@@ -42,7 +42,7 @@ TEST_F(ChampionsJourney, AChampionIsBoughtAndWhatIsWornLastsAfterARestart) {
 
     Tap("Choices/ChampSlot_3");
     EXPECT_TRUE(Looks("ChampSlot_3", "SelectLock"));
-    EXPECT_EQ(mGame.Look().TextOf("Get/Buy/Row/Label"), "2,000");
+    EXPECT_EQ(mGame.Look().TextOf("Get/Buy/Row/Label"), "2000");
     Shot("champions_for_sale");
     Tap("Get/Buy");
     EXPECT_EQ(mGame.Look().TextOf("prPopup_ChampDisplay/Body/Name"), "Vex");

@@ -101,6 +101,19 @@ TEST(CommandLine, ADataFolderThatOthersMayWriteIsRefusedAndThePlayersOwnOfAnEarl
     EXPECT_EQ(ModeOf(folder / "services/identity.json"), 0600);
 }
 
+TEST(CommandLine, AKeyThatNoSettingHasIsRefusedWithTheNearestOne) {
+    const TempFolder folder;
+    for (const auto& [setting, nearest] :
+         {std::pair("language=ko", "the nearest is Language"), {"Nonexistent=1", "there is no setting Nonexistent"}}) {
+        ChildProcess game({"vellomar", "--headless", "--data-dir", folder / "data", "--set", setting}, folder / "log");
+        EXPECT_EQ(game.Wait(), 2) << setting;
+        const auto lines = SplitWords(Files::Read(folder / "log").value(), "\n");
+        ASSERT_EQ(lines.size(), 1u) << setting;
+        EXPECT_THAT(lines.front(), testing::AllOf(testing::HasSubstr(setting), testing::HasSubstr(nearest)));
+        EXPECT_FALSE(Files::Exists(folder / "data")) << setting;
+    }
+}
+
 TEST(ControlChannel, CountsFramesAndSurvivesBadLines) {
     Game game({"--scene", "ui_gallery"});
     for (const char* line :

@@ -268,10 +268,10 @@ TEST_F(ChampDisplayTest, ShortGpOpensTheNeedMoneyPopupAndBuysNothing) {
     GoTo("Champions");
     TapAndSettle("Choices/ChampSlot_3");
     TapAndSettle("Get/Buy");
-    EXPECT_EQ(TextOf("prPopup_ChampDisplay/Body/Price/Label"), "2,000");
+    EXPECT_EQ(TextOf("prPopup_ChampDisplay/Body/Price/Label"), "2000");
     TapAndSettle("prPopup_ChampDisplay/Body/Ok");
     EXPECT_TRUE(IsShown("prPopup_NeedMoney_0314/GP"));
-    EXPECT_THAT(TextOf("prPopup_NeedMoney_0314/GP/Text"), testing::HasSubstr("1,500"));
+    EXPECT_THAT(TextOf("prPopup_NeedMoney_0314/GP/Text"), testing::HasSubstr("1500"));
     EXPECT_THAT(mStandIn.Requests("ShopBuyProductReq"), IsEmpty());
     EXPECT_FALSE(Champion(kVex)->IsExist());
 }

@@ -372,6 +372,19 @@ TEST_F(Options, AnUnreachablePortalSaysSoInThePlayersLanguage) {
                                      [](const Ref<Label>& label) { return Contains(label->Text(), "connect"); }));
 }
 
+TEST_F(Options, TheBackKeyClosesThePortalFirstAndOpensNothingBehindIt) {
+    Tap("Tabs/SupportTab/Touch");
+    Tap("Support/Portal");
+    ASSERT_TRUE(StepUntil([] { return IsShown("Bar/Title"); }));
+    const int popups = sMGRSystem::Instance()->GetPopupCount();
+    PressKey(Key::Escape);
+    Step();
+    EXPECT_FALSE(IsShown("Bar/Title"));
+    EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), popups);
+    EXPECT_FALSE(IsTextShown(LocalText("popup_question_close")));
+    EXPECT_TRUE(mPopup->Object()->IsActiveInHierarchy());
+}
+
 TEST(SupportPortal, TheAddressCarriesTheUserEncoded) {
     const SupportAppInfo info{.userName = "Ann & Bo", .userId = "u/1", .applicationLanguage = "zh-cn", .extras = {}};
     EXPECT_EQ(SupportPortal::PageAddress("http://portal/147/", info),

@@ -77,7 +77,11 @@ TEST_F(DeviceTest, TheClockFollowsFramesAndTheTimeZone) {
 
 TEST_F(DeviceTest, ASettingsFileWithAValueThatItsSettingRefusesStopsTheStart) {
     EXPECT_EQ(Settings::Refusal("TimeZone", "Asia/Seoul"), std::nullopt);
-    EXPECT_EQ(Settings::Refusal("Anything", "at all"), std::nullopt);
+    EXPECT_THAT(
+        Settings::Refusal("Anything", "at all"),
+        testing::Optional(testing::StartsWith("Anything=at all: there is no setting Anything; the nearest is")));
+    EXPECT_EQ(Settings::Refusal("timezone", "UTC"),
+              "timezone=UTC: there is no setting timezone; the nearest is TimeZone");
     AddResources({{"settings/zone.json", R"({"TimeZone":"Asia/Nowhere"})"}});
     EXPECT_THROW(Settings::Load({}), BadSetting);
     EXPECT_THAT([] { Settings::Load({}); },

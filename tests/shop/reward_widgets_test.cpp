@@ -37,7 +37,7 @@ using RewardWidgets = RewardsTest;
 
 TEST_F(RewardWidgets, ACellDrawsEachKindAndNothingOfTheLast) {
     const std::pair<std::string, Texts> cases[] = {
-        {"gp:1500", {"GP_01", " [FFC600]1,500 GP[-]"}},
+        {"gp:1500", {"GP_01", " [FFC600]1500 GP[-]"}},
         {"legend_card:2", {"Card_Big_Legend", "2", uUIUtil::GetGradeColorText(1, "Legend card")}},
         {"card:3@2", {"Card_Big_Random", "3", "Random card", "Every day"}},
         {"star:4@7", {"Grade_Star", "[ffffff]4[-]"}},

@@ -4,6 +4,7 @@
 #include "frame/custom_color.h"
 #include "frame/strings/local_text.h"
 #include "platform/scene/registry.h"
+#include "platform/ui/arrangement.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 
@@ -77,6 +78,11 @@ void uEquipItemSlot::SetEquipItemUI(const ItemUI& aItemUI, const uEquipItemTempl
     for (const StatLook& look : kStatLooks) {
         const StatIcon* icon = shown < std::ssize(aItemUI.mIcon) ? &aItemUI.mIcon[shown] : nullptr;
         shown += SetStatIcon(icon, look.status, aRow.*look.value);
+    }
+    // Where the stats stand in a row of their own, as on a card, the row is laid out again for those now shown.
+    if (aItemUI.mIcon.empty()) return;
+    if (const Ref<SceneObject> stats = aItemUI.mIcon.front()._ObjRoot->Parent()) {
+        if (const auto row = stats->GetComponent<Arrangement>()) row->RepositionLater();
     }
 }
 

@@ -15,7 +15,6 @@ REGISTER_COMPONENT(uWebViewPopup);
 namespace {
 
 constexpr float kTransitionSeconds = 0.4f;
-constexpr int kBackKeyCode = 4;
 
 /// The stored form has no leading zeros.
 std::string TodayMark() {
@@ -140,5 +139,5 @@ void uWebViewPopup::OnMessageReceived(const std::string& astrPath) {
 
 void uWebViewPopup::OnKeyCodeReceived(int aiKeyCode) {
     Debug::Log(Format("WebViewControl::OnKeyCodeReceived // {0}", aiKeyCode));
-    if (aiKeyCode == kBackKeyCode) OnClick_Cancel();
+    if (aiKeyCode == WebView::kBackKeyCode) OnClick_Cancel();
 }

@@ -16,7 +16,7 @@ void uAchievementSlot::UpdateData(const std::shared_ptr<IReuseCellData>& aData) 
     if (!data) return;
     mIndex = data->Index();
     const uAchievementTemplate& row = *data->_mAchTemplate;
-    _LabelExp->SetText(LocalNumber(row.mi_account_exp));
+    _LabelExp->SetText(ToText(row.mi_account_exp));
     _LabelTitle->SetText(LocalText(row.ms_ach_name));
     _LabelDesc->SetText(LocalText(row.ms_ach_desc));
 

@@ -118,7 +118,7 @@ void uRewardChartSlot::RewardSlot::ShowEntry(const RewardStrData& aReward) const
     const auto currency = std::ranges::find(kCurrencies, type, &Currency::type);
     if (currency == std::end(kCurrencies)) return;
     ShowProduct(SpriteGoods, currency->picture);
-    LabelName->SetText(Format(currency->format, LocalNumber(value)));
+    LabelName->SetText(Format(currency->format, value));
 }
 
 void uRewardChartSlot::RewardSlot::ShowSkin(int aiTID, bool abOfChampion) const {

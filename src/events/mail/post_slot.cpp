@@ -77,8 +77,8 @@ void uPostSlot::ShowItem() {
         LabeltemName->SetText(name);
     };
     switch (mData->itemType) {
-        case E_MAIL_ITEM_TYPE::e_GP: return show("GP_02", Format("[FFC600]{0} GP", LocalNumber(mData->itemICnt)));
-        case E_MAIL_ITEM_TYPE::e_GEM: return show("Gem_04", Format("[63DBF6]{0} Gem", LocalNumber(mData->itemICnt)));
+        case E_MAIL_ITEM_TYPE::e_GP: return show("GP_02", Format("[FFC600]{0} GP", mData->itemICnt));
+        case E_MAIL_ITEM_TYPE::e_GEM: return show("Gem_04", Format("[63DBF6]{0} Gem", mData->itemICnt));
         case E_MAIL_ITEM_TYPE::e_BOX:
             if (const auto* box = FindRow<uBoxRewardTemplate>(mData->itemIndex))
                 show(box->ms_reward_img, LocalText(box->ms_reward_name));

@@ -5,7 +5,6 @@
 #include "account/ui_controller.h"
 #include "data/json_parser.h"
 #include "frame/constants.h"
-#include "frame/strings/local_text.h"
 #include "frame/system_manager.h"
 #include "net/web/web_manager.h"
 #include "platform/scene/game_time.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr double kSecondsFresh = 1;
 
 std::string ReceivedText(std::string_view astrFormat, int aiAmount) {
-    return LocalText("guide_mailbox_receive", Format(astrFormat, LocalNumber(aiAmount)));
+    return LocalText("guide_mailbox_receive", Format(astrFormat, aiAmount));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "data/static_table.h"
 #include "frame/constants.h"
 #include "frame/sound/game_sound.h"
-#include "frame/strings/local_text.h"
 #include "frame/system_manager.h"
 #include "frame/widgets/accordion_tab_mgr.h"
 #include "frame/widgets/align_label.h"
@@ -165,8 +164,8 @@ void uRankInfoUI::ShowLines(const std::vector<RankingInfo>& aLines) {
 
 void uRankInfoUI::ShowOwnLine(const RankingInfo& aMine, bool abPlaced, bool abScored) {
     LabelName->SetText(aMine.nick.value_or(""));
-    LabelRate->SetText(abPlaced ? LocalNumber(aMine.ranking) : RankRateText(aMine.curRank));
-    LabelScore->SetText(abScored ? LocalNumber(aMine.challScore) : "-");
+    LabelRate->SetText(abPlaced ? ToText(aMine.ranking) : RankRateText(aMine.curRank));
+    LabelScore->SetText(abScored ? ToText(aMine.challScore) : "-");
     ShowChampImage(*TransChampImg, aMine.champType);
 }
 

@@ -44,9 +44,9 @@ void uRankInfoSlot::UpdateData(const std::shared_ptr<IReuseCellData>& aData) {
     const bool hasMedal = info.ranking >= 1 && info.ranking <= std::ssize(kMedals);
     SpriteIcon->SetActive(hasMedal);
     if (hasMedal) SpriteIcon->SetSpriteName(kMedals[info.ranking - 1]);
-    AlignLabelRank->SetText(LocalNumber(info.ranking));
+    AlignLabelRank->SetText(ToText(info.ranking));
     LabelName->SetText(info.nick.value_or(""));
-    LabelScore->SetText(LocalNumber(info.challScore));
+    LabelScore->SetText(ToText(info.challScore));
     Button->onClick.Set(NamedCall{this, "OnClick_RankInfoSlot", {mIndex}});
 }
 

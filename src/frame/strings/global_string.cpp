@@ -73,15 +73,6 @@ std::string LocalText(std::string_view key) {
     return sMGRGlobalString::GetLocalString(key, kMissingText);
 }
 
-std::string LocalNumber(int64_t aiValue) {
-    return Format("{0:N0}", aiValue);
-}
-
-std::string LocalNumber(std::string_view astrText) {
-    const auto number = ParseInt64(astrText);
-    return number ? LocalNumber(*number) : std::string(astrText);
-}
-
 void sMGRGlobalString::OnCreated() {
     if (!mbExplicitInit) Debug::LogError("## Error sMGRGlobalString : Use ExplicitInit on Build ");
 }

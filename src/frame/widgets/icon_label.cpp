@@ -77,7 +77,7 @@ Line Describe(std::string_view astrType, std::string_view astrValue, std::string
         if (kind.type == astrType) return {kind.icon, uUIUtil::GetGradeColorText(kind.grade, astrValue)};
     }
     for (const Currency& kind : kCurrencies) {
-        if (kind.type == astrType) return {kind.icon, Format(kind.format, LocalNumber(astrValue))};
+        if (kind.type == astrType) return {kind.icon, Format(kind.format, astrValue)};
     }
     for (const NamedKind& kind : kNamedKinds) {
         if (kind.type != astrType) continue;

@@ -1,7 +1,6 @@
 #include "lobby/champions/champ_display_popup.h"
 
 #include "data/static_table.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/align_label.h"
 #include "frame/widgets/ui_util.h"
 #include "platform/core/text.h"
@@ -30,7 +29,7 @@ void uChampDisplayPopup::ShowChampPopup(int aiChampTID) {
     PopupImg->SetNativeSize();
     PopupSkinImg->SetActive(false);
     PopupName->SetText(LocalText(champion->mstrName));
-    PopupPrice->SetText(LocalNumber(product->mi_cost_gp));
+    PopupPrice->SetText(ToText(product->mi_cost_gp));
     PopupPriceType->SetSpriteName(kGPIcon);
     PopupPriceType->SetNativeSize();
 

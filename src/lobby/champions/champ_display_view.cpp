@@ -5,7 +5,6 @@
 #include "data/static_table.h"
 #include "events/badge_icon.h"
 #include "frame/constants_shop.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/object_button.h"
 #include "frame/widgets/page_ui.h"
 #include "lobby/champions/champ_display_ui.h"
@@ -119,7 +118,7 @@ void uChampDisplayUI::ShowChampSale(const uChampInfo& aChampion) {
     switch (aChampion.SaleType()) {
         case uChampInfo::SaleTypes::Release:
             _ObjBuyChamp->SetActive(true);
-            _ObjBuyChamp->SetText(Format("[FFC600]{0}[-]", LocalNumber(aChampion.MartTemplate->mi_cost_gp)));
+            _ObjBuyChamp->SetText(Format("[FFC600]{0}[-]", aChampion.MartTemplate->mi_cost_gp));
             _SpriteBuyCostType->SetSpriteName(kGPIcon);
             _SpriteBuyCostType->SetNativeSize();
             return;

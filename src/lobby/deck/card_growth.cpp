@@ -4,7 +4,6 @@
 #include "account/ui_controller.h"
 #include "data/static_table.h"
 #include "frame/constants.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/icon_label.h"
 #include "frame/widgets/ui_util.h"
 #include "shop/product_manager.h"
@@ -56,10 +55,9 @@ Color CardPrice::TextColor() const {
 }
 
 void CardPrice::ShowOn(uIconLabel& aLabel, Color aColor) const {
-    aLabel.SetLabel(IsGP() ? E_PRODUCT_CONTENT_TYPE_NAME::e_GP : E_PRODUCT_CONTENT_TYPE_NAME::e_GEM,
-                    LocalNumber(amount));
+    aLabel.SetLabel(IsGP() ? E_PRODUCT_CONTENT_TYPE_NAME::e_GP : E_PRODUCT_CONTENT_TYPE_NAME::e_GEM, ToText(amount));
     // Without the currency's own markup, which would darken the colour.
-    aLabel.SetText(LocalNumber(amount));
+    aLabel.SetText(ToText(amount));
     aLabel.SetTextColor(aColor);
 }
 

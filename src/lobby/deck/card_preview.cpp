@@ -8,7 +8,6 @@
 #include "frame/constants_battle.h"
 #include "frame/define.h"
 #include "frame/log/debug.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/icon_label.h"
 #include "frame/widgets/object_button.h"
 #include "lobby/deck/card_growth.h"
@@ -122,7 +121,7 @@ uCardPreview::Button_States uCardPreview::ShowSkill(const uCardInfo& aCard) {
     _DEFINE::SetLocalPosY(_transCardPos, aCard.IsExist() ? kOwnedSkillY : kLockedSkillY);
     if (aCard.IsExist()) return Skill_Normal;
     const CardPrice price = CardPrice::OfSkillUnlock();
-    _BtnBuySkill->SetText(LocalNumber(price.amount));
+    _BtnBuySkill->SetText(ToText(price.amount));
     _BtnBuySkill->SetTextColor(price.TextColor());
     BindCardButton(_BtnBuySkill->onClick, this, "OnClick_UnLockSkill", aCard.ID);
     return Skill_NonExist;

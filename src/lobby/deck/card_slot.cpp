@@ -4,7 +4,6 @@
 #include "battleview/cards/card.h"
 #include "frame/constants_battle.h"
 #include "frame/define.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/align_label.h"
 #include "frame/widgets/dynamic_img_fraction.h"
 #include "lobby/deck/card_growth.h"
@@ -102,7 +101,7 @@ void uCardSlot::ShowNotOwned(const uCardInfo& aCard) {
     } else if (row.miCardType == E_CARD_TYPE::eCT_SKILL) {
         const CardPrice price = CardPrice::OfSkillUnlock();
         _ObjNoneSkillCardMark->SetActive(true);
-        _LabelSkillPrice->SetText(LocalNumber(price.amount));
+        _LabelSkillPrice->SetText(ToText(price.amount));
         _LabelSkillPrice->SetTextColor(price.TextColor());
     }
 }

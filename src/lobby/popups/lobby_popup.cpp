@@ -21,7 +21,7 @@ void uLobbyPopup::ShowPopup(E_LOBBY_POPUP_TYPE aType) {
 void uLobbyPopup::ShowLevelUpPopup(int aLevel, int aGem) {
     ShowPopup(E_LOBBY_POPUP_TYPE::LEVELUP);
     _mLevelUp._LabelLevel->SetText(Format("Lv.{0}", aLevel));
-    _mLevelUp._LabelRewardGem->SetText(LocalNumber(aGem));
+    _mLevelUp._LabelRewardGem->SetText(ToText(aGem));
 }
 
 void uLobbyPopup::ShowMyGradePopup(int aRankPoint, int aRanking, int aChellPoint) {

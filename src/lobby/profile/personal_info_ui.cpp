@@ -11,7 +11,6 @@
 #include "frame/constants.h"
 #include "frame/define.h"
 #include "frame/sound/game_sound.h"
-#include "frame/strings/local_text.h"
 #include "frame/system_manager.h"
 #include "frame/widgets/accordion_tab_mgr.h"
 #include "frame/widgets/scale_bg_label.h"
@@ -112,7 +111,7 @@ void uPersonalInfoUI::Profile::Open() {
     _lbGuildLevel->SetText(ToText(player->Level()));
     _lbName->SetText(player->NickName());
     const auto profile = player->PofileData();
-    _lbWinCnt->SetText(LocalNumber(profile ? profile->WinCnt : 0));
+    _lbWinCnt->SetText(ToText(profile ? profile->WinCnt : 0));
 
     const int owned =
         player->GetCount<uCardInfo>([](const uCardInfo& card) { return card.IsExist() && IsCountedMinion(card); });

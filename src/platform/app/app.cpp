@@ -73,16 +73,20 @@ void FollowWindow() {
 
 }  // namespace
 
-void App::Init(AppOptions appOptions) {
-    options = std::move(appOptions);
-    if (!Files::MakeFolder(Device::PersistentFolder()))
-        throw std::runtime_error("cannot use the data folder " + options.dataDir);
+void App::FindResources() {
     const std::string home = Files::ProgramFolder();
     if (!Files::Exists(home + "/resources")) throw std::runtime_error("no resources beside the program in " + home);
     Resources::SetSources(
         {Bundle::FromFolder("resources", home + "/resources"), Bundle::FromFolder("generated", home + "/generated")});
+}
+
+void App::Init(AppOptions appOptions) {
+    options = std::move(appOptions);
+    FindResources();
     Theme::Reload();
     Settings::Load(options.settings);
+    if (!Files::MakeFolder(Device::PersistentFolder()))
+        throw std::runtime_error("cannot use the data folder " + options.dataDir);
     Preferences::Load(Device::PersistentFolder() + "/preferences.json");
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     if (const auto start = DateTime::Parse(Settings::Get("Clock"))) Clock::SetUtcNow(*start);

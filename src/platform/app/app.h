@@ -24,6 +24,9 @@ public:
 
     /// Throws when the program cannot start; the text is one line for the user.
     static void Init(AppOptions options);
+    /// The resources beside the program, which `Init` finds too; before it only for what reads them early, such as
+    /// the check of the flags.
+    static void FindResources();
     /// Runs frames, or serves the control channel, until the application quits.
     static void Run();
     /// Runs the quit hooks, destroys every object and saves the preferences.

@@ -1,5 +1,10 @@
 #include "platform/app/settings.h"
 
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+#include <set>
+
 #include "platform/core/engine_log.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
@@ -15,6 +20,38 @@ std::map<std::string, SettingChoice, std::less<>>& Choices() {
     return choices;
 }
 
+std::map<std::string, std::string> ReadFile(const Asset& file) {
+    return FromJson<std::map<std::string, std::string>>(file.Bytes());
+}
+
+/// The keys of the settings files and the declared ones. A damaged file is told of where it is loaded.
+std::set<std::string, std::less<>> KnownKeys() {
+    std::set<std::string, std::less<>> keys;
+    for (const Asset& file : Resources::List("settings")) {
+        try {
+            for (auto& [key, value] : ReadFile(file)) keys.insert(key);
+        } catch (const JsonError&) {
+        }
+    }
+    for (const auto& [key, choice] : Choices()) keys.insert(key);
+    return keys;
+}
+
+/// Letters to add, drop or change to make one text the other, with the case ignored.
+size_t Distance(std::string_view from, std::string_view to) {
+    std::vector<size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), size_t{0});
+    for (const char f : from) {
+        size_t diagonal = row[0]++;
+        for (size_t j = 1; j <= to.size(); ++j) {
+            const bool same =
+                std::tolower(static_cast<unsigned char>(f)) == std::tolower(static_cast<unsigned char>(to[j - 1]));
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
 }  // namespace
 
 bool Settings::Declare(std::string key, SettingChoice choice) {
@@ -22,6 +59,12 @@ bool Settings::Declare(std::string key, SettingChoice choice) {
 }
 
 std::optional<std::string> Settings::Refusal(std::string_view key, std::string_view value) {
+    const auto known = KnownKeys();
+    if (!known.contains(key) && !known.empty()) {
+        const auto nearest =
+            std::ranges::min_element(known, {}, [&](const std::string& each) { return Distance(key, each); });
+        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, *nearest);
+    }
     const auto found = Choices().find(key);
     if (found == Choices().end() || found->second.accepts(value)) return std::nullopt;
     return Format("{0}={1}: {0} takes {2}", key, value, found->second.takes);
@@ -52,7 +95,7 @@ void Settings::Load(const std::map<std::string, std::string>& overrides) {
     values = {overrides.begin(), overrides.end()};
     for (const Asset& file : Resources::List("settings")) {
         try {
-            values.merge(FromJson<std::map<std::string, std::string>>(file.Bytes()));
+            values.merge(ReadFile(file));
         } catch (const JsonError& error) {
             EngineLog::Error(Format("{0}: {1}", file.Path(), error.what()));
         }

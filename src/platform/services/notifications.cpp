@@ -13,6 +13,10 @@
 
 namespace {
 
+/// Any other value lets them be shown.
+const bool declaredPermission =
+    Settings::Declare("Notifications", {[](std::string_view) { return true; }, "denied or granted"});
+
 using Entries = std::vector<LocalNotificationService::Entry>;
 
 std::string ScheduleFile() {

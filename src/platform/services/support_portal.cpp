@@ -51,6 +51,7 @@ Ref<SupportPortal> SupportPortal::ShowWebView(const std::string& url, const Supp
     portal->titleLabel->SetText(title);
     const std::string address = PageAddress(url, info);
     EngineLog::Info("SupportPortal: opening " + address);
+    portal->view->onKeyCode = {portal, &SupportPortal::OnKeyCode};
     portal->view->SetShowSpinnerWhileLoading(true);
     portal->view->SetUnreachablePage(std::move(unreachable));
     portal->view->Load(address, info.extras);
@@ -59,4 +60,8 @@ Ref<SupportPortal> SupportPortal::ShowWebView(const std::string& url, const Supp
 
 void SupportPortal::OnClick_Close() {
     Object()->Destroy();
+}
+
+void SupportPortal::OnKeyCode(int code) {
+    if (code == WebView::kBackKeyCode) OnClick_Close();
 }

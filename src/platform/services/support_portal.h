@@ -33,6 +33,9 @@ public:
     void OnClick_Close();
 
 private:
+    /// The portal's view closes on the back key, as the close button does.
+    void OnKeyCode(int code);
+
     Ref<SceneObject> titleBar;
     Ref<Sprite> titleBack;
     Ref<Label> titleLabel;

@@ -5,6 +5,7 @@
 #include "platform/io/http_request.h"
 #include "platform/render/screen.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 
@@ -81,12 +82,23 @@ void WebView::Present(const WebPage& content) const {
     text->SetText(content.text);
 }
 
+bool WebView::TakeBackKey() {
+    const std::vector<Ref<WebView>> views = Scenes::FindComponents<WebView>();
+    const auto shown = std::ranges::find_if(
+        views.rbegin(), views.rend(), [](const Ref<WebView>& view) { return view->IsEnabled() && !view->mHidden; });
+    if (shown == views.rend()) return false;
+    (*shown)->PressKey(kBackKeyCode);
+    return true;
+}
+
 void WebView::Show(float seconds) {
+    mHidden = false;
     Tween::KillAll(*page);
     Tween::Alpha(page, 1, seconds);
 }
 
 void WebView::Hide(float seconds) {
+    mHidden = true;
     Tween::KillAll(*page);
     Tween::Alpha(page, 0, seconds);
 }

@@ -18,6 +18,12 @@ class WebView : public Component {
 public:
     /// A navigation to an address that begins so is a message to the application.
     static constexpr std::string_view kMessageScheme = "webview://";
+    /// The system's back key, by its Android code.
+    static constexpr int kBackKeyCode = 4;
+
+    /// Hands the back key to the newest view on screen: a view lies over the game, so it answers the key before
+    /// anything of the game does. False when no view is on screen.
+    static bool TakeBackKey();
 
     /// Replaces a load that is under way. The headers go with the request, and not with the address into the log.
     void Load(const std::string& url, HttpHeaders headers = {});
@@ -53,4 +59,5 @@ private:
     std::vector<std::pair<std::string, WebPage>> mCache;
     WebPage mUnreachable;
     bool mShowSpinner = false;
+    bool mHidden = false;
 };

@@ -25,7 +25,7 @@ void uGoodsSlot::Init(const uMartTemplate* aRow) {
     SetActive(isGP || isGem);
     _mGPSlot._ObjRoot->SetActive(isGP);
     _mGemSlot._ObjRoot->SetActive(isGem);
-    if (isGP) _mGPSlot.Show(*aRow, LocalNumber(aRow->mi_cost_gem), {this, "SelectGP", {aRow->mi_tid}});
+    if (isGP) _mGPSlot.Show(*aRow, ToText(aRow->mi_cost_gem), {this, "SelectGP", {aRow->mi_tid}});
     if (!isGem) return;
     _mGemSlot.ShowBonus(*aRow);
     _mGemSlot.Show(*aRow, ProductDisplay::StorePrice(*aRow), {this, "SelectGem", {aRow->mi_tid}});
@@ -44,7 +44,7 @@ void uGoodsSlot::Gem::ShowBonus(const uMartTemplate& aRow) const {
     _mFirstFlag->SetActive(isFirst);
     for (const auto& tip : _mFirstToolTip) tip->SetActive(isFirst && Contains(aRow.ms_product_img, tip->Name()));
     _mLabelBounusGem->SetActive(!isFirst && gems);
-    if (gems) _mLabelBounusGem->SetText(Format("+{0}", LocalNumber(gems->Value)));
+    if (gems) _mLabelBounusGem->SetText(Format("+{0}", gems->Value));
 }
 
 void uGoodsSlot::Select(int martTID) {

@@ -96,7 +96,7 @@ void uMartPopup::DailyCard::ChangeValue() {
     ShowAmount(*_LabelPrice, currency, Price);
     _LabelPrice->SetTextColor(affordable ? kAffordable : uUIUtil::_ColorNeedCost);
     // The currency's own colour would darken the red.
-    if (!affordable) _LabelPrice->SetText(LocalNumber(Price));
+    if (!affordable) _LabelPrice->SetText(ToText(Price));
 }
 
 void uMartPopup::CardPackProduct::SetData(const uMartTemplate& aRow, int Cnt) const {

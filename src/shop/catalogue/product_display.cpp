@@ -34,7 +34,7 @@ std::string StorePrice(const uMartTemplate& aRow) {
 
 void ShowAmount(uIconLabel& aLabel, std::string_view astrCurrency, int aiAmount) {
     aLabel.ShowIcon(true);
-    aLabel.SetLabel(astrCurrency, LocalNumber(aiAmount));
+    aLabel.SetLabel(astrCurrency, ToText(aiAmount));
     aLabel.Reposition();
 }
 

@@ -5,7 +5,6 @@
 #include "data/tables/card_tables.h"
 #include "frame/attach.h"
 #include "frame/constants.h"
-#include "frame/strings/local_text.h"
 #include "frame/widgets/align_label.h"
 #include "frame/widgets/ui_util.h"
 #include "lobby/deck/card_slot.h"
@@ -38,7 +37,7 @@ void uRandomRewardSlot::ShowOnly(const Ref<Sprite>& aCurrency) {
 
 void uRandomRewardSlot::SetCurrency(const Ref<Sprite>& aSprite, const Ref<Label>& aLabel, int aAmount) {
     ShowOnly(aSprite);
-    aLabel->SetText(LocalNumber(aAmount));
+    aLabel->SetText(ToText(aAmount));
 }
 
 void uRandomRewardSlot::SetCard(const uCardInfo& aCard, int aAdded, int aTotal, bool bNew, bool bUpgrade) {
@@ -49,7 +48,7 @@ void uRandomRewardSlot::SetCard(const uCardInfo& aCard, int aAdded, int aTotal, 
     const int grade = aCard.CardTemplate->miCardGrade - E_CARD_GRADE::e_NORMAL;
     for (int i = 0; i < std::ssize(_mCardAmountArray); ++i) {
         _mCardAmountArray[i]->SetActive(i == grade);
-        if (i == grade) _mCardAmountArray[i]->SetText(LocalNumber(aAdded));
+        if (i == grade) _mCardAmountArray[i]->SetText(ToText(aAdded));
     }
     _ObjNewCard->SetActive(bNew);
     _ObjUpgrade->SetActive(bUpgrade);
