@@ -42,6 +42,7 @@ private:
     static size_t OnBody(char* bytes, size_t, size_t length, HttpTransfer* self);
     /// Between the connect and the request: a connection to a listener of another user of this machine is dropped.
     static int OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
+    static int OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose);
     void SettleFile();
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mRequestHeaders{nullptr, curl_slist_free_all};
