@@ -1,7 +1,9 @@
 #include "platform/io/peer_owner.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <ifaddrs.h>
 #include <unistd.h>
 
 #include <future>
@@ -76,6 +78,39 @@ private:
     int mFamily;
     int mSocket;
     int mPort = 0;
+};
+
+/// The addresses of this machine's interfaces that are not loopback, as an interface holds them.
+std::vector<std::string> OtherAddressesOfThisMachine() {
+    std::vector<std::string> found;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return found;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        char text[INET6_ADDRSTRLEN] = {};
+        if (!entry->ifa_addr || (entry->ifa_addr->sa_family != AF_INET && entry->ifa_addr->sa_family != AF_INET6)) {
+            continue;
+        }
+        const void* address = entry->ifa_addr->sa_family == AF_INET
+                                  ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr)
+                                  : &reinterpret_cast<sockaddr_in6*>(entry->ifa_addr)->sin6_addr;
+        inet_ntop(entry->ifa_addr->sa_family, address, text, sizeof text);
+        // One that is for a link alone needs a scope in a URL.
+        if (!IsLoopbackAddress(text) && !std::string_view(text).starts_with("fe80")) found.emplace_back(text);
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+/// Sets an environment variable for the life of this object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : mName(name) { setenv(name, value.c_str(), 1); }
+    ~ScopedVariable() { unsetenv(mName); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* mName;
 };
 
 }  // namespace
@@ -172,7 +207,8 @@ TEST(PeerOwner, HttpSendsNothingToAnotherUsersListener) {
     for (const auto& [url, place] : targets) EXPECT_TRUE(Logged("Nothing is sent to " + place)) << url;
     for (ForeignListener* listener : {&first, &second, &third}) {
         EXPECT_TRUE(listener->WaitClosed(listener->Accepted()));
-        EXPECT_GT(listener->Accepted(), 0);
+        // The listener is looked up before a connection is made, so it is not even connected to.
+        EXPECT_EQ(listener->Accepted(), 0) << listener->Url();
         EXPECT_EQ(listener->Received(), "");
     }
 }
@@ -188,7 +224,8 @@ TEST(PeerOwner, AListenerThatTakesOverAPortBetweenTwoRequestsGetsNothing) {
     ForeignListener foreign("127.0.0.1", std::stoi(url.substr(url.rfind(':') + 1)));
     SKIP_UNLESS_LISTENING(foreign);
     for (const std::string& again : {url, local}) EXPECT_TRUE(Finished(HttpRequest::Get(again)).IsNetworkError());
-    EXPECT_TRUE(foreign.WaitClosed(2));
+    EXPECT_TRUE(foreign.WaitClosed(foreign.Accepted()));
+    EXPECT_EQ(foreign.Accepted(), 0);
     EXPECT_EQ(foreign.Received(), "");
 }
 
@@ -218,4 +255,83 @@ TEST(PeerOwner, TheWebSocketSendsNothingToAnotherUsersListener) {
     EXPECT_NE(failed.get_future().get(), "");
     EXPECT_TRUE(foreign.WaitClosed(1));
     EXPECT_EQ(foreign.Received(), "");
+}
+
+TEST(PeerOwner, AnotherAddressOfThisMachineIsLookedAtAsLoopbackIs) {
+    const std::vector<std::string> addresses = OtherAddressesOfThisMachine();
+    if (addresses.empty()) GTEST_SKIP() << "this machine has no address but loopback";
+    for (const std::string& address : addresses) EXPECT_TRUE(IsAddressOfThisMachine(address)) << address;
+    EXPECT_TRUE(IsAddressOfThisMachine("::1"));
+    EXPECT_FALSE(IsAddressOfThisMachine("192.0.2.254"));
+
+    // A listener on every address gets what is sent to any address of this machine.
+    ForeignListener everyIpv4("0.0.0.0"), everyIpv6("::");
+    SKIP_UNLESS_LISTENING(everyIpv4);
+    std::vector<HttpRequest> requests;
+    std::vector<std::string> places;
+    for (const std::string& address : addresses) {
+        const bool ipv6 = address.find(':') != address.npos;
+        const int port = ipv6 ? everyIpv6.Port() : everyIpv4.Port();
+        const std::string place = ipv6 ? fmt::format("[{}]:{}", address, port) : fmt::format("{}:{}", address, port);
+        places.push_back(place);
+        requests.push_back(HttpRequest::Post("http://" + place + "/controller/LoginReq", R"({"secret":"s"})",
+                                             {{"Content-Type", "application/json"}}));
+        TcpSocket socket;
+        std::promise<SocketError> connected;
+        socket.Connect(address, port, 5s, [&](SocketError error) { connected.set_value(error); });
+        socket.Send({'m', 'a', 't', 'c', 'h'});
+        EXPECT_EQ(connected.get_future().get(), SocketError::ConnectionRefused) << address;
+        TcpSocket::WaitForCallbacks();
+    }
+    while (!std::ranges::all_of(requests, &HttpRequest::IsDone)) HttpRequest::Pump(100ms);
+    for (const HttpRequest& request : requests) EXPECT_TRUE(request.IsNetworkError()) << request.Url();
+    for (const std::string& place : places) EXPECT_TRUE(Logged("Nothing is sent to " + place)) << place;
+    for (ForeignListener* listener : {&everyIpv4, &everyIpv6}) {
+        EXPECT_TRUE(listener->WaitClosed(listener->Accepted()));
+        EXPECT_EQ(listener->Received(), "");
+    }
+}
+
+TEST(PeerOwner, AProxyOnLoopbackOfAnotherUserIsSentNothing) {
+    // libcurl speaks to a proxy, and TLS to its peer, before it asks whether to send the request.
+    ForeignListener foreign;
+    SKIP_UNLESS_LISTENING(foreign);
+    const std::string place = "127.0.0.1:" + std::to_string(foreign.Port());
+    const struct {
+        const char* variable;
+        std::string proxy;
+        std::string url;
+    } cases[] = {
+        {"https_proxy", "http://" + place, "https://content.example/tables/Card.txt"},
+        {"http_proxy", "http://" + place, "http://content.example/tables/Card.txt"},
+        {"all_proxy", "socks5h://" + place, "https://content.example/tables/Card.txt"},
+        {"no_proxy", "", foreign.Url() + "/controller/LoginReq"},
+        {"no_proxy", "", "https://" + place + "/controller/LoginReq"},
+    };
+    for (const auto& [variable, proxy, url] : cases) {
+        const ScopedVariable set(variable, proxy);
+        EXPECT_TRUE(Finished(HttpRequest::Get(url)).IsNetworkError()) << variable << " " << url;
+    }
+    EXPECT_TRUE(Logged("Nothing is sent to " + place));
+    EXPECT_TRUE(foreign.WaitClosed(foreign.Accepted()));
+    EXPECT_EQ(foreign.Received(), "");
+}
+
+TEST(PeerOwner, AListenerIsLookedUpBeforeAConnection) {
+    ForeignListener foreign("127.0.0.1"), every("0.0.0.0"), everyIpv6("::");
+    SKIP_UNLESS_LISTENING(foreign);
+    EXPECT_THAT(RefusalOfListener("127.0.0.1", foreign.Port()).value_or(""), HasSubstr("user 65534 (nobody)"));
+    EXPECT_THAT(RefusalOfListener("::ffff:127.0.0.1", foreign.Port()).value_or(""), HasSubstr("user 65534"));
+    EXPECT_NE(RefusalOfListener("127.0.0.2", every.Port()), std::nullopt);
+    EXPECT_NE(RefusalOfListener("127.0.0.3", everyIpv6.Port()), std::nullopt);
+    EXPECT_NE(RefusalOfListener("::1", everyIpv6.Port()), std::nullopt);
+    // The same port elsewhere, nobody on the port, or a host elsewhere.
+    EXPECT_EQ(RefusalOfListener("127.0.0.2", foreign.Port()), std::nullopt);
+    EXPECT_EQ(RefusalOfListener("::1", every.Port()), std::nullopt);
+    EXPECT_EQ(RefusalOfListener("192.0.2.254", foreign.Port()), std::nullopt);
+    const OwnListener own(AF_INET);
+    ConnectionEnds ends;
+    const int client = own.Connect(ends);
+    EXPECT_EQ(RefusalOfListener("127.0.0.1", ends.peerPort), std::nullopt);
+    close(client);
 }

@@ -10,10 +10,10 @@ constexpr const char* kCannotConnect = "The server cannot be reached";
 
 class Loopback : public Journey {
 protected:
-    /// Once it has heard of this many connections, none of which brought a byte.
-    static void ExpectNothingArrived(ForeignListener& listener, int connections) {
-        EXPECT_TRUE(listener.WaitClosed(connections));
-        EXPECT_EQ(listener.Accepted(), connections);
+    /// The game looks up who listens before it connects, so such a listener is not even connected to.
+    static void ExpectNothingArrived(ForeignListener& listener) {
+        EXPECT_TRUE(listener.WaitClosed(listener.Accepted()));
+        EXPECT_EQ(listener.Accepted(), 0);
         EXPECT_EQ(listener.Received(), "");
     }
 
@@ -42,11 +42,11 @@ TEST_F(Loopback, AnotherUsersListenerOnTheContentHostHearsNothing) {
         Game game({"--content-host", "http://" + place, "--set", "mSceneType=0"});
         game.WaitText(kCannotConnect);
         game.Shot("loopback_refused");
-        ExpectNothingArrived(foreign, 1);
+        ExpectNothingArrived(foreign);
         game.WaitLog("Nothing is sent to " + place + ": user 65534 (nobody) holds it");
         game.Tap("OkRow/Ok");
         game.WaitText(kCannotConnect);
-        ExpectNothingArrived(foreign, 2);
+        ExpectNothingArrived(foreign);
     }
 
     // The player's own stand-in, on the same machine, is trusted as before.
@@ -58,12 +58,12 @@ TEST_F(Loopback, AWebApiOfAnotherUserGetsNoRequestAndTheNextStartSignsIn) {
     if (!foreign.IsListening()) GTEST_SKIP() << "cannot listen as another user: this journey needs root";
     mStandIn.Serve("/coninfo/", ConnectingInfoNaming(foreign.Url()));
     mGame.WaitText(kCannotConnect);
-    ExpectNothingArrived(foreign, 1);
+    ExpectNothingArrived(foreign);
     EXPECT_THAT(mStandIn.Requests("/controller/"), IsEmpty());
 
     mStandIn.ClearFaults();
     Restart();
     SignIn();
     EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(1));
-    EXPECT_EQ(foreign.Accepted(), 1);
+    EXPECT_EQ(foreign.Accepted(), 0);
 }

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -51,14 +53,30 @@ public:
         if (made != CURL_SOCKET_BAD) {
             const std::lock_guard lock(Instance().mMutex);
             Instance().mPassed[made] = false;
+            // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
+            Instance().mDestinations[made].assign(reinterpret_cast<const char*>(&address->addr),
+                                                  std::min<size_t>(address->addrlen, sizeof(sockaddr_storage)));
         }
         return made;
+    }
+
+    /// Where the socket is to connect to; empty when it is not known.
+    std::string Destination(curl_socket_t socket) {
+        const std::lock_guard lock(mMutex);
+        const auto found = mDestinations.find(socket);
+        return found == mDestinations.end() ? std::string() : found->second;
+    }
+
+    void Pass(curl_socket_t socket) {
+        const std::lock_guard lock(mMutex);
+        if (const auto held = mPassed.find(socket); held != mPassed.end()) held->second = true;
     }
 
     static int Close(void*, curl_socket_t socket) {
         {
             const std::lock_guard lock(Instance().mMutex);
             Instance().mPassed.erase(socket);
+            Instance().mDestinations.erase(socket);
         }
         return close(socket);
     }
@@ -82,6 +100,7 @@ private:
 
     std::mutex mMutex;
     std::map<curl_socket_t, bool> mPassed;
+    std::map<curl_socket_t, std::string> mDestinations;
 };
 
 /// The status of a line such as "HTTP/1.1 200 OK", or 0.
@@ -100,6 +119,24 @@ std::optional<int64_t> LengthOf(std::string_view value) {
     if (end != value.data() + value.size() || value.starts_with('-')) return std::nullopt;
     if (error == std::errc::result_out_of_range) return std::numeric_limits<int64_t>::max();
     return error == std::errc() ? std::optional(length) : std::nullopt;
+}
+
+/// The numeric address and the port of a socket address.
+std::pair<std::string, int> AddressText(const std::string& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    sockaddr_storage whole{};
+    std::memcpy(&whole, address.data(), std::min(address.size(), sizeof whole));
+    if (whole.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(whole);
+        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
+        return {text, ntohs(ipv4.sin_port)};
+    }
+    if (whole.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(whole);
+        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+        return {text, ntohs(ipv6.sin6_port)};
+    }
+    return {};
 }
 
 }  // namespace
@@ -144,6 +181,8 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HeldSockets::Open);
     curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &HeldSockets::Close);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, this);
     curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnConnected);
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
     // A proxy cannot reach this machine's own servers.
@@ -316,9 +355,25 @@ std::string HttpTransfer::RefusalText() const {
     return "The reply could not be read";
 }
 
+/// libcurl speaks on a connection before it asks whether to send a request: a TLS greeting, or a proxy's CONNECT or
+/// SOCKS greeting. So before it connects to this machine, the listener there is looked up as well. Its peer is looked
+/// up again, once connected, before the request.
+int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose) {
+    if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKOPT_OK;
+    const std::string destination = HeldSockets::Instance().Destination(socket);
+    if (destination.empty()) return CURL_SOCKOPT_OK;
+    const auto [address, port] = AddressText(destination);
+    if (const auto refusal = RefusalOfListener(address, port)) {
+        EngineLog::Error(*refusal);
+        self->mRefusedPeer = true;
+        return CURL_SOCKOPT_ERROR;
+    }
+    return CURL_SOCKOPT_OK;
+}
+
 int HttpTransfer::OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort) {
     const ConnectionEnds ends = {localAddress, localPort, peerAddress, peerPort};
-    if (!IsLoopbackAddress(ends.peerAddress) || HeldSockets::Instance().HasPassed(ends)) return CURL_PREREQFUNC_OK;
+    if (!IsAddressOfThisMachine(ends.peerAddress) || HeldSockets::Instance().HasPassed(ends)) return CURL_PREREQFUNC_OK;
     if (const auto refusal = RefusalOfPeer(ends)) {
         EngineLog::Error(*refusal);
         self->mRefusedPeer = true;

@@ -56,6 +56,7 @@ private:
     std::string RefusalText() const;
     /// Between the connect and the request: a connection to a listener of another user of this machine is dropped.
     static int OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
+    static int OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose);
     void SettleFile();
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mRequestHeaders{nullptr, curl_slist_free_all};

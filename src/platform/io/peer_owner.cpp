@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -29,7 +30,8 @@ struct Endpoint {
 
 constexpr const char* kConnectionLists[] = {"/proc/net/tcp", "/proc/net/tcp6"};
 /// The columns of a row of those lists.
-constexpr size_t kLocalColumn = 1, kRemoteColumn = 2, kUserColumn = 7;
+constexpr size_t kLocalColumn = 1, kRemoteColumn = 2, kStateColumn = 3, kUserColumn = 7;
+constexpr std::string_view kListening = "0A";
 /// A connection that is being accepted moves from one row to another, and a reading may pass between the two.
 constexpr int kReadings = 3;
 constexpr auto kBetweenReadings = std::chrono::milliseconds(1);
@@ -111,6 +113,36 @@ std::optional<uid_t> ListedUser(const Endpoint& self, const Endpoint& other) {
     return std::nullopt;
 }
 
+/// Stands for a user that cannot be known.
+constexpr uid_t kUnknownUser = static_cast<uid_t>(-1);
+
+/// A user other than `own` that listens on the port, on `address` or on every address of its family.
+std::optional<uid_t> OtherListener(const Address& address, int port, uid_t own) {
+    const Address everyIpv4 = Mapped("\0\0\0\0"), everyAddress{};
+    for (const char* list : kConnectionLists) {
+        std::ifstream rows(list);
+        // Without the IPv4 list nothing can be known, so nothing may pass; a machine without IPv6 has no IPv6 list.
+        if (!rows && list == kConnectionLists[0]) return kUnknownUser;
+        std::string row;
+        std::getline(rows, row);  // The heading
+        while (std::getline(rows, row)) {
+            const std::vector<std::string_view> columns = Columns(row);
+            if (columns.size() <= kUserColumn || columns[kStateColumn] != kListening) continue;
+            const std::optional<Endpoint> listening = ParseListed(columns[kLocalColumn]);
+            if (!listening || listening->port != port) continue;
+            if (listening->address != address && listening->address != everyAddress &&
+                !(listening->address == everyIpv4 && IsMapped(address))) {
+                continue;
+            }
+            uid_t user = 0;
+            const std::string_view text = columns[kUserColumn];
+            if (std::from_chars(text.data(), text.data() + text.size(), user).ec != std::errc()) return kUnknownUser;
+            if (user != own) return user;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string UserName(uid_t user) {
     passwd entry{};
     passwd* found = nullptr;
@@ -165,6 +197,25 @@ bool IsLoopbackAddress(std::string_view text) {
     return *address == kIpv6Loopback;
 }
 
+bool IsAddressOfThisMachine(std::string_view text) {
+    if (IsLoopbackAddress(text)) return true;
+    const std::optional<Address> address = ParseAddress(text);
+    ifaddrs* interfaces = nullptr;
+    if (!address || getifaddrs(&interfaces) != 0) return false;
+    bool own = false;
+    for (const ifaddrs* entry = interfaces; entry && !own; entry = entry->ifa_next) {
+        const sockaddr* held = entry->ifa_addr;
+        if (!held) continue;
+        if (held->sa_family == AF_INET) {
+            own = Mapped(&reinterpret_cast<const sockaddr_in*>(held)->sin_addr) == *address;
+        } else if (held->sa_family == AF_INET6) {
+            own = std::memcmp(&reinterpret_cast<const sockaddr_in6*>(held)->sin6_addr, address->data(), 16) == 0;
+        }
+    }
+    freeifaddrs(interfaces);
+    return own;
+}
+
 std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
     const auto local = ParseAddress(ends.localAddress);
     const auto peer = ParseAddress(ends.peerAddress);
@@ -178,7 +229,7 @@ std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
 }
 
 std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
-    if (!IsLoopbackAddress(ends.peerAddress)) return std::nullopt;
+    if (!IsAddressOfThisMachine(ends.peerAddress)) return std::nullopt;
     const uid_t own = geteuid();
     const std::optional<uid_t> holder = PeerUser(ends);
     if (holder == own) return std::nullopt;
@@ -186,4 +237,17 @@ std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
     if (!holder) return fmt::format("Nothing is sent to {}: no user could be found to hold it", place);
     return fmt::format("Nothing is sent to {}: user {} holds it, and this program runs as user {}", place,
                        UserName(*holder), UserName(own));
+}
+
+std::optional<std::string> RefusalOfListener(const std::string& address, int port) {
+    if (!IsAddressOfThisMachine(address)) return std::nullopt;
+    const std::optional<Address> parsed = ParseAddress(address);
+    const uid_t own = geteuid();
+    const std::optional<uid_t> other = parsed ? OtherListener(*parsed, port, own) : kUnknownUser;
+    if (!other) return std::nullopt;
+    if (other == kUnknownUser) {
+        return fmt::format("Nothing is sent to {}: the listeners of this machine cannot be read", Place(address, port));
+    }
+    return fmt::format("Nothing is sent to {}: user {} holds it, and this program runs as user {}",
+                       Place(address, port), UserName(*other), UserName(own));
 }
