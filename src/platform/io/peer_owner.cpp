@@ -15,7 +15,6 @@
 #include <fstream>
 #include <thread>
 #include <tuple>
-#include <vector>
 
 namespace {
 
@@ -82,15 +81,22 @@ std::optional<Endpoint> ParseListed(std::string_view text) {
     return endpoint;
 }
 
-std::vector<std::string_view> Columns(std::string_view line) {
-    std::vector<std::string_view> columns;
+/// The first columns of a row, up to the user's; fewer where the row is short. The lists may hold tens of thousands
+/// of rows, read anew for each connection, so a row costs no allocation.
+struct Row {
+    std::array<std::string_view, kUserColumn + 1> columns;
+    size_t count = 0;
+};
+
+Row Columns(std::string_view line) {
+    Row row;
     size_t at = 0;
-    while ((at = line.find_first_not_of(' ', at)) != line.npos) {
+    while (row.count < row.columns.size() && (at = line.find_first_not_of(' ', at)) != line.npos) {
         const size_t end = std::min(line.find(' ', at), line.size());
-        columns.push_back(line.substr(at, end - at));
+        row.columns[row.count++] = line.substr(at, end - at);
         at = end;
     }
-    return columns;
+    return row;
 }
 
 /// The user of the socket whose own end is `self` and whose other end is `other`.
@@ -100,8 +106,8 @@ std::optional<uid_t> ListedUser(const Endpoint& self, const Endpoint& other) {
         std::string row;
         std::getline(rows, row);  // The heading
         while (std::getline(rows, row)) {
-            const std::vector<std::string_view> columns = Columns(row);
-            if (columns.size() <= kUserColumn || ParseListed(columns[kLocalColumn]) != self ||
+            const auto [columns, count] = Columns(row);
+            if (count <= kUserColumn || ParseListed(columns[kLocalColumn]) != self ||
                 ParseListed(columns[kRemoteColumn]) != other) {
                 continue;
             }
@@ -126,8 +132,8 @@ std::optional<uid_t> OtherListener(const Address& address, int port, uid_t own) 
         std::string row;
         std::getline(rows, row);  // The heading
         while (std::getline(rows, row)) {
-            const std::vector<std::string_view> columns = Columns(row);
-            if (columns.size() <= kUserColumn || columns[kStateColumn] != kListening) continue;
+            const auto [columns, count] = Columns(row);
+            if (count <= kUserColumn || columns[kStateColumn] != kListening) continue;
             const std::optional<Endpoint> listening = ParseListed(columns[kLocalColumn]);
             if (!listening || listening->port != port) continue;
             if (listening->address != address && listening->address != everyAddress &&
