@@ -12,6 +12,8 @@ enum class ReturnCode {
     /// The box asks the player to come back later, and closes the game.
     ComeBackLater = 10005,
     SignInRefused = 10006,
+    /// The box asks the player to try again in a minute, and goes back to the title.
+    TryAgainSoon = 10009,
     NotEnoughGp = 11001,
     NotEnoughGems = 11002,
     NotEnoughLegendPoints = 11003,

@@ -57,7 +57,7 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
     }
     const int64_t now = backend.clock.Now();
     if (bound == Bound::Kept) {
-        Require(backend.newAccounts.MayOpen(now), ReturnCode::ComeBackLater, "too many new accounts for now");
+        Require(backend.newAccounts.MayOpen(now), ReturnCode::TryAgainSoon, "too many new accounts for now");
         backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, OrEmpty(request.nickName));

@@ -599,7 +599,7 @@ TEST_F(WebApi, NewGuestsAreBoundedWhileAKnownPlayerSignsInAsBefore) {
                 login.deviceId = fmt::format("device-{}-{}", thread, device);
                 const auto reply = FromJson<AckBase>(
                     standIn.Post("/controller/LoginReq", login.Json(), {"Content-Type: application/json"}).body);
-                ++(reply.retCode == 0 ? opened : reply.retCode == Code(ReturnCode::ComeBackLater) ? later : other);
+                ++(reply.retCode == 0 ? opened : reply.retCode == Code(ReturnCode::TryAgainSoon) ? later : other);
             }
         });
     }
