@@ -1,5 +1,8 @@
 // Login and account linking.
+#include <algorithm>
+
 #include "net/records/account_records.h"
+#include "net/records/nick_name_rule.h"
 #include "platform/core/json.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/starter_kit.h"
@@ -7,6 +10,7 @@
 #include "standin/admin/orders.h"
 #include "standin/backend.h"
 #include "standin/guard/secrets.h"
+#include "standin/web/nick_names.h"
 #include "standin/web/web_api.h"
 
 namespace {
@@ -46,6 +50,23 @@ void Link(const SignIn& signIn, const Account& account, Backend& backend) {
     backend.accounts.Link(signIn.identity, account, signIn.secret.empty() ? "" : SecretDigest(signIn.secret));
 }
 
+/// The longest of the names that the stand-in and the developer login give, as "Wanderer12345678" or "FIX_a1b2_1234".
+constexpr size_t kMostGivenNameLetters = 16;
+
+/// The game signs in with the name that it keeps from its last sign-in: one that its name field took, or one that the
+/// stand-in or the developer login gave, of ASCII letters, digits and '_'. Any other, such as one with a control
+/// character, a direction mark, a banned word or a great length, which the game could not have kept, leaves a new
+/// account with a numbered name, as other players see it in their matches and in the rankings.
+std::string NameToStartWith(const LoginReq& request, const Backend& backend) {
+    const std::string nick = OrEmpty(request.nickName);
+    const bool given =
+        nick.size() <= kMostGivenNameLetters && std::ranges::all_of(nick, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        });
+    if (!given && !MayBeNickName(nick, OfferedLanguages(backend.tables))) return "";
+    return HoldsBannedWord(backend.tables, nick) ? "" : nick;
+}
+
 /// Whether a sign-in that is not known yet counts against the bound on new accounts.
 enum class Bound { Kept, Lifted };
 
@@ -60,7 +81,7 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
         Require(backend.newAccounts.MayOpen(now), ReturnCode::TryAgainSoon, "too many new accounts for now");
         backend.newAccounts.Opened(now);
     }
-    Account& account = OpenAccount(backend, OrEmpty(request.nickName));
+    Account& account = OpenAccount(backend, NameToStartWith(request, backend));
     Link(signIn, account, backend);
     return account;
 }

@@ -6,6 +6,7 @@
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/seasons.h"
 #include "standin/backend.h"
+#include "standin/web/nick_names.h"
 #include "standin/web/web_api.h"
 
 namespace {
@@ -37,13 +38,11 @@ bool IsBannedBy(const Tables& tables, const std::string& nick) {
 NickChangeAck ChangeNick(const NickChangeReq& request, Account& account, Backend& backend) {
     const std::string nick = OrEmpty(request.nick);
     Require(!nick.empty(), ReturnCode::BadRequest, "no nickname");
-    const auto languages = static_cast<uint32_t>(backend.tables.Number(kOfferedLanguages));
-    Require(MayBeNickName(nick, languages), ReturnCode::NameRefused, "not a name that the game takes");
+    Require(MayBeNickName(nick, OfferedLanguages(backend.tables)), ReturnCode::NameRefused,
+            "not a name that the game takes");
     Require(account.nickChanges < kNickChanges, ReturnCode::LimitReached, "the nickname was changed before");
     const Tables& tables = backend.tables;
-    Require(!IsBannedBy<uBanName0Template>(tables, nick) && !IsBannedBy<uBanName1Template>(tables, nick) &&
-                !IsBannedBy<uBanName2Template>(tables, nick),
-            ReturnCode::NameRefused, "a banned word");
+    Require(!HoldsBannedWord(tables, nick), ReturnCode::NameRefused, "a banned word");
     Require(!backend.accounts.IsNickTaken(nick, account), ReturnCode::NameTaken, "another player's nickname");
     account.nick = nick;
     ++account.nickChanges;
@@ -68,3 +67,12 @@ PushListAck PushList(const PushListReq&, Account&, Backend&) {
 const WebRoute kRoutes[] = {{Profile, kReads}, {ChangeNick, kSpends}, {PushList, kReads}};
 
 }  // namespace
+
+bool HoldsBannedWord(const Tables& tables, const std::string& nick) {
+    return IsBannedBy<uBanName0Template>(tables, nick) || IsBannedBy<uBanName1Template>(tables, nick) ||
+           IsBannedBy<uBanName2Template>(tables, nick);
+}
+
+uint32_t OfferedLanguages(const Tables& tables) {
+    return static_cast<uint32_t>(tables.Number(kOfferedLanguages));
+}

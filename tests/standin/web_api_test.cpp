@@ -172,6 +172,27 @@ TEST_F(WebApi, ANicknameIsTakenOnlyInTheLettersAndTheLengthOfTheGamesNameField) 
     EXPECT_EQ(standIn.Ask(change).nick, change.nick);
 }
 
+TEST_F(WebApi, ANewAccountKeepsTheNameOfItsSignInOnlyWhenTheGameCouldHaveKeptIt) {
+    using namespace std::string_literals;
+    // The game signs in with the name of its last sign-in: one that its field took, or one that was given to it.
+    const std::string kept[] = {"Brave", "가나다", "Wanderer7", "FIX_a1b2_1234", "VIP_ab12"};
+    const std::string replaced[] = {
+        std::string(200'000, 'a'), "Star\0light"s, "Esc\x1b[31m", "\u202Eevil", "ab cd", "superadmin", "Idiot",
+        "abcdefghijklmnopq",       "\xff\xfe"};
+    int device = 0;
+    const auto open = [&](const std::string& nick) {
+        LoginReq login;
+        login.deviceId = fmt::format("named-{}", ++device);
+        login.nickName = nick;
+        return standIn.Ask(login).nick.value_or("");
+    };
+    for (const std::string& nick : kept) EXPECT_EQ(open(nick), nick);
+    for (const std::string& nick : replaced) {
+        EXPECT_EQ(open(nick), fmt::format("Wanderer{}", device)) << nick.substr(0, 20);
+        EXPECT_EQ(standIn.ReadAccount().nick, fmt::format("Wanderer{}", device));
+    }
+}
+
 TEST_F(WebApi, ABlockEndsWithTime) {
     standIn.ArrangeNewAccounts(R"({"blockedUntil":)" + std::to_string(standIn.Now() + 30 * 60) + "}");
     LoginReq login;
