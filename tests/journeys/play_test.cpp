@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/text.h"
+#include "tests/support/child_process.h"
 #include "tests/support/journey.h"
 #include "tests/support/other_user.h"
 
@@ -96,6 +97,25 @@ TEST(Play, ItsPlayersShareOneStandInWhoseFolderIsTheirUsersAloneWhateverTheUmask
     EXPECT_EQ(StandInOf(home), 0) << "the last player to leave stops it";
     EXPECT_EQ(OpenToOthers(home), std::vector<std::string>{});
     unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Play, RefusesAStandInFolderThatAnotherUserCouldSwapBeforeItWritesThere) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    const PlayScript play;
+    const OthersFolder theirs(*other);
+    // A link of theirs to a folder of the player's, where anyone may make names.
+    const TempFolder shared, mine;
+    ASSERT_EQ(chmod(shared.Path().c_str(), 01777), 0);
+    ASSERT_TRUE(other->Do([&] { fs::create_symlink(mine.Path(), shared / "vellomar-standin"); }));
+    for (const std::string& data : {theirs.Path(), shared.Path()}) {
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        ChildProcess script({play.Path(), "--headless"});
+        EXPECT_EQ(script.Wait(), 2) << data;
+    }
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Files::List(theirs.Path()), std::vector<std::string>{});
+    EXPECT_EQ(Files::List(mine.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -26,6 +27,19 @@ extern "C" int fsync(int descriptor) {
     std::error_code error;
     flushed.push_back(std::filesystem::read_symlink(Format("/proc/self/fd/{0}", descriptor), error));
     return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
+
+/// A folder whose making lets another user act first, once: what they do then, as they could in the moment between
+/// the check of a folder and its making.
+std::string raceAt;
+std::function<void()> race;
+
+extern "C" int mkdir(const char* path, mode_t mode) {
+    if (!raceAt.empty() && raceAt == path) {
+        raceAt.clear();
+        race();
+    }
+    return static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }
 
 namespace {
@@ -197,6 +211,49 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
         EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, StartsWith("it holds files"));
         EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, EndsWith(", which belongs to another user"));
+    }
+}
+
+TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // Where anyone may make names, as in the temporary folder.
+    TempFolder shared, mine;
+    ASSERT_EQ(chmod(shared.Path().c_str(), 01777), 0);
+    ASSERT_EQ(chmod(mine.Path().c_str(), 0755), 0);
+    const OthersFolder theirs(*other);
+
+    // A link of theirs chooses which of the player's folders is filled, and a link of the player's in a folder of
+    // theirs could be swapped for another.
+    const std::string link = shared / "data", inTheirs = theirs / "data";
+    ASSERT_TRUE(other->Do([&] { std::filesystem::create_symlink(mine.Path(), link); }));
+    std::filesystem::create_symlink(mine.Path(), inTheirs);
+    EXPECT_EQ(Files::ClaimOwnFolder(link).problem, "it is reached through " + link + ", a link of another user");
+    EXPECT_EQ(Files::ClaimOwnFolder(link + "/../data/sub").problem,
+              "it is reached through " + link + ", a link of another user");
+    EXPECT_EQ(Files::ClaimOwnFolder(inTheirs).problem,
+              "it is reached through " + inTheirs + ", in a folder which belongs to another user");
+    EXPECT_EQ(ModeOf(mine.Path()), 0755) << "left as it was";
+    // The player's own link, in a folder that keeps each user's names from the others, and a path that goes up and
+    // ends in a slash.
+    std::filesystem::create_symlink(mine.Path(), shared / "own");
+    EXPECT_EQ(Files::ClaimOwnFolder(shared / "own/sub/../").path, std::filesystem::canonical(mine.Path()));
+
+    // A missing folder above it that they make first, a folder of theirs or a link to one, holds what is made in it.
+    const std::function<void(const std::string&)> plants[] = {
+        [&](const std::string& above) { ASSERT_TRUE(other->Do([&] { std::filesystem::create_directory(above); })); },
+        [&](const std::string& above) {
+            ASSERT_TRUE(other->Do([&] { std::filesystem::create_symlink(theirs.Path(), above); }));
+        },
+    };
+    int serial = 0;
+    for (const auto& plant : plants) {
+        const std::string above = shared / Format("above{0}", serial++);
+        raceAt = above;
+        race = [&] { plant(above); };
+        EXPECT_EQ(Files::ClaimOwnFolder(above + "/data").problem,
+                  "it lies in " + above + ", which belongs to another user");
+        EXPECT_EQ(raceAt, "") << "the folder was made";
     }
 }
 

@@ -46,17 +46,58 @@ std::optional<std::string> ProblemAbove(const fs::path& folder) {
     return std::nullopt;
 }
 
+/// Why the folder would be reached through a link that another user could have placed or may change, or nothing: the
+/// folder itself given as such a link, or one on the way to it, would let them choose which folder the program uses.
+std::optional<std::string> ProblemOnTheWay(const fs::path& folder) {
+    constexpr int kMostLinks = 40;
+    std::vector<fs::path> names(folder.begin(), folder.end());
+    std::ranges::reverse(names);
+    fs::path reached = "/";
+    for (int links = 0; !names.empty();) {
+        const fs::path name = std::move(names.back());
+        names.pop_back();
+        if (name.empty() || name == "." || name.has_root_directory()) continue;
+        if (name == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        const fs::path next = reached / name;
+        struct stat status = {};
+        // What is missing will be made, and checked once it has been.
+        if (::lstat(next.c_str(), &status) != 0) break;
+        if (!S_ISLNK(status.st_mode)) {
+            reached = next;
+            continue;
+        }
+        if (status.st_uid != ::geteuid() && status.st_uid != 0)
+            return fmt::format("it is reached through {}, a link of another user", next.string());
+        // Where others could put another link in its place.
+        struct stat holder = {};
+        if (::lstat(reached.c_str(), &holder) == 0) {
+            if (const char* problem = UntrustedAbove(holder))
+                return fmt::format("it is reached through {}, in a folder {}", next.string(), problem);
+        }
+        std::error_code error;
+        const fs::path target = fs::read_symlink(next, error);
+        if (error || ++links > kMostLinks)
+            return fmt::format("it is reached through {}, which cannot be read", next.string());
+        if (target.is_absolute()) reached = "/";
+        for (auto each = target.end(); each != target.begin();) names.push_back(*--each);
+    }
+    return std::nullopt;
+}
+
 /// What in the folder another user owns or may change, or nothing. Gathers what others may only read.
 std::optional<std::string> ProblemWithin(const fs::path& folder, std::vector<fs::path>& readable) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         struct stat status = {};
         if (::lstat(entry->path().c_str(), &status) != 0) continue;
-        const std::string inside = entry->path().lexically_relative(folder);
-        if (status.st_uid != ::geteuid()) return fmt::format("it holds {}, which belongs to another user", inside);
+        const auto inside = [&] { return entry->path().lexically_relative(folder).string(); };
+        if (status.st_uid != ::geteuid()) return fmt::format("it holds {}, which belongs to another user", inside());
         if (S_ISLNK(status.st_mode)) continue;
         if ((status.st_mode & kOthersWrite) != 0)
-            return fmt::format("it holds {}, which other users may change", inside);
+            return fmt::format("it holds {}, which other users may change", inside());
         if ((status.st_mode & kOthersAll) != 0) readable.push_back(entry->path());
     }
     if (error) return "it cannot be read: " + error.message();
@@ -161,13 +202,21 @@ bool Files::MakeFolder(const std::string& path) {
 
 OwnFolder Files::ClaimOwnFolder(const std::string& folder) {
     std::error_code error;
-    // Its own name, without links, as far as it exists, and the rest as it will be made.
-    const fs::path path = fs::weakly_canonical(fs::absolute(folder, error), error);
+    const fs::path given = fs::absolute(folder, error);
     if (error) return Refused(error.message());
+    if (auto problem = ProblemOnTheWay(given)) return Refused(*std::move(problem));
+    // Its own name, without links, as far as it exists, and the rest as it will be made.
+    fs::path path = fs::weakly_canonical(given, error);
+    if (error) return Refused(error.message());
+    if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
     if (auto problem = ProblemAbove(path)) return Refused(*std::move(problem));
     struct stat status = {};
-    if (::lstat(path.c_str(), &status) != 0 && (!MakeFolders(path, false) || ::lstat(path.c_str(), &status) != 0)) {
-        return Refused("it cannot be made: " + std::string(std::strerror(errno)));
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (!MakeFolders(path, false) || ::lstat(path.c_str(), &status) != 0)
+            return Refused("it cannot be made: " + std::string(std::strerror(errno)));
+        // Another user may have made one of the missing folders above it first, their own or a link, in a folder
+        // where anyone may make names, and so hold what was then made in it.
+        if (auto problem = ProblemAbove(path)) return Refused(*std::move(problem));
     }
     if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder");
     if (status.st_uid != ::geteuid()) return Refused("it belongs to another user");
