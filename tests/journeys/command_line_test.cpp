@@ -6,11 +6,6 @@
 
 namespace {
 
-mode_t ModeOf(const std::string& path) {
-    struct stat status = {};
-    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 /// Runs the game on the folder, or on its default one, until its input ends, and gives its status and its log.
 std::pair<int, std::vector<std::string>> RunGame(const std::string& folder) {
     const TempFolder logs;

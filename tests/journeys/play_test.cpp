@@ -37,18 +37,6 @@ private:
     TempFolder mRoot;
 };
 
-/// Sets the umask for as long as it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : mBefore(umask(mask)) {}
-    ~Umask() { umask(mBefore); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t mBefore;
-};
-
 /// The process that holds the stand-in's lock, as the file names it, or 0 when none holds it.
 pid_t StandInOf(const std::string& folder) {
     const std::string lock = folder + "/lock";

@@ -48,23 +48,6 @@ std::string FolderOf(const std::string& file) {
     return std::filesystem::path(file).parent_path();
 }
 
-mode_t ModeOf(const std::string& path) {
-    struct stat status = {};
-    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-/// Sets the umask for as long as it lives.
-class Umask {
-public:
-    explicit Umask(mode_t mask) : mBefore(umask(mask)) {}
-    ~Umask() { umask(mBefore); }
-    Umask(const Umask&) = delete;
-    Umask& operator=(const Umask&) = delete;
-
-private:
-    mode_t mBefore;
-};
-
 TEST(Files, AreForTheirUserAloneWhateverTheUmask) {
     for (const mode_t mask : {022, 0, 0277}) {
         TempFolder folder;

@@ -16,11 +16,6 @@ using namespace testing;
 
 namespace {
 
-mode_t ModeOf(const std::string& path) {
-    struct stat status = {};
-    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 /// Runs a stand-in on the folder, or on its default one, until it is ready or has ended, and gives what it wrote to
 /// stderr. Its status is 0 when it started.
 struct Outcome {

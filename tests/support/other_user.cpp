@@ -56,3 +56,8 @@ bool OtherUser::Write(const std::string& path, const std::string& bytes) const {
         if (!(std::ofstream(path, std::ios::binary) << bytes)) throw std::runtime_error("cannot write " + path);
     });
 }
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status = {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}

@@ -1,6 +1,7 @@
 // Another user of the same machine, as a test that runs as root can play one.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -43,4 +44,19 @@ public:
 
 private:
     std::string mPath;
+};
+
+/// The permission bits of a file, folder or link (not what it leads to); 0 where there is none.
+mode_t ModeOf(const std::string& path);
+
+/// Sets the umask for as long as it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : mBefore(umask(mask)) {}
+    ~Umask() { umask(mBefore); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t mBefore;
 };
