@@ -37,8 +37,6 @@ void ReadSetting(const std::string& text, AppOptions& options) {
     const size_t equals = text.find('=');
     if (equals == 0 || equals == text.npos) throw CLI::ValidationError("--set", "expected KEY=VALUE");
     std::string key = text.substr(0, equals), value = text.substr(equals + 1);
-    // The settings files name the keys that no code declares.
-    App::FindResources();
     if (const auto refusal = Settings::Refusal(key, value)) throw CLI::ValidationError("--set", *refusal);
     options.settings[std::move(key)] = std::move(value);
 }
@@ -73,6 +71,8 @@ void DeclareFlags(CLI::App& parser, CommandLine& line) {
         .add_option_function<std::vector<std::string>>(
             "--set",
             [&](const std::vector<std::string>& all) {
+                // The settings files name the keys that no code declares: found once for all the flags.
+                App::FindResources();
                 for (const auto& each : all) ReadSetting(each, options);
             },
             "Override a setting; may be repeated")

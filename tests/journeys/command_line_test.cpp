@@ -104,8 +104,20 @@ TEST(CommandLine, AKeyThatNoSettingHasIsRefusedWithTheNearestOne) {
         EXPECT_EQ(game.Wait(), 2) << setting;
         const auto lines = SplitWords(Files::Read(folder / "log").value(), "\n");
         ASSERT_EQ(lines.size(), 1u) << setting;
-        EXPECT_THAT(lines.front(), testing::AllOf(testing::HasSubstr(setting), testing::HasSubstr(nearest)));
+        // A key near no known one is offered none.
+        EXPECT_THAT(lines.front(), testing::AllOf(testing::HasSubstr(setting), testing::EndsWith(nearest)));
         EXPECT_FALSE(Files::Exists(folder / "data")) << setting;
+    }
+}
+
+TEST(CommandLine, EverySettingThatTheLocalServicesReadIsTaken) {
+    const TempFolder folder;
+    for (const char* setting :
+         {"SignInOutcome=19", "LinkOutcome=8", "UnlinkOutcome=cancel", "IdTokenOutcome=1", "GoogleOutcome=cancel",
+          "FacebookOutcome=error", "PushOutcome=error", "Notifications=denied"}) {
+        ChildProcess game({"vellomar", "--headless", "--data-dir", folder / "data", "--set", setting, "--help"},
+                          folder / "log");
+        EXPECT_EQ(game.Wait(), 0) << setting << ": " << Files::Read(folder / "log").value_or("");
     }
 }
 

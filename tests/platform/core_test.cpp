@@ -77,11 +77,14 @@ TEST_F(DeviceTest, TheClockFollowsFramesAndTheTimeZone) {
 
 TEST_F(DeviceTest, ASettingsFileWithAValueThatItsSettingRefusesStopsTheStart) {
     EXPECT_EQ(Settings::Refusal("TimeZone", "Asia/Seoul"), std::nullopt);
-    EXPECT_THAT(
-        Settings::Refusal("Anything", "at all"),
-        testing::Optional(testing::StartsWith("Anything=at all: there is no setting Anything; the nearest is")));
-    EXPECT_EQ(Settings::Refusal("timezone", "UTC"),
-              "timezone=UTC: there is no setting timezone; the nearest is TimeZone");
+    // Only a key near a known one, as from a slip of the keyboard, is offered that one.
+    for (const auto& [key, refusal] :
+         {std::pair("timezone", "timezone=1: there is no setting timezone; the nearest is TimeZone"),
+          {"TimeZome", "TimeZome=1: there is no setting TimeZome; the nearest is TimeZone"},
+          {"Anything", "Anything=1: there is no setting Anything"},
+          {"Nonexistent", "Nonexistent=1: there is no setting Nonexistent"}}) {
+        EXPECT_EQ(Settings::Refusal(key, "1"), refusal);
+    }
     AddResources({{"settings/zone.json", R"({"TimeZone":"Asia/Nowhere"})"}});
     EXPECT_THROW(Settings::Load({}), BadSetting);
     EXPECT_THAT([] { Settings::Load({}); },

@@ -61,9 +61,17 @@ bool Settings::Declare(std::string key, SettingChoice choice) {
 std::optional<std::string> Settings::Refusal(std::string_view key, std::string_view value) {
     const auto known = KnownKeys();
     if (!known.contains(key) && !known.empty()) {
-        const auto nearest =
-            std::ranges::min_element(known, {}, [&](const std::string& each) { return Distance(key, each); });
-        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, *nearest);
+        // Only a key within a few letters of a known one, as from a slip of the keyboard, is offered that one.
+        const size_t near = std::max<size_t>(2, key.size() / 3);
+        std::optional<std::pair<size_t, std::string_view>> nearest;
+        for (const std::string& each : known) {
+            // Lengths further apart than that are as far apart in letters.
+            if (std::max(each.size(), key.size()) - std::min(each.size(), key.size()) > near) continue;
+            const size_t distance = Distance(key, each);
+            if (distance <= near && (!nearest || distance < nearest->first)) nearest = {distance, each};
+        }
+        if (!nearest) return Format("{0}={1}: there is no setting {0}", key, value);
+        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, nearest->second);
     }
     const auto found = Choices().find(key);
     if (found == Choices().end() || found->second.accepts(value)) return std::nullopt;

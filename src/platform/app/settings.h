@@ -29,8 +29,9 @@ public:
     /// Said once, beside the code that reads the setting, before `main` runs: `const bool x = Settings::Declare(...)`.
     static bool Declare(std::string key, SettingChoice choice);
     /// "Language=Korean: Language takes ..." when the key's declared choice refuses the value, "language=ko: there is
-    /// no setting language; the nearest is Language" when neither a settings file nor a declaration has the key;
-    /// nothing otherwise. The files are those of the resources, which must be found by then.
+    /// no setting language; the nearest is Language" when neither a settings file nor a declaration has the key (a
+    /// key that is near none of the known ones names none); nothing otherwise. The files are those of the resources,
+    /// which must be found by then.
     static std::optional<std::string> Refusal(std::string_view key, std::string_view value);
     /// "a, b or c", for a choice's `takes`.
     static std::string OneOf(std::vector<std::string> values);
