@@ -53,13 +53,13 @@ void sMGREvent::Clear() {
     StopAllRoutines();
     for (auto& event : mEventList) GiveBack(event);
     mEventList.clear();
-    mbOverflowed = false;
+    // After a flood the rest of its batch is refused too: the link is gone, and the snapshot will bring the match.
     GiveBack(mCurrEvent);
     ClearImpactExecuteList();
 }
 
 void sMGREvent::AddEvent(std::shared_ptr<iBaseEvent> aAddEvent) {
-    if (mEventList.size() >= kMostWaiting) return Overflow();
+    if (mbOverflowed || mEventList.size() >= kMostWaiting) return Overflow();
     aAddEvent->PreProcessing();
     mEventList.push_back(std::move(aAddEvent));
 }

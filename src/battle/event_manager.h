@@ -33,7 +33,8 @@ public:
     void Initialize(E_MATCHING_TYPE aeMatchingType);
     /// Stops every routine and returns every event. Nothing plays until the next `Initialize`.
     void Clear();
-    /// Past `kMostWaiting` the event is dropped, unapplied, and the battle link with it.
+    /// Past `kMostWaiting` the event is dropped, unapplied, and the battle link with it; so is every later one until
+    /// the next `Initialize`.
     void AddEvent(std::shared_ptr<iBaseEvent> aAddEvent);
     /// Without the one that is playing.
     int GetEventCount() const { return static_cast<int>(mEventList.size()); }

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "account/badges/badge.h"
 #include "account/records/daily_quest_info.h"
 #include "account/records/lobby_results.h"
@@ -108,6 +110,30 @@ TEST_F(PlayerLobby, AQuestCanBeSwappedOnceADay) {
 
     ASSERT_TRUE(Run(Player().CoLobbyInfo()));
     EXPECT_EQ(Player().GetItem<uDailyQuestInfo>(1)->ID, quest->ID);
+}
+
+TEST_F(PlayerLobby, LongListsOfNewEventsAndPackagesTakeOneGoEach) {
+    // Each id once, and a few twice; the lists of what still runs drop every other one.
+    constexpr int kIDs = 100'000;
+    std::string added, running;
+    for (int id = 1; id <= kIDs; ++id) {
+        added += fmt::format("{}{}", id > 1 ? "," : "", id);
+        if (id % 2) running += fmt::format("{}{}", id > 1 ? "," : "", id);
+    }
+    added += ",1,3,5";
+    const auto begin = std::chrono::steady_clock::now();
+    Player().Ack_LobbyInfo(fmt::format(R"({{"new_event_list":[{0}],"event_list":[{1}],"new_packages":[{0},802],
+        "packages":[{1},802]}})",
+                                       added, running));
+    const auto elapsed = std::chrono::steady_clock::now() - begin;
+
+    EXPECT_EQ(Player().GetBadgeCount(EVENT), kIDs / 2);
+    const auto events = Player().GetArrayBadge(EVENT);
+    EXPECT_TRUE(events->IsContains(1) && events->IsContains(kIDs - 1));
+    EXPECT_FALSE(events->IsContains(2) || events->IsContains(kIDs));
+    EXPECT_TRUE(Player().GetArrayBadge(MART_PACKAGE_EVENT)->IsContains(802));
+    // One pass over each list takes a few milliseconds; one for each id took minutes.
+    EXPECT_LT(elapsed, std::chrono::seconds(5));
 }
 
 TEST_F(PlayerLobby, ALongListOfFreeBoxesSchedulesItsNoticeOnce) {

@@ -159,6 +159,36 @@ TEST_F(InGameScene, AServerThatFloodsTheQueueLosesTheLinkAndTheMatchGoesOnFromTh
     EXPECT_TRUE(AwaitFlag(Flag::eUF_DICE));
 }
 
+TEST_F(InGameScene, EachFloodPastTheBoundCostsOneBoxAndTheMatchGoesOnEachTime) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    for (int flood = 0; flood < 2; ++flood) {
+        const Ref<uChampion> before = Me();
+        Feed(Notices(sMGREvent::kMostWaiting + 10, 7));
+        ASSERT_TRUE(AwaitBox("guide_client_error_08")) << flood;
+        PressOk();
+        ASSERT_TRUE(StepUntil([&] { return !before; })) << flood;
+        ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE)) << flood;
+        EXPECT_EQ(sMGRSystem::Instance()->GetPopupCount(), 0) << flood;
+    }
+}
+
+TEST_F(InGameScene, WhatFollowsAFloodInItsBatchIsDroppedWithIt) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    // A result after the flood would close the box of the lost link and end a match that nothing plays any more.
+    Feed(Notices(sMGREvent::kMostWaiting + 1, 7) + "37 {\"type\":1}\n33 {\"win_guid\":1,\"win_type\":1}\n");
+    ASSERT_TRUE(AwaitBox("guide_client_error_08"));
+    EXPECT_FALSE(sMGRGame::Instance()->IsGameEnd());
+    EXPECT_EQ(sMGREvent::Instance()->GetEventCount(), 0);
+    Step(30);
+    EXPECT_EQ(BoxText(), LocalText("guide_client_error_08"));
+    const Ref<uChampion> before = Me();
+    PressOk();
+    ASSERT_TRUE(StepUntil([&] { return !before; }));
+    EXPECT_TRUE(AwaitFlag(Flag::eUF_DICE));
+}
+
 TEST_F(InGameScene, ARunOfNoticesGivesWayToTheLastWhichShowsForItsTime) {
     StartMatch();
     ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
@@ -170,6 +200,19 @@ TEST_F(InGameScene, ARunOfNoticesGivesWayToTheLastWhichShowsForItsTime) {
     EXPECT_TRUE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN)) << "the last one stays up";
     EXPECT_TRUE(PlayOut(3));
     EXPECT_FALSE(sMGRGame::Instance()->UI()->CheckUIFlag(Flag::eUF_LAST_TURN));
+}
+
+TEST_F(InGameScene, NoticesOfTwoKindsSentTogetherEachShowForTheirTime) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    const Ref<sMGRGameUI> ui = sMGRGame::Instance()->UI();
+    Feed(Notices(1, uEvent_Notice::kNearGameEnd) + Notices(1, uEvent_Notice::kLastTurn));
+    ASSERT_TRUE(StepUntil([&] { return ui->CheckUIFlag(Flag::eUF_NEAR_GAME_END); }));
+    StepSeconds(1.5);
+    EXPECT_TRUE(ui->CheckUIFlag(Flag::eUF_NEAR_GAME_END)) << "the near end is not cut short by the last turn";
+    EXPECT_FALSE(ui->CheckUIFlag(Flag::eUF_LAST_TURN));
+    ASSERT_TRUE(StepUntil([&] { return ui->CheckUIFlag(Flag::eUF_LAST_TURN); }, 1));
+    EXPECT_FALSE(ui->CheckUIFlag(Flag::eUF_NEAR_GAME_END));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "account/player_manager.h"
 #include "battle/processor/game_event_processor.h"
+#include "battle/processor/game_event_processor_wait.h"
 #include "frame/strings/local_text.h"
 #include "net/socket/common_event_processor.h"
 #include "net/socket/lobby_event_processor.h"
@@ -307,6 +308,30 @@ TEST_F(SocketTest, HeldBatchesReplayOnlyWhenAskedFor) {
         EXPECT_EQ(mLog.Count("ProcessJson : "), replay ? 2 : 0);
     }
     EXPECT_THAT(mLog.Lines(), testing::Contains(testing::Field(&LogLine::text, testing::EndsWith("two"))));
+}
+
+TEST_F(SocketTest, AFloodWhileTheMatchLoadsDropsTheLinkAndHoldsNoMore) {
+    Connect();
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);
+    sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
+    pack_SNP_COMMON_JSON batch;
+    batch.ids.assign(1000, 58);
+    batch.packets.assign(1000, "{}");
+    const std::string body = KXProtoSerializer::Encode(batch);
+    for (int each = 0; each < 100; ++each) sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(batch.packet_protocol), body);
+
+    const auto& wait = static_cast<uGameEventProcessor_Wait&>(*sMGR_aEventHub::GameProcessor());
+    EXPECT_EQ(wait.GetWiatJsonPacketList().size(), uGameEventProcessor_Wait::kMostHeldRecords / 1000);
+    EXPECT_EQ(mLog.Count("the link is dropped"), 1);
+    EXPECT_TRUE(Await([] { return Net().GetCurState() == eCS_DISCONNECTED; }));
+
+    // A huge single record counts by its bytes.
+    sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
+    batch.ids = {58, 58};
+    batch.packets = {std::string(uGameEventProcessor_Wait::kMostHeldBytes / 2, ' '), "{}"};
+    for (int each = 0; each < 3; ++each) sMGR_aEventHub::GameProcessor()->recv_process(batch);
+    EXPECT_EQ(static_cast<uGameEventProcessor_Wait&>(*sMGR_aEventHub::GameProcessor()).GetWiatJsonPacketList().size(),
+              1u);
 }
 
 }  // namespace

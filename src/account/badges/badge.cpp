@@ -7,10 +7,6 @@
 
 namespace {
 
-bool Holds(const std::vector<int>& aIDs, int aiID) {
-    return std::ranges::find(aIDs, aiID) != aIDs.end();
-}
-
 /// A damaged list costs the player only some marks, so it reads as empty.
 std::vector<int> StoredList(BADGE_TYPE aType) {
     const std::string stored = Preferences::GetString(EnumName(aType));
@@ -29,30 +25,33 @@ int OneTimeBadge::ActiveCnt() const {
     return Preferences::GetInt(mKey, -1) == kSeen ? 0 : CountBadge::ActiveCnt();
 }
 
-ArrayBadge::ArrayBadge(BADGE_TYPE aType) : CountBadge(aType), mContentList(StoredList(aType)) {}
+ArrayBadge::ArrayBadge(BADGE_TYPE aType)
+    : CountBadge(aType), mContentList(StoredList(aType)), mContentSet(mContentList.begin(), mContentList.end()) {}
 
 bool ArrayBadge::IsContains(int aiID) const {
-    return Holds(mContentList, aiID);
+    return mContentSet.contains(aiID);
 }
 
 void ArrayBadge::Add(int aiID) {
-    if (!IsContains(aiID)) mContentList.push_back(aiID);
+    if (mContentSet.insert(aiID).second) mContentList.push_back(aiID);
 }
 
 void ArrayBadge::Remove(int aiID) {
-    if (!Holds(mRemoveList, aiID)) mRemoveList.push_back(aiID);
+    mRemoveSet.insert(aiID);
 }
 
 void ArrayBadge::RefreshList(const std::optional<std::vector<int>>& aIDs) {
     if (!aIDs) return;
+    const std::unordered_set<int> kept(aIDs->begin(), aIDs->end());
     for (const int id : mContentList) {
-        if (!Holds(*aIDs, id)) Remove(id);
+        if (!kept.contains(id)) Remove(id);
     }
 }
 
 void ArrayBadge::Apply() {
-    std::erase_if(mContentList, [&](int id) { return Holds(mRemoveList, id); });
-    mRemoveList.clear();
+    std::erase_if(mContentList, [&](int id) { return mRemoveSet.contains(id); });
+    for (const int id : mRemoveSet) mContentSet.erase(id);
+    mRemoveSet.clear();
     Preferences::SetString(EnumName(Type()), ToJson(mContentList));
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "account/badge_types.h"
@@ -64,8 +65,10 @@ public:
     void Apply();
 
 private:
+    /// In the order added; the sets beside the lists keep a long reply from costing a walk of them for each id.
     std::vector<int> mContentList;
-    std::vector<int> mRemoveList;
+    std::unordered_set<int> mContentSet;
+    std::unordered_set<int> mRemoveSet;
 };
 
 /// Counts how many of its children show anything.

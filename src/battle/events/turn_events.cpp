@@ -95,10 +95,13 @@ Routine uEvent_FeverStart::CoUpdate() {
 Routine uEvent_Notice::CoUpdate() {
     if (type == kLastTurn) MatchUI()->SetLastTurnUI();
     if (type == kNearGameEnd) MatchUI()->SetNearGameEndUI();
-    // One that another notice follows gives way to it at once, so that a run of them cannot hold the match.
+    // One that the same notice follows gives way to it at once, so that a run of them cannot hold the match; the
+    // player still sees each kind for its time.
     const double end = Time::Now() + kNoticeSeconds;
-    co_await Until(
-        [end] { return Time::Now() >= end || dynamic_cast<const uEvent_Notice*>(sMGREvent::Instance()->NextEvent()); });
+    co_await Until([this, end] {
+        const auto* next = dynamic_cast<const uEvent_Notice*>(sMGREvent::Instance()->NextEvent());
+        return Time::Now() >= end || (next && next->type == type);
+    });
     if (type == kLastTurn) MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_LAST_TURN);
     if (type == kNearGameEnd) MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_NEAR_GAME_END);
 }
