@@ -240,3 +240,46 @@ TEST_F(Http, TheWholeExchangeHasADeadlineThatGrowsWithWhatItMayBring) {
     const HostileHost trickle({"HTTP/1.1 200 OK\r\n", "X: y\r\n", true, 20});
     EXPECT_THAT(Settled(HttpRequest::Get(trickle.Url(), {}, kSmall), kBound).Error(), testing::EndsWith("seconds"));
 }
+
+TEST_F(Http, AHostWhoseHeadsChunksOrRedirectsNeverEndIsCutOffAtTheBoundOrTheDeadline) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n",
+                      chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    struct Case {
+        const char* what;
+        HostileHost::Reply reply;
+        std::string error = {};  ///< Empty where the reply is taken.
+    };
+    const std::string tooLarge = "The reply is larger than 65536 bytes", headTooLarge = "head is larger than 65536";
+    const std::string tooSlow = "did not come whole within 3 seconds";
+    const Case cases[] = {
+        {"interim replies without end", {"", "HTTP/1.1 100 Continue\r\n\r\n", true}, headTooLarge},
+        {"many small headers", {ok, "A: b\r\n", true}, headTooLarge},
+        {"trailers without end", {chunked + "1\r\ny\r\n0\r\n", std::string(1000, 'X') + ": y\r\n", true}, headTooLarge},
+        {"a chunk as large as can be", {chunked + "ffffffffffffff\r\n", std::string(1000, 'y'), true}, tooLarge},
+        {"tiny chunks without end", {chunked, "1\r\ny\r\n", true}, tooLarge},
+        {"a chunk extension without end", {chunked + "10;x=", std::string(1000, 'y'), true}, tooSlow},
+        {"a redirect to itself, slowly",
+         {"HTTP/1.1 302 Found\r\nLocation: /again\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "", false, 40},
+         tooSlow},
+        {"a small length, then a large one",
+         {ok + "Content-Length: 5\r\nContent-Length: 1099511627776\r\n\r\n", std::string(1000, 'y'), true},
+         tooLarge},
+        // The last length is the one that counts, for the bound as for the body.
+        {"a large length, then a small one",
+         {ok + "Content-Length: 1099511627776\r\nContent-Length: 5\r\n\r\n", std::string(1000, 'y'), true}},
+    };
+    for (const Case& test : cases) {
+        const HostileHost host(test.reply);
+        const auto start = std::chrono::steady_clock::now();
+        const HttpRequest request = Settled(HttpRequest::Get(host.Url(), {}, kSmall), kBound);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << test.what;
+        if (test.error.empty()) {
+            EXPECT_EQ(request.Error(), "") << test.what;
+            EXPECT_EQ(request.Body(), "yyyyy") << test.what;
+        } else {
+            EXPECT_TRUE(request.IsNetworkError()) << test.what;
+            EXPECT_THAT(request.Error(), testing::HasSubstr(test.error)) << test.what;
+            EXPECT_EQ(request.Body(), "") << test.what;
+        }
+    }
+}

@@ -337,6 +337,30 @@ TEST_F(Mishaps, TheRetryOfAQuietRequestLeavesNoIndicatorBehind) {
     mGame.Tap("prAttendance/Window/Close");
 }
 
+TEST_F(Mishaps, APurchaseWhoseReplyTricklesPastItsTimeIsAskedForAgainAndBoughtOnce) {
+    const Route& route = *std::ranges::find(kRoutes, std::string_view("DailyMartBuyReq"), &Route::request);
+    EnterLobby(route.account, route.provider);
+    const Account before = mStandIn.ReadAccount();
+    mStandIn.ForgetRequests();
+    // Carried out, and then its reply takes far longer than the ten seconds.
+    mStandIn.Order({.on = "/DailyMartBuyReq", .bytesPerSecond = 16});
+    Follow(route.taps);
+    const View seen = mGame.WaitUntil([](const View& view) { return view.Shows("The server cannot be reached"); }, 30);
+    ASSERT_TRUE(seen.Shows("The server cannot be reached"));
+    EXPECT_EQ(mStandIn.Requests("/DailyMartBuyReq").size(), 1u);
+
+    mGame.Tap("OkRow/Ok");
+    FindTheWayHome();
+    mStandIn.ClearFaults();
+    const std::vector<SeenRequest> sent = mStandIn.Requests("/controller/");
+    EXPECT_EQ(std::ranges::count_if(
+                  sent, [](const SeenRequest& request) { return Contains(request.target, "/DailyMartBuyReq"); }),
+              2);
+    const Account after = ExpectCarriedOutOnceOrNotAtAll(before, sent, "");
+    EXPECT_LT(after.gp + after.gem, before.gp + before.gem) << "bought";
+    ExpectTheHeaderShows(after);
+}
+
 TEST_F(Mishaps, ARefusedTableListIsAskedForAgain) {
     mStandIn.Set({.staleCoreHash = true});
     mStandIn.Order({.on = "/VersionReq", .retCode = kErrorWithToast});

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <map>
 
 #include "net/cdn/asset_bundle_manager.h"
@@ -133,6 +134,18 @@ TEST_F(AssetBundles, ABundleBringsNoMoreThanItsSizeSaidAndGoesStraightToItsFile)
     EXPECT_THAT(Files::List(std::filesystem::path(FileOf(kSounds)).parent_path()), ElementsAre("sound_ui"));
 }
 
+TEST_F(AssetBundles, SizesAsLargeAsCanBeToldAddUpToNoLessAndTheDownloadStaysBound) {
+    LoadManifest();
+    const auto names = Bundles::GetAllAssetBundles().value();
+    ASSERT_GE(names.size(), 2u);
+    mStandIn.Order({.method = "HEAD", .times = Fault::kAlways, .length = std::numeric_limits<int64_t>::max()});
+    int64_t size = 0;
+    RunToEnd(Bundles::CoGetDownloadAssetBundleSize({names[0], names[1]}, [&](int64_t bytes) { size = bytes; }));
+    EXPECT_EQ(size, std::numeric_limits<int64_t>::max());
+    mStandIn.ClearFaults();
+    EXPECT_TRUE(Download(names[0]));
+}
+
 TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
     LoadManifest();
     mStandIn.ForgetRequests();
@@ -235,6 +248,26 @@ TEST_F(BundleNames, ANameLikeAPreferenceStaysCurrentWhenTheGameWritesThatPrefere
     }
     EXPECT_EQ(Preferences::GetString("NickName"), "Ann");
     EXPECT_EQ(Preferences::GetInt("LangIdx"), 3);
+}
+
+TEST_F(BundleNames, AManifestIsBoundAsItUnpacksAsWellAsAsItComes) {
+    List({"ui/a"});
+    const std::string manifest = Files::Read(mCdn / "bundles/Android/Android").value();
+    const std::string json = ReadZip(manifest).value().at(std::string(AssetBundleManifest::kAssetName));
+    // Blanks that pack into a few hundred kilobytes, well within what the download may bring.
+    const std::string bomb =
+        WriteZip({{std::string(AssetBundleManifest::kAssetName), json + std::string(size_t(64) << 20, ' ')}});
+    ASSERT_LT(bomb.size(), size_t(1) << 20);
+    ASSERT_TRUE(Files::Write(mCdn / "bundles/Android/Android", bomb));
+    Connect();
+    LoadManifest();
+    EXPECT_TRUE(TakeError());
+    EXPECT_FALSE(Bundles::GetAllAssetBundles());
+
+    ASSERT_TRUE(Files::Write(mCdn / "bundles/Android/Android", manifest));
+    LoadManifest();
+    EXPECT_FALSE(TakeError());
+    EXPECT_THAT(Bundles::GetAllAssetBundles(), testing::Optional(ElementsAre("ui/a")));
 }
 
 TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <limits>
 
 #include "net/cdn/connecting_info.h"
 #include "platform/app/device.h"
@@ -9,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/files.h"
 #include "platform/core/md5.h"
+#include "platform/core/zip.h"
 #include "platform/io/http_request.h"
 #include "platform/render/image.h"
 #include "platform/scene/bundle_load.h"
@@ -30,6 +32,8 @@ constexpr std::string_view kStoredHashPrefix = "AssetBundle/";
 constexpr std::string_view kDownloadEnding = ".download";
 /// Some hundreds of names and hashes.
 constexpr HttpLimit kManifestLimit = {.bytes = 1 << 20};
+/// And as they are unpacked: a small archive may unpack to hundreds of megabytes.
+constexpr uint64_t kManifestUnpackedBytes = 16 << 20;
 
 bool IsStoredHash(std::string_view aText) {
     return aText.size() == 32 &&
@@ -65,10 +69,11 @@ bool IsCurrent(const AssetBundleManifest::Entry& aBundle) {
     return !stored.empty() && EqualsIgnoreCase(stored, aBundle.hash);
 }
 
-/// Null when the bytes are no bundle with a manifest in it.
+/// Null when the bytes are no bundle with a manifest in it, or unpack to far more than a manifest takes.
 std::shared_ptr<AssetBundleManifest> ReadManifest(std::string_view aBytes) {
-    const auto bundle = Bundle::FromZip(OrEmpty(Utility::GetPlatformName()), aBytes);
-    if (!bundle) return nullptr;
+    auto entries = ReadZip(aBytes, kManifestUnpackedBytes);
+    if (!entries) return nullptr;
+    const auto bundle = Bundle::FromEntries(OrEmpty(Utility::GetPlatformName()), std::move(*entries));
     try {
         return FromJson<std::shared_ptr<AssetBundleManifest>>(bundle->Find(AssetBundleManifest::kAssetName).Bytes());
     } catch (const JsonError&) {
@@ -158,7 +163,9 @@ Routine AssetBundleManager::CoGetDownloadAssetBundleSize(BundleNames aAssetBundl
         const HttpRequest request = HttpRequest::Head(mstrBaseDownloadingURL + name);
         co_await request;
         const int64_t length = ContentLength(request);
-        total += length;
+        // Lengths as large as can be told must not wrap around to a small or negative total.
+        if (__builtin_add_overflow(total, length, &total))
+            total = length > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
         if (length > 0) mBundleLengths[name] = length;
     }
     aCallback(total);

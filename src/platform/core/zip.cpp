@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint64_t kMaxUnpackedBytes = 512 << 20;
-
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -30,14 +28,14 @@ std::time_t FixedDate() {
 
 }  // namespace
 
-std::optional<ZipEntries> ReadZip(std::string_view bytes) {
+std::optional<ZipEntries> ReadZip(std::string_view bytes, uint64_t mostUnpackedBytes) {
     if (bytes.empty()) return std::nullopt;
     const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), &zip_source_free);
     const Archive archive = Open(source, ZIP_RDONLY | ZIP_CHECKCONS);
     if (!archive) return std::nullopt;
 
     ZipEntries entries;
-    uint64_t room = kMaxUnpackedBytes;
+    uint64_t room = mostUnpackedBytes;
     for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
         zip_stat_t info;
         if (zip_stat_index(archive.get(), i, 0, &info) != 0 || info.size > room) return std::nullopt;
