@@ -36,6 +36,12 @@ const Spoilt kSpoilt[] = {
      kUnreachable,
      90,
      kTooSlow},
+    // The notices are not needed to play, but the title waits for them.
+    {"TrickledNoticeList",
+     {{.on = "/banners/notice.json", .noLength = true, .bytesPerSecond = 2, .blanks = Fault::kAlways}},
+     nullptr,
+     60,
+     kTooSlow},
     {"TrickledTable",
      {{.on = "/tables/Card.txt", .bytesPerSecond = 2, .length = 100'000}, {.on = "key=Card", .status = 500}},
      kNoData,
@@ -78,7 +84,9 @@ TEST_P(SpoiltDownload, EndsInItsBoxWithMemoryToSpareAndThenTheGameGoesOn) {
     if (spoilt.box == kUnreachable) mGame.Tap("OkRow/Ok");
     if (spoilt.box == kNoData) QuitByTheBoxAndStartAgain();
     EnterLobby();
-    if (!spoilt.box) EXPECT_THAT(mStandIn.Requests("ViewTable.php"), testing::Not(testing::IsEmpty()));
+    // Without the CDN's list, the tables came from the web server.
+    if (spoilt.faults.front().on == "/hashlist.json")
+        EXPECT_THAT(mStandIn.Requests("ViewTable.php"), testing::Not(testing::IsEmpty()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SpoiltDownload, testing::ValuesIn(kSpoilt),

@@ -7,6 +7,9 @@ namespace {
 
 /// The files begin with a byte-order mark, which is skipped unseen.
 constexpr size_t kMarkSize = 3;
+/// A list of a few banners, as the hash list is: a host that sends more, or sends it slowly, holds the title no longer
+/// than the hash list's deadline.
+constexpr HttpLimit kListLimit = {.bytes = 256 << 10};
 
 }  // namespace
 
@@ -17,7 +20,7 @@ RoutineOf<std::optional<std::string>> uBannerFetcher::CoFetch(std::string astrUr
         Debug::LogToFilter("=== End CoGetBannerList", astrFilter);
         co_return std::nullopt;
     }
-    const HttpRequest request = HttpRequest::Get(astrUrl);
+    const HttpRequest request = HttpRequest::Get(astrUrl, {}, kListLimit);
     co_await request;
     if (!request.HasError() && request.Body().size() > kMarkSize) co_return request.Body().substr(kMarkSize);
     Debug::LogError((request.HasError() ? "!! Download CSV fail : " : " WWW is empty: ") + astrUrl);
