@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -121,22 +120,11 @@ std::optional<int64_t> LengthOf(std::string_view value) {
     return error == std::errc() ? std::optional(length) : std::nullopt;
 }
 
-/// The numeric address and the port of a socket address.
+/// The numeric address and the port of a socket address that libcurl gave as bytes.
 std::pair<std::string, int> AddressText(const std::string& address) {
-    char text[INET6_ADDRSTRLEN] = {};
     sockaddr_storage whole{};
     std::memcpy(&whole, address.data(), std::min(address.size(), sizeof whole));
-    if (whole.ss_family == AF_INET) {
-        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(whole);
-        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
-        return {text, ntohs(ipv4.sin_port)};
-    }
-    if (whole.ss_family == AF_INET6) {
-        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(whole);
-        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
-        return {text, ntohs(ipv6.sin6_port)};
-    }
-    return {};
+    return NumericEndpoint(whole);
 }
 
 }  // namespace

@@ -159,24 +159,27 @@ std::string UserName(uid_t user) {
     return std::to_string(user);
 }
 
-std::pair<std::string, int> Printed(const sockaddr_storage& address) {
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET) {
-        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
-        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
-        return {text, ntohs(ipv4.sin_port)};
-    }
-    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
-    inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
-    return {text, ntohs(ipv6.sin6_port)};
-}
-
 std::string Place(const std::string& address, int port) {
     return address.find(':') == address.npos ? fmt::format("{}:{}", address, port)
                                              : fmt::format("[{}]:{}", address, port);
 }
 
 }  // namespace
+
+std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
+        return {text, ntohs(ipv4.sin_port)};
+    }
+    if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+        return {text, ntohs(ipv6.sin6_port)};
+    }
+    return {};
+}
 
 std::optional<ConnectionEnds> EndsOfSocket(int socket) {
     sockaddr_storage local{}, peer{};
@@ -186,8 +189,8 @@ std::optional<ConnectionEnds> EndsOfSocket(int socket) {
         return std::nullopt;
     }
     ConnectionEnds ends;
-    std::tie(ends.localAddress, ends.localPort) = Printed(local);
-    std::tie(ends.peerAddress, ends.peerPort) = Printed(peer);
+    std::tie(ends.localAddress, ends.localPort) = NumericEndpoint(local);
+    std::tie(ends.peerAddress, ends.peerPort) = NumericEndpoint(peer);
     return ends;
 }
 

@@ -1,11 +1,13 @@
 // Who holds the other end of a connection that stays on this machine.
 #pragma once
 
+#include <sys/socket.h>
 #include <sys/types.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// The two ends of a connection, as numeric addresses such as "127.0.0.1", "::1" or "::ffff:127.0.0.1".
 struct ConnectionEnds {
@@ -16,6 +18,9 @@ struct ConnectionEnds {
 
     bool operator==(const ConnectionEnds&) const = default;
 };
+
+/// The numeric address and the port of an IPv4 or IPv6 socket address; empty for another family.
+std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address);
 
 /// The ends of a connected socket; none when it is not connected.
 std::optional<ConnectionEnds> EndsOfSocket(int socket);
