@@ -272,6 +272,25 @@ TEST_F(Title, ABlockedPlayerIsToldHowLongAndSignedOut) {
     mGame.WaitShown("SignIn/Guest");
 }
 
+TEST_F(Title, AServerTooBusyForNewPlayersIsToldOfOncePerTryAndThePlayerChoosesWhenToTryAgain) {
+    mStandIn.Order({.on = "LoginReq", .times = 2, .retCode = 10009});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    for (int tries = 1; tries <= 2; ++tries) {
+        ChooseSignIn(mGame);
+        mGame.WaitText("Please try again in a minute.");
+        if (tries == 1) mGame.Shot("title_busy");
+        mGame.Tap("OkRow/Ok");
+        mGame.WaitShown("SignIn/Guest");
+        // Long enough for a sign-in that started by itself to have been refused again.
+        mGame.Step(180, true);
+        EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(tries));
+        EXPECT_FALSE(mGame.Look().Shows("Please try again in a minute.")) << tries;
+    }
+    ChooseSignIn(mGame);
+    WaitForLobby(mGame);
+}
+
 TEST_F(Title, RefusalsAndAClosedRoomStillLeadToAUsableLobby) {
     mStandIn.Order({.on = "ProfileReq", .retCode = 11005});
     SignIn();

@@ -237,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
                          testing::Values(ErrorCase{11008, true}, ErrorCase{10002, true, false, true},
                                          ErrorCase{10005, true, true}, ErrorCase{10007, true, true},
                                          ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
-                                         ErrorCase{10009, true, false, true}, ErrorCase{11001, false},
-                                         ErrorCase{10004, false}));
+                                         ErrorCase{10009, true}, ErrorCase{11001, false}, ErrorCase{10004, false}));
 
 TEST_F(WebClient, SecretsAreSentButNotLogged) {
     mStandIn.Order({.times = 2, .retCode = 99});
