@@ -5,8 +5,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/core/files.h"
 #include "standin/backend.h"
@@ -21,6 +23,10 @@ namespace fs = std::filesystem;
 constexpr int kBadFlagStatus = 2;
 /// In the data folder. `./play` asks of it whether a stand-in runs there.
 constexpr const char* kLockFile = "lock";
+/// In the data folder. Each player that `./play` starts holds it shared for as long as it plays.
+constexpr const char* kPlayersFile = "players";
+/// How often the stand-in looks whether its players have gone.
+constexpr timespec kPlayerLookInterval = {.tv_sec = 0, .tv_nsec = 250'000'000};
 
 /// A data folder that cannot be used; nothing in it has been read or changed.
 struct RefusedFolder : std::runtime_error {
@@ -32,6 +38,8 @@ struct Options {
     fs::path cdnFolder = Files::ProgramFolder() + "/cdn";
     int port = 51980;
     uint64_t seed = std::random_device()();
+    /// How long a live match keeps the stand-in after the last player has left; none when it serves until stopped.
+    std::optional<int> stopWhenIdle = std::nullopt;
 };
 
 fs::path DefaultDataFolder() {
@@ -78,6 +86,53 @@ private:
     int mFile = -1;
 };
 
+/// Tells when the players of `./play` have all gone. A game that is killed or crashes lets go of the file with its
+/// process, and the stand-in stays while that game's match is live, so that the game started again rejoins it.
+class PlayerWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    PlayerWatch(const fs::path& folder, std::chrono::seconds grace) : mGrace(grace) {
+        const fs::path file = folder / kPlayersFile;
+        mFile = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
+        // The player that started the stand-in holds it by now.
+        Look();
+    }
+    PlayerWatch(const PlayerWatch&) = delete;
+    PlayerWatch& operator=(const PlayerWatch&) = delete;
+    /// After everything else has gone: a player who starts meanwhile waits for the file, and finds no stand-in.
+    ~PlayerWatch() { close(mFile); }
+
+    /// True once players have come and all have gone, when no match is live or the grace since the last one left
+    /// has passed. From then on the file stays held, so that no player joins a stand-in that is stopping.
+    bool TimeToStop(bool matchLive) {
+        if (!Look()) return false;
+        if (!mLeftAt) mLeftAt = Clock::now();
+        if (!matchLive || Clock::now() - *mLeftAt >= mGrace) return true;
+        flock(mFile, LOCK_UN);
+        return false;
+    }
+
+private:
+    /// True, holding the file, when no player holds it and some player did before.
+    bool Look() {
+        if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+            mHadPlayers = true;
+            mLeftAt.reset();
+            return false;
+        }
+        if (mHadPlayers) return true;
+        flock(mFile, LOCK_UN);
+        return false;
+    }
+
+    std::chrono::seconds mGrace;
+    int mFile = -1;
+    bool mHadPlayers = false;
+    std::optional<Clock::time_point> mLeftAt;
+};
+
 void ServeUntilStopped(const Options& options) {
     // Blocked before any thread starts, so that only the wait below takes them.
     sigset_t stopSignals;
@@ -89,6 +144,8 @@ void ServeUntilStopped(const Options& options) {
     // Its accounts' sign-in identities and sessions are enough to act as them, so nothing there is read or written
     // before the folder is known to be this user's alone, nor while another stand-in uses it.
     const fs::path dataFolder = ClaimDataFolder(options.dataFolder);
+    std::optional<PlayerWatch> players;
+    if (options.stopWhenIdle) players.emplace(dataFolder, std::chrono::seconds(*options.stopWhenIdle));
     const FolderLock lock(dataFolder);
     Backend backend(dataFolder, options.cdnFolder, options.seed);
     const BattleServer battleServer(backend);
@@ -97,8 +154,16 @@ void ServeUntilStopped(const Options& options) {
     fmt::print("listening {}\n", server.Address());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    if (!players) {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        return;
+    }
+    while (sigtimedwait(&stopSignals, nullptr, &kPlayerLookInterval) < 0) {
+        bool matchLive = false;
+        backend.Transact([&] { matchLive = backend.matches.AnyRunning(); });
+        if (players->TimeToStop(matchLive)) return;
+    }
 }
 
 }  // namespace
@@ -110,6 +175,12 @@ int main(int argc, char** argv) {
     flags.add_option("--cdn-dir", options.cdnFolder, "The packed content to serve");
     flags.add_option("--port", options.port, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
     flags.add_option("--seed", options.seed, "Makes every draw repeatable");
+    flags
+        .add_option("--stop-when-idle", options.stopWhenIdle,
+                    "Stop once every player that held the data folder's players file has gone, and no match is live "
+                    "or SECONDS have passed since")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
 
     try {
         flags.parse(argc, argv);

@@ -31,6 +31,8 @@ public:
     void Begin(const std::string& vid, const std::string& matchKey);
     void End(const std::string& vid);
     std::optional<std::string> RunningKey(const std::string& vid) const;
+    /// Whether any player's match is running.
+    bool AnyRunning() const { return !mRunningKeyByVid.empty(); }
 
 private:
     std::map<std::string, MatchTicket> mTicketByKey;
