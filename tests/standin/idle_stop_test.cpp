@@ -80,8 +80,8 @@ TEST(IdleStop, OnlyOncePlayersHaveComeAndAllHaveGone) {
 }
 
 TEST(IdleStop, ALiveMatchKeepsItForTheGraceAndItsEndStopsItAtOnce) {
-    for (const bool playToTheEnd : {false, true}) {
-        StandIn standIn({"--stop-when-idle", playToTheEnd ? "300" : "3"});
+    for (const bool giveUp : {false, true}) {
+        StandIn standIn({"--stop-when-idle", giveUp ? "300" : "3"});
         Player player(standIn.DataFolder());
         // So that it finds the player at its start, as it finds the one of `./play` that starts it.
         standIn.Stop();
@@ -90,8 +90,8 @@ TEST(IdleStop, ALiveMatchKeepsItForTheGraceAndItsEndStopsItAtOnce) {
         ann.StartTraining();
         player.Leave();
         EXPECT_GE(RunsFor(standIn.DataFolder(), seconds(1)), seconds(1)) << "the match is live";
-        if (playToTheEnd) ann.PlayUntil("over");
-        EXPECT_LT(RunsFor(standIn.DataFolder(), seconds(10)), seconds(10)) << playToTheEnd;
+        if (giveUp) ann.Send(pack_LNP_QUIT_ROOM());
+        EXPECT_LT(RunsFor(standIn.DataFolder(), seconds(10)), seconds(10)) << giveUp;
     }
 }
 
