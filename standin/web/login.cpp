@@ -1,4 +1,6 @@
 // Login and account linking.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "net/records/account_records.h"
@@ -35,6 +37,18 @@ SignIn SignInOf(const LoginReq& request) {
     if (!OrEmpty(request.idToken).empty()) return SignInOfToken(*request.idToken);
     Require(!OrEmpty(request.deviceId).empty(), ReturnCode::SignInRefused, "neither an ID token nor a device id");
     return {"device." + *request.deviceId, ""};
+}
+
+/// Far longer than the user ids of the sign-in service and the device ids of a phone, with their prefixes.
+constexpr size_t kLongestIdentity = 128;
+/// One for each way in of the game: a guest's, Google's and Facebook's.
+constexpr int kMostIdentities = 3;
+
+/// Whether the identity may be stored for the account, which already has these many.
+void RequireRoomFor(const SignIn& signIn, int identities, const Backend& backend) {
+    Require(signIn.identity.size() <= kLongestIdentity, ReturnCode::SignInRefused, "the identity is too long");
+    Require(identities < kMostIdentities, ReturnCode::LimitReached, "the account has all the identities it may have");
+    Require(backend.disk.HasRoom(), ReturnCode::TryAgainSoon, "the disk is nearly full");
 }
 
 /// As the sign-in provider would check a token: an identity keeps the digest of the secret that it first showed, and
@@ -76,12 +90,18 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
         CheckSecret(signIn, backend);
         return *known;
     }
+    RequireRoomFor(signIn, 0, backend);
     const int64_t now = backend.clock.Now();
     if (bound == Bound::Kept) {
         Require(backend.newAccounts.MayOpen(now), ReturnCode::TryAgainSoon, "too many new accounts for now");
         backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, NameToStartWith(request, backend));
+    // One that another player goes by, as a rename took it, is not given again: the account is numbered as it would be
+    // without a name.
+    for (int number = backend.accounts.Count(); backend.accounts.IsNickTaken(account.nick, account); ++number) {
+        account.nick = fmt::format("Wanderer{}", number + 1);
+    }
     Link(signIn, account, backend);
     return account;
 }
@@ -109,6 +129,7 @@ OAuthSignAck OAuthSign(const OAuthSignReq& request, Account& account, Backend& b
     if (holder) {
         CheckSecret(signIn, backend);
     } else {
+        RequireRoomFor(signIn, backend.accounts.IdentitiesOf(account), backend);
         Link(signIn, account, backend);
     }
     return {};
