@@ -20,7 +20,10 @@ void SecureBytes(std::span<unsigned char> bytes) {
 }  // namespace
 
 Chance::Chance(std::optional<uint64_t> seed) {
-    if (!seed) return SecureBytes(mKey);
+    if (!seed) {
+        SecureBytes(mKey);
+        return;
+    }
     // A seed of 64 bits, spread over the whole key so that no two seeds share one.
     const std::string text = fmt::format("vellomar standin seed {}", *seed);
     unsigned int size = 0;

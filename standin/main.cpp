@@ -32,7 +32,7 @@ struct Options {
     fs::path cdnFolder = Files::ProgramFolder() + "/cdn";
     int port = 51980;
     /// The game's own chance; without it, from the secure source.
-    std::optional<uint64_t> seed;
+    std::optional<uint64_t> seed = std::nullopt;
 };
 
 fs::path DefaultDataFolder() {

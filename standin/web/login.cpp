@@ -71,14 +71,16 @@ constexpr size_t kMostGivenNameLetters = 16;
 /// stand-in or the developer login gave, of ASCII letters, digits and '_'. Any other, such as one with a control
 /// character, a direction mark, a banned word or a great length, which the game could not have kept, leaves a new
 /// account with a numbered name, as other players see it in their matches and in the rankings.
-std::string NameToStartWith(const LoginReq& request, const Backend& backend) {
+std::string NameToStartWith(const LoginReq& request, Backend& backend) {
     const std::string nick = OrEmpty(request.nickName);
     const bool given =
         nick.size() <= kMostGivenNameLetters && std::ranges::all_of(nick, [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         });
     if (!given && !MayBeNickName(nick, OfferedLanguages(backend.tables))) return "";
-    return HoldsBannedWord(backend.tables, nick) ? "" : nick;
+    // One that another player goes by, as a rename took it, is not given again.
+    if (HoldsBannedWord(backend.tables, nick) || backend.accounts.IsNickTaken(nick, Account{})) return "";
+    return nick;
 }
 
 /// Whether a sign-in that is not known yet counts against the bound on new accounts.
@@ -97,8 +99,7 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
         backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, NameToStartWith(request, backend));
-    // One that another player goes by, as a rename took it, is not given again: the account is numbered as it would be
-    // without a name.
+    // Nor is a numbered name that an earlier sign-in asked for.
     for (int number = backend.accounts.Count(); backend.accounts.IsNickTaken(account.nick, account); ++number) {
         account.nick = fmt::format("Wanderer{}", number + 1);
     }

@@ -309,14 +309,15 @@ TEST_F(BattleServer, RefusedMovesAndEmotesPlayNoTurn) {
     ann.StartTraining();
     const auto start = std::chrono::steady_clock::now();
     while (ann.Match().phase != "over" && std::chrono::steady_clock::now() - start < kLimit) {
-        ann.Sync();
+        pack_LNP_EMOTION emote;
+        emote.emotion_id = 1;
+        ann.Send(emote);
         pack_LNP_SUMMON summon;
         summon.cid = -1;
         summon.pos = -1;
         ann.Send(summon);
-        pack_LNP_EMOTION emote;
-        emote.emotion_id = 1;
-        ann.Send(emote);
+        // A request that crosses the end of the match on its way is not answered.
+        if (ann.Match().phase != "over") ann.Expect<pack_SNP_SERVER_ERROR>();
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     const MatchView match = ann.Match();

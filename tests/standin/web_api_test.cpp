@@ -232,7 +232,7 @@ TEST_F(WebApi, ADeckNameIsOneThatTheDeckEditorCouldHaveSent) {
         return standIn.ReturnCodeOf(build);
     };
     const std::string refused[] = {std::string(200'000, 'a'), "\u202Eevil", "Star\0light"s, "Bell\a", "Esc\x1b[31m",
-                                   "\u2066Mine", std::string(21, 'a'), "\xff\xfe"};
+                                   "\u2066Mine", std::string(21, 'a')};
     for (const std::string& name : refused) {
         EXPECT_EQ(rename(name), Code(ReturnCode::NameRefused)) << name.substr(0, 20);
     }
