@@ -169,7 +169,7 @@ void StandInLoad(benchmark::State& state) {
 }
 BENCHMARK(StandInLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// The budget: among 10,000 accounts, a guess and a `JoinRoomReq` take at most this many times what they take among 100.
+/// The budget: among 10,000 accounts, a guess and a `JoinRoomReq` take at most this many times their time among 100.
 constexpr double kManyToFew = 1.5;
 constexpr int kFew = 100, kMany = 10'000;
 /// Players of the crowd who are timed, each a few times: fewer than the wrong numbers that one account may give.

@@ -43,8 +43,8 @@ constexpr size_t kMostBytesPerLetter = 4;
 
 /// Marks that turn the order of the text around it, which would show another name than the one stored.
 bool IsDirectionMark(char32_t letter) {
-    return letter == U'\u061C' || letter == U'\u200E' || letter == U'\u200F' || (letter >= U'\u202A' && letter <= U'\u202E') ||
-           (letter >= U'\u2066' && letter <= U'\u2069');
+    return letter == U'\u061C' || letter == U'\u200E' || letter == U'\u200F' ||
+           (letter >= U'\u202A' && letter <= U'\u202E') || (letter >= U'\u2066' && letter <= U'\u2069');
 }
 
 bool IsControl(char32_t letter) {

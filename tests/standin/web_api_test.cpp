@@ -231,14 +231,16 @@ TEST_F(WebApi, ADeckNameIsOneThatTheDeckEditorCouldHaveSent) {
         build.deckName = name;
         return standIn.ReturnCodeOf(build);
     };
-    const std::string refused[] = {std::string(200'000, 'a'), "\u202Eevil", "Star\0light"s, "Bell\a", "Esc\x1b[31m",
-                                   "\u2066Mine", std::string(21, 'a')};
+    const std::string refused[] = {
+        std::string(200'000, 'a'), "\u202Eevil", "Star\0light"s, "Bell\a", "Esc\x1b[31m", "\u2066Mine",
+        std::string(21, 'a')};
     for (const std::string& name : refused) {
         EXPECT_EQ(rename(name), Code(ReturnCode::NameRefused)) << name.substr(0, 20);
     }
     EXPECT_EQ(stored(), before) << "nothing refused was stored";
     // The field's length in letters, of any script, and whatever the editor leaves of the name.
-    for (const std::string& name : {std::string(20, 'a'), "가나다라마바사아자차카타파하가나다라마바"s, "Fire-2"s, ""s}) {
+    for (const std::string& name :
+         {std::string(20, 'a'), "가나다라마바사아자차카타파하가나다라마바"s, "Fire-2"s, ""s}) {
         EXPECT_EQ(rename(name), 0) << name;
         EXPECT_EQ(stored(), name);
     }
