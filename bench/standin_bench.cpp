@@ -23,6 +23,8 @@
 #include "platform/core/text.h"
 #include "proto/packet_frame.h"
 #include "proto/requests.h"
+#include "standin/accounts/account.h"
+#include "standin/accounts/starter_kit.h"
 #include "standin/backend.h"
 #include "standin/battle/hall.h"
 #include "standin/web/web_api.h"
@@ -204,7 +206,7 @@ public:
     }
 
     std::chrono::nanoseconds TimeJoinRoom(int player) {
-        WebCall call{.name = JoinRoomReq::kName,
+        WebCall call{.name = std::string(JoinRoomReq::kName),
                      .body = Format(R"({{"vid":"{0}","champType":1,"deckIndex":0}})", Vid(player)),
                      .session = mSessions.at(player - 1)};
         const auto start = Clock::now();
