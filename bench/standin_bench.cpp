@@ -280,8 +280,10 @@ Medians Measure(int accounts) {
 void StandInManyAccounts(benchmark::State& state) {
     Medians few, many;
     for ([[maybe_unused]] auto run : state) {
-        few = Measure(kFew);
+        // The first crowd also warms the caches and the allocator up, so each size is measured after the other.
+        Measure(kFew);
         many = Measure(kMany);
+        few = Measure(kFew);
     }
     state.counters["guess_us_100"] = few.guessUs;
     state.counters["guess_us_10000"] = many.guessUs;
