@@ -37,7 +37,8 @@ struct Options {
     fs::path dataFolder;
     fs::path cdnFolder = Files::ProgramFolder() + "/cdn";
     int port = 51980;
-    uint64_t seed = std::random_device()();
+    /// The game's own chance; without it, from the secure source.
+    std::optional<uint64_t> seed = std::nullopt;
     /// How long a live match keeps the stand-in after the last player has left; none when it serves until stopped.
     std::optional<int> stopWhenIdle = std::nullopt;
 };
@@ -174,7 +175,8 @@ int main(int argc, char** argv) {
     flags.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
     flags.add_option("--cdn-dir", options.cdnFolder, "The packed content to serve");
     flags.add_option("--port", options.port, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
-    flags.add_option("--seed", options.seed, "Makes every draw repeatable");
+    uint64_t seed = 0;
+    CLI::Option* seeded = flags.add_option("--seed", seed, "Makes the game's draws repeatable (dice, boxes, quests)");
     flags
         .add_option("--stop-when-idle", options.stopWhenIdle,
                     "Stop once every player that held the data folder's players file has gone, and no match is live "
@@ -184,6 +186,7 @@ int main(int argc, char** argv) {
 
     try {
         flags.parse(argc, argv);
+        if (seeded->count() > 0) options.seed = seed;
         ServeUntilStopped(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
