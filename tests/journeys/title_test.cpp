@@ -138,7 +138,8 @@ TEST_F(Title, TheRetryBoxResumesOnceTheServerIsBack) {
 }
 
 TEST_F(Title, ASlowDownloadBringsUpTheDiceGameAndWaitsForItsPlayer) {
-    mStandIn.Order({.on = "sound_ui", .method = "GET", .bytesPerSecond = 200});
+    // Slow, but not so slow that the download counts as stalled.
+    mStandIn.Order({.on = "sound_ui", .method = "GET", .bytesPerSecond = 1500});
     AcceptTerms(mGame);
     AcceptDownload(mGame);
     mGame.Tap("First/Play");
