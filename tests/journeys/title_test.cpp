@@ -157,6 +157,23 @@ TEST_F(Title, ASlowDownloadBringsUpTheDiceGameAndWaitsForItsPlayer) {
     mGame.WaitLog(kLastReply);
 }
 
+TEST_F(Title, ASignInAnsweredWithAnUnknownCodeSaysSoAndTheTapsBehindTheBoxSendNothing) {
+    mStandIn.Order({.on = "LoginReq", .times = Fault::kAlways, .retCode = 77777});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    ChooseSignIn(mGame, "Google");
+    mGame.WaitText("(error 77777)", 20);
+    mGame.Shot("title_unknown_error");
+    // The player taps the sign-in for 40 seconds.
+    for (int second = 0; second < 40; ++second) {
+        for (int tap = 0; tap < 5; ++tap) mGame.Try("tap", "path", "SignIn/Google");
+        mGame.Step(60);
+    }
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(Le(10u)));
+    mGame.Tap("OkRow/Ok");
+    mGame.WaitShown("SignIn/Google");
+}
+
 TEST_F(Title, BundlesOfUnknownSizeAreOfferedAndAFailedDownloadEndsTheGame) {
     mStandIn.Order({.on = "/bundles/", .method = "HEAD", .times = Fault::kAlways, .noLength = true});
     mStandIn.Order({.on = "champspine", .method = "GET", .garbled = true});
