@@ -174,6 +174,17 @@ TEST_F(Title, ASignInAnsweredWithAnUnknownCodeSaysSoAndTheTapsBehindTheBoxSendNo
     mGame.WaitShown("SignIn/Google");
 }
 
+TEST_F(Title, ABundleThatComesAByteASecondEndsInTheBoxWithinTwoMinutes) {
+    constexpr int64_t kHundredGigabytes = int64_t{100} << 30;
+    mStandIn.Order({.on = "champspine", .method = "HEAD", .times = Fault::kAlways, .length = kHundredGigabytes});
+    mStandIn.Order({.on = "champspine", .method = "GET", .noLength = true, .bytesPerSecond = 1});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    mGame.WaitText("could not be downloaded", 120);
+    EXPECT_THAT(mGame.Log(), HasSubstr("CoDownloadAssetBundle // TimeOut"));
+    ExpectQuitAfter("tap", "path", "OkRow/Ok");
+}
+
 TEST_F(Title, BundlesOfUnknownSizeAreOfferedAndAFailedDownloadEndsTheGame) {
     mStandIn.Order({.on = "/bundles/", .method = "HEAD", .times = Fault::kAlways, .noLength = true});
     mStandIn.Order({.on = "champspine", .method = "GET", .garbled = true});
