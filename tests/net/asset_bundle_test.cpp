@@ -101,7 +101,8 @@ TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true},
                                Fault{.hold = true}}) {
         mStandIn.Order(fault);
-        Time::SetScale(fault.hold ? 50 : 1);
+        // A stall is told by the wall clock, also while the game's time stands still.
+        Time::SetScale(fault.hold ? 0 : 1);
         EXPECT_FALSE(Download(kSounds));
         EXPECT_EQ(Files::Read(FileOf(kSounds)), "old");
     }

@@ -14,7 +14,6 @@
 #include "platform/io/http_request.h"
 #include "platform/render/image.h"
 #include "platform/scene/bundle_load.h"
-#include "platform/scene/game_time.h"
 #include "platform/scene/templates.h"
 
 namespace {
@@ -185,17 +184,15 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
     const HttpRequest request =
         HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {}, LimitOf(astrAssetBundleName));
     mfAssetBundleProgress = 0;
-    double lastProgressTime = Time::Now();
+    // A bundle that stalls fails as every transfer does, by the wall clock (`HttpLimit::stallWindow`).
     while (!request.IsDone()) {
         if (request.Progress() != mfAssetBundleProgress) {
             mfAssetBundleProgress = request.Progress();
-            lastProgressTime = Time::Now();
             aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
-        } else if (Time::Now() - lastProgressTime > sfWaitDownloadTime) {
-            co_return FailDownload("CoDownloadAssetBundle // TimeOut");
         }
         co_await NextFrame();
     }
+    if (request.IsTimedOut()) co_return FailDownload("CoDownloadAssetBundle // TimeOut");
     if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
     Store(astrAssetBundleName, download);
 }
@@ -203,7 +200,8 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
 HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
     const auto length = mBundleLengths.find(astrBundleName);
     return {.bytes = length == mBundleLengths.end() ? HttpLimit::kMostBytes
-                                                    : std::min(length->second, HttpLimit::kMostBytes)};
+                                                    : std::min(length->second, HttpLimit::kMostBytes),
+            .stallWindow = std::chrono::seconds(static_cast<int>(sfWaitDownloadTime))};
 }
 
 void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {
