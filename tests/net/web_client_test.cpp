@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
 TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestRow) {
     AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
     // 77777 is nearest to 40011, which returns to the lobby by the lobby's own box; 11010 to 11009, a plain OK;
-    // 10010 to 10009, which leaves for the title.
-    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, true}};
+    // 10010 to 10009, which leaves the player where they are; 40003 to 40002, which leaves for the title.
+    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {40003, true}};
     for (const auto& [code, leavesForTitle] : cases) {
         mStandIn.Order({.retCode = code});
         EXPECT_FALSE(Finish(Web()->request_PROFILE()));
