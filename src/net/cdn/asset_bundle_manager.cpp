@@ -32,8 +32,6 @@ constexpr std::string_view kBundleFolder = "bundles";
 constexpr std::string_view kStoredHashPrefix = "AssetBundle/";
 /// A bundle comes to its file under this ending, and takes the file's place once its hash is the manifest's.
 constexpr std::string_view kDownloadEnding = ".download";
-/// How a transfer names a file while it downloads it.
-constexpr std::string_view kPartialEnding = ".part";
 /// Some hundreds of names and hashes.
 constexpr HttpLimit kManifestLimit = {.bytes = 1 << 20};
 /// And as they are unpacked: a small archive may unpack to hundreds of megabytes.
@@ -140,7 +138,8 @@ namespace {
 void ClearHalfDoneDownloads() {
     const std::string folder = Format("{0}/{1}", Device::CacheFolder(), kBundleFolder);
     for (const std::string& name : Files::List(folder)) {
-        if (name.ends_with(kPartialEnding) || name.ends_with(kDownloadEnding)) Files::Remove(folder + "/" + name);
+        if (name.ends_with(HttpRequest::kPartialEnding) || name.ends_with(kDownloadEnding))
+            Files::Remove(folder + "/" + name);
     }
 }
 

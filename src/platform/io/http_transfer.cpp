@@ -197,7 +197,7 @@ void HttpTransfer::SaveTo(std::filesystem::path file) {
     static std::atomic<int> serial = 0;
     mFile = std::move(file);
     // Its own to this process too, so that no other transfer, in this process or another, writes the same file.
-    mPartialFile = fmt::format("{}.{}-{}.part", mFile.string(), ::getpid(), ++serial);
+    mPartialFile = fmt::format("{}.{}-{}{}", mFile.string(), ::getpid(), ++serial, HttpRequest::kPartialEnding);
     // Made by the shared writer, so that the download is for its user alone from its first byte; but in a folder that
     // is there already, as the file itself would be.
     std::error_code error;
