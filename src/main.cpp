@@ -4,6 +4,7 @@
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 
@@ -135,7 +136,14 @@ int Play(CommandLine line) {
         return Fail(Format("cannot use the data folder {0}: {1}", line.options.dataDir, folder.problem), kBadUsage);
     }
     line.options.dataDir = folder.path;
-    App::Init(line.options);
+    try {
+        App::Init(line.options);
+    } catch (const FolderInUse& error) {
+        return Fail(
+            Format("{0}: to play a second game at the same time, give it a folder of its own with --data-dir DIR",
+                   error.what()),
+            kBadUsage);
+    }
     const bool found = Scenes::Exists(line.scene);
     const bool loaded = found && Scenes::LoadNow(line.scene);
     if (loaded) App::Run();

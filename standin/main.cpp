@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
 #include "standin/guard/secrets.h"
@@ -21,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadFlagStatus = 2;
-/// In the data folder. `./play` asks of it whether a stand-in runs there.
-constexpr const char* kLockFile = "lock";
 /// In the data folder. Each player that `./play` starts holds it shared for as long as it plays.
 constexpr const char* kPlayersFile = "players";
 /// How often the stand-in looks whether its players have gone.
@@ -41,6 +40,7 @@ struct Options {
     std::optional<uint64_t> seed = std::nullopt;
     /// How long a live match keeps the stand-in after the last player has left; none when it serves until stopped.
     std::optional<int> stopWhenIdle = std::nullopt;
+    bool checkFolder = false;
 };
 
 fs::path DefaultDataFolder() {
@@ -56,36 +56,6 @@ fs::path ClaimDataFolder(const fs::path& folder) {
         throw RefusedFolder(fmt::format("cannot use the data folder {}: {}", folder.string(), own.problem));
     return own.path;
 }
-
-/// Held for as long as the stand-in runs, so that a second one leaves its accounts and its admin key alone. The lock
-/// file names the process that holds it.
-class FolderLock {
-public:
-    explicit FolderLock(const fs::path& folder) {
-        const fs::path file = folder / kLockFile;
-        mFile = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
-        if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
-            std::string holder(32, '\0');
-            holder.resize(std::max<ssize_t>(0, pread(mFile, holder.data(), holder.size(), 0)));
-            holder.erase(std::min(holder.size(), holder.find_first_not_of("0123456789")));
-            close(mFile);
-            throw RefusedFolder(fmt::format("the data folder {} is in use by {}", folder.string(),
-                                            holder.empty() ? "another process" : "process " + holder));
-        }
-        const std::string holder = fmt::format("{}\n", getpid());
-        if (ftruncate(mFile, 0) != 0 || pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
-            close(mFile);
-            throw std::runtime_error("cannot write " + file.string());
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(mFile); }
-
-private:
-    int mFile = -1;
-};
 
 /// Tells when the players of `./play` have all gone. A game that is killed or crashes lets go of the file with its
 /// process, and the stand-in stays while that game's match is live, so that the game started again rejoins it.
@@ -143,7 +113,8 @@ void ServeUntilStopped(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     // Its accounts' sign-in identities and sessions are enough to act as them, so nothing there is read or written
-    // before the folder is known to be this user's alone, nor while another stand-in uses it.
+    // before the folder is known to be this user's alone, nor while another stand-in uses it. `./play` asks the lock
+    // whether a stand-in runs there.
     const fs::path dataFolder = ClaimDataFolder(options.dataFolder);
     std::optional<PlayerWatch> players;
     if (options.stopWhenIdle) players.emplace(dataFolder, std::chrono::seconds(*options.stopWhenIdle));
@@ -183,10 +154,18 @@ int main(int argc, char** argv) {
                     "or SECONDS have passed since")
         ->type_name("SECONDS")
         ->check(CLI::NonNegativeNumber);
+    flags.add_flag("--check-folder", options.checkFolder,
+                   "Only checks the data folder, making it if it is missing, and prints its own name");
 
     try {
         flags.parse(argc, argv);
         if (seeded->count() > 0) options.seed = seed;
+        // For a script that keeps files of its own beside the stand-in's, before it makes or writes any: the folder
+        // passes or fails as it would for a stand-in, but no lock is taken and nothing is opened in it.
+        if (options.checkFolder) {
+            fmt::print("{}\n", ClaimDataFolder(options.dataFolder).string());
+            return EXIT_SUCCESS;
+        }
         ServeUntilStopped(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
@@ -195,6 +174,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const RefusedFolder& error) {
+        fmt::print(stderr, "vellomar-standin: {}\n", error.what());
+        return kBadFlagStatus;
+    } catch (const FolderInUse& error) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const std::exception& error) {

@@ -13,6 +13,8 @@
 #include "tests/support/lobby_journey.h"
 #include "tests/support/other_user.h"
 
+using namespace testing;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -176,14 +178,46 @@ TEST(Play, RefusesAStandInFolderThatAnotherUserCouldSwapBeforeItWritesThere) {
     const TempFolder shared, mine;
     ASSERT_EQ(chmod(shared.Path().c_str(), 01777), 0);
     ASSERT_TRUE(other->Do([&] { fs::create_symlink(mine.Path(), shared / "vellomar-standin"); }));
-    for (const std::string& data : {theirs.Path(), shared.Path()}) {
+    // And one further up, on the way to a folder that is missing.
+    ASSERT_TRUE(other->Do([&] { fs::create_symlink(mine.Path(), shared / "up"); }));
+    for (const std::string& data : {theirs.Path(), shared.Path(), shared / "up/data"}) {
         setenv("XDG_DATA_HOME", data.c_str(), 1);
-        ChildProcess script({play.Path(), "--headless"});
+        const TempFolder logs;
+        ChildProcess script({play.Path(), "--headless"}, logs / "log");
         EXPECT_EQ(script.Wait(), 2) << data;
+        EXPECT_THAT(SplitWords(Files::Read(logs / "log").value_or(""), "\n"), ElementsAre(HasSubstr("another user")))
+            << data;
     }
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(Files::List(theirs.Path()), std::vector<std::string>{});
     EXPECT_EQ(Files::List(mine.Path()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(mine / "data")) << "nothing is made on the way";
+}
+
+TEST(Play, RunTwiceOnOneDataFolderTheSecondGameSaysHowToPlayASecondAndTheFirstPlaysOn) {
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    Game first({}, Game::Display::None, play.Path());
+    first.Step();
+    const pid_t standIn = StandInOf(home);
+    ASSERT_GT(standIn, 0);
+    // The second takes the game's default folder, where the first plays.
+    fs::create_symlink(first.DataDir(), data / "vellomar");
+    {
+        const TempFolder logs;
+        ChildProcess second({play.Path(), "--headless", "--control"}, logs / "log");
+        second.CloseInput();
+        EXPECT_EQ(second.Wait(), 2);
+        EXPECT_THAT(SplitWords(Files::Read(logs / "log").value_or(""), "\n"),
+                    ElementsAre(AllOf(HasSubstr("vellomar: the data folder " + first.DataDir() + " is in use"),
+                                      HasSubstr("--data-dir"))));
+    }
+    EXPECT_EQ(StandInOf(home), standIn) << "the first one's stand-in goes on";
+    Journey::SignIn(first);
+    first.WaitScene("sc_lobby");
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -135,6 +135,23 @@ TEST_F(AssetBundles, ABundleBringsNoMoreThanItsSizeSaidAndGoesStraightToItsFile)
     EXPECT_THAT(Files::List(std::filesystem::path(FileOf(kSounds)).parent_path()), ElementsAre("sound_ui"));
 }
 
+TEST_F(AssetBundles, WhatAnEarlierRunLeftHalfDoneIsClearedAtStartAndTheBundlesStay) {
+    // As kills left them, by this version and by earlier ones: before and after a download's bytes had all come.
+    const std::vector<std::string> leftovers = {
+        "big.download",
+        "big.download.14.part",
+        "sound/sound_ui.4242.download",
+        "sound/sound_ui.4242.download.4242-3.part",
+    };
+    for (const std::string& each : leftovers) ASSERT_TRUE(Files::Write(FileOf(each), "half"));
+    ASSERT_TRUE(Files::Write(FileOf(kSounds), "kept"));
+    LoadManifest();
+    for (const std::string& each : leftovers) EXPECT_FALSE(Files::Exists(FileOf(each))) << each;
+    EXPECT_EQ(Files::Read(FileOf(kSounds)), "kept");
+    ASSERT_TRUE(Download(kSounds));
+    EXPECT_THAT(Files::List(std::filesystem::path(FileOf(kSounds)).parent_path()), ElementsAre("sound_ui"));
+}
+
 TEST_F(AssetBundles, SizesAsLargeAsCanBeToldAddUpToNoLessAndTheDownloadStaysBound) {
     LoadManifest();
     const auto names = Bundles::GetAllAssetBundles().value();

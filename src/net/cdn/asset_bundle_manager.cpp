@@ -1,5 +1,7 @@
 #include "net/cdn/asset_bundle_manager.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <filesystem>
 #include <limits>
@@ -128,8 +130,24 @@ void AssetBundleManager::FailDownload(std::string_view astrWarning) {
     mbIsDownloadError = true;
 }
 
+namespace {
+
+/// What an earlier run left half-done, cut by a kill before or after its bytes had all come. The folder is this game's
+/// alone while it runs, and no bundle of this run is downloaded before there is a manifest, so no transfer owns them.
+void ClearHalfDoneDownloads() {
+    const std::string folder = Format("{0}/{1}", Device::CacheFolder(), kBundleFolder);
+    for (const std::string& name : Files::List(folder)) {
+        if (name.ends_with(HttpRequest::kPartialEnding) || name.ends_with(kDownloadEnding))
+            Files::Remove(folder + "/" + name);
+    }
+}
+
+}  // namespace
+
 Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     if (mAssetBundleManifest) co_return;
+    static bool cleared = false;
+    if (!std::exchange(cleared, true)) ClearHalfDoneDownloads();
     CheckBaseDownloadingURL();
     const HttpRequest request =
         HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()), {}, kManifestLimit);
@@ -178,7 +196,7 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
 
     // Straight to its file as it comes, so that the largest bundle takes no memory.
     const std::string file = GetPathForAssetBundleFile(astrAssetBundleName);
-    const std::string download = file + std::string(kDownloadEnding);
+    const std::string download = Format("{0}.{1}{2}", file, ::getpid(), kDownloadEnding);
     if (!Files::MakeFolder(std::filesystem::path(file).parent_path().string()))
         co_return FailDownload("CoDownloadAssetBundle // cannot write : " + astrAssetBundleName);
     const HttpRequest request =

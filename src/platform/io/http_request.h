@@ -62,6 +62,8 @@ public:
     static HttpRequest Head(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {.bytes = 0});
     static HttpRequest Post(const std::string& url, std::string body, const HttpHeaders& headers = {},
                             HttpLimit limit = {});
+    /// How a download names the file that it writes until the reply is whole: FILE.PROCESS-N followed by this.
+    static constexpr std::string_view kPartialEnding = ".part";
     /// A GET into a file, which is replaced only by a whole, successful reply.
     static HttpRequest Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers = {},
                                 HttpLimit limit = {});

@@ -196,7 +196,8 @@ void HttpTransfer::SetPostBody(std::string bytes) {
 void HttpTransfer::SaveTo(std::filesystem::path file) {
     static std::atomic<int> serial = 0;
     mFile = std::move(file);
-    mPartialFile = fmt::format("{}.{}.part", mFile.string(), ++serial);
+    // Its own to this process too, so that no other transfer, in this process or another, writes the same file.
+    mPartialFile = fmt::format("{}.{}-{}{}", mFile.string(), ::getpid(), ++serial, HttpRequest::kPartialEnding);
     // Made by the shared writer, so that the download is for its user alone from its first byte; but in a folder that
     // is there already, as the file itself would be.
     std::error_code error;
