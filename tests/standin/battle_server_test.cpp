@@ -583,7 +583,10 @@ TEST_F(BattleServer, AtTheBoundALinkThatSaysNothingNeverEndsOneThatHasSaidWhoItI
     // Ann's friend still finds her room.
     EXPECT_THAT(FromJson<std::vector<std::string>>(standIn.Admin("friend-rooms")), Contains(number));
     BattleClient carl(standIn, "carl");
+    // Carl takes the link that the last host gives up, once the server has seen it go.
+    const size_t roomsBefore = openRooms();
     hosts.back()->Disconnect();
+    while (openRooms() == roomsBefore) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     pack_LNP_MATCHING_FRIEND_GUEST visit;
     visit.room_key = number;
     carl.Apply(visit);
