@@ -140,6 +140,22 @@ TEST_F(Startup, ATableWithoutAGoodCopyEndsTheStartUpWithABox) {
     EXPECT_FALSE(*patched);
 }
 
+TEST_F(Startup, TablesThatTrickleEndTheStartUpWithABoxWithinTheDeadlineOfEachPatch) {
+    for (const char* address : {"/tables/", "ViewTable.php"})
+        mStandIn.Order({.on = address, .times = Fault::kAlways, .bytesPerSecond = 1});
+    // The deadlines are of game time, and the host trickles in real time.
+    Time::SetScale(10);
+    const double start = Time::Now();
+    const auto patched = StartPatch();
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }));
+    EXPECT_LT(Time::Now() - start, 100);
+    EXPECT_FALSE(*patched);
+    EXPECT_TRUE(mLog.Has("the patch is out of time"));
+    // Each patch gave up on its first table and asked for no other.
+    EXPECT_EQ(mStandIn.Requests("/tables/").size(), 1u);
+    EXPECT_EQ(mStandIn.Requests("ViewTable.php").size(), 1u);
+}
+
 TEST_F(Startup, ATableThatReadsWrongKeepsItsGoodCopyAndElseEndsTheStartUpWithABox) {
     PatchTables();
     const std::string good = Files::Read(CardFile()).value();
