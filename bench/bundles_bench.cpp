@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kManyBundles = 8000;
+/// In seconds of game time.
+constexpr double kPatience = 3600;
 
 ExtraBundles::Bundles SmallBundles(int count) {
     ExtraBundles::Bundles bundles;
@@ -30,7 +32,13 @@ public:
 
     void Report(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
-        EnterLobby();
+        AcceptTerms(mGame);
+        // Headless the game runs flat out, and its waits count frames: thousands of bundles take many.
+        mGame.WaitShown("Offer/Download", kPatience);
+        mGame.Tap("Offer/Download");
+        mGame.WaitShown("SignIn/Guest", kPatience);
+        ChooseSignIn(mGame);
+        WaitForLobby(mGame);
         state.counters["seconds_to_lobby"] =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["written_megabytes"] = mGame.WrittenMegabytes();
