@@ -101,6 +101,19 @@ TEST_F(TitleScene, DecliningTheTermsEndsTheGame) {
     EXPECT_FALSE(sMGRPlayer::GetConditions_Agree(0));
 }
 
+TEST_F(TitleScene, SilentSizeQueriesShowTheConnectingMarkAndStillLeadToTheOffer) {
+    for (const int agreement : {0, 1}) sMGRPlayer::SetConditions_Agree(agreement, true);
+    mStandIn.Order({.method = "HEAD", .times = Fault::kAlways, .hold = true});
+    EnterScene("sc_title");
+    ASSERT_TRUE(StepUntil([] { return IsShown("Connecting"); }));
+    Time::SetScale(20);
+    WaitFor("Offer/Download");
+    EXPECT_FALSE(IsShown("Connecting") || IsShown("ConnectBlocker"));
+    EXPECT_TRUE(IsTextShown(LocalText("login_front_01", "1 MB")));
+    Time::SetScale(1);
+    mStandIn.ClearFaults();
+}
+
 TEST_F(TitleScene, DecliningTheDownloadEndsTheGame) {
     for (const int agreement : {0, 1}) sMGRPlayer::SetConditions_Agree(agreement, true);
     EnterScene("sc_title");

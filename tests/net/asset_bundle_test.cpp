@@ -164,6 +164,38 @@ TEST_F(AssetBundles, SizesAsLargeAsCanBeToldAddUpToNoLessAndTheDownloadStaysBoun
     EXPECT_TRUE(Download(names[0]));
 }
 
+TEST_F(AssetBundles, SizesAreAskedAFewAtATimeWithinOneDeadline) {
+    LoadManifest();
+    const auto names = Bundles::GetAllAssetBundles().value();
+    ASSERT_GT(std::ssize(names), Bundles::kSizeQueriesAtOnce);
+    mStandIn.Order({.method = "HEAD", .times = Fault::kAlways, .hold = true});
+    mStandIn.ForgetRequests();
+    std::optional<int64_t> size;
+    auto asking = Start(Bundles::CoGetDownloadAssetBundleSize(names, [&](int64_t bytes) { size = bytes; }));
+    ASSERT_TRUE(StepUntil([&] { return std::ssize(mStandIn.Requests()) >= Bundles::kSizeQueriesAtOnce; }));
+    StepSeconds(1);
+    EXPECT_EQ(std::ssize(mStandIn.Requests()), Bundles::kSizeQueriesAtOnce);
+    EXPECT_FALSE(size);
+
+    // Silent hosts leave the sizes unread (each query stalls, and the next ones meet the same), and the step goes on
+    // once its time is up: real time, whatever the game's time does.
+    Time::SetScale(0);
+    ASSERT_TRUE(StepUntil([&] { return size.has_value(); }, Bundles::sfSizeQueryTime + 5));
+    EXPECT_EQ(size, 0);
+    EXPECT_TRUE(mLog.Has("CoGetDownloadAssetBundleSize // TimeOut : "));
+    Time::SetScale(1);
+    mStandIn.ClearFaults();
+
+    size.reset();
+    RunToEnd(Bundles::CoGetDownloadAssetBundleSize(names, [&](int64_t bytes) { size = bytes; }));
+    int64_t stored = 0;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(Download(name));
+        stored += std::ssize(Files::Read(FileOf(name)).value());
+    }
+    EXPECT_EQ(size, stored);
+}
+
 TEST_F(AssetBundles, NamesCannotLeadOutOfTheirFolder) {
     LoadManifest();
     mStandIn.ForgetRequests();
@@ -186,9 +218,14 @@ protected:
 
     /// Each bundle holds one text.
     void List(const std::vector<std::string>& names) {
+        std::vector<std::pair<std::string, std::string>> bundles;
+        for (const std::string& name : names) bundles.emplace_back(name, WriteZip({{"a.txt", name}}));
+        List(bundles);
+    }
+    /// Names and the bytes of their files.
+    void List(const std::vector<std::pair<std::string, std::string>>& bundles) {
         AssetBundleManifest manifest;
-        for (const std::string& name : names) {
-            const std::string bytes = WriteZip({{"a.txt", name}});
+        for (const auto& [name, bytes] : bundles) {
             manifest.bundles.push_back({name, Md5Hex(bytes)});
             if (Files::IsSafeRelativePath(name)) ASSERT_TRUE(Files::Write(mCdn / ("bundles/Android/" + name), bytes));
         }
@@ -286,6 +323,45 @@ TEST_F(BundleNames, AManifestIsBoundAsItUnpacksAsWellAsAsItComes) {
     LoadManifest();
     EXPECT_FALSE(TakeError());
     EXPECT_THAT(Bundles::GetAllAssetBundles(), testing::Optional(ElementsAre("ui/a")));
+}
+
+TEST_F(BundleNames, ABundleThatUnpacksPastItsBoundIsAFailedDownload) {
+    // Each weighs little and has its right hash.
+    const std::string fits = WriteZip({{"a.bin", std::string(kMostUnpackedZipBytes / 2, '\0')}});
+    const std::string bomb = WriteZip({{"a.bin", std::string(kMostUnpackedZipBytes, '\0')}});
+    const std::string damaged = WriteZip({{"a.txt", "text"}}).substr(4);
+    ASSERT_LT(bomb.size(), size_t(1) << 20);
+    List({{"ui/fits", fits}, {"ui/bomb", bomb}, {"ui/damaged", damaged}});
+    Connect();
+    LoadManifest();
+    EXPECT_TRUE(Download("ui/fits"));
+    for (const char* name : {"ui/bomb", "ui/damaged"}) {
+        EXPECT_FALSE(Download(name)) << name;
+        EXPECT_FALSE(Files::Exists(FileOf(name))) << name;
+        EXPECT_FALSE(Preferences::HasKey(Bundles::StoredHashKey(name))) << name;
+    }
+    EXPECT_TRUE(mLog.Has(Format("cannot be unpacked within {0} bytes : ui/bomb", kMostUnpackedZipBytes)));
+    EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre("ui/bomb", "ui/damaged"));
+    EXPECT_THAT(Files::List(mDataDir / "bundles"), ElementsAre("ui/fits"));
+}
+
+TEST_F(AssetBundles, BundlesInMemoryStayWithinABudgetHoweverOftenTheyAreOpened) {
+    // Opened under many names, as a bundle that is loaded again and again while its earlier copies are still held.
+    const std::string bytes = WriteZip({{"a.bin", std::string(kMostUnpackedZipBytes - (1 << 20), '\0')}});
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) {
+        names.push_back(Format("ui/copy{0}", i));
+        ASSERT_TRUE(Files::Write(FileOf(names.back()), bytes));
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Open(names[i])) << i;
+    const auto held = Bundles::InstantiateToAssetBundle<Asset>(names[0], "a").GetBundle();
+    EXPECT_FALSE(Open(names[4]));
+    Bundles::UnloadAssetBundle(names[1]);
+    EXPECT_TRUE(Open(names[4]));
+    // What someone still holds still counts.
+    Bundles::UnloadAssetBundle(names[0]);
+    EXPECT_FALSE(Open(names[1]));
+    EXPECT_TRUE(held);
 }
 
 TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {

@@ -140,6 +140,23 @@ TEST_F(Startup, ATableWithoutAGoodCopyEndsTheStartUpWithABox) {
     EXPECT_FALSE(*patched);
 }
 
+TEST_F(Startup, TablesThatTrickleEndTheStartUpWithABoxWithinTheDeadlineOfEachPatch) {
+    for (const char* address : {"/tables/", "ViewTable.php"})
+        mStandIn.Order({.on = address, .times = Fault::kAlways, .bytesPerSecond = 1});
+    // Each table stalls in 10 seconds, and each patch gives up after 40, both of real time: the game's own time,
+    // which may stand still, changes nothing.
+    Time::SetScale(0);
+    const double start = Time::Real();
+    const auto patched = StartPatch();
+    ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_06"); }, 120));
+    EXPECT_LT(Time::Real() - start, 100);
+    EXPECT_FALSE(*patched);
+    EXPECT_TRUE(mLog.Has("the patch is out of time"));
+    // Neither patch went on through all the tables after its deadline.
+    EXPECT_LE(mStandIn.Requests("/tables/").size(), 5u);
+    EXPECT_LE(mStandIn.Requests("ViewTable.php").size(), 5u);
+}
+
 TEST_F(Startup, ATableThatReadsWrongKeepsItsGoodCopyAndElseEndsTheStartUpWithABox) {
     PatchTables();
     const std::string good = Files::Read(CardFile()).value();

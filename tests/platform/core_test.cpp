@@ -1,6 +1,10 @@
+#include <chrono>
+#include <set>
+
 #include "platform/app/device.h"
 #include "platform/app/preferences.h"
 #include "platform/app/settings.h"
+#include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/xml.h"
 #include "tests/support/engine_test.h"
@@ -91,6 +95,42 @@ TEST_F(DeviceTest, ASettingsFileWithAValueThatItsSettingRefusesStopsTheStart) {
                 testing::ThrowsMessage<BadSetting>(testing::HasSubstr("TimeZone=Asia/Nowhere: TimeZone takes")));
     EXPECT_NO_THROW(Settings::Load({{"TimeZone", "UTC"}}));
     EXPECT_EQ(Settings::Get("TimeZone"), "UTC");
+}
+
+struct StoredInts {
+    std::map<std::string, int, std::less<>> ints;
+
+    FIELDS(ints);
+};
+
+TEST_F(DeviceTest, PreferencesChangedEachFrameAreWrittenAFewTimesASecondAndAtOnceOnPause) {
+    const std::string file = Device::PersistentFolder() + "/preferences.json";
+    const auto onDisk = [&] {
+        const auto text = Files::Read(file);
+        return text ? FromJson<StoredInts>(*text).ints["n"] : -1;
+    };
+    std::set<int> written;
+    const auto start = std::chrono::steady_clock::now();
+    int n = 0;
+    for (; std::chrono::steady_clock::now() - start < std::chrono::seconds(1); ++n) {
+        Preferences::SetInt("n", n);
+        Step();
+        written.insert(onDisk());
+    }
+    ASSERT_GT(n, 20);
+    EXPECT_TRUE(written.contains(0));
+    EXPECT_LE(written.size(), 2 + 1 / Preferences::kLeastSecondsBetweenWrites);
+
+    Preferences::SetInt("n", n);
+    App::SetPaused(true);
+    EXPECT_EQ(onDisk(), n);
+    App::SetPaused(false);
+    // Headless frames run flat out, and the next write is due a quarter of a second later.
+    Preferences::SetInt("n", n + 1);
+    for (const auto resumed = std::chrono::steady_clock::now();
+         onDisk() != n + 1 && std::chrono::steady_clock::now() - resumed < std::chrono::seconds(2);)
+        Step();
+    EXPECT_EQ(onDisk(), n + 1);
 }
 
 TEST_F(DeviceTest, PreferencesLastAndADamagedFileIsSetAside) {

@@ -86,6 +86,15 @@ double Game::ResidentMegabytes() const {
     return residentPages * getpagesize() / kMegabyte;
 }
 
+double Game::WrittenMegabytes() const {
+    constexpr double kMegabyte = 1 << 20;
+    std::ifstream io(Format("/proc/{0}/io", mProcess.value().Id()));
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("write_bytes:")) return std::stod(line.substr(line.find(':') + 1)) / kMegabyte;
+    }
+    return 0;
+}
+
 double Game::PeakMegabytes() const {
     constexpr double kKilobytesPerMegabyte = 1024;
     std::ifstream status(Format("/proc/{0}/status", mProcess.value().Id()));

@@ -59,6 +59,8 @@ public:
     double ResidentMegabytes() const;
     /// The most that it has held in memory since it started.
     double PeakMegabytes() const;
+    /// What it has had written to the disk since it started, from the kernel's count.
+    double WrittenMegabytes() const;
     void ExpectExceptions(int count) { mExpectedExceptions += count; }
 
     void Step(int frames = 1, bool realtime = false);

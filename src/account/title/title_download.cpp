@@ -5,6 +5,7 @@
 #include "account/title/title_scene.h"
 #include "frame/system_manager.h"
 #include "net/cdn/asset_bundle_manager.h"
+#include "platform/core/scope_exit.h"
 
 namespace {
 
@@ -38,7 +39,14 @@ Routine uTitleScene::CoAssetBundleCheck(Callback<void(int)> aSizeCallback, Actio
     if (AssetBundleManager::IsDownloadError() || !bundles) co_return aErrorCallback();
 
     int64_t total = 0;
-    co_await AssetBundleManager::CoGetDownloadAssetBundleSize(*bundles, [&total](int64_t bytes) { total = bytes; });
+    {
+        // The sizes may take a while to come, and the title shows nothing else meanwhile.
+        sMGRSystem::Instance()->SetConnecting(true);
+        const ScopeExit hide([] {
+            if (sMGRSystem::Check()) sMGRSystem::Instance()->SetConnecting(false);
+        });
+        co_await AssetBundleManager::CoGetDownloadAssetBundleSize(*bundles, [&total](int64_t bytes) { total = bytes; });
+    }
     // A server that tells no sizes still has bundles to give.
     aSizeCallback(bundles->empty() ? 0 : std::max(1, ToMegabytes(total)));
 }

@@ -16,6 +16,7 @@
 #include "platform/io/http_request.h"
 #include "platform/render/image.h"
 #include "platform/scene/bundle_load.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/templates.h"
 
 namespace {
@@ -154,7 +155,11 @@ Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     co_await request;
     if (request.HasError()) co_return FailDownload("CoLoadAssetBundleManifestToDownload // " + request.Error());
     mAssetBundleManifest = ReadManifest(request.Body());
-    if (!mAssetBundleManifest) FailDownload("CoLoadAssetBundleManifestToDownload // the manifest cannot be opened");
+    if (!mAssetBundleManifest)
+        co_return FailDownload("CoLoadAssetBundleManifestToDownload // the manifest cannot be opened");
+    // The first entry of a name is the one that counts, as in a search of the list.
+    mManifestHashes.clear();
+    for (const auto& bundle : mAssetBundleManifest->bundles) mManifestHashes.try_emplace(bundle.name, bundle.hash);
 }
 
 std::optional<AssetBundleManager::BundleNames> AssetBundleManager::GetAllAssetBundles() {
@@ -176,14 +181,33 @@ std::optional<AssetBundleManager::BundleNames> AssetBundleManager::GetDownloadAs
 Routine AssetBundleManager::CoGetDownloadAssetBundleSize(BundleNames aAssetBundleList,
                                                          Callback<void(int64_t)> aCallback) {
     int64_t total = 0;
-    for (const std::string& name : aAssetBundleList) {
-        const HttpRequest request = HttpRequest::Head(mstrBaseDownloadingURL + name);
-        co_await request;
-        const int64_t length = ContentLength(request);
+    const auto add = [&total](const std::string& name, int64_t length) {
         // Lengths as large as can be told must not wrap around to a small or negative total.
         if (__builtin_add_overflow(total, length, &total))
             total = length > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
         if (length > 0) mBundleLengths[name] = length;
+    };
+    // A few at a time, and all of them within one deadline: thousands of bundles, or a host that answers none, would
+    // otherwise hold the title for hours. What has not answered by then counts as a size that could not be read.
+    // Unscaled, as the game's time may stand still meanwhile.
+    const double start = Time::Real();
+    std::vector<std::pair<std::string, HttpRequest>> asking;
+    auto next = aAssetBundleList.begin();
+    for (;;) {
+        for (; next != aAssetBundleList.end() && std::ssize(asking) < kSizeQueriesAtOnce; ++next)
+            asking.emplace_back(*next, HttpRequest::Head(mstrBaseDownloadingURL + *next));
+        std::erase_if(asking, [&](const auto& query) {
+            if (!query.second.IsDone()) return false;
+            add(query.first, ContentLength(query.second));
+            return true;
+        });
+        if (next == aAssetBundleList.end() && asking.empty()) break;
+        if (Time::Real() - start > sfSizeQueryTime) {
+            const auto unread = asking.size() + static_cast<size_t>(aAssetBundleList.end() - next);
+            Debug::LogError(Format("CoGetDownloadAssetBundleSize // TimeOut : {0} sizes unread", unread));
+            break;
+        }
+        co_await NextFrame();
     }
     aCallback(total);
 }
@@ -223,18 +247,23 @@ HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
 }
 
 void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {
-    const auto& bundles = mAssetBundleManifest->bundles;
-    const auto listed = std::ranges::find(bundles, astrBundleName, &AssetBundleManifest::Entry::name);
+    const auto listed = mManifestHashes.find(astrBundleName);
     const auto hash = Md5HexOfFile(astrDownload);
-    if (listed == bundles.end() || !hash || !EqualsIgnoreCase(listed->hash, *hash)) {
+    if (listed == mManifestHashes.end() || !hash || !EqualsIgnoreCase(listed->second, *hash)) {
         Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // hash mismatch : " + astrBundleName);
+    }
+    // What cannot be opened in the memory that a bundle may take would fail each time the game needs it.
+    if (!UnpackedZipFileSize(astrDownload)) {
+        Files::Remove(astrDownload);
+        return FailDownload(Format("CoDownloadAssetBundle // cannot be unpacked within {0} bytes : {1}",
+                                   kMostUnpackedZipBytes, astrBundleName));
     }
     if (!Files::Rename(astrDownload, GetPathForAssetBundleFile(astrBundleName))) {
         Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // cannot write : " + astrBundleName);
     }
-    Preferences::SetString(StoredHashKey(astrBundleName), listed->hash);
+    Preferences::SetString(StoredHashKey(astrBundleName), listed->second);
 }
 
 Routine AssetBundleManager::CoLoadAssetBundleToDownloadAssets(std::string astrBundleName,

@@ -26,6 +26,9 @@ public:
 
     /// A download that moves next to nothing for longer has failed (`HttpLimit::stallWindow`).
     static constexpr float sfWaitDownloadTime = 10;
+    /// All the size queries of one call together, in seconds; each of them has its own deadline as well.
+    static constexpr float sfSizeQueryTime = 30;
+    static constexpr int kSizeQueriesAtOnce = 4;
 
     /// Any failed download sets it, and only the caller clears it.
     static bool IsDownloadError() { return mbIsDownloadError; }
@@ -36,7 +39,7 @@ public:
     /// Both lists are absent without a manifest.
     static std::optional<BundleNames> GetAllAssetBundles();
     static std::optional<BundleNames> GetDownloadAssetBundleList();
-    /// In bytes.
+    /// In bytes. Asks a few at a time, within `sfSizeQueryTime`; a size that has not come by then counts as 0.
     static Routine CoGetDownloadAssetBundleSize(BundleNames aAssetBundleList, Callback<void(int64_t)> aCallback);
     static Routine CoDownloadAssetBundle(std::string astrAssetBundleName, Callback<void(float)> aCallbackProgress = {});
 
@@ -81,12 +84,15 @@ private:
     static void FailDownload(std::string_view astrWarning);
     /// What a bundle may bring: the length that the size query heard, or else the bound of every reply.
     static HttpLimit LimitOf(const std::string& astrBundleName);
-    /// Puts the downloaded file in the bundle's place when its hash is the manifest's, and removes it otherwise.
+    /// Puts the downloaded file in the bundle's place when its hash is the manifest's and it unpacks within the bound
+    /// of a bundle, and removes it otherwise.
     static void Store(const std::string& astrBundleName, const std::string& astrDownload);
 
     static inline float mfAssetBundleProgress = 0;
     static inline std::string mstrBaseDownloadingURL;
     static inline std::shared_ptr<const AssetBundleManifest> mAssetBundleManifest;
+    /// The manifest's hashes by bundle name, so that thousands of bundles cost no more than their number.
+    static inline std::map<std::string, std::string, std::less<>> mManifestHashes;
     static inline std::map<std::string, std::shared_ptr<Bundle>> mAssetBundleDic;
     /// In bytes, as the size query heard them.
     static inline std::map<std::string, int64_t> mBundleLengths;

@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/md5.h"
 #include "platform/io/http_request.h"
+#include "platform/scene/game_time.h"
 
 namespace {
 
@@ -17,6 +18,29 @@ constexpr HttpLimit kStringTableLimit = {.bytes = 4 << 20};
 
 HttpLimit LimitOf(std::string_view aFileName) {
     return aFileName == uTempGlobalStr::TABLE.TXT_FILEPATH ? kStringTableLimit : kTableLimit;
+}
+
+/// All the tables of one patch together, in seconds: however slowly a host gives them, the start-up goes on to the
+/// copies from before, or to the box for a table that has none, within two minutes, both patches and all.
+constexpr double kPatchSeconds = 40;
+
+/// When the patch that is running gives up on the tables that have not come. None outside a patch.
+std::optional<double> patchDeadline;
+
+/// Sets the deadline of a patch for as long as it runs, on unscaled time, as the game's may stand still meanwhile.
+class PatchClock {
+public:
+    PatchClock() : mOuter(std::exchange(patchDeadline, Time::Real() + kPatchSeconds)) {}
+    PatchClock(const PatchClock&) = delete;
+    PatchClock& operator=(const PatchClock&) = delete;
+    ~PatchClock() { patchDeadline = mOuter; }
+
+private:
+    std::optional<double> mOuter;
+};
+
+bool IsPatchOutOfTime() {
+    return patchDeadline && Time::Real() >= *patchDeadline;
 }
 
 void LogPatch(std::string_view aLine) {
@@ -112,6 +136,7 @@ std::optional<std::string> StaticTable::GetClientCoreHash() {
 
 Routine StaticTable::CoStaticData_Bus_Patch(Action CallbackComplete) {
     LogPatch("=== Static Table BUS Patch ================================================");
+    const PatchClock clock;
     for (int checked = 0; const TableInfo& type : mNeedPatchTypes) {
         LogPatch(Format("=== Checking MD5. ({0} / {1})", checked++, mNeedPatchTypes.size()));
         const WebText expected = sCdnHashList::Get_CDN_Hash(type.TABLE_KEY);
@@ -122,6 +147,7 @@ Routine StaticTable::CoStaticData_Bus_Patch(Action CallbackComplete) {
 
 Routine StaticTable::CoStaticData_Taxi_Patch(std::vector<ServerTableInfo> aTableInfoList, Action CallbackComplete) {
     LogPatch("=== Static Table Taxi Patch ================================================");
+    const PatchClock clock;
     for (int checked = 0; const TableInfo& type : mNeedPatchTypes) {
         Debug::Log(Format("Checking MD5. ({0} / {1})", checked++, mNeedPatchTypes.size()));
         const auto entry = std::ranges::find_if(
@@ -149,8 +175,13 @@ Routine StaticTable::DownStaticTable_WebServer(TableInfo aType, std::optional<st
 Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileName, std::optional<std::string> astrMD5) {
     Debug::Log(Format("########## Download CSV File From WWW : {0}  {1}  #################################", astrUrl,
                       astrFileName));
-    const HttpRequest request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
-    co_await request;
+    if (IsPatchOutOfTime()) {
+        co_return Debug::LogError(Format(
+            "########## Download CSV fail : {0}error: the patch is out of time; the copy from before stays", astrUrl));
+    }
+    HttpRequest request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
+    co_await Until([&request] { return request.IsDone() || IsPatchOutOfTime(); });
+    if (!request.IsDone()) request.Abort();
     try {
         SaveTable(request, astrFileName, astrMD5);
     } catch (const std::exception& error) {

@@ -161,7 +161,7 @@ void App::Frame(double seconds) {
     world.RunHook(kLateUpdateHook);
     RoutineScheduler::Resume(Phase::EndOfFrame);
     world.EndFrame();
-    Preferences::Save();
+    Preferences::SaveWhenDue();
 }
 
 void App::Step(bool realtime) {
@@ -195,6 +195,8 @@ void App::SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause) return;
     Mixer::SetPaused(pause);
     if (pause) {
+        // A phone may end a game in the background without a word.
+        Preferences::Save();
         World::Get().Broadcast([](Component& component) {
             pausedComponents.emplace_back(component);
             component.OnPause(true);

@@ -1,5 +1,7 @@
 #include "platform/app/preferences.h"
 
+#include <chrono>
+
 #include "platform/core/engine_log.h"
 #include "platform/core/files.h"
 #include "platform/core/json.h"
@@ -18,9 +20,13 @@ struct Stored {
     FIELDS(ints, floats, texts);
 };
 
+using WallClock = std::chrono::steady_clock;
+
 Stored stored;
 std::string path;
 bool changed = false;
+/// The whole file is written each time, and it holds a hash for every bundle: thousands of them.
+WallClock::time_point lastWrite;
 
 template <class T>
 T Get(const Table<T>& table, std::string_view key, T fallback) {
@@ -72,14 +78,20 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-    if (std::exchange(changed, false) && !Files::Write(path, ToJson(stored), {.durable = true}))
-        EngineLog::Error("Cannot write " + path);
+    if (!std::exchange(changed, false)) return;
+    lastWrite = WallClock::now();
+    if (!Files::Write(path, ToJson(stored), {.durable = true})) EngineLog::Error("Cannot write " + path);
+}
+
+void Preferences::SaveWhenDue() {
+    if (changed && WallClock::now() - lastWrite >= std::chrono::duration<double>(kLeastSecondsBetweenWrites)) Save();
 }
 
 void Preferences::Load(std::string file) {
     path = std::move(file);
     stored = {};
     changed = false;
+    lastWrite = {};
     const auto text = Files::Read(path);
     try {
         if (text) stored = FromJson<Stored>(*text);

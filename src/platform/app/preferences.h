@@ -16,8 +16,13 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the changes now. The frame loop does so at the end of any frame that made some.
+    /// Writes the changes now: for whatever needs them on disk. The game does so at its end and on going to the
+    /// background.
     static void Save();
+    /// Writes the changes unless the last write was less than `kLeastSecondsBetweenWrites` ago, so that a batch of
+    /// changes over many frames is written once or a few times. The frame loop calls it at the end of each frame.
+    static void SaveWhenDue();
+    static constexpr double kLeastSecondsBetweenWrites = 0.25;
     /// A damaged file is set aside and logged.
     static void Load(std::string file);
 };

@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -26,31 +28,110 @@ std::time_t FixedDate() {
     return std::mktime(&date);
 }
 
+/// The end of an archive's directory, and a comment before it, lie in this much of its end.
+constexpr size_t kTailBytes = 22 + 0xffff;
+/// Some thousands of names. The library holds all of the directory before any entry is read.
+constexpr uint64_t kMostZipDirectoryBytes = 8 << 20;
+constexpr size_t kUnpackChunk = 64 << 10;
+
+uint64_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
+    uint64_t value = 0;
+    for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// Whether the directory that the end of an archive describes is one that may be listed at all. Every record that may
+/// be the end of a directory must name few enough entries and bytes; the extended form, which only archives far larger
+/// than any that is read here need, is refused, as the library might believe its counts over the plain ones.
+bool IsListable(std::string_view tail) {
+    constexpr std::string_view kEnd("PK\x05\x06", 4), kExtendedLocator("PK\x06\x07", 4);
+    constexpr size_t kEndSize = 22, kLocatorSize = 20;
+    for (size_t at = tail.find(kEnd); at != std::string_view::npos; at = tail.find(kEnd, at + 1)) {
+        if (at + kEndSize > tail.size()) break;
+        const uint64_t onDisk = LittleEndian(tail, at + 8, 2), total = LittleEndian(tail, at + 10, 2);
+        const uint64_t size = LittleEndian(tail, at + 12, 4), offset = LittleEndian(tail, at + 16, 4);
+        const bool extended = onDisk == 0xffff || total == 0xffff || size == 0xffffffff || offset == 0xffffffff ||
+                              (at >= kLocatorSize && tail.substr(at - kLocatorSize, 4) == kExtendedLocator);
+        if (extended || std::max(onDisk, total) > kMostZipEntries || size > kMostZipDirectoryBytes) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> TailOfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return std::nullopt;
+    const auto size = static_cast<uint64_t>(file.tellg());
+    const uint64_t tailSize = std::min<uint64_t>(size, kTailBytes);
+    std::string tail(tailSize, '\0');
+    if (!file.seekg(static_cast<std::streamoff>(size - tailSize)) || !file.read(tail.data(), std::ssize(tail)))
+        return std::nullopt;
+    return tail;
+}
+
+Archive OpenFile(const std::string& path) {
+    const auto tail = TailOfFile(path);
+    if (!tail || tail->empty() || !IsListable(*tail)) return Archive(nullptr, &zip_discard);
+    int error = 0;
+    return Archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
+}
+
+/// Counts what comes out as it comes, not what the directory claims, and reads each entry to its end, which checks its
+/// length and checksum. Keeps the entries when asked to. Nothing once the count passes `most`.
+std::optional<uint64_t> Unpack(zip_t* archive, uint64_t most, ZipEntries* kept) {
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || count > kMostZipEntries) return std::nullopt;
+    uint64_t used = 0;
+    std::string chunk(kUnpackChunk, '\0');
+    const auto take = [&](uint64_t bytes) { return (used += bytes) <= most; };
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t info;
+        if (zip_stat_index(archive, i, 0, &info) != 0 || (info.valid & ZIP_STAT_NAME) == 0) return std::nullopt;
+        const std::string_view name = info.name;
+        if (!take(kZipEntryCost + name.size())) return std::nullopt;
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, i, 0), &zip_fclose);
+        if (!file) return std::nullopt;
+        std::string content;
+        if (kept && (info.valid & ZIP_STAT_SIZE) != 0 && info.size <= most - used) content.reserve(info.size);
+        for (zip_int64_t read; (read = zip_fread(file.get(), chunk.data(), chunk.size())) != 0;) {
+            if (read < 0 || !take(static_cast<uint64_t>(read))) return std::nullopt;
+            if (kept) content.append(chunk.data(), static_cast<size_t>(read));
+        }
+        if (kept) {
+            content.shrink_to_fit();
+            (*kept)[std::string(name)] = std::move(content);
+        }
+    }
+    return used;
+}
+
 }  // namespace
 
 std::optional<ZipEntries> ReadZip(std::string_view bytes, uint64_t mostUnpackedBytes) {
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty() || !IsListable(bytes.substr(bytes.size() - std::min(bytes.size(), kTailBytes))))
+        return std::nullopt;
     const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), &zip_source_free);
     const Archive archive = Open(source, ZIP_RDONLY | ZIP_CHECKCONS);
-    if (!archive) return std::nullopt;
-
     ZipEntries entries;
-    uint64_t room = mostUnpackedBytes;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
-        zip_stat_t info;
-        if (zip_stat_index(archive.get(), i, 0, &info) != 0 || info.size > room) return std::nullopt;
-        room -= info.size;
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), i, 0),
-                                                                      &zip_fclose);
-        std::string content(info.size, '\0');
-        char past = 0;  // reading past the end verifies the checksum
-        if (!file || zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) ||
-            zip_fread(file.get(), &past, 1) != 0) {
-            return std::nullopt;
-        }
-        entries[info.name] = std::move(content);
-    }
+    if (!archive || !Unpack(archive.get(), mostUnpackedBytes, &entries)) return std::nullopt;
     return entries;
+}
+
+std::optional<ZipEntries> ReadZipFile(const std::string& path, uint64_t mostUnpackedBytes) {
+    const Archive archive = OpenFile(path);
+    ZipEntries entries;
+    if (!archive || !Unpack(archive.get(), mostUnpackedBytes, &entries)) return std::nullopt;
+    return entries;
+}
+
+std::optional<uint64_t> UnpackedZipFileSize(const std::string& path, uint64_t mostUnpackedBytes) {
+    const Archive archive = OpenFile(path);
+    return archive ? Unpack(archive.get(), mostUnpackedBytes, nullptr) : std::nullopt;
+}
+
+uint64_t UnpackedZipSize(const ZipEntries& entries) {
+    uint64_t size = 0;
+    for (const auto& [path, content] : entries) size += kZipEntryCost + path.size() + content.size();
+    return size;
 }
 
 std::string WriteZip(const ZipEntries& entries) {

@@ -8,6 +8,7 @@
 namespace {
 
 int version = 0;
+uint64_t heldBytes = 0;
 std::vector<std::weak_ptr<const Bundle>> openBundles;
 std::vector<std::shared_ptr<Bundle>> builtIn;
 
@@ -48,7 +49,12 @@ std::string Asset::Bytes() const {
 }
 
 Bundle::Bundle(std::string name, std::string folder, ZipEntries entries)
-    : mName(std::move(name)), mFolder(std::move(folder)), mEntries(std::move(entries)), mSerial(++version) {
+    : mName(std::move(name)),
+      mFolder(std::move(folder)),
+      mEntries(std::move(entries)),
+      mSerial(++version),
+      mHeldBytes(mFolder.empty() ? UnpackedZipSize(mEntries) : 0) {
+    heldBytes += mHeldBytes;
     for (const auto& [path, bytes] : mEntries) {
         mPathsByName.emplace(WithoutExtension(FileName(path)), path);
         mPathsByName.emplace(FileName(path), path);
@@ -57,6 +63,11 @@ Bundle::Bundle(std::string name, std::string folder, ZipEntries entries)
 
 Bundle::~Bundle() {
     ++version;
+    heldBytes -= mHeldBytes;
+}
+
+uint64_t Bundle::HeldBytes() {
+    return heldBytes;
 }
 
 std::shared_ptr<Bundle> Bundle::Open(std::string name, std::string folder, ZipEntries entries) {

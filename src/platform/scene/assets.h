@@ -42,6 +42,10 @@ public:
     static std::shared_ptr<Bundle> FromEntries(std::string name, ZipEntries entries);
     ~Bundle();
 
+    /// What the bundles that hold their files' bytes hold together, as `UnpackedZipSize` counts it. A bundle counts
+    /// for as long as someone holds it, also after it has been closed and opened again.
+    static uint64_t HeldBytes();
+
     const std::string& Name() const { return mName; }
     /// Sorted.
     std::vector<std::string> Paths() const;
@@ -60,6 +64,7 @@ private:
     ZipEntries mEntries;
     std::multimap<std::string, std::string, std::less<>> mPathsByName;
     int mSerial;
+    uint64_t mHeldBytes;
 };
 
 /// What is built into the game: resources/ and the files that the build generates.
