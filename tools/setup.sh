@@ -1,8 +1,5 @@
 # Shared by ./play, ./check and the scripts in tools/. Source it from the project's root.
 
-# The compiler cache may keep the precompiled headers.
-export CCACHE_SLOPPINESS=pch_defines,time_macros
-
 # Installs the Debian packages of tools/packages.txt that are missing.
 install_packages() {
     local package missing=() as_root=()
