@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -67,9 +68,13 @@ void KeptHost::Serve(const std::stop_token& stop) {
         const int link = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
         if (link < 0) continue;
         ++mLinks;
-        Answer(link, stop);
-        close(link);
+        mAnswering.emplace_back([this, link](const std::stop_token& linkStop) {
+            Answer(link, linkStop);
+            close(link);
+        });
     }
+    for (std::jthread& answering : mAnswering) answering.request_stop();
+    mAnswering.clear();
 }
 
 void KeptHost::Answer(int link, const std::stop_token& stop) {
@@ -85,6 +90,8 @@ void KeptHost::Answer(int link, const std::stop_token& stop) {
             ++answered;
             continue;
         }
+        // Not HTTP, such as a TLS greeting: dropped, as a plain host would.
+        if (!bytes.empty() && !std::isupper(static_cast<unsigned char>(bytes[0]))) return;
         if (!Wait(link)) continue;
         const ssize_t read = recv(link, piece, sizeof piece, 0);
         if (read <= 0) return;

@@ -6,8 +6,9 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
-/// It answers every request "ok", and stops with its owner.
+/// It answers every request "ok", on every link at once, and stops with its owner.
 class KeptHost {
 public:
     /// `silentAfter`: on each link, the requests after this many are read and then the link is dropped unanswered,
@@ -31,5 +32,7 @@ private:
     std::string mUrl;
     std::atomic<int> mLinks = 0;
     std::atomic<int> mRequests = 0;
+    /// One for each link, as a link is kept open.
+    std::vector<std::jthread> mAnswering;
     std::jthread mThread;
 };
