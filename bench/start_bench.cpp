@@ -1,5 +1,6 @@
 // A start to the lobby, headless, fresh and warm, with and without thousands of other connections on the machine.
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
