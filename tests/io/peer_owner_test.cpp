@@ -15,6 +15,7 @@
 #include "platform/io/tcp_socket.h"
 #include "platform/io/web_socket_client.h"
 #include "tests/support/foreign_listener.h"
+#include "tests/support/hostile_host.h"
 #include "tests/support/kept_host.h"
 #include "tests/support/stand_in.h"
 
@@ -362,6 +363,14 @@ TEST(PeerOwner, EverySpellingOfThisMachineIsLookedUpBeforeAByteIsSent) {
     SKIP_UNLESS_LISTENING(foreign);
     std::vector<std::string> urls = SpellingsOfThisMachine(foreign.Port());
     urls.push_back(fmt::format("https://[::]:{}/controller/LoginReq", foreignIpv6.Port()));
+    // A host of our own that sends the request on there.
+    const HostileHost redirect({.head = fmt::format("HTTP/1.1 307 Temporary Redirect\r\nLocation: https://0:{}/\r\n"
+                                                    "Content-Length: 0\r\n\r\n",
+                                                    foreign.Port()),
+                                .body = "",
+                                .endless = false,
+                                .bytesPerSecond = 0});
+    urls.push_back(redirect.Url() + "/controller/LoginReq");
     std::vector<HttpRequest> requests;
     for (const std::string& url : urls) {
         requests.push_back(HttpRequest::Post(url, R"({"secret":"s"})", {{"Content-Type", "application/json"}}));
