@@ -82,7 +82,8 @@ struct Answer {
     uint8_t state = 0;
 };
 
-/// A netlink socket of the socket-diagnostics family, closed with this object.
+/// A netlink socket of the socket-diagnostics family, closed with this object. One for each question, so that a
+/// server short of files holds none in between.
 class DiagnosticsSocket {
 public:
     DiagnosticsSocket() : mSocket(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {
@@ -106,6 +107,32 @@ void Fill(const Address& address, bool isIpv4, uint32_t (&field)[4]) {
     } else {
         std::memcpy(field, address.data(), sizeof field);
     }
+}
+
+/// The kernel's answer to the question numbered `serial`, or none when what came answers another.
+std::optional<Answer> ReadAnswer(int diagnostics, uint32_t serial) {
+    alignas(nlmsghdr) std::array<char, 8192> reply;
+    sockaddr_nl sender{};
+    socklen_t senderSize = sizeof sender;
+    const ssize_t size =
+        recvfrom(diagnostics, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
+    if (size <= 0 || sender.nl_pid != 0) return Answer{};
+    auto length = static_cast<unsigned>(size);
+    for (auto* message = reinterpret_cast<const nlmsghdr*>(reply.data()); NLMSG_OK(message, length);
+         message = NLMSG_NEXT(message, length)) {
+        if (message->nlmsg_seq != serial) continue;
+        if (message->nlmsg_type == NLMSG_ERROR) {
+            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+            if (message->nlmsg_len < NLMSG_LENGTH(sizeof *error)) return Answer{};
+            return Answer{error->error == -ENOENT ? Answer::Kind::Nothing : Answer::Kind::Unknown};
+        }
+        if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY || message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+            return Answer{};
+        }
+        const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+        return Answer{Answer::Kind::Found, found->idiag_uid, found->idiag_state};
+    }
+    return std::nullopt;
 }
 
 /// Asks the kernel, as `ss` does, for the one TCP socket whose own end is `self` and whose other end is `other`; where
@@ -139,28 +166,8 @@ Answer Ask(const Endpoint& self, const Endpoint& other) {
         static_cast<ssize_t>(sizeof request)) {
         return {};
     }
-    alignas(nlmsghdr) std::array<char, 8192> reply;
-    sockaddr_nl sender{};
-    socklen_t senderSize = sizeof sender;
-    const ssize_t size =
-        recvfrom(diagnostics.Get(), reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
-    if (size <= 0 || sender.nl_pid != 0) return {};
-    auto length = static_cast<unsigned>(size);
-    for (auto* message = reinterpret_cast<const nlmsghdr*>(reply.data()); NLMSG_OK(message, length);
-         message = NLMSG_NEXT(message, length)) {
-        if (message->nlmsg_seq != request.head.nlmsg_seq) continue;
-        if (message->nlmsg_type == NLMSG_ERROR) {
-            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
-            if (message->nlmsg_len < NLMSG_LENGTH(sizeof *error)) return {};
-            return {error->error == -ENOENT ? Answer::Kind::Nothing : Answer::Kind::Unknown};
-        }
-        if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY || message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-            return {};
-        }
-        const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
-        return {Answer::Kind::Found, found->idiag_uid, found->idiag_state};
-    }
-    return {};
+    // The socket is new, so nothing but the answer to this question can be waiting in it.
+    return ReadAnswer(diagnostics.Get(), request.head.nlmsg_seq).value_or(Answer{});
 }
 
 /// The holder of the socket at `self`, whose other end is `other`: a connection that is still being accepted, or is
@@ -189,13 +196,17 @@ std::string Place(const std::string& address, int port) {
                                              : fmt::format("[{}]:{}", address, port);
 }
 
-/// Why a connection on this machine may not be used, or nothing when its holder is our own user. `lead` says what is
-/// not done.
-std::optional<std::string> Refusal(std::string_view lead, const Answer& answer) {
+/// What is not done, for the place: "Nothing is sent to 127.0.0.1:51980".
+constexpr std::string_view kNotSent = "Nothing is sent to {}", kTurnedAway = "A caller from {} is turned away";
+
+/// Why a connection on this machine may not be used, or nothing when its holder is our own user. The line is only
+/// written when it is needed, as a server asks for every caller.
+std::optional<std::string> Refusal(std::string_view notDone, std::string_view place, const Answer& answer) {
     const uid_t own = geteuid();
+    if (answer.kind == Answer::Kind::Found && answer.user == own) return std::nullopt;
+    const std::string lead = fmt::format(fmt::runtime(notDone), place);
     switch (answer.kind) {
         case Answer::Kind::Found:
-            if (answer.user == own) return std::nullopt;
             return fmt::format("{}: user {} holds it, and this program runs as user {}", lead, UserName(answer.user),
                                UserName(own));
         case Answer::Kind::Nothing: return fmt::format("{}: no user could be found to hold it", lead);
@@ -204,8 +215,8 @@ std::optional<std::string> Refusal(std::string_view lead, const Answer& answer) 
     return fmt::format("{}: the kernel could not say who holds it", lead);
 }
 
-std::optional<std::string> RefusalOfUnreadable(std::string_view lead) {
-    return fmt::format("{}: the ends of its connection cannot be read", lead);
+std::string RefusalOfUnreadable(std::string_view notDone, std::string_view place) {
+    return fmt::format("{}: the ends of its connection cannot be read", fmt::format(fmt::runtime(notDone), place));
 }
 
 }  // namespace
@@ -294,40 +305,39 @@ std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
 
 std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
     if (!IsAddressOfThisMachine(ends.peerAddress)) return std::nullopt;
-    const std::string lead = "Nothing is sent to " + Place(ends.peerAddress, ends.peerPort);
     const auto local = ParseAddress(ends.localAddress);
     const auto peer = ParseAddress(ends.peerAddress);
-    if (!local || !peer) return RefusalOfUnreadable(lead);
-    return Refusal(lead, Holder({*peer, ends.peerPort}, {*local, ends.localPort}));
+    const std::string place = Place(ends.peerAddress, ends.peerPort);
+    if (!local || !peer) return RefusalOfUnreadable(kNotSent, place);
+    return Refusal(kNotSent, place, Holder({*peer, ends.peerPort}, {*local, ends.localPort}));
 }
 
 std::optional<std::string> RefusalOfConnection(int socket) {
     const std::optional<ConnectionEnds> ends = EndsOfSocket(socket);
-    if (!ends) return RefusalOfUnreadable("Nothing is sent on a connection that has no peer");
+    if (!ends) return RefusalOfUnreadable(kNotSent, "a socket that has no peer");
     return RefusalOfPeer(*ends);
 }
 
 std::optional<std::string> RefusalOfListener(const std::string& address, int port) {
     if (!IsAddressOfThisMachine(address)) return std::nullopt;
-    const std::string lead = "Nothing is sent to " + Place(address, port);
     const std::optional<Address> parsed = ParseAddress(address);
-    if (!parsed) return RefusalOfUnreadable(lead);
+    if (!parsed) return RefusalOfUnreadable(kNotSent, Place(address, port));
     const Address reached = Reached(*parsed);
     // From port 0, which no connection has: only a listener can answer.
     const Answer answer = Ask({reached, port}, {reached, 0});
     // Nobody listens: the connection will be refused, and nothing sent.
     if (answer.kind == Answer::Kind::Nothing) return std::nullopt;
-    return Refusal(lead, answer);
+    return Refusal(kNotSent, Place(address, port), answer);
 }
 
 std::optional<std::string> RefusalOfCaller(int socket) {
     const std::optional<ConnectionEnds> ends = EndsOfSocket(socket);
-    if (!ends) return RefusalOfUnreadable("A caller is turned away");
+    if (!ends) return RefusalOfUnreadable(kTurnedAway, "a socket that has no peer");
     if (!IsAddressOfThisMachine(ends->peerAddress)) return std::nullopt;
-    const std::string lead = "A caller from " + Place(ends->peerAddress, ends->peerPort) + " is turned away";
     const auto local = ParseAddress(ends->localAddress);
     const auto peer = ParseAddress(ends->peerAddress);
-    if (!local || !peer) return RefusalOfUnreadable(lead);
+    const std::string place = Place(ends->peerAddress, ends->peerPort);
+    if (!local || !peer) return RefusalOfUnreadable(kTurnedAway, place);
     // The caller's socket has the ends of ours the other way round; it is a full socket from its connect on.
-    return Refusal(lead, Ask({*peer, ends->peerPort}, {*local, ends->localPort}));
+    return Refusal(kTurnedAway, place, Ask({*peer, ends->peerPort}, {*local, ends->localPort}));
 }
