@@ -2,6 +2,9 @@
 // sends them: a read, a purchase whose reply is kept for its idempotency key, and the same purchase without a key. Each
 // gives its requests a second and the time within which 99 of 100 were answered, all in one run. The kept purchases go
 // once more beside one caller without a session, whose every request is refused.
+//
+// Then a room guess and a `JoinRoomReq` among 100 accounts and among 10,000, each of which holds a match key that it
+// did not spend and has given a wrong room number of late: what either costs must not grow with the accounts.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -14,9 +17,19 @@
 #include <thread>
 #include <vector>
 
+#include "net/records/match_records.h"
 #include "net/records/web_records.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "proto/packet_frame.h"
+#include "proto/requests.h"
+#include "standin/accounts/account.h"
+#include "standin/accounts/starter_kit.h"
+#include "standin/backend.h"
+#include "standin/battle/hall.h"
+#include "standin/web/web_api.h"
 #include "tests/support/stand_in.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -157,5 +170,135 @@ void StandInLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(StandInLoad)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The budget: among 10,000 accounts, a guess and a `JoinRoomReq` take at most this many times their time among 100.
+constexpr double kManyToFew = 1.5;
+constexpr int kFew = 100, kMany = 10'000;
+/// Players of the crowd who are timed, each a few times: fewer than the wrong numbers that one account may give.
+constexpr int kTimed = 50, kRounds = 3;
+
+/// A battle link whose answers go nowhere.
+class Unread : public Link {
+public:
+    void Close() override {}
+
+private:
+    void Write(std::string, Instant) override {}
+};
+
+/// The stand-in's backend and battle hall in this process, with so many accounts, each a copy of a new one.
+class Crowd {
+public:
+    explicit Crowd(int accounts) {
+        std::string model;
+        backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
+        backend.Transact([&] {
+            backend.database.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                "INSERT INTO account (vid, record, nick, rank_point) SELECT 'p' || i, json_set(record, '$.vid', 'p' || "
+                "i, '$.nick', 'Player' || i), 'Player' || i, rank_point FROM n, account WHERE account.vid = ?",
+                {std::to_string(accounts), model});
+            for (int i = 1; i <= kTimed; ++i) mSessions.push_back(backend.sessions.Open(Vid(i)));
+        });
+        // Each gives a wrong number, which spends its key, and then asks for a room again and keeps that key.
+        for (int i = 1; i <= accounts; ++i) Guess(i, NewKey(i));
+        for (int i = 1; i <= accounts; ++i) NewKey(i);
+    }
+
+    std::chrono::nanoseconds TimeJoinRoom(int player) {
+        WebCall call{.name = std::string(JoinRoomReq::kName),
+                     .body = Format(R"({{"vid":"{0}","champType":1,"deckIndex":0}})", Vid(player)),
+                     .session = mSessions.at(player - 1)};
+        const auto start = Clock::now();
+        const std::string reply = AnswerWebRequest(backend, call);
+        const auto spent = Clock::now() - start;
+        if (reply.find(R"("retCode":0,)") == std::string::npos) throw std::runtime_error("JoinRoomReq: " + reply);
+        return spent;
+    }
+
+    /// With a new key, as the game asks for one before each visit.
+    std::chrono::nanoseconds TimeGuess(int player) {
+        const std::string key = NewKey(player);
+        const auto start = Clock::now();
+        Guess(player, key);
+        return Clock::now() - start;
+    }
+
+    TempFolder folder;
+    Backend backend{folder.Path(), Files::ProgramFolder() + "/cdn", 1};
+
+private:
+    static std::string Vid(int player) { return Format("p{0}", player); }
+
+    std::string NewKey(int player) {
+        std::string key;
+        backend.Transact([&] { key = backend.matches.Issue({.vid = Vid(player), .champion = 1, .deckIndex = 0}); });
+        return key;
+    }
+
+    void Guess(int player, const std::string& key) {
+        pack_LNP_MATCHING_FRIEND_GUEST visit;
+        visit.user_vid = Vid(player);
+        visit.match_key = key;
+        visit.room_key = "00000";
+        std::vector<uPacketData> frames;
+        FrameCutter cutter;
+        if (cutter.Feed(EncodeFrame(visit), frames) != FrameCutter::Status::Ok || frames.size() != 1) {
+            throw std::runtime_error("a guess cannot be framed");
+        }
+        backend.Transact([&] { mHall.Receive(mLink, frames.front()); });
+    }
+
+    BattleHall mHall{backend};
+    const LinkPtr mLink = std::make_shared<Unread>();
+    std::vector<std::string> mSessions;
+};
+
+}  // namespace
+
+namespace {
+
+struct Medians {
+    double guessUs = 0;
+    double joinRoomUs = 0;
+};
+
+Medians Measure(int accounts) {
+    Crowd crowd(accounts);
+    std::vector<double> guesses, joins;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int player = 1; player <= kTimed; ++player) {
+            guesses.push_back(std::chrono::duration<double, std::micro>(crowd.TimeGuess(player)).count());
+            joins.push_back(std::chrono::duration<double, std::micro>(crowd.TimeJoinRoom(player)).count());
+        }
+    }
+    std::ranges::sort(guesses);
+    std::ranges::sort(joins);
+    return {guesses[guesses.size() / 2], joins[joins.size() / 2]};
+}
+
+void StandInManyAccounts(benchmark::State& state) {
+    Medians few, many;
+    for ([[maybe_unused]] auto run : state) {
+        // The first crowd also warms the caches and the allocator up, so each size is measured after the other.
+        Measure(kFew);
+        many = Measure(kMany);
+        few = Measure(kFew);
+    }
+    state.counters["guess_us_100"] = few.guessUs;
+    state.counters["guess_us_10000"] = many.guessUs;
+    state.counters["join_room_us_100"] = few.joinRoomUs;
+    state.counters["join_room_us_10000"] = many.joinRoomUs;
+    const double guessRatio = many.guessUs / few.guessUs, joinRatio = many.joinRoomUs / few.joinRoomUs;
+    state.counters["guess_many_to_few"] = guessRatio;
+    state.counters["join_room_many_to_few"] = joinRatio;
+    if (guessRatio > kManyToFew || joinRatio > kManyToFew) {
+        state.SkipWithError(Format("over budget: among {0} accounts a guess takes {1:F2}x and a JoinRoomReq {2:F2}x "
+                                   "their time among {3} (at most {4}x)",
+                                   kMany, guessRatio, joinRatio, kFew, kManyToFew)
+                                .c_str());
+    }
+}
+BENCHMARK(StandInManyAccounts)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

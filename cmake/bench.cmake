@@ -18,3 +18,5 @@ foreach(source ${BENCHES})
     add_dependencies(benchmarks bench-${name})
 endforeach()
 target_link_libraries(bench-event_json PRIVATE standin)
+# It also runs the battle hall and the web API in its own process, with as many accounts as it likes.
+target_link_libraries(bench-standin PRIVATE standin)

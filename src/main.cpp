@@ -4,6 +4,7 @@
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 
@@ -15,6 +16,7 @@ constexpr int kSmallestSide = 160, kLargestSide = 8192;
 struct CommandLine {
     AppOptions options;
     std::string scene = "sc_main";
+    bool help = false, version = false;
 };
 
 std::string DefaultDataDir() {
@@ -52,7 +54,11 @@ void ReadContentHost(std::string url, AppOptions& options) {
 void DeclareFlags(CLI::App& parser, CommandLine& line) {
     AppOptions& options = line.options;
     options.dataDir = DefaultDataDir();
-    parser.set_version_flag("--version", "vellomar " VELLOMAR_VERSION);
+    // Answered only once every other flag is known to be good, so that a slip beside them is not passed over.
+    parser.set_help_flag();
+    parser.add_flag("--help", line.help, "Print this help message and exit");
+    parser.add_flag("--version", line.version, "Print the version and exit");
+    parser.allow_extras();
     parser.add_option("--data-dir", options.dataDir, "Where preferences and downloads are kept")->type_name("DIR");
     parser
         .add_option_function<std::string>(
@@ -80,6 +86,44 @@ void DeclareFlags(CLI::App& parser, CommandLine& line) {
         ->allow_extra_args(false);
 }
 
+/// The long names of the flags, without their dashes.
+std::vector<std::string> FlagNames(const CLI::App& parser) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : parser.get_options()) {
+        for (const std::string& name : option->get_lnames()) names.push_back(name);
+    }
+    return names;
+}
+
+/// The first of the words that no flag took, told of in one line: a flag that the game does not have, with the one
+/// nearest to it, or a word that belongs to no flag.
+std::string Unexpected(const CLI::App& parser, const std::vector<std::string>& left) {
+    const auto dashes = std::ranges::find(left, "--");
+    const auto flag =
+        std::ranges::find_if(left.begin(), dashes, [](const std::string& word) { return word.starts_with('-'); });
+    if (flag != dashes) {
+        const std::string name = flag->substr(0, flag->find('='));
+        // A single dash is a slip too: "-headless" is meant as "--headless".
+        const size_t letters = std::min(name.find_first_not_of('-'), name.size());
+        const auto nearest = NearestName(std::string_view(name).substr(letters), FlagNames(parser));
+        if (!nearest) return Format("there is no flag {0}", name);
+        return Format("there is no flag {0}; the nearest is --{1}", name, *nearest);
+    }
+    if (dashes != left.end() && dashes + 1 != left.end()) {
+        return Format("{0} was not expected: the game takes nothing after --", *(dashes + 1));
+    }
+    return Format("{0} was not expected: the game takes flags only, each value right after its own", left.front());
+}
+
+/// "--data-dir is given 2 times; it takes one", for the flag given too often, if that was what went wrong.
+std::optional<std::string> Repeated(const CLI::App& parser) {
+    for (const CLI::Option* option : parser.get_options()) {
+        if (option->get_items_expected_max() == 1 && option->count() > 1)
+            return Format("{0} is given {1} times; it takes one", option->get_name(), option->count());
+    }
+    return std::nullopt;
+}
+
 int Fail(std::string_view message, int status) {
     std::cerr << "vellomar: " << message << "\n";
     return status;
@@ -92,7 +136,14 @@ int Play(CommandLine line) {
         return Fail(Format("cannot use the data folder {0}: {1}", line.options.dataDir, folder.problem), kBadUsage);
     }
     line.options.dataDir = folder.path;
-    App::Init(line.options);
+    try {
+        App::Init(line.options);
+    } catch (const FolderInUse& error) {
+        return Fail(
+            Format("{0}: to play a second game at the same time, give it a folder of its own with --data-dir DIR",
+                   error.what()),
+            kBadUsage);
+    }
     const bool found = Scenes::Exists(line.scene);
     const bool loaded = found && Scenes::LoadNow(line.scene);
     if (loaded) App::Run();
@@ -109,9 +160,20 @@ int main(int argc, char** argv) {
     DeclareFlags(parser, line);
     try {
         parser.parse(argc, argv);
+        // A "--" with nothing after it asks for nothing.
+        if (const auto left = parser.remaining(); !left.empty() && left != std::vector<std::string>{"--"})
+            return Fail(Unexpected(parser, left), kBadUsage);
+        if (line.help) {
+            std::cout << parser.help();
+            return EXIT_SUCCESS;
+        }
+        if (line.version) {
+            std::cout << "vellomar " VELLOMAR_VERSION "\n";
+            return EXIT_SUCCESS;
+        }
         return Play(line);
-    } catch (const CLI::Success& request) {
-        return parser.exit(request);
+    } catch (const CLI::ArgumentMismatch& error) {
+        return Fail(Repeated(parser).value_or(error.what()), kBadUsage);
     } catch (const CLI::ParseError& error) {
         return Fail(error.what(), kBadUsage);
     } catch (const std::exception& error) {

@@ -9,16 +9,18 @@ constexpr size_t kMostWorksPerCommit = 64;
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder, uint64_t seed)
+Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder,
+                 std::optional<uint64_t> seed)
     : cdn(cdnFolder),
       tables(cdn.TableFolder()),
+      chance(seed),
+      disk(dataFolder),
       database(dataFolder / "standin.db"),
       accounts(database),
       replies(database),
       sessions(database),
-      newAccounts(dataFolder),
-      clock(database),
-      dice(seed) {}
+      newAccounts(disk),
+      clock(database) {}
 
 void Backend::Transact(const std::function<void()>& work) {
     Queued mine;

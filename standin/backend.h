@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "standin/cdn_tree.h"
 #include "standin/database.h"
 #include "standin/dice.h"
+#include "standin/guard/disk_floor.h"
 #include "standin/guard/kept_replies.h"
 #include "standin/guard/new_accounts.h"
 #include "standin/guard/sessions.h"
@@ -27,7 +29,9 @@ class BattleHall;
 
 class Backend {
 public:
-    Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder, uint64_t seed);
+    /// Without a seed, the game's chance comes from the system's secure source.
+    Backend(const std::filesystem::path& dataFolder, const std::filesystem::path& cdnFolder,
+            std::optional<uint64_t> seed);
 
     /// Runs the work alone, and returns once what it did is committed. If it throws, nothing that it did to accounts
     /// is kept. Works that wait for their turn share one commit, each in a savepoint of its own, so that a busy
@@ -42,6 +46,8 @@ public:
     const CdnTree cdn;
     const Tables tables;
     Traffic traffic;
+    Chance chance;
+    DiskFloor disk;
 
     // Only inside a transaction.
     Database database;
@@ -50,7 +56,6 @@ public:
     Sessions sessions;
     NewAccounts newAccounts;
     ServerClock clock;
-    Dice dice;
     MatchDesk matches;
     BattleHall* battles = nullptr;  ///< The `BattleServer`'s, while there is one.
     Switches switches;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -28,13 +29,18 @@ constexpr int kMostLeftToFinish = kCheckpointPages / 2;
 constexpr int kFarBehindPages = 20 * kCheckpointPages;
 constexpr mode_t kOwnerOnly = 0600;
 
+/// Neither the file nor its journals are opened through a link, nor by a name with a link on the way to it: a link
+/// there would have the accounts written wherever it leads. SQLite opens its journals so by itself.
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+
 /// The accounts' sign-in identities are enough to log in as them, so only this user may read the file. Its journal
-/// files take the same mode from it. A file that cannot be opened here is left to SQLite to report.
+/// files take the same mode from it. A file that cannot be opened here is left to SQLite to report, but for a link.
 void MakePrivate(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path())) {
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
     }
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0 && errno == ELOOP) throw std::runtime_error("database: " + file.string() + " is a link");
     if (descriptor < 0) return;
     // Also one that an earlier start left readable to everybody.
     if (fchmod(descriptor, kOwnerOnly) != 0) EngineLog::Warning("cannot make " + file.string() + " private");
@@ -76,7 +82,7 @@ private:
         sqlite3* connection = nullptr;
         // A connection knows that the file has a log only once it has read the file: until then a checkpoint does
         // nothing, and says so only by its counts.
-        if (sqlite3_open_v2(mFile.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        if (sqlite3_open_v2(mFile.c_str(), &connection, kOpenFlags, nullptr) == SQLITE_OK &&
             sqlite3_exec(connection, "PRAGMA journal_mode", nullptr, nullptr, nullptr) == SQLITE_OK) {
             for (std::unique_lock lock(mMutex); mWake.wait(lock, stop, [this] { return mDue && !mFinishing; });) {
                 mDue = false;
@@ -104,7 +110,7 @@ private:
 Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
     MakePrivate(file);
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file.c_str(), &connection);
+    const int result = sqlite3_open_v2(file.c_str(), &connection, kOpenFlags | SQLITE_OPEN_CREATE, nullptr);
     mConnection.reset(connection);
     if (result != SQLITE_OK) Fail();
 

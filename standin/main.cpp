@@ -5,10 +5,13 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
 #include "standin/guard/secrets.h"
@@ -19,8 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadFlagStatus = 2;
-/// In the data folder. `./play` asks of it whether a stand-in runs there.
-constexpr const char* kLockFile = "lock";
+/// In the data folder. Each player that `./play` starts holds it shared for as long as it plays.
+constexpr const char* kPlayersFile = "players";
+/// How often the stand-in looks whether its players have gone.
+constexpr timespec kPlayerLookInterval = {.tv_sec = 0, .tv_nsec = 250'000'000};
 
 /// A data folder that cannot be used; nothing in it has been read or changed.
 struct RefusedFolder : std::runtime_error {
@@ -31,7 +36,11 @@ struct Options {
     fs::path dataFolder;
     fs::path cdnFolder = Files::ProgramFolder() + "/cdn";
     int port = 51980;
-    uint64_t seed = std::random_device()();
+    /// The game's own chance; without it, from the secure source.
+    std::optional<uint64_t> seed = std::nullopt;
+    /// How long a live match keeps the stand-in after the last player has left; none when it serves until stopped.
+    std::optional<int> stopWhenIdle = std::nullopt;
+    bool checkFolder = false;
 };
 
 fs::path DefaultDataFolder() {
@@ -48,34 +57,51 @@ fs::path ClaimDataFolder(const fs::path& folder) {
     return own.path;
 }
 
-/// Held for as long as the stand-in runs, so that a second one leaves its accounts and its admin key alone. The lock
-/// file names the process that holds it.
-class FolderLock {
+/// Tells when the players of `./play` have all gone. A game that is killed or crashes lets go of the file with its
+/// process, and the stand-in stays while that game's match is live, so that the game started again rejoins it.
+class PlayerWatch {
 public:
-    explicit FolderLock(const fs::path& folder) {
-        const fs::path file = folder / kLockFile;
+    using Clock = std::chrono::steady_clock;
+
+    PlayerWatch(const fs::path& folder, std::chrono::seconds grace) : mGrace(grace) {
+        const fs::path file = folder / kPlayersFile;
         mFile = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
-        if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
-            std::string holder(32, '\0');
-            holder.resize(std::max<ssize_t>(0, pread(mFile, holder.data(), holder.size(), 0)));
-            holder.erase(std::min(holder.size(), holder.find_first_not_of("0123456789")));
-            close(mFile);
-            throw RefusedFolder(fmt::format("the data folder {} is in use by {}", folder.string(),
-                                            holder.empty() ? "another process" : "process " + holder));
-        }
-        const std::string holder = fmt::format("{}\n", getpid());
-        if (ftruncate(mFile, 0) != 0 || pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
-            close(mFile);
-            throw std::runtime_error("cannot write " + file.string());
-        }
+        // The player that started the stand-in holds it by now.
+        Look();
     }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(mFile); }
+    PlayerWatch(const PlayerWatch&) = delete;
+    PlayerWatch& operator=(const PlayerWatch&) = delete;
+    /// After everything else has gone: a player who starts meanwhile waits for the file, and finds no stand-in.
+    ~PlayerWatch() { close(mFile); }
+
+    /// True once players have come and all have gone, when no match is live or the grace since the last one left
+    /// has passed. From then on the file stays held, so that no player joins a stand-in that is stopping.
+    bool TimeToStop(bool matchLive) {
+        if (!Look()) return false;
+        if (!mLeftAt) mLeftAt = Clock::now();
+        if (!matchLive || Clock::now() - *mLeftAt >= mGrace) return true;
+        flock(mFile, LOCK_UN);
+        return false;
+    }
 
 private:
+    /// True, holding the file, when no player holds it and some player did before.
+    bool Look() {
+        if (flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+            mHadPlayers = true;
+            mLeftAt.reset();
+            return false;
+        }
+        if (mHadPlayers) return true;
+        flock(mFile, LOCK_UN);
+        return false;
+    }
+
+    std::chrono::seconds mGrace;
     int mFile = -1;
+    bool mHadPlayers = false;
+    std::optional<Clock::time_point> mLeftAt;
 };
 
 void ServeUntilStopped(const Options& options) {
@@ -87,8 +113,11 @@ void ServeUntilStopped(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     // Its accounts' sign-in identities and sessions are enough to act as them, so nothing there is read or written
-    // before the folder is known to be this user's alone, nor while another stand-in uses it.
+    // before the folder is known to be this user's alone, nor while another stand-in uses it. `./play` asks the lock
+    // whether a stand-in runs there.
     const fs::path dataFolder = ClaimDataFolder(options.dataFolder);
+    std::optional<PlayerWatch> players;
+    if (options.stopWhenIdle) players.emplace(dataFolder, std::chrono::seconds(*options.stopWhenIdle));
     const FolderLock lock(dataFolder);
     Backend backend(dataFolder, options.cdnFolder, options.seed);
     const BattleServer battleServer(backend);
@@ -97,8 +126,16 @@ void ServeUntilStopped(const Options& options) {
     fmt::print("listening {}\n", server.Address());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    if (!players) {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        return;
+    }
+    while (sigtimedwait(&stopSignals, nullptr, &kPlayerLookInterval) < 0) {
+        bool matchLive = false;
+        backend.Transact([&] { matchLive = backend.matches.AnyRunning(); });
+        if (players->TimeToStop(matchLive)) return;
+    }
 }
 
 }  // namespace
@@ -109,10 +146,26 @@ int main(int argc, char** argv) {
     flags.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
     flags.add_option("--cdn-dir", options.cdnFolder, "The packed content to serve");
     flags.add_option("--port", options.port, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
-    flags.add_option("--seed", options.seed, "Makes every draw repeatable");
+    uint64_t seed = 0;
+    CLI::Option* seeded = flags.add_option("--seed", seed, "Makes the game's draws repeatable (dice, boxes, quests)");
+    flags
+        .add_option("--stop-when-idle", options.stopWhenIdle,
+                    "Stop once every player that held the data folder's players file has gone, and no match is live "
+                    "or SECONDS have passed since")
+        ->type_name("SECONDS")
+        ->check(CLI::NonNegativeNumber);
+    flags.add_flag("--check-folder", options.checkFolder,
+                   "Only checks the data folder, making it if it is missing, and prints its own name");
 
     try {
         flags.parse(argc, argv);
+        if (seeded->count() > 0) options.seed = seed;
+        // For a script that keeps files of its own beside the stand-in's, before it makes or writes any: the folder
+        // passes or fails as it would for a stand-in, but no lock is taken and nothing is opened in it.
+        if (options.checkFolder) {
+            fmt::print("{}\n", ClaimDataFolder(options.dataFolder).string());
+            return EXIT_SUCCESS;
+        }
         ServeUntilStopped(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
@@ -121,6 +174,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const RefusedFolder& error) {
+        fmt::print(stderr, "vellomar-standin: {}\n", error.what());
+        return kBadFlagStatus;
+    } catch (const FolderInUse& error) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const std::exception& error) {

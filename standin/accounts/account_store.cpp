@@ -46,6 +46,8 @@ AccountStore::AccountStore(Database& database) : mDatabase(database) {
     if (mDatabase.Run("SELECT name FROM pragma_table_info('identity') WHERE name = 'secret'").empty()) {
         mDatabase.Run("ALTER TABLE identity ADD COLUMN secret TEXT NOT NULL DEFAULT ''");
     }
+    // So that counting one account's identities reads only theirs.
+    mDatabase.Run("CREATE INDEX IF NOT EXISTS identity_by_vid ON identity (vid)");
 }
 
 AccountStore::~AccountStore() = default;
@@ -110,6 +112,10 @@ Account& AccountStore::Create(const std::string& vid) {
 
 void AccountStore::Link(std::string_view identity, const Account& account, std::string_view secretDigest) {
     mDatabase.Run("INSERT INTO identity (name, vid, secret) VALUES (?, ?, ?)", {identity, account.vid, secretDigest});
+}
+
+int AccountStore::IdentitiesOf(const Account& account) {
+    return std::stoi(mDatabase.RunForFirst("SELECT count(*) FROM identity WHERE vid = ?", {account.vid}).value_or("0"));
 }
 
 std::string AccountStore::SecretDigestOf(std::string_view identity) {

@@ -35,6 +35,8 @@ public:
     Account& Create(const std::string& vid);
     /// The secret's digest may be empty, for an identity that is known without one.
     void Link(std::string_view identity, const Account& account, std::string_view secretDigest);
+    /// How many identities lead to the account.
+    int IdentitiesOf(const Account& account);
     /// Empty for an identity that was linked before identities kept one, or that has none.
     std::string SecretDigestOf(std::string_view identity);
     void KeepSecretDigest(std::string_view identity, std::string_view secretDigest);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kQuestSlots = 3;
 
-std::vector<Quest> DealQuests(Backend& backend) {
+std::vector<Quest> DealQuests(Backend& backend, const Account& account) {
+    Dice dice = backend.chance.ForAccount(account.vid);
     std::vector<int> pile;
     for (const uAchievementTemplate& row : backend.tables.All<uAchievementTemplate>()) {
         if (row.ms_ach_category == E_ACHIEVEMENT_TYPE::eRT_QUEST) pile.push_back(row.mi_tid);
@@ -19,7 +20,7 @@ std::vector<Quest> DealQuests(Backend& backend) {
 
     std::vector<Quest> quests;
     for (int slot = 0; slot < kQuestSlots && !pile.empty(); ++slot) {
-        quests.push_back(NewQuest(backend.dice.Pick(pile), slot, backend.tables));
+        quests.push_back(NewQuest(dice.Pick(pile), slot, backend.tables));
         std::erase(pile, quests.back().tid);
     }
     return quests;
@@ -42,7 +43,7 @@ void StartDayIfNew(Account& account, Backend& backend) {
         ++account.daysSeen;
         account.today = {};
         account.today.day = day;
-        account.today.quests = DealQuests(backend);
+        account.today.quests = DealQuests(backend, account);
         DeliverDailyPrizes(account, backend);
     }
     // A season ends with the calendar month, which turns two hours before the day does.

@@ -49,6 +49,11 @@ int DrawGrade(Dice& dice) {
 
 }  // namespace
 
+Dice& Rewards::OwnDice() {
+    if (!mDice) mDice = mBackend.chance.ForAccount(mAccount.vid);
+    return *mDice;
+}
+
 Rewards& Rewards::Gp(int amount) {
     Note(Kind::e_GP, 0, Raise(mAccount.gp, amount), mAccount.gp);
     return *this;
@@ -74,9 +79,9 @@ Rewards& Rewards::Card(int tid, int count) {
 
 Rewards& Rewards::RandomCards(int count, int grade) {
     for (int i = 0; i < count; ++i) {
-        const auto minions = CollectableMinions(mBackend.tables, grade != 0 ? grade : DrawGrade(mBackend.dice));
+        const auto minions = CollectableMinions(mBackend.tables, grade != 0 ? grade : DrawGrade(OwnDice()));
         Require(!minions.empty(), ReturnCode::ServerFault, "a grade has no cards");
-        Card(mBackend.dice.Pick(minions));
+        Card(OwnDice().Pick(minions));
     }
     return *this;
 }
@@ -119,7 +124,7 @@ Rewards& Rewards::Product(const uMartTemplate& row) {
         if (pocket.mi_group_id == row.mi_pocket_group_id) pockets.push_back(&pocket);
     }
     if (pockets.empty()) return List(row);
-    for (const auto& content : mBackend.dice.Pick(pockets)->mPocketDatas) PocketContent(content.Type, content.Value);
+    for (const auto& content : OwnDice().Pick(pockets)->mPocketDatas) PocketContent(content.Type, content.Value);
     return *this;
 }
 

@@ -1,10 +1,12 @@
 // The one way in which anything is given to a player.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/tables/reward_string.h"
 #include "net/records/product_content.h"
+#include "standin/dice.h"
 
 struct Account;
 class Backend;
@@ -39,11 +41,14 @@ private:
     void Entry(const RewardStrData& entry);
     void PocketContent(int type, int value);
     void Note(int type, int tid, int count, int total);
+    /// The account's own, drawn at the first draw.
+    Dice& OwnDice();
 
     Account& mAccount;
     Backend& mBackend;
     std::vector<ProductContent> mGranted;
     int mBoxDepth = 0;
+    std::optional<Dice> mDice;
 };
 
 /// Adds experience, unlocks the champions that the new level earns, and returns the gems given for levelling up.

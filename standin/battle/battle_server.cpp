@@ -216,28 +216,24 @@ private:
         mPause.async_wait([this](asio::error_code) { Accept(); });
     }
 
-    /// Under the bound, by ending the oldest link that holds no seat, if need be, or else the one that has waited
-    /// longest for a friend or a rival: accounts are cheap, so waiting proves no more than a ping. False when every
-    /// link plays in a match.
+    /// Under the bound, by ending the oldest link that has not yet said who it is, if need be. A new link has said
+    /// nothing either, so it never ends one that has: a player in a match, or a host who waits for a friend. False
+    /// when every link has said who it is.
     bool MakeRoom() {
         std::erase_if(mLinks, [](const std::weak_ptr<Connection>& link) { return link.expired(); });
         if (mLinks.size() < kMostLinks) return true;
+        // Oldest first. What a link has said is set on this thread, by the hall's work for it.
         std::shared_ptr<Connection> idle;
-        RunInHall(mBackend, [&](const BattleHall& hall) {
-            for (const auto mayGo : {+[](const BattleHall& in, const Link& link) { return !in.Seats(link); },
-                                     +[](const BattleHall& in, const Link& link) { return in.Waits(link); }}) {
-                for (const std::weak_ptr<Connection>& link : mLinks) {
-                    idle = link.lock();
-                    if (idle && mayGo(hall, *idle)) return;
-                }
-            }
+        for (const std::weak_ptr<Connection>& link : mLinks) {
+            idle = link.lock();
+            if (idle && !idle->entered) break;
             idle = nullptr;
-        });
+        }
         if (!idle) {
-            EngineLog::Warning("battle server: a link is refused, as too many play");
+            EngineLog::Warning("battle server: a link is refused, as all the others have said who they are");
             return false;
         }
-        idle->Cut("a link that plays in no match is dropped for a new one");
+        idle->Cut("a link that has not said who it is is dropped for a new one");
         std::erase_if(mLinks, [&](const std::weak_ptr<Connection>& link) { return link.lock() == idle; });
         return true;
     }

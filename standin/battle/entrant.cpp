@@ -84,19 +84,19 @@ std::optional<Entrant> EnterPlayer(Backend& backend, const MatchTicket& ticket, 
     return Entrant{ticket.vid, matchKey, lineup, ProfileOf(*account, backend.tables, *champion)};
 }
 
-Entrant EnterOpponent(Backend& backend, const Entrant& player, RoomType type, int champion) {
+Entrant EnterOpponent(Backend& backend, Dice& dice, const Entrant& player, RoomType type, int champion) {
     const Tables& tables = backend.tables;
     const uChampTemplate* row = tables.Find<uChampTemplate>(champion);
     if (!row) {
         const auto& all = tables.All<uChampTemplate>();
-        row = &*std::next(all.begin(), backend.dice.Below(static_cast<int>(all.size())));
+        row = &*std::next(all.begin(), dice.Below(static_cast<int>(all.size())));
     }
 
     const rules::Craft craft = CraftFor(tables, type, player.profile.rank_score);
     PLAYER_INFO profile = PlainProfile(tables, *row);
-    profile.nick_name = type == RoomType::Training ? kTrainerNameKey : backend.dice.Pick(kRivalNames);
+    profile.nick_name = type == RoomType::Training ? kTrainerNameKey : dice.Pick(kRivalNames);
     profile.rank_score = player.profile.rank_score;
     profile.challenger_score = player.profile.challenger_score;
     profile.level = player.profile.level;
-    return {"", "", rules::DraftLineup(tables, backend.dice, row->miTID, craft.highestGrade), profile, craft};
+    return {"", "", rules::DraftLineup(tables, dice, row->miTID, craft.highestGrade), profile, craft};
 }

@@ -123,7 +123,8 @@ void BattleHall::Host(const LinkPtr& link, const uPacketData& frame) {
     pack_SNP_MATCHING_FRIEND_HOST answer;
     if (auto host = Check(link, Read<pack_LNP_MATCHING_FRIEND_HOST>(frame), answer)) {
         do {
-            host->roomNumber = fmt::format("{:05}", mBackend.dice.Below(kRoomNumbers));
+            // Whoever learns the game's chance must still not learn where a stranger waits.
+            host->roomNumber = fmt::format("{:05}", SecureBelow(kRoomNumbers));
         } while (std::ranges::count(mWaiters, host->roomNumber, &Waiter::roomNumber) > 0);
         host->deadline = DeadlineIn(settings.friendRoomMs);
         answer.room_key = host->roomNumber;
@@ -153,21 +154,13 @@ void BattleHall::Visit(const LinkPtr& link, const uPacketData& frame) {
         link->Send(answer);
         return Open(RoomType::Friend, {*host, *guest});
     }
-    mWrongGuessesByVid[guest->entrant.vid].push_back(now);
+    mWrongGuesses.Add(guest->entrant.vid, now);
     Decline(answer, BattleError::MatchingClosed, "There is no such room.");
     link->Send(answer);
 }
 
 bool BattleHall::MayGuess(const std::string& vid, Instant now) {
-    const auto since = now - std::chrono::milliseconds(settings.guessWindowMs);
-    // Those who guessed wrong long ago are forgotten, so that the map holds only the accounts of the window.
-    for (auto next = mWrongGuessesByVid.begin(); next != mWrongGuessesByVid.end();) {
-        std::deque<Instant>& times = next->second;
-        while (!times.empty() && times.front() <= since) times.pop_front();
-        next = times.empty() ? mWrongGuessesByVid.erase(next) : std::next(next);
-    }
-    const auto found = mWrongGuessesByVid.find(vid);
-    return found == mWrongGuessesByVid.end() || found->second.size() < kMostWrongGuesses;
+    return mWrongGuesses.CountOf(vid, now, std::chrono::milliseconds(settings.guessWindowMs)) < kMostWrongGuesses;
 }
 
 void BattleHall::ArriveAfterMove(const LinkPtr& link, const uPacketData& frame) {
@@ -217,14 +210,20 @@ std::optional<BattleHall::Waiter> BattleHall::TakeWaiter(const std::string& room
 
 void BattleHall::OpenAgainstOpponent(RoomType type, const Waiter& player, int champion) {
     if (settings.opponentChampion != 0) champion = settings.opponentChampion;
-    Waiter opponent{EnterOpponent(mBackend, player.entrant, type, champion), nullptr};
+    Dice dice = mBackend.chance.ForMatch();
+    Waiter opponent{EnterOpponent(mBackend, dice, player.entrant, type, champion), nullptr};
     if (settings.opponentName) opponent.entrant.profile.nick_name = settings.opponentName;
-    Open(type, settings.playerSeat == 0 ? std::array{player, opponent} : std::array{opponent, player});
+    Open(type, settings.playerSeat == 0 ? std::array{player, opponent} : std::array{opponent, player}, dice);
 }
 
 void BattleHall::Open(RoomType type, const std::array<Waiter, 2>& players) {
+    Dice dice = mBackend.chance.ForMatch();
+    Open(type, players, dice);
+}
+
+void BattleHall::Open(RoomType type, const std::array<Waiter, 2>& players, Dice& dice) {
     const auto room =
-        std::make_shared<Room>(mBackend, settings, type, std::array{players[0].entrant, players[1].entrant});
+        std::make_shared<Room>(mBackend, settings, type, std::array{players[0].entrant, players[1].entrant}, dice);
     MatchDesk& desk = mBackend.matches;
     for (const int seat : rules::kSeats) {
         const Entrant& entrant = players[seat].entrant;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "standin/battle/room.h"
+#include "standin/guard/wrong_guesses.h"
 
 /// Used inside `Backend::Transact`.
 class BattleHall {
@@ -56,7 +57,9 @@ private:
     bool MayGuess(const std::string& vid, Instant now);
     std::optional<Waiter> TakeWaiter(const std::string& roomNumber);
     void OpenAgainstOpponent(RoomType type, const Waiter& player, int champion);
+    /// With the dice of a new match.
     void Open(RoomType type, const std::array<Waiter, 2>& players);
+    void Open(RoomType type, const std::array<Waiter, 2>& players, Dice& dice);
     Room* RoomOf(const Link& link) const;
     /// Null unless the key is that of the player's running match.
     Room* RunningRoom(const std::string& vid, const std::string& matchKey) const;
@@ -64,6 +67,5 @@ private:
     Backend& mBackend;
     std::list<Waiter> mWaiters;
     std::map<std::string, std::shared_ptr<Room>> mRoomByVid;
-    /// When each account gave its wrong room numbers of the window, oldest first.
-    std::map<std::string, std::deque<Instant>> mWrongGuessesByVid;
+    WrongGuesses mWrongGuesses;
 };

@@ -43,13 +43,14 @@ void MoveOnLadder(GameResultAck& result, Account& account, Backend& backend, Ver
 }
 
 /// The day's first has a box of its own. Of the others, each is half as likely as the one before it in the table.
-const uBoxRewardTemplate* DrawVictoryBox(Backend& backend, bool firstOfTheDay) {
+const uBoxRewardTemplate* DrawVictoryBox(Backend& backend, const Account& account, bool firstOfTheDay) {
+    Dice dice = backend.chance.ForAccount(account.vid);
     const int source = firstOfTheDay ? E_REWARD_BOX_TYPE::e_FIRST_WIN : E_REWARD_BOX_TYPE::e_VICTORY;
     const uBoxRewardTemplate* drawn = nullptr;
     for (const uBoxRewardTemplate& box : backend.tables.All<uBoxRewardTemplate>()) {
         if (box.mi_reward_type != source) continue;
         drawn = &box;
-        if (backend.dice.Below(2) == 0) break;
+        if (dice.Below(2) == 0) break;
     }
     return drawn;
 }
@@ -72,7 +73,7 @@ void GivePrizes(GameResultAck& result, Account& account, Backend& backend, Verdi
     if (verdict != kVictory) return;
 
     result.daily_1st_win = !std::exchange(account.today.wonRanked, true);
-    const auto* box = DrawVictoryBox(backend, result.daily_1st_win);
+    const auto* box = DrawVictoryBox(backend, account, result.daily_1st_win);
     news.box_slot = box ? ShelveBox(account, box->mi_tid) : 0;
     if (news.box_slot > 0) result.reward_pack_id = box->mi_tid;
 }

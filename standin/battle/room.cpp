@@ -55,14 +55,15 @@ std::optional<Instant> DeadlineIn(int limit) {
     return steady_clock::now() + milliseconds(limit);
 }
 
-Room::Room(Backend& backend, const BattleSettings& settings, RoomType type, const std::array<Entrant, 2>& entrants)
+Room::Room(Backend& backend, const BattleSettings& settings, RoomType type, const std::array<Entrant, 2>& entrants,
+           Dice& dice)
     : mBackend(backend),
       mSettings(settings),
       mType(type),
       mId(MakeSecretKey()),
       mMatch(backend.tables,
-             {{entrants[0].lineup, entrants[1].lineup}, type == RoomType::Training, settings.rig, backend.dice.Seed()}),
-      mOpponentDice(backend.dice.Seed()) {
+             {{entrants[0].lineup, entrants[1].lineup}, type == RoomType::Training, settings.rig, dice.Seed()}),
+      mOpponentDice(dice.Seed()) {
     for (const int seat : kSeats) {
         mSeats[seat].entrant = entrants[seat];
         mSeats[seat].loading = !entrants[seat].IsAutomatic();
@@ -125,12 +126,15 @@ void Room::OfferDeveloperTools(int seat) {
 
 void Room::Receive(int seat, const uPacketData& frame) {
     OfferDeveloperTools(seat);
-    if (mMatch.IsInTurn() && seat == mMatch.TurnSeat() && IsMove(static_cast<E_PACKET>(frame.miRecvProtocol))) {
-        mMovedInTurn = true;
-        mIdleTurns[seat] = 0;
-    }
+    // Only a move that the match took plays the turn: one refused, or an emote, could be sent for ever.
+    const bool isMove =
+        mMatch.IsInTurn() && seat == mMatch.TurnSeat() && IsMove(static_cast<E_PACKET>(frame.miRecvProtocol));
     try {
         Dispatch(seat, frame);
+        if (isMove) {
+            mMovedInTurn = true;
+            mIdleTurns[seat] = 0;
+        }
     } catch (const rules::IllegalMove& move) {
         Refuse(seat, move.what());
     }

@@ -17,7 +17,9 @@ std::optional<Instant> DeadlineIn(int milliseconds);
 /// Used inside `Backend::Transact`. The match goes on while a player is away.
 class Room {
 public:
-    Room(Backend& backend, const BattleSettings& settings, RoomType type, const std::array<Entrant, 2>& entrants);
+    /// The match draws from the dice, which are its own.
+    Room(Backend& backend, const BattleSettings& settings, RoomType type, const std::array<Entrant, 2>& entrants,
+         Dice& dice);
 
     /// Seats a player who has yet to load the battle.
     void Admit(int seat, const LinkPtr& link);

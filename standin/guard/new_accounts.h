@@ -3,7 +3,8 @@
 
 #include <cstdint>
 #include <deque>
-#include <filesystem>
+
+#include "standin/guard/disk_floor.h"
 
 /// Used inside `Backend::Transact`. Any caller can sign in with a new device id as often as it likes, and each new
 /// account takes some of the disk and of the battle server; so so many are opened in a minute of the servers' clock,
@@ -12,18 +13,15 @@ class NewAccounts {
 public:
     static constexpr int kMostPerWindow = 30;
     static constexpr int64_t kWindowSeconds = 60;
-    static constexpr uintmax_t kLeastFreeBytes = uintmax_t{100} << 20;
 
-    explicit NewAccounts(std::filesystem::path dataFolder, uintmax_t leastFreeBytes = kLeastFreeBytes)
-        : mDataFolder(std::move(dataFolder)), mLeastFreeBytes(leastFreeBytes) {}
+    explicit NewAccounts(const DiskFloor& disk) : mDisk(disk) {}
 
     /// Whether one more may be opened at this time, in seconds since 1970.
     bool MayOpen(int64_t now);
     void Opened(int64_t now) { mOpened.push_back(now); }
 
 private:
-    std::filesystem::path mDataFolder;
-    uintmax_t mLeastFreeBytes;
+    const DiskFloor& mDisk;
     /// When those of the window were opened, oldest first.
     std::deque<int64_t> mOpened;
 };

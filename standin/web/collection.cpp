@@ -2,6 +2,7 @@
 #include "data/tables/card_tables.h"
 #include "data/tables/champion_tables.h"
 #include "frame/constants.h"
+#include "platform/core/text.h"
 #include "standin/accounts/holdings.h"
 #include "standin/backend.h"
 #include "standin/web/web_api.h"
@@ -36,11 +37,36 @@ bool FitsDeck(int tid, int champion, Account& account, const Tables& tables) {
            (card->miCardType == E_CARD_TYPE::eCT_SKILL && card->miCardChamp == champion);
 }
 
+/// As many letters as the deck editor's name field takes.
+constexpr size_t kMostDeckNameLetters = 20;
+constexpr size_t kMostBytesPerLetter = 4;
+
+/// Marks that turn the order of the text around it, which would show another name than the one stored.
+bool IsDirectionMark(char32_t letter) {
+    return letter == U'\u061C' || letter == U'\u200E' || letter == U'\u200F' ||
+           (letter >= U'\u202A' && letter <= U'\u202E') || (letter >= U'\u2066' && letter <= U'\u2069');
+}
+
+bool IsControl(char32_t letter) {
+    return letter < U' ' || (letter >= U'\x7F' && letter <= U'\x9F');
+}
+
+/// What the deck editor's field could have sent: at most its length, with neither a control character nor a
+/// direction mark. The editor takes the spaces out itself, and a deck may keep the empty name that it started with.
+bool MayBeDeckName(const std::string& name) {
+    if (name.size() > kMostDeckNameLetters * kMostBytesPerLetter || ValidUtf8(name) != name) return false;
+    const std::u32string letters = ToCodePoints(name);
+    return letters.size() <= kMostDeckNameLetters &&
+           std::ranges::none_of(letters, [](char32_t letter) { return IsControl(letter) || IsDirectionMark(letter); });
+}
+
 /// The request is a difference. A card is in a deck at most once, so one that is sent again changes nothing.
 BuildDeckAck BuildDeck(const BuildDeckReq& request, Account& account, Backend& backend) {
     OwnedChampion* champion = FindChampion(account, request.champType);
     Require(champion, ReturnCode::NotAvailable, "the champion is not owned");
     Require(request.deckIndex >= 0 && request.deckIndex < kDecksPerChampion, ReturnCode::BadDeck, "no such deck");
+    Require(!request.deckName || MayBeDeckName(*request.deckName), ReturnCode::NameRefused,
+            "not a name that the deck editor takes");
     Deck* deck = FindDeck(account, champion->tid, request.deckIndex);
     if (!deck) deck = &champion->decks.emplace_back(Deck{.id = request.deckIndex, .name = ""});
 

@@ -1,4 +1,6 @@
 // Login and account linking.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "net/records/account_records.h"
@@ -37,6 +39,18 @@ SignIn SignInOf(const LoginReq& request) {
     return {"device." + *request.deviceId, ""};
 }
 
+/// Far longer than the user ids of the sign-in service and the device ids of a phone, with their prefixes.
+constexpr size_t kLongestIdentity = 128;
+/// One for each way in of the game: a guest's, Google's and Facebook's.
+constexpr int kMostIdentities = 3;
+
+/// Whether the identity may be stored for the account, which already has these many.
+void RequireRoomFor(const SignIn& signIn, int identities, const Backend& backend) {
+    Require(signIn.identity.size() <= kLongestIdentity, ReturnCode::SignInRefused, "the identity is too long");
+    Require(identities < kMostIdentities, ReturnCode::LimitReached, "the account has all the identities it may have");
+    Require(backend.disk.HasRoom(), ReturnCode::TryAgainSoon, "the disk is nearly full");
+}
+
 /// As the sign-in provider would check a token: an identity keeps the digest of the secret that it first showed, and
 /// then takes no other. One linked before identities kept it is taken with its next secret.
 void CheckSecret(const SignIn& signIn, Backend& backend) {
@@ -57,14 +71,16 @@ constexpr size_t kMostGivenNameLetters = 16;
 /// stand-in or the developer login gave, of ASCII letters, digits and '_'. Any other, such as one with a control
 /// character, a direction mark, a banned word or a great length, which the game could not have kept, leaves a new
 /// account with a numbered name, as other players see it in their matches and in the rankings.
-std::string NameToStartWith(const LoginReq& request, const Backend& backend) {
+std::string NameToStartWith(const LoginReq& request, Backend& backend) {
     const std::string nick = OrEmpty(request.nickName);
     const bool given =
         nick.size() <= kMostGivenNameLetters && std::ranges::all_of(nick, [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         });
     if (!given && !MayBeNickName(nick, OfferedLanguages(backend.tables))) return "";
-    return HoldsBannedWord(backend.tables, nick) ? "" : nick;
+    // One that another player goes by, as a rename took it, is not given again.
+    if (HoldsBannedWord(backend.tables, nick) || backend.accounts.IsNickTaken(nick, Account{})) return "";
+    return nick;
 }
 
 /// Whether a sign-in that is not known yet counts against the bound on new accounts.
@@ -76,12 +92,17 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
         CheckSecret(signIn, backend);
         return *known;
     }
+    RequireRoomFor(signIn, 0, backend);
     const int64_t now = backend.clock.Now();
     if (bound == Bound::Kept) {
         Require(backend.newAccounts.MayOpen(now), ReturnCode::TryAgainSoon, "too many new accounts for now");
         backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, NameToStartWith(request, backend));
+    // Nor is a numbered name that an earlier sign-in asked for.
+    for (int number = backend.accounts.Count(); backend.accounts.IsNickTaken(account.nick, account); ++number) {
+        account.nick = fmt::format("Wanderer{}", number + 1);
+    }
     Link(signIn, account, backend);
     return account;
 }
@@ -109,6 +130,7 @@ OAuthSignAck OAuthSign(const OAuthSignReq& request, Account& account, Backend& b
     if (holder) {
         CheckSecret(signIn, backend);
     } else {
+        RequireRoomFor(signIn, backend.accounts.IdentitiesOf(account), backend);
         Link(signIn, account, backend);
     }
     return {};

@@ -123,11 +123,20 @@ void TakeFromStock(Account& account, Backend& backend, const uMartTemplate& row,
     }
 }
 
+/// The receipts whose digests an account keeps, newest last. A receipt comes again when its reply was lost, soon after
+/// the purchase, and never hundreds of purchases later; the oldest make room for the newest.
+constexpr size_t kMostReceipts = 500;
+
 /// False for a receipt that has been granted before.
 bool Redeem(Account& account, const uMartTemplate& row, const std::string& receipt) {
     Require(receipt.starts_with("local:" + row.ms_iap_id + ":"), ReturnCode::BadReceipt, "not this product's receipt");
-    if (std::ranges::count(account.receipts, Md5Hex(receipt)) > 0) return false;
-    account.receipts.push_back(Md5Hex(receipt));
+    const std::string digest = Md5Hex(receipt);
+    if (std::ranges::count(account.receipts, digest) > 0) return false;
+    account.receipts.push_back(digest);
+    if (account.receipts.size() > kMostReceipts) {
+        account.receipts.erase(account.receipts.begin(),
+                               account.receipts.end() - static_cast<ptrdiff_t>(kMostReceipts));
+    }
     return true;
 }
 

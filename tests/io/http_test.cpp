@@ -241,6 +241,47 @@ TEST_F(Http, TheWholeExchangeHasADeadlineThatGrowsWithWhatItMayBring) {
     EXPECT_THAT(Settled(HttpRequest::Get(trickle.Url(), {}, kSmall), kBound).Error(), testing::EndsWith("seconds"));
 }
 
+TEST_F(Http, AnExchangeThatMovesNextToNothingFailsLongBeforeItsDeadline) {
+    const HttpLimit limit = {.bytes = kBound, .floor = 60s, .stallWindow = 1s};
+    const std::string stalled = "moved less than 1024 bytes a second for 1 seconds";
+    const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+    struct Case {
+        const char* what;
+        HostileHost::Reply reply;
+        std::string error = {};  ///< Empty where the reply is taken.
+    };
+    const Case cases[] = {
+        {"a body a byte at a time", {ok + "Content-Length: 5000\r\n\r\n", std::string(5000, 'y'), false, 20}, stalled},
+        {"a head a byte at a time", {ok, "X: y\r\n", true, 20}, stalled},
+        {"slow but above the rate", {ok + "Content-Length: 5000\r\n\r\n", std::string(5000, 'y'), false, 3000}},
+    };
+    for (const Case& test : cases) {
+        const HostileHost host(test.reply);
+        const auto start = std::chrono::steady_clock::now();
+        const HttpRequest request = Settled(HttpRequest::Get(host.Url(), {}, limit), kBound);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << test.what;
+        if (test.error.empty()) {
+            EXPECT_EQ(request.Error(), "") << test.what;
+            EXPECT_EQ(request.Body(), std::string(5000, 'y')) << test.what;
+        } else {
+            EXPECT_THAT(request.Error(), testing::HasSubstr(test.error)) << test.what;
+            EXPECT_TRUE(request.IsTimedOut()) << test.what;
+        }
+    }
+    standIn.Order({.hold = true});
+    EXPECT_THAT(Settled(HttpRequest::Get(url, {}, limit), kBound).Error(), testing::HasSubstr(stalled));
+}
+
+TEST(HttpLimit, NoDeadlinePassesAFewMinutesAndAPageGetsHalfAMinute) {
+    const std::pair<HttpLimit, std::chrono::milliseconds> cases[] = {
+        {{}, 276'000ms},
+        {{.bytes = HttpLimit::kMostBytes}, 5min},
+        {kPageLimit, 30s},
+    };
+    for (const auto& [limit, deadline] : cases) EXPECT_EQ(limit.Deadline(), deadline) << limit.bytes;
+    EXPECT_EQ(HttpLimit{.bytes = HttpLimit::kMostBytes}.Deadline(100'000), 23'051ms);
+}
+
 TEST_F(Http, AHostWhoseHeadsChunksOrRedirectsNeverEndIsCutOffAtTheBoundOrTheDeadline) {
     const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\n",
                       chunked = ok + "Transfer-Encoding: chunked\r\n\r\n";

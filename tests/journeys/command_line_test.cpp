@@ -19,11 +19,49 @@ std::pair<int, std::vector<std::string>> RunGame(const std::string& folder) {
 
 TEST(CommandLine, ABadFlagGetsOneLineAndStatusTwo) {
     const TempFolder folder;
-    for (const char* flag :
-         {"--nonsense", "--size=big", "--set=novalue", "--seed=x", "--content-host=ftp://a", "--scene=nowhere"}) {
+    for (const char* flag : {"--nonsense", "--size=big", "--set=novalue", "--seed=x", "--content-host=ftp://a",
+                             "--scene=nowhere", "--size", "--data-dir=elsewhere"}) {
         ChildProcess game({"vellomar", "--headless", "--data-dir", folder.Path(), flag}, folder / "log");
         EXPECT_EQ(game.Wait(), 2) << flag;
         EXPECT_EQ(SplitWords(Files::Read(folder / "log").value(), "\n").size(), 1u) << flag;
+    }
+}
+
+TEST(CommandLine, AWordThatNoFlagTakesIsNamedWithTheNearestFlagBeforeHelpOrAnythingElse) {
+    const TempFolder folder;
+    using Words = std::vector<std::string>;
+    for (const auto& [words, line] : {
+             std::pair(Words{"--headless", "--contrl"}, "there is no flag --contrl; the nearest is --control"),
+             {{"--headles"}, "there is no flag --headles; the nearest is --headless"},
+             {{"--sise", "1024x768"}, "there is no flag --sise; the nearest is --size"},
+             {{"--sise=1024x768"}, "there is no flag --sise; the nearest is --size"},
+             {{"-headless"}, "there is no flag -headless; the nearest is --headless"},
+             {{"--bogus", "--help"}, "there is no flag --bogus"},
+             {{"--version", "--bogus"}, "there is no flag --bogus"},
+             {{"--headless", "stray"},
+              "stray was not expected: the game takes flags only, each value right after its own"},
+             {{"--", "--headless"}, "--headless was not expected: the game takes nothing after --"},
+             {{"--seed", "1", "--seed=2"}, "--seed is given 2 times; it takes one"},
+         }) {
+        Words command = {"vellomar", "--data-dir", folder / "data"};
+        command.insert(command.end(), words.begin(), words.end());
+        ChildProcess game(command, folder / "log");
+        EXPECT_FALSE(game.ReadLine()) << line << ": nothing on stdout";
+        EXPECT_EQ(game.Wait(), 2) << line;
+        EXPECT_THAT(SplitWords(Files::Read(folder / "log").value(), "\n"),
+                    testing::ElementsAre(std::string("vellomar: ") + line));
+        EXPECT_FALSE(Files::Exists(folder / "data")) << line;
+    }
+
+    // Help and the version are answered when all else is good.
+    for (const Words& words : {Words{"--help"}, {"--headless", "--size", "800x600", "--help", "--"}, {"--version"}}) {
+        Words command = {"vellomar", "--data-dir", folder / "data"};
+        command.insert(command.end(), words.begin(), words.end());
+        ChildProcess game(command, folder / "log");
+        EXPECT_THAT(game.ReadLine().value_or(""),
+                    testing::StartsWith(words.back() == "--version" ? "vellomar " : "Vellomar"));
+        EXPECT_EQ(game.Wait(), 0) << words.front();
+        EXPECT_FALSE(Files::Exists(folder / "data"));
     }
 }
 

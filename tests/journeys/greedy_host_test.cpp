@@ -10,7 +10,7 @@ constexpr double kMostMegabytes = 400;
 constexpr const char* kUnreachable = "The server cannot be reached";
 constexpr const char* kNoData = "could not be downloaded";
 constexpr const char* kTooLarge = "The reply is larger than";
-constexpr const char* kTooSlow = "The reply did not come whole within";
+constexpr const char* kStalled = "moved less than 1024 bytes a second";
 
 struct Spoilt {
     const char* name;
@@ -35,18 +35,18 @@ const Spoilt kSpoilt[] = {
      {{.on = "/coninfo/", .bytesPerSecond = 2, .length = 100'000}},
      kUnreachable,
      90,
-     kTooSlow},
+     kStalled},
     // The notices are not needed to play, but the title waits for them.
     {"TrickledNoticeList",
      {{.on = "/banners/notice.json", .noLength = true, .bytesPerSecond = 2, .blanks = Fault::kAlways}},
      nullptr,
      60,
-     kTooSlow},
+     kStalled},
     {"TrickledTable",
      {{.on = "/tables/Card.txt", .bytesPerSecond = 2, .length = 100'000}, {.on = "key=Card", .status = 500}},
      kNoData,
      90,
-     kTooSlow},
+     kStalled},
 };
 
 class GreedyHost : public LobbyJourney {

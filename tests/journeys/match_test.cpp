@@ -124,6 +124,19 @@ TEST_F(Match, SurvivesACutAndASilentLinkAndEndsWhenThePlayerGivesUp) {
     mPlayer.LeaveResult();
 }
 
+TEST_F(Match, AServerSilentFromTheMatchsSetUpOnGetsTheLostLinkBoxAndTheMatchGoesOn) {
+    mStandIn.SetBattle(Unhurried());
+    EnterLobby();
+    mGame.Tap("Matches/Ranked");
+    // The match is set up, and the game has yet to load it: it moves only while it is asked to.
+    mGame.WaitScene("sc_ingame");
+    mStandIn.Match({.silence = true});
+    mGame.WaitText("The connection to the match was lost", 60);
+    mGame.Tap("OkRow/Ok");
+    PlayUntil(Prompt::Dice);
+    ExpectAgreement(mGame);
+}
+
 TEST_F(Match, TwoFriendsPlayAndOneWhoIsKilledInMidTurnRejoinsAndFinishes) {
     mStandIn.SetBattle(Unhurried({.maxTurn = 8}));
     EnterLobby();

@@ -3,13 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 
 #include "platform/core/text.h"
 #include "tests/support/child_process.h"
-#include "tests/support/journey.h"
+#include "tests/support/lobby_journey.h"
 #include "tests/support/other_user.h"
+
+using namespace testing;
 
 namespace {
 
@@ -44,6 +48,27 @@ pid_t StandInOf(const std::string& folder) {
     const bool held = file >= 0 && flock(file, LOCK_SH | LOCK_NB) != 0;
     if (file >= 0) close(file);
     return held ? ParseInt(Trim(Files::Read(lock).value_or(""))).value_or(-1) : 0;
+}
+
+/// The processes, not yet ended, whose command holds the program's path and the data folder.
+std::vector<pid_t> Running(const std::string& program, const std::string& dataDir) {
+    std::vector<pid_t> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const auto pid = ParseInt(entry.path().filename().string());
+        if (!pid) continue;
+        // Their sizes are not known beforehand.
+        const auto read = [&](const char* name) {
+            std::ifstream file(entry.path() / name);
+            return std::string(std::istreambuf_iterator<char>(file), {});
+        };
+        const auto words = SplitWords(read("cmdline"), std::string(1, '\0'));
+        const std::string stat = read("stat");
+        const bool ended = stat.find(") Z") != stat.npos;
+        if (!ended && std::ranges::count(words, program) && std::ranges::count(words, dataDir)) {
+            found.push_back(*pid);
+        }
+    }
+    return found;
 }
 
 /// What in the folder anybody but its user may do anything with.
@@ -87,6 +112,63 @@ TEST(Play, ItsPlayersShareOneStandInWhoseFolderIsTheirUsersAloneWhateverTheUmask
     unsetenv("XDG_DATA_HOME");
 }
 
+TEST(Play, AMistypedFlagIsNamedWithTheNearestOneBeforeAStandInStarts) {
+    const PlayScript play;
+    const TempFolder data;
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    // No display either, which is not what is wrong.
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
+    for (const auto& [flags, nearest] :
+         {std::pair(std::vector<std::string>{"--headless", "--contrl"}, "--control"), {{"--headles"}, "--headless"}}) {
+        std::vector<std::string> command = {play.Path()};
+        command.insert(command.end(), flags.begin(), flags.end());
+        ChildProcess script(command, data / "log");
+        EXPECT_EQ(script.Wait(), 2) << nearest;
+        EXPECT_THAT(SplitWords(Files::Read(data / "log").value_or(""), "\n"),
+                    testing::ElementsAre(testing::EndsWith("the nearest is " + std::string(nearest))));
+        EXPECT_FALSE(Files::Exists(data / "vellomar-standin")) << nearest;
+    }
+    ChildProcess help({play.Path(), "--help"}, data / "log");
+    EXPECT_EQ(help.Wait(), 0);
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Play, AGameKilledInAMatchIsBackInItWhenStartedAgainAndTheStandInStopsOnceItIsOver) {
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    {
+        Game game({}, Game::Display::None, play.Path());
+        Journey::SignIn(game);
+        game.WaitScene("sc_lobby");
+        game.Tap("Matches/Training");
+        game.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
+        const pid_t standIn = StandInOf(home);
+
+        // Only the game goes; the script that started it leaves as it would after a crash.
+        const auto games =
+            Running(fs::canonical(fs::path(play.Path()).parent_path()) / "build/release/vellomar", game.DataDir());
+        ASSERT_EQ(games.size(), 1u);
+        ASSERT_EQ(kill(games.front(), SIGKILL), 0);
+        for (int look = 0; !Running(play.Path(), game.DataDir()).empty(); ++look) {
+            ASSERT_LT(look, 100) << "the script did not end";
+            usleep(100'000);
+        }
+        game.Kill();
+        EXPECT_EQ(StandInOf(home), standIn) << "the match is live";
+
+        game.Start();
+        game.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
+        EXPECT_EQ(StandInOf(home), standIn);
+        game.Tap("Left/Top/Options");
+        game.Tap("Body/GiveUp");
+        game.WaitText("Defeat");
+    }
+    EXPECT_EQ(StandInOf(home), 0) << "no match is live, and no game uses it";
+    unsetenv("XDG_DATA_HOME");
+}
+
 TEST(Play, RefusesAStandInFolderThatAnotherUserCouldSwapBeforeItWritesThere) {
     const auto other = OtherUser::Find();
     if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
@@ -96,14 +178,46 @@ TEST(Play, RefusesAStandInFolderThatAnotherUserCouldSwapBeforeItWritesThere) {
     const TempFolder shared, mine;
     ASSERT_EQ(chmod(shared.Path().c_str(), 01777), 0);
     ASSERT_TRUE(other->Do([&] { fs::create_symlink(mine.Path(), shared / "vellomar-standin"); }));
-    for (const std::string& data : {theirs.Path(), shared.Path()}) {
+    // And one further up, on the way to a folder that is missing.
+    ASSERT_TRUE(other->Do([&] { fs::create_symlink(mine.Path(), shared / "up"); }));
+    for (const std::string& data : {theirs.Path(), shared.Path(), shared / "up/data"}) {
         setenv("XDG_DATA_HOME", data.c_str(), 1);
-        ChildProcess script({play.Path(), "--headless"});
+        const TempFolder logs;
+        ChildProcess script({play.Path(), "--headless"}, logs / "log");
         EXPECT_EQ(script.Wait(), 2) << data;
+        EXPECT_THAT(SplitWords(Files::Read(logs / "log").value_or(""), "\n"), ElementsAre(HasSubstr("another user")))
+            << data;
     }
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(Files::List(theirs.Path()), std::vector<std::string>{});
     EXPECT_EQ(Files::List(mine.Path()), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(mine / "data")) << "nothing is made on the way";
+}
+
+TEST(Play, RunTwiceOnOneDataFolderTheSecondGameSaysHowToPlayASecondAndTheFirstPlaysOn) {
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    Game first({}, Game::Display::None, play.Path());
+    first.Step();
+    const pid_t standIn = StandInOf(home);
+    ASSERT_GT(standIn, 0);
+    // The second takes the game's default folder, where the first plays.
+    fs::create_symlink(first.DataDir(), data / "vellomar");
+    {
+        const TempFolder logs;
+        ChildProcess second({play.Path(), "--headless", "--control"}, logs / "log");
+        second.CloseInput();
+        EXPECT_EQ(second.Wait(), 2);
+        EXPECT_THAT(SplitWords(Files::Read(logs / "log").value_or(""), "\n"),
+                    ElementsAre(AllOf(HasSubstr("vellomar: the data folder " + first.DataDir() + " is in use"),
+                                      HasSubstr("--data-dir"))));
+    }
+    EXPECT_EQ(StandInOf(home), standIn) << "the first one's stand-in goes on";
+    Journey::SignIn(first);
+    first.WaitScene("sc_lobby");
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST_F(Title, TheRetryBoxResumesOnceTheServerIsBack) {
 }
 
 TEST_F(Title, ASlowDownloadBringsUpTheDiceGameAndWaitsForItsPlayer) {
-    mStandIn.Order({.on = "sound_ui", .method = "GET", .bytesPerSecond = 200});
+    // Slow, but not so slow that the download counts as stalled.
+    mStandIn.Order({.on = "sound_ui", .method = "GET", .bytesPerSecond = 1500});
     AcceptTerms(mGame);
     AcceptDownload(mGame);
     mGame.Tap("First/Play");
@@ -154,6 +155,34 @@ TEST_F(Title, ASlowDownloadBringsUpTheDiceGameAndWaitsForItsPlayer) {
     mGame.Tap("Complete/Continue");
     ChooseSignIn(mGame);
     mGame.WaitLog(kLastReply);
+}
+
+TEST_F(Title, ASignInAnsweredWithAnUnknownCodeSaysSoAndTheTapsBehindTheBoxSendNothing) {
+    mStandIn.Order({.on = "LoginReq", .times = Fault::kAlways, .retCode = 77777});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    ChooseSignIn(mGame, "Google");
+    mGame.WaitText("(error 77777)", 20);
+    mGame.Shot("title_unknown_error");
+    // The player taps the sign-in for 40 seconds.
+    for (int second = 0; second < 40; ++second) {
+        for (int tap = 0; tap < 5; ++tap) mGame.Try("tap", "path", "SignIn/Google");
+        mGame.Step(60);
+    }
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(Le(10u)));
+    mGame.Tap("OkRow/Ok");
+    mGame.WaitShown("SignIn/Google");
+}
+
+TEST_F(Title, ABundleThatComesAByteASecondEndsInTheBoxWithinTwoMinutes) {
+    constexpr int64_t kHundredGigabytes = int64_t{100} << 30;
+    mStandIn.Order({.on = "champspine", .method = "HEAD", .times = Fault::kAlways, .length = kHundredGigabytes});
+    mStandIn.Order({.on = "champspine", .method = "GET", .noLength = true, .bytesPerSecond = 1});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    mGame.WaitText("could not be downloaded", 120);
+    EXPECT_THAT(mGame.Log(), HasSubstr("CoDownloadAssetBundle // TimeOut"));
+    ExpectQuitAfter("tap", "path", "OkRow/Ok");
 }
 
 TEST_F(Title, BundlesOfUnknownSizeAreOfferedAndAFailedDownloadEndsTheGame) {
@@ -270,6 +299,25 @@ TEST_F(Title, ABlockedPlayerIsToldHowLongAndSignedOut) {
 
     mGame.Start();
     mGame.WaitShown("SignIn/Guest");
+}
+
+TEST_F(Title, AServerTooBusyForNewPlayersIsToldOfOncePerTryAndThePlayerChoosesWhenToTryAgain) {
+    mStandIn.Order({.on = "LoginReq", .times = 2, .retCode = 10009});
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    for (int tries = 1; tries <= 2; ++tries) {
+        ChooseSignIn(mGame);
+        mGame.WaitText("Please try again in a minute.");
+        if (tries == 1) mGame.Shot("title_busy");
+        mGame.Tap("OkRow/Ok");
+        mGame.WaitShown("SignIn/Guest");
+        // Long enough for a sign-in that started by itself to have been refused again.
+        mGame.Step(180, true);
+        EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(tries));
+        EXPECT_FALSE(mGame.Look().Shows("Please try again in a minute.")) << tries;
+    }
+    ChooseSignIn(mGame);
+    WaitForLobby(mGame);
 }
 
 TEST_F(Title, RefusalsAndAClosedRoomStillLeadToAUsableLobby) {

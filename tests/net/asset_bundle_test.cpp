@@ -101,7 +101,8 @@ TEST_F(AssetBundles, AFailedDownloadChangesNothing) {
     for (const Fault& fault : {Fault{.status = 500}, Fault{.cut = true}, Fault{.garbled = true}, Fault{.empty = true},
                                Fault{.hold = true}}) {
         mStandIn.Order(fault);
-        Time::SetScale(fault.hold ? 50 : 1);
+        // A stall is told by the wall clock, also while the game's time stands still.
+        Time::SetScale(fault.hold ? 0 : 1);
         EXPECT_FALSE(Download(kSounds));
         EXPECT_EQ(Files::Read(FileOf(kSounds)), "old");
     }
@@ -131,6 +132,23 @@ TEST_F(AssetBundles, ABundleBringsNoMoreThanItsSizeSaidAndGoesStraightToItsFile)
     }
     ASSERT_TRUE(Download(kSounds));
     EXPECT_EQ(std::ssize(Files::Read(FileOf(kSounds)).value()), size);
+    EXPECT_THAT(Files::List(std::filesystem::path(FileOf(kSounds)).parent_path()), ElementsAre("sound_ui"));
+}
+
+TEST_F(AssetBundles, WhatAnEarlierRunLeftHalfDoneIsClearedAtStartAndTheBundlesStay) {
+    // As kills left them, by this version and by earlier ones: before and after a download's bytes had all come.
+    const std::vector<std::string> leftovers = {
+        "big.download",
+        "big.download.14.part",
+        "sound/sound_ui.4242.download",
+        "sound/sound_ui.4242.download.4242-3.part",
+    };
+    for (const std::string& each : leftovers) ASSERT_TRUE(Files::Write(FileOf(each), "half"));
+    ASSERT_TRUE(Files::Write(FileOf(kSounds), "kept"));
+    LoadManifest();
+    for (const std::string& each : leftovers) EXPECT_FALSE(Files::Exists(FileOf(each))) << each;
+    EXPECT_EQ(Files::Read(FileOf(kSounds)), "kept");
+    ASSERT_TRUE(Download(kSounds));
     EXPECT_THAT(Files::List(std::filesystem::path(FileOf(kSounds)).parent_path()), ElementsAre("sound_ui"));
 }
 

@@ -46,7 +46,12 @@ public:
     int Port() const { return ntohs(mAddress.sin_port); }
     /// Takes the one place in the backlog, so that later connects get no answer.
     void FillBacklog() { EXPECT_EQ(connect(mFiller, Address(), sizeof mAddress), 0); }
-    void Accept() { mLink = accept(mListener, nullptr, nullptr); }
+    /// Reads on the link give up after some seconds, so that a test fails rather than waits for ever.
+    void Accept() {
+        mLink = accept(mListener, nullptr, nullptr);
+        const timeval patience{.tv_sec = 30, .tv_usec = 0};
+        setsockopt(mLink, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    }
     void Close() { close(std::exchange(mLink, -1)); }
     void Write(std::string_view bytes) const { EXPECT_EQ(write(mLink, bytes.data(), bytes.size()), std::ssize(bytes)); }
     std::string Read(size_t size) const {
@@ -219,6 +224,31 @@ TEST_F(SocketTest, AClosingServersLastFramesCountAndTheNextSendReportsTheClose) 
     Net().Disconnect(true);
     Net().Disconnect(true);
     EXPECT_EQ(mDrops, 2);
+}
+
+TEST_F(SocketTest, AQuietLinkIsPingedAndASilentOneIsLostWhateverTheGameTimeDoes) {
+    Connect();
+    Time::SetScale(0);
+    const auto playWhileConnected = [](double seconds) {
+        for (const double end = Time::Real() + seconds; Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
+            App::Step();
+    };
+    pack_LNP_PING ping;
+    ping.index = sMGR_SocketNet::siSilencePingNumber;
+    const std::string probe = EncodeFrame(ping);
+
+    playWhileConnected(sMGR_SocketNet::sdQuietSeconds + 0.5);
+    EXPECT_EQ(mPeer.Read(probe.size()), probe);
+    mPeer.Write(Ping(ping.index));
+    playWhileConnected(sMGR_SocketNet::sdQuietSeconds + sMGR_SocketNet::sdAnswerSeconds - 1);
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED) << "an answer counts";
+    EXPECT_EQ(mDrops, 0);
+
+    playWhileConnected(2);
+    EXPECT_EQ(mPeer.Read(probe.size()), probe);
+    EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
+    EXPECT_EQ(mDrops, 1);
+    Time::SetScale(1);
 }
 
 TEST_F(SocketTest, AWrongMagicDropsTheLinkAfterTheFramesBeforeIt) {

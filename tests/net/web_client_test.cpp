@@ -193,7 +193,8 @@ TEST_F(WebClient, AnErrorStatusWithACodeIsAnErrorReply) {
     EXPECT_FALSE(Finish(ticket));
     EXPECT_EQ(ticket.ReturnCode(), 10002);
     EXPECT_TRUE(mLog.Has("[RETURN-CODE] CoreHashReq NOT SUCCESS: 10002Server ErrorMsg : why"));
-    EXPECT_EQ(BoxText(), "");
+    // Without the error table no code is known, and the box only says so.
+    EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), 10002));
 }
 
 TEST_F(WebClient, AnOutdatedClientIsSentToTheStoreEvenWithoutTables) {
@@ -237,8 +238,23 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
                          testing::Values(ErrorCase{11008, true}, ErrorCase{10002, true, false, true},
                                          ErrorCase{10005, true, true}, ErrorCase{10007, true, true},
                                          ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
-                                         ErrorCase{10009, true, false, true}, ErrorCase{11001, false},
-                                         ErrorCase{10004, false}));
+                                         ErrorCase{10009, true}, ErrorCase{11001, false}, ErrorCase{10004, false}));
+
+TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestRow) {
+    AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
+    // 77777 is nearest to 40011, which returns to the lobby by the lobby's own box; 11010 to 11009, a plain OK;
+    // 10010 to 10009, which leaves the player where they are; 40003 to 40002, which leaves for the title.
+    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {40003, true}};
+    for (const auto& [code, leavesForTitle] : cases) {
+        mStandIn.Order({.retCode = code});
+        EXPECT_FALSE(Finish(Web()->request_PROFILE()));
+        Step(5);
+        EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
+        PressOk();
+        StepSeconds(3);
+        EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
+    }
+}
 
 TEST_F(WebClient, SecretsAreSentButNotLogged) {
     mStandIn.Order({.times = 2, .retCode = 99});

@@ -77,15 +77,17 @@ TEST(Files, AreForTheirUserAloneWhateverTheUmask) {
     EXPECT_EQ(ModeOf(folder / "cdn/tables/Card.txt"), 0644);
 }
 
-TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItButLinksInItAreNotFollowed) {
+TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItAsIsWhatItsLinksLeadTo) {
     TempFolder folder, elsewhere;
-    const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt";
-    ASSERT_TRUE(Files::Write(identity, "{}") && Files::Write(shared, "x"));
+    const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt",
+                      logs = elsewhere / "logs";
+    ASSERT_TRUE(Files::Write(identity, "{}") && Files::Write(shared, "x") && Files::Write(logs + "/a.log", "x"));
     std::filesystem::create_symlink(shared, folder / "link");
+    std::filesystem::create_symlink("../../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/logs",
+                                    folder / "services/logs");
     // As an earlier version left them.
-    for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(identity.c_str(), 0644), 0);
-    ASSERT_EQ(chmod(shared.c_str(), 0664), 0);
+    for (const std::string& each : {folder.Path(), folder / "services", logs}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    for (const std::string& each : {identity, shared, logs + "/a.log"}) ASSERT_EQ(chmod(each.c_str(), 0644), 0);
 
     const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
     EXPECT_EQ(own.problem, "");
@@ -93,7 +95,9 @@ TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItButLin
     EXPECT_EQ(ModeOf(folder.Path()), 0700);
     EXPECT_EQ(ModeOf(folder / "services"), 0700);
     EXPECT_EQ(ModeOf(identity), 0600);
-    EXPECT_EQ(ModeOf(shared), 0664) << "what a link of the user's leads to";
+    for (const std::string& each : {shared, logs + "/a.log"}) EXPECT_EQ(ModeOf(each), 0600) << "led to: " << each;
+    EXPECT_EQ(ModeOf(logs), 0700);
+    EXPECT_EQ(ModeOf(folder / "link"), 0777) << "the link itself, which no mode can change";
 
     // A data folder given by a link to it is known by its own name from then on.
     const std::string linked = elsewhere / "data", link = folder / "data";
@@ -155,6 +159,57 @@ TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
     EXPECT_EQ(Files::ClaimOwnFolder(folder / "new").problem, "");
 }
 
+TEST(OwnFolder, IsRefusedAsItIsWhereALinkInItLeadsToWhatOthersMayChangeOrToNothing) {
+    TempFolder elsewhere;
+    ASSERT_TRUE(Files::Write(elsewhere / "open/identity.json", "{}") && Files::Write(elsewhere / "own/a.log", "x"));
+    ASSERT_EQ(chmod((elsewhere / "open").c_str(), 0777), 0);
+    struct Case {
+        std::string link, target, problem;
+    };
+    const Case cases[] = {
+        {"services", elsewhere / "open",
+         "it holds services, a link to " + elsewhere / "open" + ": other users may change it"},
+        {"files/deep/services", elsewhere / "open/identity.json",
+         "it holds files/deep/services, a link to " + elsewhere / "open/identity.json" + ": it lies in " +
+             elsewhere / "open" + ", which other users may change"},
+        // Up and out of the folder, and a link that leads to another.
+        {"files/deep/services", "../../../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/open",
+         "/open: other users may change it"},
+        {"services", elsewhere / "hop",
+         "it holds services, a link to " + elsewhere / "hop" + ": other users may change it"},
+        // What another user could make first.
+        {"services", elsewhere / "missing",
+         "it holds services, a link to " + elsewhere / "missing" + ": it leads nowhere"},
+        {"services", "services", "it holds services, a link to services: it is reached through"},
+    };
+    std::filesystem::create_symlink(elsewhere / "open", elsewhere / "hop");
+    // A folder that others may change is no better when a link in it leads to the player's own closed one.
+    std::filesystem::create_symlink(elsewhere / "own", elsewhere / "open/own");
+    for (const Case& each : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(Files::MakeFolder(folder / "files/deep/"));
+        ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+        std::filesystem::create_symlink(each.target, folder / each.link);
+        const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
+        EXPECT_THAT(own.problem, HasSubstr(each.problem)) << each.link << " to " << each.target;
+        EXPECT_EQ(own.path, "");
+        EXPECT_EQ(ModeOf(folder.Path()), 0755) << "left as it was";
+    }
+    TempFolder folder;
+    std::filesystem::create_symlink(elsewhere / "open/own", folder / "logs");
+    EXPECT_THAT(
+        Files::ClaimOwnFolder(folder.Path()).problem,
+        EndsWith("it is reached through " + elsewhere / "open/own" + ", in a folder which other users may change"));
+
+    // Links that lead back into the folder, or to one another, are looked through once.
+    TempFolder mine;
+    ASSERT_TRUE(Files::MakeFolder(mine / "a/") && Files::MakeFolder(elsewhere / "own/b/"));
+    std::filesystem::create_symlink(mine.Path(), mine / "a/top");
+    std::filesystem::create_symlink(elsewhere / "own", mine / "a/own");
+    std::filesystem::create_symlink(mine.Path(), elsewhere / "own/b/back");
+    EXPECT_EQ(Files::ClaimOwnFolder(mine.Path()).problem, "");
+}
+
 TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
     const auto other = OtherUser::Find();
     if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
@@ -177,8 +232,32 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
     }
 
-    // What another user left in the player's own folder while it was open to all, or placed through a link.
+    // A link of the player's own to a folder that another user made open to all, with an identity of theirs in it.
+    {
+        const OthersFolder theirs(*other);
+        ASSERT_TRUE(other->Write(theirs / "identity.json", R"({"users":[]})"));
+        TempFolder folder;
+        std::filesystem::create_symlink(theirs.Path(), folder / "services");
+        EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem,
+                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user");
+        // And one of the player's own folders there, which they could swap for another.
+        ASSERT_TRUE(Files::MakeFolder(theirs / "mine/"));
+        std::filesystem::remove(folder / "services");
+        std::filesystem::create_symlink(theirs / "mine", folder / "services");
+        EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem, "it holds services, a link to " + theirs / "mine" +
+                                                                    ": it lies in " + theirs.Path() +
+                                                                    ", which belongs to another user");
+    }
+
+    // What another user left in the player's own folder while it was open to all, or placed through a link, or a
+    // hard link to a file of theirs.
+    const OthersFolder source(*other);
+    ASSERT_TRUE(other->Write(source / "preferences.json", "{}"));
     const std::function<bool(const std::string&)> plants[] = {
+        [&](const std::string& folder) {
+            return other->Do(
+                [&] { std::filesystem::create_hard_link(source / "preferences.json", folder + "/files"); });
+        },
         [&](const std::string& folder) { return other->Write(folder + "/files/preferences.json", "{}"); },
         [&](const std::string& folder) {
             return other->Do([&] { std::filesystem::create_directory(folder + "/files"); });

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <set>
 #include <thread>
 
 #include "data/tables/card_tables.h"
@@ -300,6 +301,32 @@ TEST_F(BattleServer, APlayerWhoLetsTwoTurnsInARowRunOutWithNothingSentLoses) {
     EXPECT_EQ(moved.winner, 1);
 }
 
+TEST_F(BattleServer, RefusedMovesAndEmotesPlayNoTurn) {
+    // Ann only sends summons that are refused, and emotes. She loses as soon as one who sends nothing would.
+    constexpr auto kLimit = std::chrono::seconds(20);
+    standIn.SetBattle(
+        {.mulliganMs = 200, .turnMs = 1500, .handoverMs = 0, .opponentIdle = true, .rig = {.firstSeat = 0}});
+    ann.StartTraining();
+    const auto start = std::chrono::steady_clock::now();
+    while (ann.Match().phase != "over" && std::chrono::steady_clock::now() - start < kLimit) {
+        pack_LNP_EMOTION emote;
+        emote.emotion_id = 1;
+        ann.Send(emote);
+        pack_LNP_SUMMON summon;
+        summon.cid = -1;
+        summon.pos = -1;
+        ann.Send(summon);
+        // A request that crosses the end of the match on its way is not answered.
+        if (ann.Match().phase != "over") ann.Expect<pack_SNP_SERVER_ERROR>();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    const MatchView match = ann.Match();
+    EXPECT_EQ(match.phase, "over");
+    EXPECT_EQ(match.winner, 1);
+    EXPECT_LE(match.turn, 3);
+    EXPECT_THAT(match.refusals, Not(IsEmpty()));
+}
+
 TEST_F(BattleServer, APlayerDroppedInAnyPhaseGetsTheStateAndPlaysOn) {
     standIn.SetBattle({.rig = {.firstSeat = 0, .seats = {{{.dice = {6, 6}}, {.hand = {kHen}, .dice = {2}}}}}});
     ann.Apply<pack_LNP_MATCHING_TRAINING>();
@@ -506,22 +533,87 @@ TEST_F(BattleServer, LinksThatOnlyPingMakeRoomForPlayersAndAreSoonDropped) {
     bob.PlayUntil("cards");
 }
 
-TEST_F(BattleServer, HostsWaitingForFriendsMakeRoomForAPlayerAtTheBound) {
+/// A link that connects and says nothing, as many at once would.
+int BareLink(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+/// Within a second, well before a link that says nothing is dropped for that.
+bool IsClosedSoon(int socket) {
+    pollfd closed{socket, POLLIN, 0};
+    char byte;
+    return poll(&closed, 1, 1000) == 1 && recv(socket, &byte, 1, 0) <= 0;
+}
+
+TEST_F(BattleServer, AtTheBoundALinkThatSaysNothingNeverEndsOneThatHasSaidWhoItIs) {
     // Accounts are cheap to open, so a process can have each wait in a friend room of its own.
+    constexpr int kMostLinks = 256;
     std::vector<std::unique_ptr<BattleClient>> hosts;
-    for (int host = 0; host < 256; ++host) {
+    for (int host = 0; host < kMostLinks - 1; ++host) {
         hosts.push_back(std::make_unique<BattleClient>(standIn, fmt::format("host{}", host)));
         hosts.back()->Apply<pack_LNP_MATCHING_FRIEND_HOST>();
         ASSERT_EQ(hosts.back()->Expect<pack_SNP_MATCHING_FRIEND_HOST>().return_code, 0) << host;
     }
+    const auto openRooms = [&] { return FromJson<std::vector<std::string>>(standIn.Admin("friend-rooms")).size(); };
+    ann.Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+    const std::string number = *ann.Expect<pack_SNP_MATCHING_FRIEND_HOST>().room_key;
+    ASSERT_EQ(openRooms(), size_t{kMostLinks});
 
-    // The one who has waited longest gives way; a match in play never does.
+    // A bare connection at the bound is turned away, and every room still waits.
+    const int bare = BareLink(ann.Port());
+    EXPECT_TRUE(IsClosedSoon(bare));
+    close(bare);
+    EXPECT_EQ(openRooms(), size_t{kMostLinks});
+
+    // With one link freed, a bare connection takes it, and gives it up to a player who has come to play.
+    hosts.front()->Disconnect();
+    while (openRooms() == size_t{kMostLinks}) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int taker = BareLink(ann.Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     standIn.SetBattle({.turnMs = kNoLimit});
-    ann.StartTraining();
-    ann.PlayUntil("cards");
-    EXPECT_TRUE(hosts.front()->IsClosedByServer());
     BattleClient bob(standIn, "bob");
     bob.StartTraining();
     bob.PlayUntil("cards");
-    ann.PlayUntil("handover");
+    EXPECT_TRUE(IsClosedSoon(taker));
+    close(taker);
+
+    // Ann's friend still finds her room.
+    EXPECT_THAT(FromJson<std::vector<std::string>>(standIn.Admin("friend-rooms")), Contains(number));
+    BattleClient carl(standIn, "carl");
+    hosts.back()->Disconnect();
+    pack_LNP_MATCHING_FRIEND_GUEST visit;
+    visit.room_key = number;
+    carl.Apply(visit);
+    EXPECT_EQ(carl.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code, 0);
+}
+
+TEST(BattleServerSeed, RoomNumbersDifferWhateverTheSeedWhileASeededMatchIsRepeated) {
+    // Both run with the same seed, as every test's stand-in does.
+    StandIn first, second;
+    BattleClient ann(first, "ann"), twin(second, "ann");
+    std::set<std::string> numbers;
+    for (BattleClient* host : {&ann, &twin}) {
+        // One hosts more rooms than the other.
+        for (int room = 0; room < (host == &ann ? 3 : 1); ++room) {
+            host->NewKey();
+            host->Apply<pack_LNP_MATCHING_FRIEND_HOST>();
+            numbers.insert(*host->Expect<pack_SNP_MATCHING_FRIEND_HOST>().room_key);
+        }
+        host->Disconnect();
+    }
+    EXPECT_EQ(numbers.size(), 4U);
+
+    // Hosting moved neither stand-in's dice: their first matches are dealt and rolled alike.
+    for (StandIn* standIn : {&first, &second}) standIn->SetBattle({.turnMs = kNoLimit});
+    for (BattleClient* player : {&ann, &twin}) {
+        player->NewKey();
+        player->StartTraining();
+        player->PlayUntil("cards");
+    }
+    const MatchView one = ann.Match(), other = twin.Match();
+    EXPECT_EQ(ToJson(one.seats), ToJson(other.seats));
+    EXPECT_EQ(one.turnSeat, other.turnSeat);
 }

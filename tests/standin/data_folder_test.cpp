@@ -80,6 +80,77 @@ TEST(DataFolder, OneThatAnotherUserCouldHavePreparedIsRefusedInOneLineBeforeTheD
     EXPECT_FALSE(Files::Exists(planted / "vellomar-standin"));
 }
 
+TEST(DataFolder, ADatabaseThatLeadsToAnotherUsersOpenFolderIsRefusedInOneLineAndWithoutTheLinkItStarts) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    const OthersFolder theirs(*other);
+    ASSERT_TRUE(other->Write(theirs / "standin.db", ""));
+    const TempFolder folder;
+    std::filesystem::create_symlink(theirs / "standin.db", folder / "standin.db");
+
+    const Outcome refused = RunStandIn(folder.Path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.lines,
+                ElementsAre(HasSubstr(folder.Path() + ": it holds standin.db, a link to " + theirs.Path() +
+                                      "/standin.db: it lies in " + theirs.Path() + ", which belongs to another user")));
+    EXPECT_EQ(Files::List(theirs.Path()), std::vector<std::string>{"standin.db"});
+    EXPECT_EQ(Files::Read(theirs / "standin.db"), "");
+    EXPECT_FALSE(Files::Exists(folder / kAdminKeyFile));
+
+    std::filesystem::remove(folder / "standin.db");
+    EXPECT_EQ(RunStandIn(folder.Path()).status, 0);
+    EXPECT_TRUE(Files::Exists(folder / "standin.db"));
+}
+
+TEST(DataFolder, ADatabaseOrJournalThatIsALinkIsNotOpenedThroughIt) {
+    // The user's own link, to a file that passes the folder's check: the stand-in still opens none of its files
+    // through one.
+    const TempFolder folder, elsewhere;
+    ASSERT_TRUE(Files::Write(elsewhere / "accounts.db", ""));
+    std::filesystem::create_symlink(elsewhere / "accounts.db", folder / "standin.db");
+    const Outcome run = RunStandIn(folder.Path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.lines, ElementsAre(HasSubstr("standin.db is a link")));
+    EXPECT_EQ(Files::Read(elsewhere / "accounts.db"), "");
+
+    std::filesystem::remove(folder / "standin.db");
+    for (const char* journal : {"wal", "shm"}) {
+        ASSERT_TRUE(Files::Write(elsewhere / journal, ""));
+        std::filesystem::create_symlink(elsewhere / journal, folder / Format("standin.db-{0}", journal));
+    }
+    EXPECT_EQ(RunStandIn(folder.Path()).status, 1);
+    for (const char* each : {"accounts.db", "wal", "shm"}) EXPECT_EQ(Files::Read(elsewhere / each), "") << each;
+}
+
+TEST(DataFolder, IsCheckedAloneForAScriptAsTheStandInChecksIt) {
+    const TempFolder folder;
+    const auto check = [](const std::string& data, std::string& printed) {
+        const TempFolder logs;
+        ChildProcess run({"vellomar-standin", "--data-dir", data, "--check-folder"}, logs / "log");
+        printed = run.ReadLine().value_or("");
+        const int status = run.Wait();
+        return std::pair(status, SplitWords(Files::Read(logs / "log").value_or(""), "\n"));
+    };
+    // A missing one is made, for its user alone, and named without links.
+    std::filesystem::create_symlink(folder.Path(), folder / "link");
+    std::string printed;
+    EXPECT_EQ(check(folder / "link/new/data", printed).first, 0);
+    EXPECT_EQ(printed, folder / "new/data");
+    EXPECT_EQ(ModeOf(folder / "new/data"), 0700);
+    EXPECT_EQ(Files::List(folder / "new/data"), std::vector<std::string>{}) << "nothing is made in it";
+
+    // While a stand-in runs there.
+    StandIn running;
+    EXPECT_EQ(check(running.DataFolder(), printed).first, 0);
+    EXPECT_GT(running.Now(), 0);
+
+    ASSERT_EQ(chmod((folder / "new/data").c_str(), 0777), 0);
+    const auto [status, lines] = check(folder / "new/data", printed);
+    EXPECT_EQ(status, 2);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr(": other users may change it")));
+    EXPECT_EQ(printed, "");
+}
+
 TEST(DataFolder, OneThatOthersMayWriteIsRefusedAndTheUsersOwnOfAnEarlierVersionIsMadePrivate) {
     const TempFolder folder;
     ASSERT_TRUE(Files::Write(folder / "standin.db", ""));

@@ -5,16 +5,19 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <thread>
 
 #include "frame/constants_shop.h"
 #include "net/records/web_records.h"
 #include "platform/core/date_time.h"
+#include "platform/core/files.h"
 #include "standin/accounts/holdings.h"
 #include "standin/accounts/starter_kit.h"
 #include "standin/backend.h"
 #include "standin/database.h"
+#include "standin/guard/disk_floor.h"
 #include "standin/guard/kept_replies.h"
 #include "standin/refusal.h"
 #include "standin/web/web_api.h"
@@ -175,7 +178,7 @@ TEST_F(WebApi, ANicknameIsTakenOnlyInTheLettersAndTheLengthOfTheGamesNameField) 
 TEST_F(WebApi, ANewAccountKeepsTheNameOfItsSignInOnlyWhenTheGameCouldHaveKeptIt) {
     using namespace std::string_literals;
     // The game signs in with the name of its last sign-in: one that its field took, or one that was given to it.
-    const std::string kept[] = {"Brave", "가나다", "Wanderer7", "FIX_a1b2_1234", "VIP_ab12"};
+    const std::string kept[] = {"Brave", "가나다", "Wanderer77", "FIX_a1b2_1234", "VIP_ab12"};
     const std::string replaced[] = {
         std::string(200'000, 'a'), "Star\0light"s, "Esc\x1b[31m", "\u202Eevil", "ab cd", "superadmin", "Idiot",
         "abcdefghijklmnopq",       "\xff\xfe"};
@@ -191,6 +194,105 @@ TEST_F(WebApi, ANewAccountKeepsTheNameOfItsSignInOnlyWhenTheGameCouldHaveKeptIt)
         EXPECT_EQ(open(nick), fmt::format("Wanderer{}", device)) << nick.substr(0, 20);
         EXPECT_EQ(standIn.ReadAccount().nick, fmt::format("Wanderer{}", device));
     }
+}
+
+TEST_F(WebApi, ANewAccountIsNeverGivenTheNameOfAnotherPlayer) {
+    standIn.LogIn("bob");
+    NickChangeReq rename;
+    rename.nick = "Falcon";
+    ASSERT_EQ(standIn.Ask(rename).nick, "Falcon");
+    const auto open = [&](const std::string& device, const std::string& nick) {
+        LoginReq login;
+        login.deviceId = device;
+        login.nickName = nick;
+        return standIn.Ask(login).nick.value_or("");
+    };
+    EXPECT_EQ(open("second", "Falcon"), "Wanderer2");
+    EXPECT_EQ(standIn.ReadAccount().nick, "Wanderer2");
+    // A numbered name that a sign-in took before is passed over too.
+    EXPECT_EQ(open("third", "Wanderer4"), "Wanderer4");
+    EXPECT_EQ(open("fourth", ""), "Wanderer5");
+    EXPECT_EQ(open("fifth", "Wanderer5"), "Wanderer6");
+}
+
+TEST_F(WebApi, ADeckNameIsOneThatTheDeckEditorCouldHaveSent) {
+    using namespace std::string_literals;
+    standIn.LogIn();
+    const auto stored = [&] {
+        const Account account = standIn.ReadAccount();
+        const auto& decks = std::ranges::find(account.champions, 1, &OwnedChampion::tid)->decks;
+        return std::ranges::find(decks, 0, &Deck::id)->name.value_or("");
+    };
+    const std::string before = stored();
+    const auto rename = [&](const std::string& name) {
+        BuildDeckReq build;
+        build.champType = 1;
+        build.deckIndex = 0;
+        build.deckName = name;
+        return standIn.ReturnCodeOf(build);
+    };
+    const std::string refused[] = {
+        std::string(200'000, 'a'), "\u202Eevil", "Star\0light"s, "Bell\a", "Esc\x1b[31m", "\u2066Mine",
+        std::string(21, 'a')};
+    for (const std::string& name : refused) {
+        EXPECT_EQ(rename(name), Code(ReturnCode::NameRefused)) << name.substr(0, 20);
+    }
+    EXPECT_EQ(stored(), before) << "nothing refused was stored";
+    // The field's length in letters, of any script, and whatever the editor leaves of the name.
+    for (const std::string& name :
+         {std::string(20, 'a'), "가나다라마바사아자차카타파하가나다라마바"s, "Fire-2"s, ""s}) {
+        EXPECT_EQ(rename(name), 0) << name;
+        EXPECT_EQ(stored(), name);
+    }
+}
+
+TEST_F(WebApi, AnAccountKeepsAFewShortIdentitiesAndCannotFillTheDisk) {
+    standIn.LogIn("ann");
+    // Each identity as long as a body may be: none of them is stored.
+    const std::string longUser(200'000, 'u');
+    for (int i = 0; i < 100; ++i) {
+        OAuthSignReq link;
+        link.idToken = fmt::format("local.{}{}.secret", longUser, i);
+        ASSERT_EQ(standIn.ReturnCodeOf(link), Code(ReturnCode::SignInRefused)) << i;
+    }
+    LoginReq longDevice;
+    longDevice.deviceId = longUser;
+    EXPECT_EQ(standIn.ReturnCodeOf(longDevice), Code(ReturnCode::SignInRefused));
+
+    // One for each way in: the two that are linked after the first, and no more.
+    std::vector<int> codes;
+    for (int i = 0; i < 5; ++i) {
+        OAuthSignReq link;
+        link.idToken = standIn.IdToken(fmt::format("ann-linked-{}", i));
+        codes.push_back(standIn.ReturnCodeOf(link));
+    }
+    EXPECT_THAT(codes, testing::ElementsAre(0, 0, Code(ReturnCode::LimitReached), Code(ReturnCode::LimitReached),
+                                            Code(ReturnCode::LimitReached)));
+    EXPECT_EQ(standIn.LogIn("ann-linked-1"), standIn.LogIn("ann"));
+
+    uintmax_t stored = 0;
+    for (const auto& file : std::filesystem::directory_iterator(standIn.DataFolder())) {
+        if (file.path().filename().string().starts_with("standin.db")) stored += file.file_size();
+    }
+    EXPECT_LT(stored, uintmax_t{5} << 20);
+}
+
+TEST_F(WebApi, AnAccountKeepsTheDigestsOfItsNewestReceiptsAlone) {
+    standIn.LogIn();
+    ShopBuyProductReq buy;
+    buy.product_id = 201;
+    buy.buyCnt = 1;
+    constexpr int kPurchases = 520;
+    for (int i = 0; i < kPurchases; ++i) {
+        buy.product_receipt = fmt::format("local:vellomar.gem_handful:receipt-{}", i);
+        ASSERT_EQ(standIn.ReturnCodeOf(buy), 0) << i;
+    }
+    const Account account = standIn.ReadAccount();
+    EXPECT_EQ(account.receipts.size(), 500U);
+    EXPECT_THAT(account.receipts, testing::Each(testing::MatchesRegex("[0-9a-f]{32}")));
+    // The newest still grants nothing twice.
+    const int gems = account.gem;
+    EXPECT_EQ(standIn.Ask(buy).curr_gem, gems);
 }
 
 TEST_F(WebApi, ABlockEndsWithTime) {
@@ -645,7 +747,8 @@ TEST_F(WebApi, NewGuestsAreBoundedWhileAKnownPlayerSignsInAsBefore) {
 
 TEST(NewAccountBound, CountsAWindowOfTheClockAndRefusesAllOnANearlyFullDisk) {
     const TempFolder folder;
-    NewAccounts bound(folder.Path(), 0);
+    const DiskFloor roomy(folder.Path(), 0), full(folder.Path(), UINTMAX_MAX);
+    NewAccounts bound(roomy);
     for (int i = 0; i < NewAccounts::kMostPerWindow; ++i) {
         ASSERT_TRUE(bound.MayOpen(1000 + i));
         bound.Opened(1000 + i);
@@ -654,5 +757,34 @@ TEST(NewAccountBound, CountsAWindowOfTheClockAndRefusesAllOnANearlyFullDisk) {
     EXPECT_TRUE(bound.MayOpen(1000 + NewAccounts::kWindowSeconds));
     // A clock moved back counts none of those ahead of it.
     EXPECT_TRUE(bound.MayOpen(10));
-    EXPECT_FALSE(NewAccounts(folder.Path(), UINTMAX_MAX).MayOpen(1000));
+    EXPECT_FALSE(NewAccounts(full).MayOpen(1000));
+}
+
+TEST(DiskFloor, BelowItNothingGrowsTheDatabaseWhileReadsAndKnownSignInsGoOn) {
+    const TempFolder folder;
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    const auto ask = [&](const std::string& name, const std::string& body, const std::string& session = "") {
+        WebCall call{.name = name, .body = body, .session = session};
+        const std::string reply = AnswerWebRequest(backend, call);
+        return std::pair(FromJson<AckBase>(reply).retCode, call.openedSession);
+    };
+    const std::string login = R"({"idToken":"local.ann.secret"})";
+    const std::string session = ask("LoginReq", login).second;
+    const std::string vid = R"("vid":"100001")";
+    const std::string deck = "{" + vid + R"(,"champType":1,"deckIndex":0,"deckName":"Mine"})";
+    const std::string link = "{" + vid + R"(,"idToken":"local.ann-google.secret"})";
+    ASSERT_EQ(ask("ProfileReq", "{" + vid + "}", session).first, 0);
+
+    backend.disk.leastFreeBytes = UINTMAX_MAX;
+    EXPECT_EQ(ask("ProfileReq", "{" + vid + "}", session).first, 0);
+    EXPECT_EQ(ask("LoginReq", login).first, 0);
+    const int tryAgain = Code(ReturnCode::TryAgainSoon);
+    EXPECT_EQ(ask("LoginReq", R"({"deviceId":"new"})").first, tryAgain);
+    EXPECT_EQ(ask("OAuthSignReq", link, session).first, tryAgain);
+    EXPECT_EQ(ask("BuildDeckReq", deck, session).first, tryAgain);
+    EXPECT_EQ(ask("GemToGpReq", "{" + vid + R"(,"use_gem":1})", session).first, tryAgain);
+
+    backend.disk.leastFreeBytes = 0;
+    EXPECT_EQ(ask("OAuthSignReq", link, session).first, 0);
+    EXPECT_EQ(ask("BuildDeckReq", deck, session).first, 0);
 }

@@ -91,7 +91,7 @@ Routine sLoadingScreen::CoShowIllustration(std::string astrName) {
 }
 
 Routine sLoadingScreen::GetTexture(std::string astrUrl) {
-    const HttpRequest request = HttpRequest::Get(astrUrl);
+    const HttpRequest request = HttpRequest::Get(astrUrl, {}, kPageLimit);
     co_await request;
     if (request.HasError()) {
         Debug::Log(request.Error());

@@ -1,5 +1,7 @@
 #include "net/cdn/asset_bundle_manager.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <filesystem>
 #include <limits>
@@ -14,7 +16,6 @@
 #include "platform/io/http_request.h"
 #include "platform/render/image.h"
 #include "platform/scene/bundle_load.h"
-#include "platform/scene/game_time.h"
 #include "platform/scene/templates.h"
 
 namespace {
@@ -129,8 +130,24 @@ void AssetBundleManager::FailDownload(std::string_view astrWarning) {
     mbIsDownloadError = true;
 }
 
+namespace {
+
+/// What an earlier run left half-done, cut by a kill before or after its bytes had all come. The folder is this game's
+/// alone while it runs, and no bundle of this run is downloaded before there is a manifest, so no transfer owns them.
+void ClearHalfDoneDownloads() {
+    const std::string folder = Format("{0}/{1}", Device::CacheFolder(), kBundleFolder);
+    for (const std::string& name : Files::List(folder)) {
+        if (name.ends_with(HttpRequest::kPartialEnding) || name.ends_with(kDownloadEnding))
+            Files::Remove(folder + "/" + name);
+    }
+}
+
+}  // namespace
+
 Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     if (mAssetBundleManifest) co_return;
+    static bool cleared = false;
+    if (!std::exchange(cleared, true)) ClearHalfDoneDownloads();
     CheckBaseDownloadingURL();
     const HttpRequest request =
         HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()), {}, kManifestLimit);
@@ -179,23 +196,21 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
 
     // Straight to its file as it comes, so that the largest bundle takes no memory.
     const std::string file = GetPathForAssetBundleFile(astrAssetBundleName);
-    const std::string download = file + std::string(kDownloadEnding);
+    const std::string download = Format("{0}.{1}{2}", file, ::getpid(), kDownloadEnding);
     if (!Files::MakeFolder(std::filesystem::path(file).parent_path().string()))
         co_return FailDownload("CoDownloadAssetBundle // cannot write : " + astrAssetBundleName);
     const HttpRequest request =
         HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {}, LimitOf(astrAssetBundleName));
     mfAssetBundleProgress = 0;
-    double lastProgressTime = Time::Now();
+    // A bundle that stalls fails as every transfer does, by the wall clock (`HttpLimit::stallWindow`).
     while (!request.IsDone()) {
         if (request.Progress() != mfAssetBundleProgress) {
             mfAssetBundleProgress = request.Progress();
-            lastProgressTime = Time::Now();
             aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
-        } else if (Time::Now() - lastProgressTime > sfWaitDownloadTime) {
-            co_return FailDownload("CoDownloadAssetBundle // TimeOut");
         }
         co_await NextFrame();
     }
+    if (request.IsTimedOut()) co_return FailDownload("CoDownloadAssetBundle // TimeOut");
     if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
     Store(astrAssetBundleName, download);
 }
@@ -203,7 +218,8 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
 HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
     const auto length = mBundleLengths.find(astrBundleName);
     return {.bytes = length == mBundleLengths.end() ? HttpLimit::kMostBytes
-                                                    : std::min(length->second, HttpLimit::kMostBytes)};
+                                                    : std::min(length->second, HttpLimit::kMostBytes),
+            .stallWindow = std::chrono::seconds(static_cast<int>(sfWaitDownloadTime))};
 }
 
 void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {

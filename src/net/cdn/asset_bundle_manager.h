@@ -24,7 +24,7 @@ class AssetBundleManager {
 public:
     using BundleNames = std::vector<std::string>;
 
-    /// A download that stands still for longer has failed.
+    /// A download that moves next to nothing for longer has failed (`HttpLimit::stallWindow`).
     static constexpr float sfWaitDownloadTime = 10;
 
     /// Any failed download sets it, and only the caller clears it.

@@ -38,6 +38,11 @@ E_CONNECT_STATE uSock_Module::GetState() const {
     return m_ConnectState;
 }
 
+uint64_t uSock_Module::HeardBytes() const {
+    const std::lock_guard lock(mLock);
+    return miHeardBytes;
+}
+
 void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
     const std::lock_guard lock(mLock);
     CloseSocket();
@@ -99,6 +104,7 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
     }
     mbClosedByServer = aBytes.empty();
     if (mbClosedByServer) return;
+    miHeardBytes += aBytes.size();
     CreatePacket({reinterpret_cast<const char*>(aBytes.data()), aBytes.size()});
     BeginReceiveData();
 }

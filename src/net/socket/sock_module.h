@@ -31,6 +31,8 @@ public:
     void OnDestroy();
 
     E_CONNECT_STATE GetState() const;
+    /// Of every link so far: it grows while the server says anything at all.
+    uint64_t HeardBytes() const;
 
 private:
     /// Tells a completion of the current socket from a late one of an abandoned attempt.
@@ -60,6 +62,7 @@ private:
     std::vector<uPacketData> mRecvPacketList;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
+    uint64_t miHeardBytes = 0;
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
 
     /// The main thread's alone.

@@ -1,6 +1,8 @@
 // The game's one way to the battle server. It tells its current owner when the link is lost.
 #pragma once
 
+#include <optional>
+
 #include "frame/singleton.h"
 #include "net/socket/sock_module.h"
 #include "proto/proto_message.h"
@@ -13,9 +15,17 @@ public:
     virtual void Send() const = 0;
 };
 
+/// A link that falls silent is dropped, as one that the server closes is, from the moment that it opens: one that has
+/// brought nothing for `sdQuietSeconds` is sent a ping, and one that brings nothing more in `sdAnswerSeconds` is lost.
+/// Both run on the unscaled clock, whatever the game's time is doing.
 class sMGR_SocketNet : public InstanceSingleton<sMGR_SocketNet> {
 public:
+    static constexpr double sdQuietSeconds = 10, sdAnswerSeconds = 10;
+    /// The match's own ping check draws from 0 to 65534, so it never takes this echo for its own.
+    static constexpr int siSilencePingNumber = 65535;
+
     void StartConnect(std::string astrHostName, int aiPort) {
+        mSilence.reset();
         mNetwork_Module.StartConnect(std::move(astrHostName), aiPort);
     }
     /// Always forgets the callback.
@@ -33,13 +43,23 @@ public:
     const IPacketCheck& AddPacketCheck(E_PACKET aProtocol, M aMessage);
 
     void OnFixedStep() override;
+    /// Watches the link's silence.
+    void OnUpdate() override;
     void OnDestroy() override { mNetwork_Module.OnDestroy(); }
 
 private:
+    /// Since when the link has brought nothing, and whether it has been asked for a word since.
+    struct Silence {
+        double mdSince = 0;
+        uint64_t miHeardBytes = 0;
+        std::optional<double> mdAskedAt;
+    };
+
     void TellDisconnect(std::string_view aLogLine) const;
 
     uSock_Module mNetwork_Module;
     Action mDisconnectCallback;
+    std::optional<Silence> mSilence;
     int miSeedPID = 1;
     std::vector<std::unique_ptr<IPacketCheck>> mPacketCheckList;
 };

@@ -1,4 +1,6 @@
 // What `sMGR_Web` shows for an error code, and what the boxes' buttons do.
+#include <cstdlib>
+
 #include "account/auth/auth_manager.h"
 #include "data/static_table.h"
 #include "frame/constants_system.h"
@@ -26,6 +28,23 @@ constexpr std::pair<int, void (*)(E_POPUP_RESULT)> kBoxActions[] = {
     {E_ERROR_ACTION_TYPE::eRT_LOGOUT, &sMGR_Web::Callback_LogOut},
 };
 
+/// A code that the table does not know, as a newer server may send, still gets a box, with its number. Its OK does
+/// what the box of the nearest code in the table does, as that is most likely of the same kind.
+void ShowUnknownCode(int aiRetCode) {
+    const uErrorHandleTemplate* nearest = nullptr;
+    const auto distance = [aiRetCode](const uErrorHandleTemplate& aRow) {
+        return std::abs(int64_t{aRow.miTID} - aiRetCode);
+    };
+    for (const uErrorHandleTemplate& row : StaticTable::Instance()->CheckCreated<uErrorHandleTemplate>()) {
+        if (!nearest || distance(row) < distance(*nearest)) nearest = &row;
+    }
+    uBasePopup::ResultCallback onOk;
+    for (const auto& [actionType, action] : kBoxActions) {
+        if (nearest && actionType == nearest->mActionType && action) onOk = action;
+    }
+    _MessagePopupUtil::Show(Format(LocalText("guide_error_unknown"), aiRetCode), onOk);
+}
+
 void ShowBox(const uErrorHandleTemplate& aRow) {
     uLobbyScene::ErrorLobbyHandler(aRow.mShowType, aRow.mActionType, aRow.mstrGSKey);
     for (const auto& [actionType, onOk] : kBoxActions) {
@@ -38,10 +57,7 @@ void ShowBox(const uErrorHandleTemplate& aRow) {
 
 void sMGR_Web::ShowError(int aiRetCode) {
     const auto* row = FindRow<uErrorHandleTemplate>(aiRetCode);
-    if (!row) {
-        if (aiRetCode == kOutdatedClient) TestUpdatePopup();
-        return;
-    }
+    if (!row) return aiRetCode == kOutdatedClient ? TestUpdatePopup() : ShowUnknownCode(aiRetCode);
     const auto system = sMGRSystem::Instance();
     switch (row->mShowType) {
         case E_ERROR_SHOW_TYPE::eRT_POPUP: return ShowBox(*row);

@@ -15,6 +15,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/control/control_channel.h"
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/random.h"
 #include "platform/io/http_request.h"
 #include "platform/render/graphics.h"
@@ -38,6 +39,9 @@ constexpr double kLongestFrame = 1.0 / 3;
 constexpr double kFixedStepSlack = 1e-6;
 
 AppOptions options;
+/// One game at a time on a data folder: two would each sign in as a new guest, and one account's identity would be
+/// lost, or write the same downloads.
+std::optional<FolderLock> folderLock;
 
 const bool declaredClock =
     Settings::Declare("Clock", {[](std::string_view text) { return DateTime::Parse(text).has_value(); },
@@ -85,6 +89,10 @@ void App::Init(AppOptions appOptions) {
     FindResources();
     Theme::Reload();
     Settings::Load(options.settings);
+    if (!folderLock || folderLock->Folder() != options.dataDir) {
+        folderLock.reset();
+        folderLock.emplace(options.dataDir);
+    }
     if (!Files::MakeFolder(Device::PersistentFolder()))
         throw std::runtime_error("cannot use the data folder " + options.dataDir);
     Preferences::Load(Device::PersistentFolder() + "/preferences.json");
@@ -116,6 +124,7 @@ void App::Shutdown() {
     RoutineScheduler::Resume(Phase::EndOfFrame);
     Preferences::Save();
     EngineLog::Deliver();
+    folderLock.reset();
 }
 
 void App::Frame(double seconds) {

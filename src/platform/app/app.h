@@ -22,7 +22,8 @@ public:
     /// A headless frame's length in seconds.
     static constexpr double kFrameSeconds = 1.0 / 60;
 
-    /// Throws when the program cannot start; the text is one line for the user.
+    /// Throws when the program cannot start; the text is one line for the user. It holds the data folder for as long
+    /// as the program runs (to `Shutdown`), and throws `FolderInUse` while another program holds it.
     static void Init(AppOptions options);
     /// The resources beside the program, which `Init` finds too; before it only for what reads them early, such as
     /// the check of the flags.

@@ -58,20 +58,26 @@ bool Settings::Declare(std::string key, SettingChoice choice) {
     return Choices().insert_or_assign(std::move(key), std::move(choice)).second;
 }
 
+std::optional<std::string> NearestName(std::string_view word, const std::vector<std::string>& names) {
+    // Only a name within a few letters of the word, as from a slip of the keyboard, is offered.
+    const size_t near = std::max<size_t>(2, word.size() / 3);
+    std::optional<std::pair<size_t, std::string_view>> nearest;
+    for (const std::string& each : names) {
+        // Lengths further apart than that are as far apart in letters.
+        if (std::max(each.size(), word.size()) - std::min(each.size(), word.size()) > near) continue;
+        const size_t distance = Distance(word, each);
+        if (distance <= near && (!nearest || distance < nearest->first)) nearest = {distance, each};
+    }
+    if (!nearest) return std::nullopt;
+    return std::string(nearest->second);
+}
+
 std::optional<std::string> Settings::Refusal(std::string_view key, std::string_view value) {
     const auto known = KnownKeys();
     if (!known.contains(key) && !known.empty()) {
-        // Only a key within a few letters of a known one, as from a slip of the keyboard, is offered that one.
-        const size_t near = std::max<size_t>(2, key.size() / 3);
-        std::optional<std::pair<size_t, std::string_view>> nearest;
-        for (const std::string& each : known) {
-            // Lengths further apart than that are as far apart in letters.
-            if (std::max(each.size(), key.size()) - std::min(each.size(), key.size()) > near) continue;
-            const size_t distance = Distance(key, each);
-            if (distance <= near && (!nearest || distance < nearest->first)) nearest = {distance, each};
-        }
+        const auto nearest = NearestName(key, {known.begin(), known.end()});
         if (!nearest) return Format("{0}={1}: there is no setting {0}", key, value);
-        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, nearest->second);
+        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, *nearest);
     }
     const auto found = Choices().find(key);
     if (found == Choices().end() || found->second.accepts(value)) return std::nullopt;

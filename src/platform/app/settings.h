@@ -37,6 +37,10 @@ public:
     static std::string OneOf(std::vector<std::string> values);
 };
 
+/// The name that the word was most likely meant to be, the case ignored: one within a slip of the keyboard of it, or
+/// nothing when none is that near.
+std::optional<std::string> NearestName(std::string_view word, const std::vector<std::string>& names);
+
 struct BadSetting : std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };

@@ -87,18 +87,57 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder) {
     return std::nullopt;
 }
 
+/// What a claim has found so far: what others may only read, to be taken from them once all has passed, and the
+/// folders already looked through, so that links that lead back to one another are followed once.
+struct Claim {
+    std::vector<fs::path> readable;
+    std::vector<fs::path> searched;
+};
+
+std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim);
+
+/// Why what a link in the folder leads to could be changed by others, or nothing. It is held to the same test as the
+/// folder: the link's target, every link and folder on the way to it, and all that it holds if it is a folder. One
+/// that leads nowhere is refused too, as another user could make what it names first.
+std::optional<std::string> ProblemWhereItLeads(const fs::path& link, Claim& claim) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    if (error) return "it cannot be read: " + error.message();
+    const fs::path given = target.is_absolute() ? target : link.parent_path() / target;
+    if (auto problem = ProblemOnTheWay(given)) return problem;
+    const fs::path reached = fs::canonical(given, error);
+    if (error) return "it leads nowhere: " + error.message();
+    if (auto problem = ProblemAbove(reached)) return problem;
+    struct stat status = {};
+    if (::lstat(reached.c_str(), &status) != 0) return "it cannot be read: " + std::string(std::strerror(errno));
+    if (status.st_uid != ::geteuid()) return "it belongs to another user";
+    if ((status.st_mode & kOthersWrite) != 0) return "other users may change it";
+    if ((status.st_mode & kOthersAll) != 0) claim.readable.push_back(reached);
+    if (S_ISDIR(status.st_mode)) return ProblemWithin(reached, claim);
+    return std::nullopt;
+}
+
 /// What in the folder another user owns or may change, or nothing. Gathers what others may only read.
-std::optional<std::string> ProblemWithin(const fs::path& folder, std::vector<fs::path>& readable) {
+std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
+    if (std::ranges::find(claim.searched, folder) != claim.searched.end()) return std::nullopt;
+    claim.searched.push_back(folder);
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         struct stat status = {};
         if (::lstat(entry->path().c_str(), &status) != 0) continue;
         const auto inside = [&] { return entry->path().lexically_relative(folder).string(); };
         if (status.st_uid != ::geteuid()) return fmt::format("it holds {}, which belongs to another user", inside());
-        if (S_ISLNK(status.st_mode)) continue;
+        if (S_ISLNK(status.st_mode)) {
+            if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
+                std::error_code unread;
+                return fmt::format("it holds {}, a link to {}: {}", inside(),
+                                   fs::read_symlink(entry->path(), unread).string(), *problem);
+            }
+            continue;
+        }
         if ((status.st_mode & kOthersWrite) != 0)
             return fmt::format("it holds {}, which other users may change", inside());
-        if ((status.st_mode & kOthersAll) != 0) readable.push_back(entry->path());
+        if ((status.st_mode & kOthersAll) != 0) claim.readable.push_back(entry->path());
     }
     if (error) return "it cannot be read: " + error.message();
     return std::nullopt;
@@ -221,10 +260,10 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder) {
     if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder");
     if (status.st_uid != ::geteuid()) return Refused("it belongs to another user");
     if ((status.st_mode & kOthersWrite) != 0) return Refused("other users may change it");
-    std::vector<fs::path> readable;
-    if ((status.st_mode & kOthersAll) != 0) readable.push_back(path);
-    if (auto problem = ProblemWithin(path, readable)) return Refused(*std::move(problem));
-    TakeFromOthers(readable);
+    Claim claim;
+    if ((status.st_mode & kOthersAll) != 0) claim.readable.push_back(path);
+    if (auto problem = ProblemWithin(path, claim)) return Refused(*std::move(problem));
+    TakeFromOthers(claim.readable);
     return {.path = path, .problem = {}};
 }
 

@@ -42,8 +42,9 @@ public:
     /// made for its user alone. One that exists is used only if it and all that it holds belong to its user and no one
     /// else may change them, and if every folder above it belongs to its user or to root and keeps others from
     /// changing it, or at least from changing each other's names in it (as the temporary folder does). What its group
-    /// and others may still read or enter there, as earlier versions left it, is then taken from them. Links in it are
-    /// checked but not followed. A folder that is refused is left as it was.
+    /// and others may still read or enter there, as earlier versions left it, is then taken from them. A link in it is
+    /// held to the same test as the folder, for what it leads to and every link and folder on the way there; one that
+    /// leads nowhere is refused. A folder that is refused is left as it was.
     static OwnFolder ClaimOwnFolder(const std::string& folder);
     /// Every file below a folder, relative to it and sorted.
     static std::vector<std::string> List(const std::string& folder);

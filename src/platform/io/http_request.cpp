@@ -60,6 +60,10 @@ bool HttpRequest::IsNetworkError() const {
     return !mTransfer->networkError.empty();
 }
 
+bool HttpRequest::IsTimedOut() const {
+    return mTransfer->IsTimedOut();
+}
+
 bool HttpRequest::IsHttpError() const {
     return mTransfer->IsHttpError();
 }

@@ -20,7 +20,9 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// What a reply may bring, and so how long it may take. Its body counts as it arrives, as it is kept (no content
 /// encoding is undone): past `bytes`, or as soon as the reply declares more, the request fails with a network error,
 /// before the rest comes. The whole exchange, redirects and all, has a deadline as well: `floor`, and the time that
-/// the bytes take at `slowestRate`, where a declared length below the bound stands for it.
+/// the bytes take at `slowestRate`, where a declared length below the bound stands for it, but never past `longest`.
+/// And an exchange that moves fewer than `stallRate` bytes a second over any `stallWindow`, from its start, has
+/// stalled and fails too, however long it might still take. All of it runs on the wall clock.
 struct HttpLimit {
     /// For a caller that names no bound of its own.
     static constexpr int64_t kDefaultBytes = 8 << 20;
@@ -31,10 +33,18 @@ struct HttpLimit {
     std::chrono::milliseconds floor = std::chrono::seconds(20);
     /// Bytes a second of a slow but honest link.
     int64_t slowestRate = 32 * 1024;
+    /// However much the reply may bring.
+    std::chrono::milliseconds longest = std::chrono::minutes(5);
+    /// Bytes a second, of the heads and bodies both ways, below which a link is of no use.
+    int64_t stallRate = 1024;
+    std::chrono::milliseconds stallWindow = std::chrono::seconds(10);
 
     /// For the whole exchange, from its start: for a reply of `length` bytes, when the reply has declared that.
     std::chrono::milliseconds Deadline(std::optional<int64_t> length = std::nullopt) const;
 };
+
+/// A web page or an image, which the player waits for with nothing else to do.
+inline constexpr HttpLimit kPageLimit = {.bytes = 4 << 20, .longest = std::chrono::seconds(30)};
 
 /// A request starts when it is made and is aborted when it is destroyed, so it ends with the routine that holds it:
 ///
@@ -52,6 +62,8 @@ public:
     static HttpRequest Head(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {.bytes = 0});
     static HttpRequest Post(const std::string& url, std::string body, const HttpHeaders& headers = {},
                             HttpLimit limit = {});
+    /// How a download names the file that it writes until the reply is whole: FILE.PROCESS-N followed by this.
+    static constexpr std::string_view kPartialEnding = ".part";
     /// A GET into a file, which is replaced only by a whole, successful reply.
     static HttpRequest Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers = {},
                                 HttpLimit limit = {});
@@ -70,6 +82,8 @@ public:
     /// A whole reply arrived with a status of 400 or more. Its body is kept.
     bool IsHttpError() const;
     bool HasError() const { return IsNetworkError() || IsHttpError(); }
+    /// The network error was the limit's deadline, or a stall.
+    bool IsTimedOut() const;
     /// What went wrong, of either kind; empty when nothing did.
     std::string Error() const;
 

@@ -81,7 +81,7 @@ bool ConnectWithin(curl_socket_t socket, const sockaddr_storage& address, sockle
 
 std::chrono::milliseconds HttpLimit::Deadline(std::optional<int64_t> length) const {
     const int64_t expected = std::clamp<int64_t>(length.value_or(bytes), 0, bytes);
-    return floor + std::chrono::milliseconds(expected * 1000 / std::max<int64_t>(slowestRate, 1));
+    return std::min(longest, floor + std::chrono::milliseconds(expected * 1000 / std::max<int64_t>(slowestRate, 1)));
 }
 
 HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeaders, HttpLimit limit)
@@ -134,7 +134,8 @@ void HttpTransfer::SetPostBody(std::string bytes) {
 void HttpTransfer::SaveTo(std::filesystem::path file) {
     static std::atomic<int> serial = 0;
     mFile = std::move(file);
-    mPartialFile = fmt::format("{}.{}.part", mFile.string(), ++serial);
+    // Its own to this process too, so that no other transfer, in this process or another, writes the same file.
+    mPartialFile = fmt::format("{}.{}-{}{}", mFile.string(), ::getpid(), ++serial, HttpRequest::kPartialEnding);
     // Made by the shared writer, so that the download is for its user alone from its first byte; but in a folder that
     // is there already, as the file itself would be.
     std::error_code error;
@@ -211,8 +212,10 @@ size_t HttpTransfer::OnBody(char* bytes, size_t, size_t length, HttpTransfer* se
     return self->Guarded([&] { return self->TakeBody({bytes, length}); }) ? length : 0;
 }
 
-int HttpTransfer::OnProgress(HttpTransfer* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
-    return self->IsOverdue() ? (self->Refuse(Refusal::TooSlow), 1) : 0;
+int HttpTransfer::OnProgress(HttpTransfer* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) noexcept {
+    self->mUploaded = uploaded;
+    const Refusal late = self->Pace();
+    return late == Refusal::None ? 0 : (self->Refuse(late), 1);
 }
 
 template <class Work>
@@ -229,7 +232,7 @@ bool HttpTransfer::Guarded(const Work& work) noexcept {
 bool HttpTransfer::TakeHeader(std::string_view line) {
     mHeadBytes += static_cast<int64_t>(line.size());
     if (mHeadBytes > kMostHeadBytes) return Refuse(Refusal::HeadTooLarge);
-    if (IsOverdue()) return Refuse(Refusal::TooSlow);
+    if (const Refusal late = Pace(); late != Refusal::None) return Refuse(late);
     if (line.starts_with("HTTP/")) {
         responseHeaders.clear();  // They were a redirect's.
         mStatus = StatusOf(line);
@@ -251,7 +254,7 @@ bool HttpTransfer::TakeHeader(std::string_view line) {
 }
 
 bool HttpTransfer::TakeBody(std::string_view bytes) {
-    if (IsOverdue()) return Refuse(Refusal::TooSlow);
+    if (const Refusal late = Pace(); late != Refusal::None) return Refuse(late);
     const auto length = static_cast<int64_t>(bytes.size());
     if (downloaded + length > mLimit.bytes) return Refuse(Refusal::TooLarge);
     downloaded += length;
@@ -265,8 +268,17 @@ bool HttpTransfer::Refuse(Refusal refusal) {
     return false;
 }
 
-bool HttpTransfer::IsOverdue() const {
-    return Clock::now() - mStart > mLimit.Deadline(mBodyLength);
+HttpTransfer::Refusal HttpTransfer::Pace() {
+    const Clock::time_point now = Clock::now();
+    if (now - mStart > mLimit.Deadline(mBodyLength)) return Refusal::TooSlow;
+    const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(now - mWindowStart);
+    if (window < mLimit.stallWindow) return Refusal::None;
+    // libcurl calls back at least once a second, so a window is hardly longer than it should be.
+    const int64_t moved = mHeadBytes + downloaded + mUploaded;
+    if ((moved - mMovedBeforeWindow) * 1000 < mLimit.stallRate * window.count()) return Refusal::Stalled;
+    mWindowStart = now;
+    mMovedBeforeWindow = moved;
+    return Refusal::None;
 }
 
 std::string HttpTransfer::RefusalText() const {
@@ -275,6 +287,9 @@ std::string HttpTransfer::RefusalText() const {
         case Refusal::TooSlow:
             return fmt::format("The reply did not come whole within {} seconds",
                                std::chrono::ceil<std::chrono::seconds>(mLimit.Deadline(mBodyLength)).count());
+        case Refusal::Stalled:
+            return fmt::format("The exchange moved less than {} bytes a second for {} seconds", mLimit.stallRate,
+                               std::chrono::ceil<std::chrono::seconds>(mLimit.stallWindow).count());
         case Refusal::HeadTooLarge: return fmt::format("The reply's head is larger than {} bytes", kMostHeadBytes);
         case Refusal::OutOfMemory: return "There is no memory for the reply";
         case Refusal::Failed:

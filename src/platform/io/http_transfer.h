@@ -28,6 +28,7 @@ public:
     CURL* Handle() const { return mHandle.get(); }
     int Status() const;
     bool IsHttpError() const;
+    bool IsTimedOut() const { return mRefusal == Refusal::TooSlow || mRefusal == Refusal::Stalled; }
     std::string Error() const;
     float Progress() const;
 
@@ -41,7 +42,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     /// Why the transfer itself ended the exchange.
-    enum class Refusal { None, TooLarge, TooSlow, HeadTooLarge, OutOfMemory, Failed };
+    enum class Refusal { None, TooLarge, TooSlow, Stalled, HeadTooLarge, OutOfMemory, Failed };
 
     // libcurl's callbacks, which must not throw.
     static size_t OnHeader(char* bytes, size_t, size_t length, HttpTransfer* self) noexcept;
@@ -53,7 +54,8 @@ private:
     bool TakeHeader(std::string_view line);
     bool TakeBody(std::string_view bytes);
     bool Refuse(Refusal refusal);
-    bool IsOverdue() const;
+    /// `TooSlow` past the deadline, `Stalled` after a window that moved too little, else `None`. Moves the window on.
+    Refusal Pace();
     std::string RefusalText() const;
     /// A connection to a listener of another user of this machine is dropped before libcurl has it.
     void KeepConnectionsOnThisMachineOwn();
@@ -83,6 +85,10 @@ private:
 
     const HttpLimit mLimit;
     const Clock::time_point mStart = Clock::now();
+    /// Where the current window of the stall check began, and what had moved by then.
+    Clock::time_point mWindowStart = mStart;
+    int64_t mMovedBeforeWindow = 0;
+    int64_t mUploaded = 0;
     bool mHeadOnly = false;
     Refusal mRefusal = Refusal::None;
     int64_t mHeadBytes = 0;

@@ -64,7 +64,7 @@ Routine WebView::CoLoad(std::string url, HttpHeaders headers) {
     }
     Present({});
     spinner->SetActive(mShowSpinner);
-    const HttpRequest request = HttpRequest::Get(url, headers);
+    const HttpRequest request = HttpRequest::Get(url, headers, kPageLimit);
     co_await request;
     if (request.IsNetworkError()) {
         Present(mUnreachable);

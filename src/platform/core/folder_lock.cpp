@@ -1,0 +1,52 @@
+#include "platform/core/folder_lock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr mode_t kPrivateFile = 0600;
+/// More than a process id takes.
+constexpr size_t kLongestHolder = 32;
+
+/// The process id that the lock file names, or nothing.
+std::string HolderIn(int file) {
+    std::string holder(kLongestHolder, '\0');
+    holder.resize(std::max<ssize_t>(0, ::pread(file, holder.data(), holder.size(), 0)));
+    holder.erase(std::min(holder.size(), holder.find_first_not_of("0123456789")));
+    return holder;
+}
+
+}  // namespace
+
+FolderInUse::FolderInUse(const std::filesystem::path& folder, std::string holderId)
+    : std::runtime_error(fmt::format("the data folder {} is in use by {}", folder.string(),
+                                     holderId.empty() ? "another process" : "process " + holderId)),
+      holder(std::move(holderId)) {}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
+    const std::filesystem::path file = folder / kFileName;
+    // Not through a link, which would let the lock stand in some other file.
+    mFile = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+    if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
+    if (::flock(mFile, LOCK_EX | LOCK_NB) != 0) {
+        std::string holder = HolderIn(mFile);
+        ::close(mFile);
+        throw FolderInUse(folder, std::move(holder));
+    }
+    const std::string holder = fmt::format("{}\n", ::getpid());
+    if (::fchmod(mFile, kPrivateFile) != 0 || ::ftruncate(mFile, 0) != 0 ||
+        ::pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
+        ::close(mFile);
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    ::close(mFile);
+}

@@ -1,0 +1,34 @@
+// One program at a time on a data folder.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+/// The data folder is held by another program that runs.
+struct FolderInUse : std::runtime_error {
+    FolderInUse(const std::filesystem::path& folder, std::string holder);
+
+    /// The process that holds it, as its lock file names it; empty when that cannot be read.
+    std::string holder;
+};
+
+/// Held for as long as a program uses a data folder, so that a second one on the same folder takes nothing from it and
+/// changes nothing in it. The lock file in the folder names the process that holds it.
+class FolderLock {
+public:
+    static constexpr const char* kFileName = "lock";
+
+    /// Throws `FolderInUse` while another process holds it, and `std::runtime_error` when the lock file cannot be
+    /// opened or written.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    const std::filesystem::path& Folder() const { return mFolder; }
+
+private:
+    std::filesystem::path mFolder;
+    int mFile = -1;
+};

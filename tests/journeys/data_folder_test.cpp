@@ -1,0 +1,70 @@
+// The game's data folder: what a link in it may lead to, and one game at a time on it.
+#include <filesystem>
+
+#include "platform/core/text.h"
+#include "tests/support/journey.h"
+#include "tests/support/other_user.h"
+
+using namespace testing;
+
+namespace {
+
+/// The game's status and the lines of its log, once it has ended by itself.
+struct Outcome {
+    int status = 0;
+    std::vector<std::string> lines;
+};
+
+/// Runs the game on the folder until its input ends.
+Outcome RunGame(std::vector<std::string> flags, const std::string& folder) {
+    const TempFolder logs;
+    std::vector<std::string> command = {"vellomar", "--headless", "--control", "--data-dir", folder};
+    command.insert(command.end(), flags.begin(), flags.end());
+    ChildProcess game(command, logs / "log");
+    game.CloseInput();
+    const int status = game.Wait();
+    return {status, SplitWords(Files::Read(logs / "log").value_or(""), "\n")};
+}
+
+TEST(DataFolder, OneWhoseServicesLeadToAnotherUsersOpenFolderIsRefusedInOneLineAndWithoutTheLinkItStarts) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // A folder open to all, with an identity of the other user's choosing, which the player's own link leads to.
+    const OthersFolder theirs(*other);
+    const std::string identity = R"({"users":[{"id":"u1","secret":"chosen"}]})";
+    ASSERT_TRUE(other->Write(theirs / "identity.json", identity));
+    const TempFolder folder;
+    std::filesystem::create_symlink(theirs.Path(), folder / "services");
+
+    const Outcome refused = RunGame({"--scene", "ui_gallery"}, folder.Path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.lines,
+                ElementsAre("vellomar: cannot use the data folder " + folder.Path() +
+                            ": it holds services, a link to " + theirs.Path() + ": it belongs to another user"));
+    EXPECT_EQ(Files::List(theirs.Path()), std::vector<std::string>{"identity.json"}) << "nothing written there";
+    EXPECT_EQ(Files::Read(theirs / "identity.json"), identity);
+    EXPECT_EQ(Files::List(folder.Path()), std::vector<std::string>{}) << "nor here";
+
+    std::filesystem::remove(folder / "services");
+    EXPECT_EQ(RunGame({"--scene", "ui_gallery"}, folder.Path()).status, 0);
+}
+
+class DataFolders : public Journey {};
+
+TEST_F(DataFolders, ASecondGameOnAFolderInUseEndsAtOnceInOneLineWhileTheFirstGoesOnAndTwoFoldersPlayTogether) {
+    mGame.Step();  // so that it has started
+    const Outcome second = RunGame(FlagsFor(mStandIn), mGame.DataDir());
+    EXPECT_EQ(second.status, 2);
+    EXPECT_THAT(second.lines,
+                ElementsAre(AllOf(StartsWith("vellomar: the data folder " + mGame.DataDir() + " is in use by process "),
+                                  HasSubstr("--data-dir"))));
+
+    SignIn();
+    mGame.WaitScene("sc_lobby");
+    Game another(FlagsFor(mStandIn));
+    Journey::SignIn(another);
+    another.WaitScene("sc_lobby");
+    mGame.WaitScene("sc_lobby");
+}
+
+}  // namespace

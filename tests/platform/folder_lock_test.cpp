@@ -1,0 +1,48 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/app/app.h"
+#include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/text.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/other_user.h"
+
+using namespace testing;
+
+namespace {
+
+TEST(FolderLock, IsHeldByOneAtATimeAndNamesItsHolder) {
+    const TempFolder folder;
+    {
+        const FolderLock first(folder.Path());
+        EXPECT_EQ(Files::Read(folder / "lock"), Format("{0}\n", getpid()));
+        EXPECT_EQ(ModeOf(folder / "lock"), 0600);
+        try {
+            const FolderLock second(folder.Path());
+            ADD_FAILURE() << "a second holder";
+        } catch (const FolderInUse& refused) {
+            EXPECT_EQ(refused.holder, std::to_string(getpid()));
+            EXPECT_EQ(std::string(refused.what()),
+                      Format("the data folder {0} is in use by process {1}", folder.Path(), getpid()));
+        }
+    }
+    EXPECT_NO_THROW(FolderLock{folder.Path()}) << "once the first has let it go";
+
+    // Not through a link, which would have it stand in some other file.
+    const TempFolder elsewhere;
+    std::filesystem::remove(folder / "lock");
+    ASSERT_TRUE(Files::Write(elsewhere / "file", "kept"));
+    std::filesystem::create_symlink(elsewhere / "file", folder / "lock");
+    EXPECT_THROW(FolderLock{folder.Path()}, std::runtime_error);
+    EXPECT_EQ(Files::Read(elsewhere / "file"), "kept");
+}
+
+using RunningApp = EngineTest;
+
+TEST_F(RunningApp, HoldsItsDataFolderUntilItShutsDown) {
+    EXPECT_THROW(FolderLock{App::Options().dataDir}, FolderInUse);
+}
+
+}  // namespace
