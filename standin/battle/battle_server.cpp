@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/core/engine_log.h"
+#include "platform/io/peer_owner.h"
 #include "standin/backend.h"
 #include "standin/battle/hall.h"
 #include "standin/guard/spare_files.h"
@@ -190,7 +191,11 @@ private:
             if (!HasRoomForALink(listener)) return AcceptLater();
             const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (taken < 0 && (errno == EMFILE || errno == ENFILE)) return AcceptLater();
-            if (taken >= 0) {
+            const std::optional<std::string> refusal = taken >= 0 ? RefusalOfCaller(taken) : std::nullopt;
+            if (refusal) {
+                EngineLog::Warning(*refusal);
+                close(taken);
+            } else if (taken >= 0) {
                 tcp::socket socket(mContext);
                 asio::error_code assigned;
                 socket.assign(tcp::v4(), taken, assigned);

@@ -17,6 +17,7 @@
 
 #include "platform/core/engine_log.h"
 #include "platform/core/text.h"
+#include "platform/io/peer_owner.h"
 #include "standin/guard/spare_files.h"
 
 namespace {
@@ -143,6 +144,11 @@ void RequestGate::Run() {
             const int socket = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
             if (socket < 0 && (errno == EMFILE || errno == ENFILE)) acceptAgain = Clock::now() + kOutOfFilesPause;
             if (socket < 0) continue;
+            if (const std::optional<std::string> refusal = RefusalOfCaller(socket)) {
+                EngineLog::Warning(*refusal);
+                close(socket);
+                continue;
+            }
             if (waiting.size() >= mLimits.waiting) {
                 close(waiting.front().socket);
                 waiting.pop_front();

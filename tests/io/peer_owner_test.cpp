@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <ifaddrs.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <future>
@@ -14,6 +15,8 @@
 #include "platform/io/tcp_socket.h"
 #include "platform/io/web_socket_client.h"
 #include "tests/support/foreign_listener.h"
+#include "tests/support/hostile_host.h"
+#include "tests/support/kept_host.h"
 #include "tests/support/stand_in.h"
 
 using namespace std::chrono_literals;
@@ -115,13 +118,20 @@ private:
 
 }  // namespace
 
-TEST(PeerOwner, OnlyLoopbackAddressesAreLookedAt) {
+TEST(PeerOwner, OnlyAddressesThatStayOnThisMachineAreLookedAt) {
     for (const char* loopback : {"127.0.0.1", "127.0.0.2", "127.255.255.254", "::1", "::ffff:127.0.0.1"}) {
         EXPECT_TRUE(IsLoopbackAddress(loopback)) << loopback;
+        EXPECT_TRUE(IsAddressOfThisMachine(loopback)) << loopback;
     }
-    for (const char* elsewhere :
-         {"128.0.0.1", "10.0.0.1", "0.0.0.0", "::", "::2", "::ffff:10.0.0.1", "localhost", ""}) {
+    // Linux connects to loopback when it is given the unspecified address.
+    for (const char* unspecified : {"0.0.0.0", "::", "::ffff:0.0.0.0"}) {
+        EXPECT_FALSE(IsLoopbackAddress(unspecified)) << unspecified;
+        EXPECT_TRUE(IsAddressOfThisMachine(unspecified)) << unspecified;
+        EXPECT_THAT(RefusalOfPeer({"127.0.0.1", 40000, unspecified, 1}).value_or(""), HasSubstr("no user"));
+    }
+    for (const char* elsewhere : {"128.0.0.1", "0.0.0.1", "::2", "::ffff:192.0.2.1", "localhost", ""}) {
         EXPECT_FALSE(IsLoopbackAddress(elsewhere)) << elsewhere;
+        EXPECT_FALSE(IsAddressOfThisMachine(elsewhere)) << elsewhere;
         EXPECT_EQ(RefusalOfPeer({"10.0.0.2", 40000, elsewhere, 80}), std::nullopt) << elsewhere;
     }
 }
@@ -334,4 +344,119 @@ TEST(PeerOwner, AListenerIsLookedUpBeforeAConnection) {
     const int client = own.Connect(ends);
     EXPECT_EQ(RefusalOfListener("127.0.0.1", ends.peerPort), std::nullopt);
     close(client);
+}
+
+/// Every spelling that libcurl reads as this machine: the unspecified address, IPv4 in short, hexadecimal or one
+/// number.
+std::vector<std::string> SpellingsOfThisMachine(int port) {
+    std::vector<std::string> urls;
+    for (const char* host :
+         {"0.0.0.0", "0", "[::ffff:0.0.0.0]", "127.1", "0x7f.1", "2130706433", "[::ffff:127.0.0.1]"}) {
+        for (const char* scheme : {"http", "https"})
+            urls.push_back(fmt::format("{}://{}:{}/controller/LoginReq", scheme, host, port));
+    }
+    return urls;
+}
+
+TEST(PeerOwner, EverySpellingOfThisMachineIsLookedUpBeforeAByteIsSent) {
+    ForeignListener foreign("127.0.0.1"), foreignIpv6("::1");
+    SKIP_UNLESS_LISTENING(foreign);
+    std::vector<std::string> urls = SpellingsOfThisMachine(foreign.Port());
+    urls.push_back(fmt::format("https://[::]:{}/controller/LoginReq", foreignIpv6.Port()));
+    // A host of our own that sends the request on there.
+    const HostileHost redirect({.head = fmt::format("HTTP/1.1 307 Temporary Redirect\r\nLocation: https://0:{}/\r\n"
+                                                    "Content-Length: 0\r\n\r\n",
+                                                    foreign.Port()),
+                                .body = "",
+                                .endless = false,
+                                .bytesPerSecond = 0});
+    urls.push_back(redirect.Url() + "/controller/LoginReq");
+    std::vector<HttpRequest> requests;
+    for (const std::string& url : urls) {
+        requests.push_back(HttpRequest::Post(url, R"({"secret":"s"})", {{"Content-Type", "application/json"}}));
+    }
+    while (!std::ranges::all_of(requests, &HttpRequest::IsDone)) HttpRequest::Pump(100ms);
+    for (const HttpRequest& request : requests) EXPECT_TRUE(request.IsNetworkError()) << request.Url();
+    TcpSocket socket;
+    std::promise<SocketError> connected;
+    socket.Connect("0.0.0.0", foreign.Port(), 5s, [&](SocketError error) { connected.set_value(error); });
+    socket.Send({'m', 'a', 't', 'c', 'h'});
+    EXPECT_EQ(connected.get_future().get(), SocketError::ConnectionRefused);
+    TcpSocket::WaitForCallbacks();
+
+    EXPECT_TRUE(Logged(fmt::format("Nothing is sent to 0.0.0.0:{}", foreign.Port())));
+    EXPECT_TRUE(Logged(fmt::format("Nothing is sent to [::ffff:0.0.0.0]:{}", foreign.Port())));
+    for (ForeignListener* listener : {&foreign, &foreignIpv6}) {
+        EXPECT_TRUE(listener->WaitClosed(listener->Accepted()));
+        EXPECT_EQ(listener->Received(), "") << listener->Url();
+    }
+    // Only the battle socket connects before it looks.
+    EXPECT_EQ(foreign.Accepted(), 1);
+    EXPECT_EQ(foreignIpv6.Accepted(), 0);
+}
+
+TEST(PeerOwner, OurOwnListenerIsReachedByEverySpellingOfThisMachine) {
+    const OwnListener own(AF_INET);
+    ConnectionEnds ends;
+    close(own.Connect(ends));
+    close(own.Accept());
+    for (const std::string& url : SpellingsOfThisMachine(ends.peerPort)) {
+        HttpRequest request = HttpRequest::Post(url, R"({"secret":"s"})", {{"Content-Type", "application/json"}});
+        // Connected, and spoken to: a request, or a TLS greeting.
+        for (int pump = 0; pump < 5 && !request.IsDone(); ++pump) HttpRequest::Pump(20ms);
+        const int link = own.Accept();
+        char bytes[16];
+        pollfd readable{link, POLLIN, 0};
+        EXPECT_EQ(poll(&readable, 1, 5000), 1) << url;
+        EXPECT_GT(recv(link, bytes, sizeof bytes, MSG_DONTWAIT), 0) << url;
+        close(link);
+        request.Abort();
+    }
+}
+
+TEST(PeerOwner, AConnectionIsKeptForTheNextRequestAndLookedUpOnce) {
+    KeptHost host;
+    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/a")).Error(), "");
+    EXPECT_EQ(Finished(HttpRequest::Post(host.Url() + "/b", "{}", {{"Content-Type", "application/json"}})).Error(), "");
+    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/c")).Error(), "");
+    EXPECT_EQ(host.Requests(), 3);
+    EXPECT_EQ(host.Links(), 1);
+}
+
+TEST(PeerOwner, APostIsNotSentAgainWhenAKeptConnectionDiesWithoutAReply) {
+    KeptHost host(1);
+    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/a")).Error(), "");
+    const HttpRequest post =
+        Finished(HttpRequest::Post(host.Url() + "/b", "{}", {{"Content-Type", "application/json"}}));
+    EXPECT_EQ(post.Error(), "The connection closed before the reply");
+    EXPECT_EQ(host.Requests(), 2);
+    // A fresh connection serves the next one.
+    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/c")).Error(), "");
+}
+
+TEST(PeerOwner, AProxyIsNeverAskedForThisMachine) {
+    const OwnListener proxy(AF_INET);
+    ConnectionEnds ends;
+    close(proxy.Connect(ends));
+    close(proxy.Accept());
+    const std::string proxyUrl = "http://127.0.0.1:" + std::to_string(ends.peerPort);
+    const ScopedVariable http("http_proxy", proxyUrl), https("https_proxy", proxyUrl);
+    KeptHost ipv4, ipv6(0, AF_INET6);
+    const std::string port = ipv4.Url().substr(ipv4.Url().rfind(':') + 1);
+    for (const std::string& url : {ipv4.Url(), "http://localhost:" + port, "http://0:" + port, ipv6.Url()}) {
+        EXPECT_EQ(Finished(HttpRequest::Get(url + "/tables/Card.txt")).Error(), "") << url;
+    }
+    // TLS to a plain host fails, but at the host.
+    EXPECT_TRUE(Finished(HttpRequest::Get("https://127.0.0.1:" + port + "/tables/Card.txt")).IsNetworkError());
+    EXPECT_EQ(ipv4.Requests() + ipv6.Requests(), 4);
+    EXPECT_GE(ipv4.Links(), 2);
+    // The proxy was never connected to: the next link it takes is this test's own.
+    ConnectionEnds probe;
+    const int client = proxy.Connect(probe);
+    const int link = proxy.Accept();
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    getpeername(link, reinterpret_cast<sockaddr*>(&peer), &size);
+    EXPECT_EQ(NumericEndpoint(peer).second, probe.localPort);
+    for (const int descriptor : {client, link}) close(descriptor);
 }

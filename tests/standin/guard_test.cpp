@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "net/records/account_records.h"
 #include "net/records/match_records.h"
 #include "net/records/web_records.h"
 #include "platform/core/files.h"
@@ -25,10 +26,12 @@
 #include "standin/accounts/account.h"
 #include "standin/admin/traffic.h"
 #include "standin/database.h"
+#include "standin/guard/new_accounts.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/sessions.h"
 #include "standin/guard/worker_pool.h"
 #include "standin/refusal.h"
+#include "tests/support/other_user.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_folder.h"
 
@@ -613,4 +616,45 @@ TEST(DataFolder, TheAccountsAreReadableByTheStandInsUserAlone) {
     EXPECT_EQ(std::filesystem::status(folder / "standin.db").permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::none);
     umask(oldMask);
+}
+
+TEST_F(Guard, AnotherUserOfTheMachineIsReadNothingAndMakesNoAccount) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    const int webPort = WebPortOf(standIn);
+    const int battlePort = BattlePortOf(standIn);
+    // More sign-ins than new accounts may be opened in a window, each with a device id of its own.
+    std::vector<std::string> signIns;
+    for (int device = 0; device < NewAccounts::kMostPerWindow + 1; ++device) {
+        LoginReq login;
+        login.idToken = standIn.IdToken(Format("stranger{0}", device));
+        login.deviceId = Format("made-up-{0}", device);
+        const std::string body = login.Json();
+        signIns.push_back(
+            Format("POST /controller/LoginReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                   "Content-Length: {0}\r\n\r\n{1}",
+                   body.size(), body));
+    }
+    const std::string ping = EncodeFrame(pack_LNP_PING());
+    // Each link is closed without a byte of an answer.
+    const auto answered = [](int link, std::string_view sent) {
+        if (link < 0) throw std::runtime_error("cannot connect");
+        send(link, sent.data(), sent.size(), MSG_NOSIGNAL);
+        pollfd readable{link, POLLIN, 0};
+        char byte;
+        const bool heard = poll(&readable, 1, 5000) != 1 || recv(link, &byte, 1, 0) > 0;
+        close(link);
+        return heard;
+    };
+    EXPECT_TRUE(other->Do([&] {
+        for (const std::string& signIn : signIns) {
+            if (answered(ConnectTo(webPort), signIn)) throw std::runtime_error("the web port answered");
+        }
+        if (answered(ConnectTo(battlePort), ping)) throw std::runtime_error("the battle port answered");
+    }));
+
+    LoginReq own;
+    own.idToken = standIn.IdToken("player");
+    EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
+    EXPECT_TRUE(BattleServerEchoes(standIn));
 }

@@ -2,16 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <map>
-#include <mutex>
 #include <new>
 
 #include "platform/core/engine_log.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr long kConnectSeconds = 30;
 constexpr long kSilenceSeconds = 30;
 constexpr long kMostRedirects = 8;
+/// Servers close a connection that has been idle for some seconds; one kept for less is seldom found closed.
+constexpr long kMostIdleSeconds = 4;
+/// A connection on this machine is made at once, unless the listener's queue is full.
+constexpr std::chrono::milliseconds kOwnMachineConnectLimit(3000);
 constexpr long kReadBufferBytes = 256 * 1024;
 constexpr int kFirstErrorStatus = 400;
 /// Of all the heads of an exchange, redirects' included: a head that never ends is refused.
@@ -36,71 +41,6 @@ constexpr double kTypicalBodyBytes = 1024 * 1024;
 void StartCurlOnce() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
 }
-
-/// The sockets that libcurl holds, and whether the peer of each has passed. libcurl asks before every request, also on
-/// a connection that it kept from an earlier one; the peer is looked up once for each connection.
-class HeldSockets {
-public:
-    /// Never destroyed: libcurl may close its connections at exit.
-    static HeldSockets& Instance() {
-        static auto* sockets = new HeldSockets;
-        return *sockets;
-    }
-
-    static curl_socket_t Open(void*, curlsocktype, curl_sockaddr* address) {
-        const curl_socket_t made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-        if (made != CURL_SOCKET_BAD) {
-            const std::lock_guard lock(Instance().mMutex);
-            Instance().mPassed[made] = false;
-            // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
-            Instance().mDestinations[made].assign(reinterpret_cast<const char*>(&address->addr),
-                                                  std::min<size_t>(address->addrlen, sizeof(sockaddr_storage)));
-        }
-        return made;
-    }
-
-    /// Where the socket is to connect to; empty when it is not known.
-    std::string Destination(curl_socket_t socket) {
-        const std::lock_guard lock(mMutex);
-        const auto found = mDestinations.find(socket);
-        return found == mDestinations.end() ? std::string() : found->second;
-    }
-
-    void Pass(curl_socket_t socket) {
-        const std::lock_guard lock(mMutex);
-        if (const auto held = mPassed.find(socket); held != mPassed.end()) held->second = true;
-    }
-
-    static int Close(void*, curl_socket_t socket) {
-        {
-            const std::lock_guard lock(Instance().mMutex);
-            Instance().mPassed.erase(socket);
-            Instance().mDestinations.erase(socket);
-        }
-        return close(socket);
-    }
-
-    bool HasPassed(const ConnectionEnds& ends) {
-        const std::lock_guard lock(mMutex);
-        const auto held = Find(ends);
-        return held != mPassed.end() && held->second;
-    }
-
-    void Pass(const ConnectionEnds& ends) {
-        const std::lock_guard lock(mMutex);
-        if (const auto held = Find(ends); held != mPassed.end()) held->second = true;
-    }
-
-private:
-    /// By its ends, as libcurl names only those.
-    std::map<curl_socket_t, bool>::iterator Find(const ConnectionEnds& ends) {
-        return std::ranges::find_if(mPassed, [&](const auto& held) { return EndsOfSocket(held.first) == ends; });
-    }
-
-    std::mutex mMutex;
-    std::map<curl_socket_t, bool> mPassed;
-    std::map<curl_socket_t, std::string> mDestinations;
-};
 
 /// The status of a line such as "HTTP/1.1 200 OK", or 0.
 int StatusOf(std::string_view statusLine) {
@@ -120,11 +60,21 @@ std::optional<int64_t> LengthOf(std::string_view value) {
     return error == std::errc() ? std::optional(length) : std::nullopt;
 }
 
-/// The numeric address and the port of a socket address that libcurl gave as bytes.
-std::pair<std::string, int> AddressText(const std::string& address) {
-    sockaddr_storage whole{};
-    std::memcpy(&whole, address.data(), std::min(address.size(), sizeof whole));
-    return NumericEndpoint(whole);
+/// Connects a socket that libcurl opened, within the limit, and tells whether it did.
+bool ConnectWithin(curl_socket_t socket, const sockaddr_storage& address, socklen_t size,
+                   std::chrono::milliseconds limit) {
+    const int flags = fcntl(socket, F_GETFL);
+    if (flags < 0 || fcntl(socket, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+    bool connected = connect(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd watched = {socket, POLLOUT, 0};
+        int error = 0;
+        socklen_t errorSize = sizeof error;
+        connected = poll(&watched, 1, static_cast<int>(limit.count())) == 1 &&
+                    getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &errorSize) == 0 && error == 0;
+    }
+    fcntl(socket, F_SETFL, flags);
+    return connected;
 }
 
 }  // namespace
@@ -167,16 +117,7 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &HeldSockets::Open);
-    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &HeldSockets::Close);
-    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
-    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, this);
-    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnConnected);
-    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
-    // A proxy cannot reach this machine's own servers.
-    if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:")) {
-        curl_easy_setopt(handle, CURLOPT_PROXY, "");
-    }
+    KeepConnectionsOnThisMachineOwn();
 }
 
 void HttpTransfer::AskForHeadOnly() {
@@ -188,9 +129,6 @@ void HttpTransfer::SetPostBody(std::string bytes) {
     mPostBody = std::move(bytes);
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mPostBody.size()));
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, mPostBody.data());
-    // When a reused connection dies without a reply, libcurl silently posts again. The caller must decide that.
-    curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(Handle(), CURLOPT_FORBID_REUSE, 1L);
 }
 
 void HttpTransfer::SaveTo(std::filesystem::path file) {
@@ -214,9 +152,11 @@ void HttpTransfer::Finish(CURLcode result) {
     mRealTime.reset();
     if (result == CURLE_OPERATION_TIMEDOUT && mRefusal == Refusal::None && Clock::now() - mStart >= mLimit.Deadline())
         mRefusal = Refusal::TooSlow;
-    if (mRefusedPeer) {
+    if (mRefusedPeer && result != CURLE_OK) {
         // As a refused connect fails, so that what follows one follows this.
         networkError = curl_easy_strerror(CURLE_COULDNT_CONNECT);
+    } else if (mLostConnection && result == CURLE_ABORTED_BY_CALLBACK) {
+        networkError = "The connection closed before the reply";
     } else if (mRefusal != Refusal::None) {
         networkError = RefusalText();
         // What came of a refused reply is of no use, and may be large.
@@ -358,32 +298,73 @@ std::string HttpTransfer::RefusalText() const {
     return "The reply could not be read";
 }
 
-/// libcurl speaks on a connection before it asks whether to send a request: a TLS greeting, or a proxy's CONNECT or
-/// SOCKS greeting. So before it connects to this machine, the listener there is looked up as well. Its peer is looked
-/// up again, once connected, before the request.
+/// A connection is kept for the next request to its host where the host allows it, so that one whose peer has passed
+/// is not looked up again. A proxy is never asked to reach this machine, which it cannot.
+void HttpTransfer::KeepConnectionsOnThisMachineOwn() {
+    CURL* handle = Handle();
+    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, kMostIdleSeconds);
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, NoProxyList().c_str());
+    curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &OnOpen);
+    curl_easy_setopt(handle, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, this);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnRequest);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
+}
+
+/// This machine's names and addresses in every form that libcurl compares, and the user's own list after them.
+std::string HttpTransfer::NoProxyList() {
+    static const std::string kThisMachine = [] {
+        std::string names = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
+        for (const std::string& address : AddressesOfThisMachine()) names += "," + address;
+        return names;
+    }();
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        const char* more = std::getenv(variable);
+        if (more && std::string_view(more) == "*") return more;
+        if (more && *more) return kThisMachine + "," + more;
+    }
+    return kThisMachine;
+}
+
+curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (made != CURL_SOCKET_BAD) {
+        // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
+        self->mOpening = {made, {}, std::min<socklen_t>(address->addrlen, sizeof(sockaddr_storage))};
+        std::memcpy(&self->mOpening.address, &address->addr, self->mOpening.size);
+    }
+    return made;
+}
+
+/// libcurl speaks on a connection as soon as it is made: a TLS greeting, or a proxy's CONNECT or SOCKS greeting. So a
+/// connection to this machine is made here, and its peer looked up before libcurl has it; a listener of another user
+/// is looked up even before that, so that it does not see a connection at all.
 int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose) {
-    if (purpose != CURLSOCKTYPE_IPCXN) return CURL_SOCKOPT_OK;
-    const std::string destination = HeldSockets::Instance().Destination(socket);
-    if (destination.empty()) return CURL_SOCKOPT_OK;
-    const auto [address, port] = AddressText(destination);
-    if (const auto refusal = RefusalOfListener(address, port)) {
+    if (purpose != CURLSOCKTYPE_IPCXN || socket != self->mOpening.socket) return CURL_SOCKOPT_OK;
+    const auto [address, port] = NumericEndpoint(self->mOpening.address);
+    if (!IsAddressOfThisMachine(address)) return CURL_SOCKOPT_OK;
+    std::optional<std::string> refusal = RefusalOfListener(address, port);
+    if (!refusal) {
+        if (!ConnectWithin(socket, self->mOpening.address, self->mOpening.size, kOwnMachineConnectLimit)) {
+            self->mRefusedPeer = true;
+            return CURL_SOCKOPT_ERROR;
+        }
+        refusal = RefusalOfConnection(socket);
+    }
+    if (refusal) {
         EngineLog::Error(*refusal);
         self->mRefusedPeer = true;
         return CURL_SOCKOPT_ERROR;
     }
-    return CURL_SOCKOPT_OK;
+    return CURL_SOCKOPT_ALREADY_CONNECTED;
 }
 
-int HttpTransfer::OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort) {
-    const ConnectionEnds ends = {localAddress, localPort, peerAddress, peerPort};
-    if (!IsAddressOfThisMachine(ends.peerAddress) || HeldSockets::Instance().HasPassed(ends)) return CURL_PREREQFUNC_OK;
-    if (const auto refusal = RefusalOfPeer(ends)) {
-        EngineLog::Error(*refusal);
-        self->mRefusedPeer = true;
-        return CURL_PREREQFUNC_ABORT;
-    }
-    HeldSockets::Instance().Pass(ends);
-    return CURL_PREREQFUNC_OK;
+/// When a kept connection dies before any reply, libcurl silently sends the request again on a new one. A post may
+/// have been carried out, so the caller decides that, not libcurl.
+int HttpTransfer::OnRequest(HttpTransfer* self, char*, char*, int, int) {
+    self->mLostConnection = self->mRequests++ > 0 && self->mHeadBytes == 0 && !self->mPostBody.empty();
+    return self->mLostConnection ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 HttpTransferGroup::HttpTransferGroup() {

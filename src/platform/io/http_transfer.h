@@ -2,6 +2,7 @@
 #pragma once
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,15 +57,26 @@ private:
     /// `TooSlow` past the deadline, `Stalled` after a window that moved too little, else `None`. Moves the window on.
     Refusal Pace();
     std::string RefusalText() const;
-    /// Between the connect and the request: a connection to a listener of another user of this machine is dropped.
-    static int OnConnected(HttpTransfer* self, char* peerAddress, char* localAddress, int peerPort, int localPort);
+    /// A connection to a listener of another user of this machine is dropped before libcurl has it.
+    void KeepConnectionsOnThisMachineOwn();
+    static std::string NoProxyList();
+    static curl_socket_t OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address);
     static int OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose);
+    static int OnRequest(HttpTransfer* self, char*, char*, int, int);
     void SettleFile();
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mRequestHeaders{nullptr, curl_slist_free_all};
     std::string mPostBody;
     char mErrorText[CURL_ERROR_SIZE] = {};
     bool mRefusedPeer = false;
+    /// The socket that libcurl opened last, and where it is to connect.
+    struct Opening {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        sockaddr_storage address{};
+        socklen_t size = 0;
+    } mOpening;
+    int mRequests = 0;
+    bool mLostConnection = false;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{nullptr, curl_easy_cleanup};
     std::filesystem::path mFile;
     std::filesystem::path mPartialFile;

@@ -3,17 +3,20 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <thread>
 #include <tuple>
 
 namespace {
@@ -24,19 +27,16 @@ using Address = std::array<uint8_t, 16>;
 struct Endpoint {
     Address address{};
     int port = 0;
-    bool operator==(const Endpoint&) const = default;
 };
 
-constexpr const char* kConnectionLists[] = {"/proc/net/tcp", "/proc/net/tcp6"};
-/// The columns of a row of those lists.
-constexpr size_t kLocalColumn = 1, kRemoteColumn = 2, kStateColumn = 3, kUserColumn = 7;
-constexpr std::string_view kListening = "0A";
-/// A connection that is being accepted moves from one row to another, and a reading may pass between the two.
-constexpr int kReadings = 3;
-constexpr auto kBetweenReadings = std::chrono::milliseconds(1);
 constexpr size_t kMappedPrefix = 12;
 constexpr uint8_t kLoopbackNet = 127;
 constexpr size_t kPasswordBuffer = 4096;
+/// The kernel answers while it is asked; this only bounds a kernel that does not.
+constexpr timeval kAnswerLimit = {.tv_sec = 1, .tv_usec = 0};
+/// The states that the kernel gives a connection whose socket names no user: one still being accepted, or one that
+/// is closed and waits out its time.
+constexpr uint8_t kStatesWithoutUser[] = {TCP_SYN_RECV, TCP_TIME_WAIT, TCP_CLOSE};
 
 Address Mapped(const void* ipv4) {
     Address address{};
@@ -50,6 +50,15 @@ bool IsMapped(const Address& address) {
     return std::equal(address.begin(), address.begin() + kMappedPrefix, kPrefix.begin());
 }
 
+const Address kAnyIpv4 = Mapped("\0\0\0\0");
+const Address kAnyIpv6{};
+const Address kLoopbackIpv4 = Mapped("\x7f\0\0\x01");
+const Address kLoopbackIpv6 = [] {
+    Address loopback{};
+    loopback.back() = 1;
+    return loopback;
+}();
+
 std::optional<Address> ParseAddress(std::string_view text) {
     const std::string terminated(text);
     in_addr ipv4{};
@@ -59,94 +68,117 @@ std::optional<Address> ParseAddress(std::string_view text) {
     return std::nullopt;
 }
 
-template <class Number>
-bool ParseHex(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
-    return error == std::errc() && end == text.data() + text.size();
+/// Where a connection to the address goes: Linux takes the unspecified address for loopback.
+Address Reached(const Address& address) {
+    if (address == kAnyIpv4) return kLoopbackIpv4;
+    if (address == kAnyIpv6) return kLoopbackIpv6;
+    return address;
 }
 
-/// "0100007F:C92C": the address as 32-bit words in this machine's byte order, then the port.
-std::optional<Endpoint> ParseListed(std::string_view text) {
-    constexpr size_t kWordDigits = 8;
-    const size_t colon = text.find(':');
-    if (colon == text.npos || (colon != kWordDigits && colon != 4 * kWordDigits)) return std::nullopt;
-    Address raw{};
-    for (size_t word = 0; word * kWordDigits < colon; ++word) {
-        uint32_t value = 0;
-        if (!ParseHex(text.substr(word * kWordDigits, kWordDigits), value)) return std::nullopt;
-        std::memcpy(raw.data() + 4 * word, &value, sizeof value);
-    }
-    Endpoint endpoint{colon == kWordDigits ? Mapped(raw.data()) : raw};
-    if (!ParseHex(text.substr(colon + 1), endpoint.port)) return std::nullopt;
-    return endpoint;
-}
-
-/// The first columns of a row, up to the user's; fewer where the row is short. The lists may hold tens of thousands
-/// of rows, read anew for each connection, so a row costs no allocation.
-struct Row {
-    std::array<std::string_view, kUserColumn + 1> columns;
-    size_t count = 0;
+/// What the kernel said of one socket.
+struct Answer {
+    enum class Kind { Found, Nothing, Unknown } kind = Kind::Unknown;
+    uid_t user = 0;
+    uint8_t state = 0;
 };
 
-Row Columns(std::string_view line) {
-    Row row;
-    size_t at = 0;
-    while (row.count < row.columns.size() && (at = line.find_first_not_of(' ', at)) != line.npos) {
-        const size_t end = std::min(line.find(' ', at), line.size());
-        row.columns[row.count++] = line.substr(at, end - at);
-        at = end;
+/// A netlink socket of the socket-diagnostics family, closed with this object. One for each question, so that a
+/// server short of files holds none in between.
+class DiagnosticsSocket {
+public:
+    DiagnosticsSocket() : mSocket(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {
+        if (mSocket >= 0) setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &kAnswerLimit, sizeof kAnswerLimit);
     }
-    return row;
+    ~DiagnosticsSocket() {
+        if (mSocket >= 0) close(mSocket);
+    }
+    DiagnosticsSocket(const DiagnosticsSocket&) = delete;
+    DiagnosticsSocket& operator=(const DiagnosticsSocket&) = delete;
+
+    int Get() const { return mSocket; }
+
+private:
+    int mSocket;
+};
+
+void Fill(const Address& address, bool isIpv4, uint32_t (&field)[4]) {
+    if (isIpv4) {
+        std::memcpy(field, address.data() + kMappedPrefix, 4);
+    } else {
+        std::memcpy(field, address.data(), sizeof field);
+    }
 }
 
-/// The user of the socket whose own end is `self` and whose other end is `other`.
-std::optional<uid_t> ListedUser(const Endpoint& self, const Endpoint& other) {
-    for (const char* list : kConnectionLists) {
-        std::ifstream rows(list);
-        std::string row;
-        std::getline(rows, row);  // The heading
-        while (std::getline(rows, row)) {
-            const auto [columns, count] = Columns(row);
-            if (count <= kUserColumn || ParseListed(columns[kLocalColumn]) != self ||
-                ParseListed(columns[kRemoteColumn]) != other) {
-                continue;
-            }
-            uid_t user = 0;
-            const std::string_view text = columns[kUserColumn];
-            if (std::from_chars(text.data(), text.data() + text.size(), user).ec == std::errc()) return user;
+/// The kernel's answer to the question numbered `serial`, or none when what came answers another.
+std::optional<Answer> ReadAnswer(int diagnostics, uint32_t serial) {
+    alignas(nlmsghdr) std::array<char, 8192> reply;
+    sockaddr_nl sender{};
+    socklen_t senderSize = sizeof sender;
+    const ssize_t size =
+        recvfrom(diagnostics, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&sender), &senderSize);
+    if (size <= 0 || sender.nl_pid != 0) return Answer{};
+    auto length = static_cast<unsigned>(size);
+    for (auto* message = reinterpret_cast<const nlmsghdr*>(reply.data()); NLMSG_OK(message, length);
+         message = NLMSG_NEXT(message, length)) {
+        if (message->nlmsg_seq != serial) continue;
+        if (message->nlmsg_type == NLMSG_ERROR) {
+            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+            if (message->nlmsg_len < NLMSG_LENGTH(sizeof *error)) return Answer{};
+            return Answer{error->error == -ENOENT ? Answer::Kind::Nothing : Answer::Kind::Unknown};
         }
+        if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY || message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+            return Answer{};
+        }
+        const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+        return Answer{Answer::Kind::Found, found->idiag_uid, found->idiag_state};
     }
     return std::nullopt;
 }
 
-/// Stands for a user that cannot be known.
-constexpr uid_t kUnknownUser = static_cast<uid_t>(-1);
+/// Asks the kernel, as `ss` does, for the one TCP socket whose own end is `self` and whose other end is `other`; where
+/// there is none, the kernel looks for the listener that a connection from `other` to `self` would reach, just as it
+/// does for an arriving connection. Its cost does not grow with the machine's connections.
+Answer Ask(const Endpoint& self, const Endpoint& other) {
+    const DiagnosticsSocket diagnostics;
+    if (diagnostics.Get() < 0) return {};
+    const bool isIpv4 = IsMapped(self.address) && IsMapped(other.address);
+    struct {
+        nlmsghdr head;
+        inet_diag_req_v2 body;
+    } request{};
+    static std::atomic<uint32_t> serial = 0;
+    request.head = {.nlmsg_len = sizeof request,
+                    .nlmsg_type = SOCK_DIAG_BY_FAMILY,
+                    .nlmsg_flags = NLM_F_REQUEST,
+                    .nlmsg_seq = ++serial,
+                    .nlmsg_pid = 0};
+    request.body.sdiag_family = isIpv4 ? AF_INET : AF_INET6;
+    request.body.sdiag_protocol = IPPROTO_TCP;
+    request.body.idiag_states = ~0U;
+    request.body.id.idiag_sport = htons(static_cast<uint16_t>(self.port));
+    request.body.id.idiag_dport = htons(static_cast<uint16_t>(other.port));
+    Fill(self.address, isIpv4, request.body.id.idiag_src);
+    Fill(other.address, isIpv4, request.body.id.idiag_dst);
+    request.body.id.idiag_cookie[0] = request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
-/// A user other than `own` that listens on the port, on `address` or on every address of its family.
-std::optional<uid_t> OtherListener(const Address& address, int port, uid_t own) {
-    const Address everyIpv4 = Mapped("\0\0\0\0"), everyAddress{};
-    for (const char* list : kConnectionLists) {
-        std::ifstream rows(list);
-        // Without the IPv4 list nothing can be known, so nothing may pass; a machine without IPv6 has no IPv6 list.
-        if (!rows && list == kConnectionLists[0]) return kUnknownUser;
-        std::string row;
-        std::getline(rows, row);  // The heading
-        while (std::getline(rows, row)) {
-            const auto [columns, count] = Columns(row);
-            if (count <= kUserColumn || columns[kStateColumn] != kListening) continue;
-            const std::optional<Endpoint> listening = ParseListed(columns[kLocalColumn]);
-            if (!listening || listening->port != port) continue;
-            if (listening->address != address && listening->address != everyAddress &&
-                !(listening->address == everyIpv4 && IsMapped(address))) {
-                continue;
-            }
-            uid_t user = 0;
-            const std::string_view text = columns[kUserColumn];
-            if (std::from_chars(text.data(), text.data() + text.size(), user).ec != std::errc()) return kUnknownUser;
-            if (user != own) return user;
-        }
+    sockaddr_nl kernel = {.nl_family = AF_NETLINK, .nl_pad = 0, .nl_pid = 0, .nl_groups = 0};
+    if (sendto(diagnostics.Get(), &request, sizeof request, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) !=
+        static_cast<ssize_t>(sizeof request)) {
+        return {};
     }
-    return std::nullopt;
+    // The socket is new, so nothing but the answer to this question can be waiting in it.
+    return ReadAnswer(diagnostics.Get(), request.head.nlmsg_seq).value_or(Answer{});
+}
+
+/// The holder of the socket at `self`, whose other end is `other`: a connection that is still being accepted, or is
+/// closed, names no user, and is held by the listener that took it.
+Answer Holder(const Endpoint& self, const Endpoint& other) {
+    const Answer answer = Ask(self, other);
+    if (answer.kind != Answer::Kind::Found ||
+        std::ranges::find(kStatesWithoutUser, answer.state) == std::end(kStatesWithoutUser))
+        return answer;
+    // No connection comes from port 0, so the kernel looks for the listener alone.
+    return Ask(self, {other.address, 0});
 }
 
 std::string UserName(uid_t user) {
@@ -162,6 +194,29 @@ std::string UserName(uid_t user) {
 std::string Place(const std::string& address, int port) {
     return address.find(':') == address.npos ? fmt::format("{}:{}", address, port)
                                              : fmt::format("[{}]:{}", address, port);
+}
+
+/// What is not done, for the place: "Nothing is sent to 127.0.0.1:51980".
+constexpr std::string_view kNotSent = "Nothing is sent to {}", kTurnedAway = "A caller from {} is turned away";
+
+/// Why a connection on this machine may not be used, or nothing when its holder is our own user. The line is only
+/// written when it is needed, as a server asks for every caller.
+std::optional<std::string> Refusal(std::string_view notDone, std::string_view place, const Answer& answer) {
+    const uid_t own = geteuid();
+    if (answer.kind == Answer::Kind::Found && answer.user == own) return std::nullopt;
+    const std::string lead = fmt::format(fmt::runtime(notDone), place);
+    switch (answer.kind) {
+        case Answer::Kind::Found:
+            return fmt::format("{}: user {} holds it, and this program runs as user {}", lead, UserName(answer.user),
+                               UserName(own));
+        case Answer::Kind::Nothing: return fmt::format("{}: no user could be found to hold it", lead);
+        case Answer::Kind::Unknown: break;
+    }
+    return fmt::format("{}: the kernel could not say who holds it", lead);
+}
+
+std::string RefusalOfUnreadable(std::string_view notDone, std::string_view place) {
+    return fmt::format("{}: the ends of its connection cannot be read", fmt::format(fmt::runtime(notDone), place));
 }
 
 }  // namespace
@@ -198,19 +253,15 @@ bool IsLoopbackAddress(std::string_view text) {
     const std::optional<Address> address = ParseAddress(text);
     if (!address) return false;
     if (IsMapped(*address)) return (*address)[kMappedPrefix] == kLoopbackNet;
-    static const Address kIpv6Loopback = [] {
-        Address loopback{};
-        loopback.back() = 1;
-        return loopback;
-    }();
-    return *address == kIpv6Loopback;
+    return *address == kLoopbackIpv6;
 }
 
 bool IsAddressOfThisMachine(std::string_view text) {
-    if (IsLoopbackAddress(text)) return true;
     const std::optional<Address> address = ParseAddress(text);
+    if (!address) return false;
+    if (IsLoopbackAddress(text) || *address == kAnyIpv4 || *address == kAnyIpv6) return true;
     ifaddrs* interfaces = nullptr;
-    if (!address || getifaddrs(&interfaces) != 0) return false;
+    if (getifaddrs(&interfaces) != 0) return false;
     bool own = false;
     for (const ifaddrs* entry = interfaces; entry && !own; entry = entry->ifa_next) {
         const sockaddr* held = entry->ifa_addr;
@@ -225,38 +276,68 @@ bool IsAddressOfThisMachine(std::string_view text) {
     return own;
 }
 
+std::vector<std::string> AddressesOfThisMachine() {
+    std::vector<std::string> found;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return found;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || (entry->ifa_addr->sa_family != AF_INET && entry->ifa_addr->sa_family != AF_INET6)) {
+            continue;
+        }
+        sockaddr_storage address{};
+        std::memcpy(&address, entry->ifa_addr,
+                    entry->ifa_addr->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6));
+        found.push_back(NumericEndpoint(address).first);
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
 std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
     const auto local = ParseAddress(ends.localAddress);
     const auto peer = ParseAddress(ends.peerAddress);
     if (!local || !peer) return std::nullopt;
-    for (int reading = 0; reading < kReadings; ++reading) {
-        if (reading > 0) std::this_thread::sleep_for(kBetweenReadings);
-        // The peer's row is the mirror of ours.
-        if (auto user = ListedUser({*peer, ends.peerPort}, {*local, ends.localPort})) return user;
-    }
-    return std::nullopt;
+    // The peer's socket has our ends the other way round.
+    const Answer answer = Holder({*peer, ends.peerPort}, {*local, ends.localPort});
+    if (answer.kind != Answer::Kind::Found) return std::nullopt;
+    return answer.user;
 }
 
 std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
     if (!IsAddressOfThisMachine(ends.peerAddress)) return std::nullopt;
-    const uid_t own = geteuid();
-    const std::optional<uid_t> holder = PeerUser(ends);
-    if (holder == own) return std::nullopt;
+    const auto local = ParseAddress(ends.localAddress);
+    const auto peer = ParseAddress(ends.peerAddress);
     const std::string place = Place(ends.peerAddress, ends.peerPort);
-    if (!holder) return fmt::format("Nothing is sent to {}: no user could be found to hold it", place);
-    return fmt::format("Nothing is sent to {}: user {} holds it, and this program runs as user {}", place,
-                       UserName(*holder), UserName(own));
+    if (!local || !peer) return RefusalOfUnreadable(kNotSent, place);
+    return Refusal(kNotSent, place, Holder({*peer, ends.peerPort}, {*local, ends.localPort}));
+}
+
+std::optional<std::string> RefusalOfConnection(int socket) {
+    const std::optional<ConnectionEnds> ends = EndsOfSocket(socket);
+    if (!ends) return RefusalOfUnreadable(kNotSent, "a socket that has no peer");
+    return RefusalOfPeer(*ends);
 }
 
 std::optional<std::string> RefusalOfListener(const std::string& address, int port) {
     if (!IsAddressOfThisMachine(address)) return std::nullopt;
     const std::optional<Address> parsed = ParseAddress(address);
-    const uid_t own = geteuid();
-    const std::optional<uid_t> other = parsed ? OtherListener(*parsed, port, own) : kUnknownUser;
-    if (!other) return std::nullopt;
-    if (other == kUnknownUser) {
-        return fmt::format("Nothing is sent to {}: the listeners of this machine cannot be read", Place(address, port));
-    }
-    return fmt::format("Nothing is sent to {}: user {} holds it, and this program runs as user {}",
-                       Place(address, port), UserName(*other), UserName(own));
+    if (!parsed) return RefusalOfUnreadable(kNotSent, Place(address, port));
+    const Address reached = Reached(*parsed);
+    // From port 0, which no connection has: only a listener can answer.
+    const Answer answer = Ask({reached, port}, {reached, 0});
+    // Nobody listens: the connection will be refused, and nothing sent.
+    if (answer.kind == Answer::Kind::Nothing) return std::nullopt;
+    return Refusal(kNotSent, Place(address, port), answer);
+}
+
+std::optional<std::string> RefusalOfCaller(int socket) {
+    const std::optional<ConnectionEnds> ends = EndsOfSocket(socket);
+    if (!ends) return RefusalOfUnreadable(kTurnedAway, "a socket that has no peer");
+    if (!IsAddressOfThisMachine(ends->peerAddress)) return std::nullopt;
+    const auto local = ParseAddress(ends->localAddress);
+    const auto peer = ParseAddress(ends->peerAddress);
+    const std::string place = Place(ends->peerAddress, ends->peerPort);
+    if (!local || !peer) return RefusalOfUnreadable(kTurnedAway, place);
+    // The caller's socket has the ends of ours the other way round; it is a full socket from its connect on.
+    return Refusal(kTurnedAway, place, Ask({*peer, ends->peerPort}, {*local, ends->localPort}));
 }

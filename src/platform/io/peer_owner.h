@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 /// The two ends of a connection, as numeric addresses such as "127.0.0.1", "::1" or "::ffff:127.0.0.1".
 struct ConnectionEnds {
@@ -28,21 +29,32 @@ std::optional<ConnectionEnds> EndsOfSocket(int socket);
 /// 127.0.0.0/8 or ::1, also as an IPv4 address mapped into IPv6.
 bool IsLoopbackAddress(std::string_view address);
 
-/// Loopback, or another address that an interface of this machine holds: a connection to either stays on it.
+/// An address that a connection to stays on this machine: loopback, the unspecified address (0.0.0.0 and ::, which
+/// Linux connects to loopback), or an address that an interface of this machine holds; each also mapped into IPv6.
 bool IsAddressOfThisMachine(std::string_view address);
 
-/// The user of the socket at the peer's end of a connection on this machine, as Linux lists it. For a connection
-/// that a listener has accepted, or still holds in its queue, that is the listener's user. None when it is not listed.
+/// The addresses that the interfaces of this machine hold, loopback's included, as numeric text.
+std::vector<std::string> AddressesOfThisMachine();
+
+/// The user of the socket at the peer's end of a connection on this machine, as the kernel names it. For a connection
+/// that a listener has accepted, or still holds in its queue, that is the listener's user. None when there is none.
 std::optional<uid_t> PeerUser(const ConnectionEnds& ends);
 
 /// Any user of the machine may listen on a loopback port before our own server does, and would read all that is sent
-/// there: a sign-in, a session. So a connection to this machine (loopback, or an address of its own) may be used only
-/// when its peer belongs to the effective user of this process; a peer on another host is not looked at. Empty when it
-/// may be used; otherwise the line to log. Call it once the connection is made and before anything is sent on it, so
-/// that no listener can slip in between.
+/// there: a sign-in, a session. So a connection to this machine may be used only when its peer belongs to the
+/// effective user of this process; a peer on another host is not looked at. Empty when it may be used; otherwise the
+/// line to log. Every client calls it once its connection is made and before a byte is sent on it, so that no listener
+/// can slip in between; a socket whose ends cannot be read is refused.
+std::optional<std::string> RefusalOfConnection(int socket);
+
+/// The same, given the ends that the socket has.
 std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends);
 
-/// The same, before a connection to the address and port is made: refused when a listener there, on that address or
-/// on every address, belongs to another user. For a client that speaks at once once connected, before it could look
-/// up the peer; that one is still to be looked up before anything that matters is sent.
+/// The same, before a connection to the address and port is made: refused when the listener that the kernel would
+/// hand it to belongs to another user. So that another user's listener does not even see a connection; the peer is
+/// still to be looked up once connected.
 std::optional<std::string> RefusalOfListener(const std::string& address, int port);
+
+/// For a server on this machine: a caller whose socket belongs to another user is turned away before a byte of it is
+/// read, and so is one that the kernel cannot name. Empty when it may be served; otherwise the line to log.
+std::optional<std::string> RefusalOfCaller(int socket);

@@ -163,9 +163,7 @@ private:
 
     /// A listener of another user of this machine is refused as a closed port would be, before it is sent a byte.
     SocketError CheckPeer() {
-        const std::optional<ConnectionEnds> ends = EndsOfSocket(mSocket.native_handle());
-        if (!ends) return SocketError::ConnectionReset;
-        const std::optional<std::string> refusal = RefusalOfPeer(*ends);
+        const std::optional<std::string> refusal = RefusalOfConnection(mSocket.native_handle());
         if (!refusal) return SocketError::Success;
         EngineLog::Error(*refusal);
         Release();

@@ -78,8 +78,7 @@ private:
     /// Runs once connected and before the first byte: a listener of another user of this machine is left unspoken to.
     void RefuseAnotherUsersPeer() {
         auto& socket = mLink->get_raw_socket();
-        const std::optional<ConnectionEnds> ends = EndsOfSocket(socket.native_handle());
-        const std::optional<std::string> refusal = ends ? RefusalOfPeer(*ends) : std::nullopt;
+        const std::optional<std::string> refusal = RefusalOfConnection(socket.native_handle());
         if (!refusal) return;
         EngineLog::Error(*refusal);
         std::error_code ignored;
