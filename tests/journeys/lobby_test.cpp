@@ -125,6 +125,19 @@ TEST_F(Lobby, NineCardsAreRefusedAndTenStartARankedMatch) {
     EXPECT_THAT(mStandIn.Requests("JoinRoomReq").at(0).body, HasSubstr(R"("champType":1,"deckIndex":1)"));
 }
 
+TEST_F(Lobby, AMatchFoundWhileThePowerSavingScreenIsUpStartsWithoutATouch) {
+    mStandIn.SetBattle({.rankWaitMs = 20000});
+    EnterLobby();
+    mGame.Tap("Matches/Ranked");
+    mGame.WaitShown("System/UI/SavingMode", 400);
+    mGame.Shot("lobby_saving_while_matching");
+    WaitForMatch(mGame);
+    mGame.WaitText("Opening hand");
+    mGame.Step(60);
+    mGame.Shot("lobby_saving_match_started");
+    EXPECT_FALSE(mGame.Look().Shows("Power saving"));
+}
+
 TEST_F(Lobby, AFriendJoinsTheHostsRoomByItsNumber) {
     EnterLobby();
     mGame.Tap("Matches/Friend");
