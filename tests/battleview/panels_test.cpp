@@ -161,6 +161,24 @@ TEST_F(Panels, TheShopBuysSellsAndSlidesAside) {
     EXPECT_FALSE(IsShown("Up/Shop"));
 }
 
+TEST_F(Panels, SpendingTheLastGoldRedrawsEveryPickAsTooDear) {
+    Begin();
+    WalkToShop();
+    ASSERT_EQ(Me()->Gold(), 12);
+    Shop()->EquipItem_BuySell(kAxe);
+    AwaitTrade();
+    ASSERT_EQ(Me()->Gold(), 0);
+    EXPECT_THAT(Offers(), ElementsAre(kDagger, kFlask));
+    for (const char* pick : {"First/Price/Label", "Second/Price/Label"})
+        EXPECT_EQ(Scenes::Find(pick)->GetComponent<Label>()->GetColor(), CustomColor::ShopNeedGold) << pick;
+    Tap("Picks/Second");
+    Shot("shop_picks_too_dear");
+    EXPECT_TRUE(IsShown("Second/Mark"));
+    EXPECT_FALSE(IsShown("Second/Trade"));
+    EXPECT_EQ(Scenes::Find("Second/Price/Label")->GetComponent<Label>()->GetColor(), CustomColor::ShopNeedGold)
+        << "still too dear once chosen";
+}
+
 TEST_F(Panels, TheShopFollowsTheChampionsMeansAndCanBeOnlyLookedAt) {
     Begin();
     RollDice();
@@ -168,7 +186,8 @@ TEST_F(Panels, TheShopFollowsTheChampionsMeansAndCanBeOnlyLookedAt) {
     Me()->ActorStatus()->items.reset();
     UI()->SetShopUI(kMe);
     EXPECT_THAT(Offers(), ElementsAre(kDagger, kFlask));
-    EXPECT_EQ(Scenes::Find("First/Price/Label")->GetComponent<Label>()->GetColor(), CustomColor::ShopNeedGold);
+    for (const char* pick : {"First/Price/Label", "Second/Price/Label"})
+        EXPECT_EQ(Scenes::Find(pick)->GetComponent<Label>()->GetColor(), CustomColor::ShopNeedGold) << pick;
     EXPECT_TRUE(IsShown("Done/Glow"));
 
     Me()->ActorStatus()->gold = 50;

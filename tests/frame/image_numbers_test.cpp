@@ -89,6 +89,35 @@ TEST_F(ImageNumbers, SayWhatTheyShowToWhoeverReadsTheScreen) {
     EXPECT_EQ(shown->object->Name(), "Purse");
 }
 
+TEST_F(ImageNumbers, DigitSpritesSetOneByOneReadAsOneTextWhereNothingElseReads) {
+    ASSERT_TRUE(Scenes::LoadNow("widget_gallery"));
+    const Ref<SceneObject> screen = Scenes::FindRoot("widget_gallery");
+    // As a room number: each digit in a box of its own, the third left out, written from the right.
+    Build(R"(<object name="Room" at="0 -420">
+               <panel name="Place2" style="inset" size="104 128" at="120 0"><icon name="Digit" sprite="Number_0" size="72 92"/></panel>
+               <panel name="Place1" style="inset" size="104 128" at="0 0"><icon name="Digit" sprite="Number_7" size="72 92"/></panel>
+               <panel name="Place0" style="inset" size="104 128" at="-120 0"><icon name="Digit" sprite="Number_4" size="72 92"/></panel>
+               <panel name="Place3" style="inset" size="104 128" at="240 0"><icon name="Digit" sprite="Number_9" active="false"/></panel>
+             </object>)",
+          screen);
+    // Beside a caption, each digit is its own text, as nothing holds them without the caption.
+    Build(R"(<object name="Line" at="0 -300">
+               <label name="Caption" text="Room" at="-300 0"/>
+               <icon name="Digit" sprite="Number_5" size="72 92"/>
+             </object>)",
+          screen);
+    const auto hit = Scenes::FindComponents<uSpriteNumber>().front();
+    StepSeconds(0.2);
+
+    std::map<std::string, std::string> read;
+    for (const ScreenItem& item : ListScreenItems()) read[item.object->Path()] += item.text + "|";
+    EXPECT_EQ(read["widget_gallery/Room"], "470|");
+    EXPECT_EQ(read["widget_gallery/Line/Digit"], "5|");
+    EXPECT_EQ(read["widget_gallery/Line/Caption"], "Room|");
+    EXPECT_EQ(read[hit->Object()->Path()], Read(hit) + "|") << "the gallery's hit number";
+    for (const auto& [path, text] : read) EXPECT_FALSE(path.ends_with("/Pivot/Digit0")) << "a number's own digits";
+}
+
 TEST_F(ImageNumbers, AFractionIsAlignedAsAWhole) {
     for (const auto& [align, share] : {std::pair{"left", 0.f}, {"center", 0.5f}, {"right", 1.f}}) {
         const auto fraction = Build(Format(R"(<fraction align="{0}"/>)", align))->GetComponent<uDynamicImgFraction>();

@@ -313,6 +313,22 @@ TEST_F(LobbyGuidanceJourney, ANewcomerIsLedToTheFirstStageEvenThroughARetry) {
     EXPECT_THAT(mStandIn.Requests("SfgUpdateReq"), IsEmpty());
 }
 
+TEST_F(LobbyGuidanceJourney, TheGuidanceEndsAtTheQuickStartWhoseButtonStaysToTryAgain) {
+    EnterLobby(R"({"finishedTutorials":[101,202]})");
+    Read("This is your home");
+    FollowHand("Tap Fast Growth", "Menu/Growth");
+    mGame.WaitShown("prHighGrowth/Mission/Task");
+    Read("Each mark is one stage");
+    FollowHand("Your first trial", "Mission/Start");
+    mGame.Tap("QuickStart/Cancel");
+    Settle("quick start cancelled");
+    EXPECT_FALSE(mGame.Look().Shows("Your first trial"));
+    EXPECT_THAT(mStandIn.Requests("AchieveTutorCompleteReq"), SizeIs(1)) << "the guidance ended at the quick start";
+    mGame.Tap("Mission/Start");
+    mGame.Tap("QuickStart/Start");
+    mGame.WaitText("never end a turn on an ogre");
+}
+
 TEST_F(LobbyGuidanceJourney, TheIntroductionCanBeSkippedAndEachErrandIsShown) {
     EnterLobby(R"({"finishedTutorials":[101,202]})");
     Read("This is your home");

@@ -125,6 +125,19 @@ TEST_F(Lobby, NineCardsAreRefusedAndTenStartARankedMatch) {
     EXPECT_THAT(mStandIn.Requests("JoinRoomReq").at(0).body, HasSubstr(R"("champType":1,"deckIndex":1)"));
 }
 
+TEST_F(Lobby, AMatchFoundWhileThePowerSavingScreenIsUpStartsWithoutATouch) {
+    mStandIn.SetBattle({.rankWaitMs = 20000});
+    EnterLobby();
+    mGame.Tap("Matches/Ranked");
+    mGame.WaitShown("System/UI/SavingMode", 400);
+    mGame.Shot("lobby_saving_while_matching");
+    WaitForMatch(mGame);
+    mGame.WaitText("Opening hand");
+    mGame.Step(60);
+    mGame.Shot("lobby_saving_match_started");
+    EXPECT_FALSE(mGame.Look().Shows("Power saving"));
+}
+
 TEST_F(Lobby, AFriendJoinsTheHostsRoomByItsNumber) {
     EnterLobby();
     mGame.Tap("Matches/Friend");
@@ -133,13 +146,16 @@ TEST_F(Lobby, AFriendJoinsTheHostsRoomByItsNumber) {
     const std::string firstTime = mGame.Look().TextOf("Host/Time/Label");
     mGame.WaitUntil([&](const View& view) { return view.TextOf("Host/Time/Label") != firstTime; });
     mGame.Shot("lobby_host");
-    const std::string number = FromJson<std::vector<std::string>>(mStandIn.Admin("friend-rooms")).at(0);
+    // The host reads the number off the screen, where it is drawn in digit sprites.
+    const std::string number = mGame.Look().TextOf("Host/Room");
+    EXPECT_EQ(number, FromJson<std::vector<std::string>>(mStandIn.Admin("friend-rooms")).at(0));
 
     Game guest(FlagsFor(mStandIn, {"--seed", "2"}));
     EnterLobby(guest);
     guest.Tap("Matches/Friend");
     guest.Tap("Join/Button");
     for (const char digit : number) guest.Tap(Format("Guest/Key{0}", digit));
+    EXPECT_EQ(guest.Look().TextOf("Guest/Room"), number);
     guest.Tap("Guest/Enter");
     WaitForMatch(guest);
     WaitForMatch(mGame);

@@ -247,9 +247,10 @@ TEST_F(Gallery, KoreanIsComposedEditedAndSubmitted) {
     EXPECT_EQ(label->Text(), "요");
     EXPECT_EQ(field->Text(), "");
     Type("용사들");
-    Strike("left");
-    Strike("backspace");
-    EXPECT_EQ(field->Text(), "용들");
+    Strike("Left");
+    Strike("BACKSPACE");
+    EXPECT_EQ(field->Text(), "용들") << "a key's name in capitals";
+    EXPECT_THAT(Ask(R"("do":"key","name":"Esc")"), HasSubstr("one printable letter or one of backspace, tab, enter"));
 
     Clipboard::SetText("[ff0000]\n0123456789");
     Strike("ctrl+v");

@@ -128,7 +128,10 @@ void StrikeKey(const ControlRequest& request, JsonWriter&) {
     if (!request.name) throw ControlError("key needs \"name\"");
     const bool control = request.name->starts_with(kControl);
     const auto key = KeyFromName(request.name->substr(control ? kControl.size() : 0));
-    if (!key) throw ControlError(Format("unknown key \"{0}\"", *request.name));
+    if (!key) {
+        throw ControlError(Format("unknown key \"{0}\": a key is one printable letter or one of {1}", *request.name,
+                                  Join(KeyNames(), ", ")));
+    }
     for (const bool down : {true, false}) {
         if (control) Input::FeedKey(Key::Control, down);
         Input::FeedKey(*key, down);

@@ -51,8 +51,10 @@ public:
 
 class SvgImage : public Image {
 public:
-    SvgImage(std::string name, glm::vec2 size, SliceBorder border, std::string text)
-        : Image(std::move(name), size, border), mText(std::move(text)) {}
+    SvgImage(std::string name, glm::vec2 size, SliceBorder border, std::string text, std::string reads)
+        : Image(std::move(name), size, border), mText(std::move(text)) {
+        SetReads(std::move(reads));
+    }
 
     Bitmap Rasterize(glm::ivec2 pixels) const override {
         // The loader scales both axes alike, to fit the one that is given.
@@ -105,7 +107,9 @@ ImagePtr DecodeXml(std::string name, std::string text) {
         const glm::vec2 size = ReadSize(root);
         const SliceBorder border = ReadBorder(root, size);
         if (root.name == "picture") return std::make_shared<LayeredImage>(std::move(name), size, border, root);
-        return std::make_shared<SvgImage>(std::move(name), size, border, std::move(text));
+        const XmlNode* title = root.Child("title");
+        std::string reads = title ? std::string(Trim(title->text)) : std::string();
+        return std::make_shared<SvgImage>(std::move(name), size, border, std::move(text), std::move(reads));
     } catch (const XmlError& error) {
         EngineLog::WarningOnce(error.what());
         return nullptr;

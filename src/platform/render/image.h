@@ -35,6 +35,9 @@ public:
     static const ImagePtr& Placeholder();
 
     const std::string& Name() const { return mName; }
+    /// What the picture reads as, for whoever cannot see it: a glyph such as "7" when the picture is one, else empty.
+    /// An SVG gives it in its `<title>`.
+    const std::string& Reads() const { return mReads; }
     glm::vec2 Size() const { return mSize; }
     const SliceBorder& Border() const { return mBorder; }
     /// Different for every image of this run.
@@ -46,9 +49,11 @@ public:
 
 protected:
     Image(std::string name, glm::vec2 size, SliceBorder border = {});
+    void SetReads(std::string text) { mReads = std::move(text); }
 
 private:
     std::string mName;
+    std::string mReads;
     glm::vec2 mSize;
     SliceBorder mBorder;
     uint32_t mId;

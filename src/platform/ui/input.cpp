@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/text.h"
+
 namespace {
 
 /// Buttons or keys. Each changes at most once a frame, so the shortest tap is still seen held.
@@ -99,39 +101,51 @@ struct State {
 
 }  // namespace
 
+namespace {
+
+constexpr std::pair<std::string_view, Key> kKeyNames[] = {{"backspace", Key::Backspace},
+                                                          {"tab", Key::Tab},
+                                                          {"enter", Key::Enter},
+                                                          {"return", Key::Enter},
+                                                          {"escape", Key::Escape},
+                                                          {"space", Key::Space},
+                                                          {"delete", Key::Delete},
+                                                          {"left", Key::Left},
+                                                          {"right", Key::Right},
+                                                          {"up", Key::Up},
+                                                          {"down", Key::Down},
+                                                          {"home", Key::Home},
+                                                          {"end", Key::End},
+                                                          {"shift", Key::Shift},
+                                                          {"control", Key::Control},
+                                                          {"alt", Key::Alt},
+                                                          {"f1", Key::F1},
+                                                          {"f2", Key::F2},
+                                                          {"f3", Key::F3},
+                                                          {"f4", Key::F4},
+                                                          {"f5", Key::F5},
+                                                          {"f6", Key::F6},
+                                                          {"f7", Key::F7},
+                                                          {"f8", Key::F8},
+                                                          {"f9", Key::F9},
+                                                          {"f10", Key::F10},
+                                                          {"f11", Key::F11},
+                                                          {"f12", Key::F12}};
+
+}  // namespace
+
 std::optional<Key> KeyFromName(std::string_view name) {
-    static constexpr std::pair<std::string_view, Key> kNames[] = {{"backspace", Key::Backspace},
-                                                                  {"tab", Key::Tab},
-                                                                  {"enter", Key::Enter},
-                                                                  {"return", Key::Enter},
-                                                                  {"escape", Key::Escape},
-                                                                  {"space", Key::Space},
-                                                                  {"delete", Key::Delete},
-                                                                  {"left", Key::Left},
-                                                                  {"right", Key::Right},
-                                                                  {"up", Key::Up},
-                                                                  {"down", Key::Down},
-                                                                  {"home", Key::Home},
-                                                                  {"end", Key::End},
-                                                                  {"shift", Key::Shift},
-                                                                  {"control", Key::Control},
-                                                                  {"alt", Key::Alt},
-                                                                  {"f1", Key::F1},
-                                                                  {"f2", Key::F2},
-                                                                  {"f3", Key::F3},
-                                                                  {"f4", Key::F4},
-                                                                  {"f5", Key::F5},
-                                                                  {"f6", Key::F6},
-                                                                  {"f7", Key::F7},
-                                                                  {"f8", Key::F8},
-                                                                  {"f9", Key::F9},
-                                                                  {"f10", Key::F10},
-                                                                  {"f11", Key::F11},
-                                                                  {"f12", Key::F12}};
     if (name.size() == 1 && name[0] >= ' ' && name[0] <= '~') return Key{SDL_tolower(name[0])};
-    for (const auto& [known, key] : kNames)
-        if (known == name) return key;
+    const std::string lower = ToLower(name);
+    for (const auto& [known, key] : kKeyNames)
+        if (known == lower) return key;
     return std::nullopt;
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : kKeyNames) names.emplace_back(entry.first);
+    return names;
 }
 
 glm::vec2 Input::PointerPosition() {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A key that prints has the code of its lower-case character: `Key{'a'}`, `Key{'['}`.
 enum class Key {
@@ -38,8 +39,10 @@ enum class Key {
     Count
 };
 
-/// "escape", "left", "f1", "a", "[" and so on.
+/// "escape", "left", "f1", "a", "[" and so on, in capitals or not.
 std::optional<Key> KeyFromName(std::string_view name);
+/// The names of the keys that are not one printable letter, as `KeyFromName` takes them.
+std::vector<std::string> KeyNames();
 
 enum class PointerButton { Primary, Secondary, Middle, Count };
 

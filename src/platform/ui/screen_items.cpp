@@ -1,5 +1,7 @@
 #include "platform/ui/screen_items.h"
 
+#include <unordered_set>
+
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/draw_widgets.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/rect_maths.h"
 #include "platform/ui/shown_text.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/ui_camera.h"
 
 namespace {
@@ -26,13 +29,54 @@ const Label* ReadableLabel(const SceneObject& object) {
     return label && !label->Text().empty() && label->FinalAlpha() >= Placement::kFaintest ? label : nullptr;
 }
 
-/// A text that a component draws by other means than a label, such as a number of digit sprites.
-std::string DrawnText(const SceneObject& object) {
+const ShowsText* TextShower(const SceneObject& object) {
     for (const auto& component : object.OwnedComponents()) {
         const auto* shows = dynamic_cast<const ShowsText*>(component.get());
-        if (shows && component->IsEnabled()) return shows->ShownText();
+        if (shows && component->IsEnabled()) return shows;
     }
-    return {};
+    return nullptr;
+}
+
+/// A text that a component draws by other means than a label, such as a number of digit sprites.
+std::string DrawnText(const SceneObject& object) {
+    const ShowsText* shows = TextShower(object);
+    return shows ? shows->ShownText() : std::string();
+}
+
+/// What a sprite's picture reads as when it is a glyph, such as a digit; empty for any other picture.
+std::string GlyphOf(const SceneObject& object) {
+    const Sprite* sprite = EnabledComponent<Sprite>(object);
+    if (!sprite || sprite->FinalAlpha() < Placement::kFaintest) return {};
+    const ImagePtr& image = sprite->GetImage();
+    return image ? image->Reads() : std::string();
+}
+
+/// Objects whose active tree holds sprites that read as glyphs and nothing else that can be read or touched.
+using GlyphRuns = std::unordered_set<const SceneObject*>;
+
+struct GlyphScan {
+    bool glyphs = false;
+    bool others = false;
+};
+
+GlyphScan FindGlyphRuns(const SceneObject& object, GlyphRuns& runs) {
+    GlyphScan scan;
+    if (!object.IsActiveSelf()) return scan;
+    if (ReadableLabel(object) || EnabledComponent<Collider>(object) || TextShower(object)) scan.others = true;
+    scan.glyphs = !GlyphOf(object).empty();
+    for (const auto& child : object.OwnedChildren()) {
+        const GlyphScan below = FindGlyphRuns(*child, runs);
+        scan.glyphs = scan.glyphs || below.glyphs;
+        scan.others = scan.others || below.others;
+    }
+    if (scan.glyphs && !scan.others) runs.insert(&object);
+    return scan;
+}
+
+void CollectGlyphs(const SceneObject& object, std::vector<const SceneObject*>& glyphs) {
+    if (!object.IsActiveSelf()) return;
+    if (!GlyphOf(object).empty()) glyphs.push_back(&object);
+    for (const auto& child : object.OwnedChildren()) CollectGlyphs(*child, glyphs);
 }
 
 std::string FirstText(const SceneObject& object) {
@@ -76,19 +120,47 @@ bool IsReached(const SceneObject& object, Vector2 screen) {
     return hit->Parent() == object.Parent() && Placement::Of(*hit).IsBehind(Placement::Of(object));
 }
 
-void AddItems(const SceneObject& object, std::vector<ScreenItem>& items) {
+/// The glyphs in view, read from left to right, as one item over the object that holds them all.
+std::optional<ScreenItem> DescribeGlyphs(const SceneObject& holder) {
+    std::vector<const SceneObject*> glyphs;
+    CollectGlyphs(holder, glyphs);
+    std::vector<std::pair<float, std::string>> shown;
+    for (const SceneObject* glyph : glyphs) {
+        if (const auto item = DescribeOnScreen(*glyph)) shown.emplace_back(item->rect.x, GlyphOf(*glyph));
+    }
+    if (shown.empty()) return {};
+    std::ranges::stable_sort(shown, {}, &std::pair<float, std::string>::first);
+    auto item = DescribeOnScreen(holder);
+    if (!item) return {};
+    item->text.clear();
+    for (const auto& [x, glyph] : shown) item->text += glyph;
+    return item;
+}
+
+void AddItems(const SceneObject& object, const GlyphRuns& runs, std::vector<ScreenItem>& items) {
     if (!object.IsActiveInHierarchy()) return;
+    // Sprites that read as glyphs, with nothing else to read among them, are one text: a number drawn in digits.
+    if (runs.contains(&object)) {
+        if (auto item = DescribeGlyphs(object)) items.push_back(std::move(*item));
+        return;
+    }
     if (ReadableLabel(object) || EnabledComponent<Collider>(object) || !DrawnText(object).empty()) {
         if (auto item = DescribeOnScreen(object)) items.push_back(std::move(*item));
     }
-    for (const auto& child : object.OwnedChildren()) AddItems(*child, items);
+    // What such a component draws is its text already, so its own digits are not read again.
+    if (TextShower(object)) return;
+    for (const auto& child : object.OwnedChildren()) AddItems(*child, runs, items);
 }
 
 }  // namespace
 
 std::vector<ScreenItem> ListScreenItems() {
     std::vector<ScreenItem> items;
-    Scenes::ForEachRoot([&](SceneObject& root) { AddItems(root, items); });
+    Scenes::ForEachRoot([&](SceneObject& root) {
+        GlyphRuns runs;
+        FindGlyphRuns(root, runs);
+        AddItems(root, runs, items);
+    });
     return items;
 }
 
