@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <limits>
@@ -134,10 +135,12 @@ namespace {
 
 /// What an earlier run left half-done, cut by a kill before or after its bytes had all come. The folder is this game's
 /// alone while it runs, and no bundle of this run is downloaded before there is a manifest, so no transfer owns them.
-void ClearHalfDoneDownloads() {
+/// A bundle of the manifest whose own name ends so is whole, and stays.
+void ClearHalfDoneDownloads(const AssetBundleManifest& aManifest) {
     const std::string folder = Format("{0}/{1}", Device::CacheFolder(), kBundleFolder);
     for (const std::string& name : Files::List(folder)) {
-        if (name.ends_with(HttpRequest::kPartialEnding) || name.ends_with(kDownloadEnding))
+        if (!name.ends_with(HttpRequest::kPartialEnding) && !name.ends_with(kDownloadEnding)) continue;
+        if (std::ranges::find(aManifest.bundles, name, &AssetBundleManifest::Entry::name) == aManifest.bundles.end())
             Files::Remove(folder + "/" + name);
     }
 }
@@ -146,15 +149,16 @@ void ClearHalfDoneDownloads() {
 
 Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     if (mAssetBundleManifest) co_return;
-    static bool cleared = false;
-    if (!std::exchange(cleared, true)) ClearHalfDoneDownloads();
     CheckBaseDownloadingURL();
     const HttpRequest request =
         HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()), {}, kManifestLimit);
     co_await request;
     if (request.HasError()) co_return FailDownload("CoLoadAssetBundleManifestToDownload // " + request.Error());
     mAssetBundleManifest = ReadManifest(request.Body());
-    if (!mAssetBundleManifest) FailDownload("CoLoadAssetBundleManifestToDownload // the manifest cannot be opened");
+    if (!mAssetBundleManifest)
+        co_return FailDownload("CoLoadAssetBundleManifestToDownload // the manifest cannot be opened");
+    static bool cleared = false;
+    if (!std::exchange(cleared, true)) ClearHalfDoneDownloads(*mAssetBundleManifest);
 }
 
 std::optional<AssetBundleManager::BundleNames> AssetBundleManager::GetAllAssetBundles() {
