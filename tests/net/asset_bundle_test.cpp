@@ -286,6 +286,24 @@ TEST_F(BundleNames, NoneOfTheGamesOwnNamesIsTaken) {
     EXPECT_THAT(Files::Read(FileOf("services/identity.json")), testing::Optional(testing::StartsWith("PK")));
 }
 
+TEST_F(BundleNames, ABundleNamedLikeAHalfDoneDownloadIsKeptAtStart) {
+    // Whole and current, from an earlier run; the names end as a download's files do while it comes.
+    const std::vector<std::string> names = {"notes.part", "model/old.download"};
+    List(names);
+    for (const std::string& name : names) {
+        const std::string bytes = WriteZip({{"a.txt", name}});
+        ASSERT_TRUE(Files::Write(FileOf(name), bytes));
+        Preferences::SetString(Bundles::StoredHashKey(name), Md5Hex(bytes));
+    }
+    const std::vector<std::string> leftovers = {"notes.part.77.download", "notes.part.77.download.77-1.part"};
+    for (const std::string& each : leftovers) ASSERT_TRUE(Files::Write(FileOf(each), "half"));
+    Connect();
+    LoadManifest();
+    EXPECT_THAT(*Bundles::GetDownloadAssetBundleList(), ElementsAre());
+    for (const std::string& name : names) EXPECT_TRUE(Open(name)) << name;
+    for (const std::string& each : leftovers) EXPECT_FALSE(Files::Exists(FileOf(each))) << each;
+}
+
 TEST_F(BundleNames, ANameLikeAPreferenceStaysCurrentWhenTheGameWritesThatPreference) {
     const std::vector<std::string> names = {"NickName", "LangIdx"};
     List(names);

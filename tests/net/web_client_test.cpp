@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "platform/app/device.h"
 #include "platform/app/settings.h"
 #include "platform/core/md5.h"
+#include "platform/ui/label.h"
 #include "shop/product_manager.h"
 #include "tests/support/online_test.h"
 
@@ -28,6 +30,18 @@ namespace {
 class WebClient : public OnlineTest {
 protected:
     WebClient() { Connect(); }
+
+    /// Whether one line of the box's text, as it is laid out in the box, holds the whole of this text.
+    static bool BoxLineHolds(std::string_view text) {
+        if (!Box()) return false;
+        const TextLayout& layout = Box()->Object()->FindBelow("Caption")->GetComponent<Label>()->Layout();
+        return std::ranges::any_of(layout.Lines(), [&](const TextLayout::Line& line) {
+            std::string shown;
+            for (const TextLayout::Letter& letter : layout.Letters(line))
+                shown += letter.glyph < 0x80 ? static_cast<char>(letter.glyph) : '?';
+            return shown.find(text) != std::string::npos;
+        });
+    }
 
     /// Notes its label whenever it is called.
     sMGR_Web::OnWebHandler Noting(std::string label) {
@@ -250,9 +264,22 @@ TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestR
         EXPECT_FALSE(Finish(Web()->request_PROFILE()));
         Step(5);
         EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
+        EXPECT_TRUE(BoxLineHolds(Format("(error {0})", code))) << code;
         PressOk();
         StepSeconds(3);
         EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
+    }
+}
+
+TEST_F(WebClient, TheNumberOfACodeWithoutARowIsNeverBrokenAcrossLines) {
+    for (const int code : {77777, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        mStandIn.Order({.retCode = code});
+        EXPECT_FALSE(Finish(Web()->request_PROFILE()));
+        Step(5);
+        ASSERT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
+        EXPECT_TRUE(BoxLineHolds(Format("(error {0})", code))) << code;
+        PressOk();
+        Step(5);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/app/app.h"
@@ -37,6 +39,26 @@ TEST(FolderLock, IsHeldByOneAtATimeAndNamesItsHolder) {
     std::filesystem::create_symlink(elsewhere / "file", folder / "lock");
     EXPECT_THROW(FolderLock{folder.Path()}, std::runtime_error);
     EXPECT_EQ(Files::Read(elsewhere / "file"), "kept");
+}
+
+TEST(FolderLock, ThatCannotBeTakenSaysWhy) {
+    const TempFolder folder;
+    const TempFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.Path(), folder / "lock");
+    try {
+        const FolderLock lock(folder.Path());
+        ADD_FAILURE() << "taken through a link";
+    } catch (const std::runtime_error& refused) {
+        EXPECT_EQ(std::string(refused.what()), Format("cannot open {0}: it is a link", folder / "lock"));
+    }
+    std::filesystem::remove(folder / "lock");
+    std::filesystem::create_directory(folder / "lock");
+    try {
+        const FolderLock lock(folder.Path());
+        ADD_FAILURE() << "taken as a folder";
+    } catch (const std::runtime_error& refused) {
+        EXPECT_EQ(std::string(refused.what()), Format("cannot open {0}: {1}", folder / "lock", std::strerror(EISDIR)));
+    }
 }
 
 using RunningApp = EngineTest;

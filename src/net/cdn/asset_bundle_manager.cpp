@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <limits>
@@ -135,10 +136,12 @@ namespace {
 
 /// What an earlier run left half-done, cut by a kill before or after its bytes had all come. The folder is this game's
 /// alone while it runs, and no bundle of this run is downloaded before there is a manifest, so no transfer owns them.
-void ClearHalfDoneDownloads() {
+/// A bundle of the manifest whose own name ends so is whole, and stays.
+void ClearHalfDoneDownloads(const AssetBundleManifest& aManifest) {
     const std::string folder = Format("{0}/{1}", Device::CacheFolder(), kBundleFolder);
     for (const std::string& name : Files::List(folder)) {
-        if (name.ends_with(HttpRequest::kPartialEnding) || name.ends_with(kDownloadEnding))
+        if (!name.ends_with(HttpRequest::kPartialEnding) && !name.ends_with(kDownloadEnding)) continue;
+        if (std::ranges::find(aManifest.bundles, name, &AssetBundleManifest::Entry::name) == aManifest.bundles.end())
             Files::Remove(folder + "/" + name);
     }
 }
@@ -147,8 +150,6 @@ void ClearHalfDoneDownloads() {
 
 Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     if (mAssetBundleManifest) co_return;
-    static bool cleared = false;
-    if (!std::exchange(cleared, true)) ClearHalfDoneDownloads();
     CheckBaseDownloadingURL();
     const HttpRequest request =
         HttpRequest::Get(mstrBaseDownloadingURL + OrEmpty(Utility::GetPlatformName()), {}, kManifestLimit);
@@ -160,6 +161,8 @@ Routine AssetBundleManager::CoLoadAssetBundleManifestToDownload() {
     // The first entry of a name is the one that counts, as in a search of the list.
     mManifestHashes.clear();
     for (const auto& bundle : mAssetBundleManifest->bundles) mManifestHashes.try_emplace(bundle.name, bundle.hash);
+    static bool cleared = false;
+    if (!std::exchange(cleared, true)) ClearHalfDoneDownloads(*mAssetBundleManifest);
 }
 
 std::optional<AssetBundleManager::BundleNames> AssetBundleManager::GetAllAssetBundles() {

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -33,7 +35,11 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
     const std::filesystem::path file = folder / kFileName;
     // Not through a link, which would let the lock stand in some other file.
     mFile = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
-    if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
+    if (mFile < 0) {
+        const int reason = errno;
+        throw std::runtime_error(
+            fmt::format("cannot open {}: {}", file.string(), reason == ELOOP ? "it is a link" : std::strerror(reason)));
+    }
     if (::flock(mFile, LOCK_EX | LOCK_NB) != 0) {
         std::string holder = HolderIn(mFile);
         ::close(mFile);
@@ -42,8 +48,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
     const std::string holder = fmt::format("{}\n", ::getpid());
     if (::fchmod(mFile, kPrivateFile) != 0 || ::ftruncate(mFile, 0) != 0 ||
         ::pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
+        const int reason = errno;
         ::close(mFile);
-        throw std::runtime_error("cannot write " + file.string());
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)));
     }
 }
 
