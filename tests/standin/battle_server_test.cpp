@@ -590,6 +590,24 @@ TEST_F(BattleServer, AtTheBoundALinkThatSaysNothingNeverEndsOneThatHasSaidWhoItI
     EXPECT_EQ(carl.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code, 0);
 }
 
+TEST_F(BattleServer, LinksKeptOpenAfterTheirMatchesEndedMakeRoomForANewPlayer) {
+    // One caller plays a match on each link that it can open, gives each up at once, and keeps the link.
+    constexpr int kMostLinks = 256;
+    standIn.SetBattle({.turnMs = kNoLimit});
+    std::vector<std::unique_ptr<BattleClient>> finished;
+    for (int link = 0; link < kMostLinks; ++link) {
+        finished.push_back(std::make_unique<BattleClient>(standIn, fmt::format("quitter{}", link)));
+        finished.back()->StartTraining();
+        finished.back()->Send(pack_LNP_QUIT_ROOM());
+        finished.back()->WaitFor(33);
+    }
+
+    // Those links play in no match, so a new player's link takes the place of one.
+    BattleClient bob(standIn, "bob");
+    bob.StartTraining();
+    bob.PlayUntil("cards");
+}
+
 TEST(BattleServerSeed, RoomNumbersDifferWhateverTheSeedWhileASeededMatchIsRepeated) {
     // Both run with the same seed, as every test's stand-in does.
     StandIn first, second;
