@@ -18,6 +18,7 @@
 #include "standin/backend.h"
 #include "standin/battle/hall.h"
 #include "standin/guard/spare_files.h"
+#include "standin/guard/turned_away.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ private:
             if (taken < 0 && (errno == EMFILE || errno == ENFILE)) return AcceptLater();
             const std::optional<std::string> refusal = taken >= 0 ? RefusalOfCaller(taken) : std::nullopt;
             if (refusal) {
-                EngineLog::Warning(*refusal);
+                TurnedAwayLog::Write(*refusal);
                 close(taken);
             } else if (taken >= 0) {
                 tcp::socket socket(mContext);

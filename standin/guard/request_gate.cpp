@@ -19,6 +19,7 @@
 #include "platform/core/text.h"
 #include "platform/io/peer_owner.h"
 #include "standin/guard/spare_files.h"
+#include "standin/guard/turned_away.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void RequestGate::Run() {
             if (socket < 0 && (errno == EMFILE || errno == ENFILE)) acceptAgain = Clock::now() + kOutOfFilesPause;
             if (socket < 0) continue;
             if (const std::optional<std::string> refusal = RefusalOfCaller(socket)) {
-                EngineLog::Warning(*refusal);
+                TurnedAwayLog::Write(*refusal);
                 close(socket);
                 continue;
             }

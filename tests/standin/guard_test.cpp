@@ -658,3 +658,45 @@ TEST_F(Guard, AnotherUserOfTheMachineIsReadNothingAndMakesNoAccount) {
     EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
     EXPECT_TRUE(BattleServerEchoes(standIn));
 }
+
+TEST(TurnedAway, AFloodOfAnotherUsersCallersLeavesAFewLinesInTheLog) {
+    // Each caller costs the other user next to nothing, and a line for each would fill the player's disk.
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    const TempFolder folder;
+    const std::string log = folder.Path() + "/log";
+    StandIn standIn({}, log);
+    standIn.LogIn("bob");
+    const int webPort = WebPortOf(standIn);
+    const int battlePort = BattlePortOf(standIn);
+    constexpr int kCallers = 3000;
+    EXPECT_TRUE(other->Do([&] {
+        for (int caller = 0; caller < kCallers; ++caller) {
+            const int link = ConnectTo(caller % 2 == 0 ? webPort : battlePort);
+            if (link < 0) throw std::runtime_error("cannot connect");
+            const linger abrupt = {.l_onoff = 1, .l_linger = 0};
+            setsockopt(link, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            close(link);
+        }
+    }));
+    // The count of those not named comes with the next line, a second on.
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_TRUE(other->Do([&] { close(ConnectTo(webPort)); }));
+    LoginReq own;
+    own.idToken = standIn.IdToken("player");
+    EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
+    standIn.Stop();
+
+    std::istringstream lines(Files::Read(log).value_or(""));
+    int named = 0, counted = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("is turned away") != std::string::npos) ++named;
+        if (const size_t at = line.find(" more callers were turned away"); at != std::string::npos) {
+            counted += std::stoi(line.substr(line.rfind(' ', at - 1) + 1));
+        }
+    }
+    EXPECT_GE(named, 1);
+    EXPECT_LE(named, 40);
+    // None goes unsaid: each is named or counted.
+    EXPECT_EQ(named + counted, kCallers + 1);
+}
