@@ -3,8 +3,8 @@
 
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
-#include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
+#include "platform/core/own_folder.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 

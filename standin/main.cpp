@@ -12,6 +12,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
+#include "platform/core/own_folder.h"
 #include "platform/core/text.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
