@@ -86,7 +86,11 @@ private:
         std::vector<uPacketData> frames;
         const FrameCutter::Status status = mCutter.Feed(bytes, frames);
         for (const uPacketData& frame : frames) {
-            RunInHall(mBackend, [&](BattleHall& hall) { hall.Receive(shared_from_this(), frame); });
+            // A link that a test has silenced passes nothing either way; its orders too are carried out in the hall's
+            // transactions.
+            RunInHall(mBackend, [&](BattleHall& hall) {
+                if (!silent) hall.Receive(shared_from_this(), frame);
+            });
         }
         return status == FrameCutter::Status::Ok && mCutter.NeededSize() <= kLargestRequest;
     }
