@@ -301,14 +301,28 @@ TEST_F(BattleServer, APlayerWhoLetsTwoTurnsInARowRunOutWithNothingSentLoses) {
     EXPECT_EQ(moved.winner, 1);
 }
 
-TEST_F(BattleServer, RefusedMovesAndEmotesPlayNoTurn) {
-    // Ann only sends summons that are refused, and emotes. She loses as soon as one who sends nothing would.
+/// A training match with 1.5 s turns in which Ann sends only `busywork`, four times a second, for at most 20 s.
+/// Whatever it is, she loses as soon as one who sends nothing would.
+MatchView PlayBusyworkOnly(StandIn& standIn, BattleClient& ann, const std::function<void()>& busywork) {
     constexpr auto kLimit = std::chrono::seconds(20);
     standIn.SetBattle(
         {.mulliganMs = 200, .turnMs = 1500, .handoverMs = 0, .opponentIdle = true, .rig = {.firstSeat = 0}});
     ann.StartTraining();
     const auto start = std::chrono::steady_clock::now();
     while (ann.Match().phase != "over" && std::chrono::steady_clock::now() - start < kLimit) {
+        busywork();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        ann.Sync();
+    }
+    const MatchView match = ann.Match();
+    EXPECT_EQ(match.phase, "over");
+    EXPECT_EQ(match.winner, 1);
+    EXPECT_LE(match.turn, 3);
+    return match;
+}
+
+TEST_F(BattleServer, RefusedMovesAndEmotesPlayNoTurn) {
+    const MatchView match = PlayBusyworkOnly(standIn, ann, [&] {
         pack_LNP_EMOTION emote;
         emote.emotion_id = 1;
         ann.Send(emote);
@@ -318,37 +332,21 @@ TEST_F(BattleServer, RefusedMovesAndEmotesPlayNoTurn) {
         ann.Send(summon);
         // A request that crosses the end of the match on its way is not answered.
         if (ann.Match().phase != "over") ann.Expect<pack_SNP_SERVER_ERROR>();
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
-    const MatchView match = ann.Match();
-    EXPECT_EQ(match.phase, "over");
-    EXPECT_EQ(match.winner, 1);
-    EXPECT_LE(match.turn, 3);
+    });
     EXPECT_THAT(match.refusals, Not(IsEmpty()));
 }
 
 TEST_F(BattleServer, PurchasesAndSalesThatCannotBeMadePlayNoTurn) {
     // Out of the shop, or of what cannot be bought or sold, the match passes them over without a word; so they must
     // not keep a seat in play either.
-    constexpr auto kLimit = std::chrono::seconds(20);
-    standIn.SetBattle(
-        {.mulliganMs = 200, .turnMs = 1500, .handoverMs = 0, .opponentIdle = true, .rig = {.firstSeat = 0}});
-    ann.StartTraining();
-    const auto start = std::chrono::steady_clock::now();
-    while (ann.Match().phase != "over" && std::chrono::steady_clock::now() - start < kLimit) {
+    PlayBusyworkOnly(standIn, ann, [&] {
         pack_LNP_BUY_ITEM buy;
         buy.item_tid = 0;
         ann.Send(buy);
         pack_LNP_SELL_ITEM sell;
         sell.item_idx = 0;
         ann.Send(sell);
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        ann.Sync();
-    }
-    const MatchView match = ann.Match();
-    EXPECT_EQ(match.phase, "over");
-    EXPECT_EQ(match.winner, 1);
-    EXPECT_LE(match.turn, 3);
+    });
 }
 
 TEST_F(BattleServer, APlayerDroppedInAnyPhaseGetsTheStateAndPlaysOn) {
