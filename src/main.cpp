@@ -3,8 +3,8 @@
 
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
-#include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
+#include "platform/core/own_folder.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 
@@ -33,6 +33,14 @@ void ReadSize(const std::string& text, AppOptions& options) {
     if (sides.size() != 2 || shorter < kSmallestSide || longer > kLargestSide) {
         throw CLI::ValidationError("--size", Format("expected WxH, each from {0} to {1}", kSmallestSide, kLargestSide));
     }
+}
+
+/// A whole number as it is written: the flag parser would take "-1" as the largest, "010" as 8, and a number too large
+/// as the largest too, each a seed other than the one given.
+uint64_t ReadSeed(const std::string& text) {
+    const auto seed = ParseDigits(text);
+    if (!seed) throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    return *seed;
 }
 
 void ReadSetting(const std::string& text, AppOptions& options) {
@@ -71,7 +79,10 @@ void DeclareFlags(CLI::App& parser, CommandLine& line) {
         .add_option_function<std::string>(
             "--size", [&](const std::string& size) { ReadSize(size, options); }, "Screen size in pixels (1280x720)")
         ->type_name("WxH");
-    parser.add_option("--seed", options.seed, "Seed of the random numbers")->type_name("N");
+    parser
+        .add_option_function<std::string>(
+            "--seed", [&](const std::string& seed) { options.seed = ReadSeed(seed); }, "Seed of the random numbers")
+        ->type_name("N");
     parser.add_option("--scene", line.scene, "Open this scene instead of the game")->type_name("NAME");
     parser
         .add_option_function<std::vector<std::string>>(

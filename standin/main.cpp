@@ -12,6 +12,8 @@
 
 #include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
+#include "platform/core/own_folder.h"
+#include "platform/core/text.h"
 #include "platform/io/peer_owner.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
@@ -151,8 +153,18 @@ int main(int argc, char** argv) {
     flags.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
     flags.add_option("--cdn-dir", options.cdnFolder, "The packed content to serve");
     flags.add_option("--port", options.port, "The HTTP port; 0 picks a free one")->check(CLI::Range(0, 65535));
-    uint64_t seed = 0;
-    CLI::Option* seeded = flags.add_option("--seed", seed, "Makes the game's draws repeatable (dice, boxes, quests)");
+    // A whole number as it is written, as the game reads its own.
+    flags
+        .add_option_function<std::string>(
+            "--seed",
+            [&](const std::string& text) {
+                options.seed = ParseDigits(text);
+                if (!options.seed) {
+                    throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+                }
+            },
+            "Makes the game's draws repeatable (dice, boxes, quests)")
+        ->type_name("N");
     flags
         .add_option("--stop-when-idle", options.stopWhenIdle,
                     "Stop once every player that held the data folder's players file has gone, and no match is live "
@@ -164,7 +176,6 @@ int main(int argc, char** argv) {
 
     try {
         flags.parse(argc, argv);
-        if (seeded->count() > 0) options.seed = seed;
         // For a script that keeps files of its own beside the stand-in's, before it makes or writes any: the folder
         // passes or fails as it would for a stand-in, but no lock is taken and nothing is opened in it.
         if (options.checkFolder) {

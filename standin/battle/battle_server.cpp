@@ -18,6 +18,7 @@
 #include "standin/backend.h"
 #include "standin/battle/hall.h"
 #include "standin/guard/spare_files.h"
+#include "standin/guard/turned_away.h"
 
 namespace {
 
@@ -85,7 +86,11 @@ private:
         std::vector<uPacketData> frames;
         const FrameCutter::Status status = mCutter.Feed(bytes, frames);
         for (const uPacketData& frame : frames) {
-            RunInHall(mBackend, [&](BattleHall& hall) { hall.Receive(shared_from_this(), frame); });
+            // A link that a test has silenced passes nothing either way; its orders too are carried out in the hall's
+            // transactions.
+            RunInHall(mBackend, [&](BattleHall& hall) {
+                if (!silent) hall.Receive(shared_from_this(), frame);
+            });
         }
         return status == FrameCutter::Status::Ok && mCutter.NeededSize() <= kLargestRequest;
     }
@@ -193,7 +198,7 @@ private:
             if (taken < 0 && (errno == EMFILE || errno == ENFILE)) return AcceptLater();
             const std::optional<std::string> refusal = taken >= 0 ? RefusalOfCaller(taken) : std::nullopt;
             if (refusal) {
-                EngineLog::Warning(*refusal);
+                TurnedAwayLog::Write(*refusal);
                 close(taken);
             } else if (taken >= 0) {
                 tcp::socket socket(mContext);
@@ -216,26 +221,36 @@ private:
         mPause.async_wait([this](asio::error_code) { Accept(); });
     }
 
-    /// Under the bound, by ending the oldest link that has not yet said who it is, if need be. A new link has said
-    /// nothing either, so it never ends one that has: a player in a match, or a host who waits for a friend. False
-    /// when every link has said who it is.
+    /// Under the bound, by ending the oldest link that has not yet said who it is, if need be, or else the oldest whose
+    /// match is over and that plays in no other. A new link has said nothing either, so it never ends a player in a
+    /// match, one who waits for a rival, or a host who waits for a friend. False when every link is one of those.
     bool MakeRoom() {
         std::erase_if(mLinks, [](const std::weak_ptr<Connection>& link) { return link.expired(); });
         if (mLinks.size() < kMostLinks) return true;
         // Oldest first. What a link has said is set on this thread, by the hall's work for it.
-        std::shared_ptr<Connection> idle;
-        for (const std::weak_ptr<Connection>& link : mLinks) {
-            idle = link.lock();
-            if (idle && !idle->entered) break;
-            idle = nullptr;
+        std::shared_ptr<Connection> idle = Oldest([](const Connection& link) { return !link.entered; });
+        std::string_view why = "a link that has not said who it is is dropped for a new one";
+        if (!idle) {
+            // Otherwise links kept open after their matches would hold every place, and no new player could play.
+            RunInHall(mBackend, [&](const BattleHall& hall) {
+                idle = Oldest([&](const Connection& link) { return !hall.Seats(link); });
+            });
+            why = "a link whose match is over is dropped for a new one";
         }
         if (!idle) {
-            EngineLog::Warning("battle server: a link is refused, as all the others have said who they are");
+            EngineLog::Warning("battle server: a link is refused, as all the others play or wait for a match");
             return false;
         }
-        idle->Cut("a link that has not said who it is is dropped for a new one");
+        idle->Cut(why);
         std::erase_if(mLinks, [&](const std::weak_ptr<Connection>& link) { return link.lock() == idle; });
         return true;
+    }
+
+    std::shared_ptr<Connection> Oldest(const std::function<bool(const Connection&)>& mayGo) const {
+        for (const std::weak_ptr<Connection>& each : mLinks) {
+            if (auto link = each.lock(); link && mayGo(*link)) return link;
+        }
+        return nullptr;
     }
 
     void Tick() {

@@ -5,6 +5,7 @@
 #include "proto/proto_serializer.h"
 #include "proto/requests.h"
 #include "standin/backend.h"
+#include "standin/guard/secrets.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ std::nullopt_t Decline(Answer& answer, BattleError code, const char* reason) {
 }  // namespace
 
 void BattleHall::Receive(const LinkPtr& link, const uPacketData& frame) {
-    if (link->silent) return;
     try {
         Dispatch(link, frame);
     } catch (const ProtoError&) {
@@ -77,7 +77,9 @@ void BattleHall::Tick() {
         mWaiters.erase(waiter);
         late.roomNumber.empty() ? OpenAgainstOpponent(RoomType::Rank, late, 0) : late.link->Close();
     }
-    for (const auto& [vid, room] : mRoomByVid) room->Tick();
+    // A room that two players share is ticked once, and a match that is over is ticked no more.
+    for (const auto& room : mRooms) room->Tick();
+    std::erase_if(mRooms, [](const std::shared_ptr<Room>& room) { return room->IsOver(); });
 }
 
 template <class Request, class Answer>
@@ -224,6 +226,7 @@ void BattleHall::Open(RoomType type, const std::array<Waiter, 2>& players) {
 void BattleHall::Open(RoomType type, const std::array<Waiter, 2>& players, Dice& dice) {
     const auto room =
         std::make_shared<Room>(mBackend, settings, type, std::array{players[0].entrant, players[1].entrant}, dice);
+    mRooms.push_back(room);
     MatchDesk& desk = mBackend.matches;
     for (const int seat : rules::kSeats) {
         const Entrant& entrant = players[seat].entrant;
@@ -256,5 +259,6 @@ Room* BattleHall::RoomOf(const Link& link) const {
 }
 
 Room* BattleHall::RunningRoom(const std::string& vid, const std::string& matchKey) const {
-    return mBackend.matches.RunningKey(vid) == matchKey ? RoomOf(vid) : nullptr;
+    const std::optional<std::string> running = mBackend.matches.RunningKey(vid);
+    return running && SameSecret(*running, matchKey) ? RoomOf(vid) : nullptr;
 }

@@ -30,6 +30,8 @@ public:
 
     /// The numbers of the rooms whose hosts are waiting for a friend.
     std::vector<std::string> OpenRoomNumbers() const;
+    /// The matches that have not ended, as of the last tick.
+    size_t MatchesInPlay() const { return mRooms.size(); }
 
     BattleSettings settings;
 
@@ -66,6 +68,9 @@ private:
 
     Backend& mBackend;
     std::list<Waiter> mWaiters;
+    /// The matches in play, each once; a match leaves at the first tick after its end.
+    std::vector<std::shared_ptr<Room>> mRooms;
+    /// Each player's latest match, in play or over, for the player's links and the admin's orders.
     std::map<std::string, std::shared_ptr<Room>> mRoomByVid;
     WrongGuesses mWrongGuesses;
 };

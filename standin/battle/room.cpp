@@ -126,12 +126,11 @@ void Room::OfferDeveloperTools(int seat) {
 
 void Room::Receive(int seat, const uPacketData& frame) {
     OfferDeveloperTools(seat);
-    // Only a move that the match took plays the turn: one refused, or an emote, could be sent for ever.
+    // Only a move that the match took plays the turn: one refused or passed over, or an emote, could be sent for ever.
     const bool isMove =
         mMatch.IsInTurn() && seat == mMatch.TurnSeat() && IsMove(static_cast<E_PACKET>(frame.miRecvProtocol));
     try {
-        Dispatch(seat, frame);
-        if (isMove) {
+        if (Dispatch(seat, frame) && isMove) {
             mMovedInTurn = true;
             mIdleTurns[seat] = 0;
         }
@@ -141,42 +140,52 @@ void Room::Receive(int seat, const uPacketData& frame) {
     Advance();
 }
 
-void Room::Dispatch(int seat, const uPacketData& frame) {
+bool Room::Dispatch(int seat, const uPacketData& frame) {
     switch (static_cast<E_PACKET>(frame.miRecvProtocol)) {
         case E_PACKET::LNP_IM_READY:
             if (std::exchange(mSeats[seat].loading, false)) mSeats[seat].link->Send(pack_SNP_IM_READY());
-            return mMatch.Loaded(seat);
+            mMatch.Loaded(seat);
+            return true;
         case E_PACKET::LNP_MULLIGAN_PICK:
-            return mMatch.MarkForMulligan(seat, Read<pack_LNP_MULLIGAN_PICK>(frame).cards);
-        case E_PACKET::LNP_MULLIGAN: return mMatch.Mulligan(seat, Read<pack_LNP_MULLIGAN>(frame).cards);
+            mMatch.MarkForMulligan(seat, Read<pack_LNP_MULLIGAN_PICK>(frame).cards);
+            return true;
+        case E_PACKET::LNP_MULLIGAN: mMatch.Mulligan(seat, Read<pack_LNP_MULLIGAN>(frame).cards); return true;
         case E_PACKET::LNP_DICE_CAST: {
             const auto cast = Read<pack_LNP_DICE_CAST>(frame);
             if (cast.dev_dice != 0) RequireDeveloperTools();
-            return mMatch.Roll(seat, cast.want_step, cast.dev_dice);
+            mMatch.Roll(seat, cast.want_step, cast.dev_dice);
+            return true;
         }
         case E_PACKET::LNP_BUY_ITEM: return mMatch.Buy(seat, Read<pack_LNP_BUY_ITEM>(frame).item_tid);
         case E_PACKET::LNP_SELL_ITEM: return mMatch.Sell(seat, Read<pack_LNP_SELL_ITEM>(frame).item_idx);
-        case E_PACKET::LNP_CLOSE_SHOP: return mMatch.CloseShop(seat);
+        case E_PACKET::LNP_CLOSE_SHOP: mMatch.CloseShop(seat); return true;
         case E_PACKET::LNP_SUMMON: {
             const auto summon = Read<pack_LNP_SUMMON>(frame);
-            return mMatch.Summon(seat, summon.cid, summon.pos);
+            mMatch.Summon(seat, summon.cid, summon.pos);
+            return true;
         }
         case E_PACKET::LNP_SKILL: {
             const auto skill = Read<pack_LNP_SKILL>(frame);
-            return mMatch.Cast(seat, skill.cid, skill.skill_id, {skill.select_type, skill.target_idx});
+            mMatch.Cast(seat, skill.cid, skill.skill_id, {skill.select_type, skill.target_idx});
+            return true;
         }
-        case E_PACKET::LNP_END_OF_TURN: return mMatch.EndTurn(seat);
-        case E_PACKET::LNP_READY_TURN: return mMatch.ReadyForTurn(seat);
-        case E_PACKET::LNP_QUIT_ROOM: return mMatch.Surrender(seat);
-        case E_PACKET::LNP_EMOTION: return mMatch.Emote(seat, Read<pack_LNP_EMOTION>(frame).emotion_id);
+        case E_PACKET::LNP_END_OF_TURN: mMatch.EndTurn(seat); return true;
+        case E_PACKET::LNP_READY_TURN: mMatch.ReadyForTurn(seat); return true;
+        case E_PACKET::LNP_QUIT_ROOM: mMatch.Surrender(seat); return true;
+        case E_PACKET::LNP_EMOTION: mMatch.Emote(seat, Read<pack_LNP_EMOTION>(frame).emotion_id); return true;
         case E_PACKET::LNP_DEV_DRAWDRAW:
             RequireDeveloperTools();
-            return mMatch.DrawChosenCard(seat, Read<pack_LNP_DEV_DRAWDRAW>(frame).card_tid);
-        case E_PACKET::LNP_DEV_ZERO: RequireDeveloperTools(); return mMatch.MakeHandFree(seat);
+            mMatch.DrawChosenCard(seat, Read<pack_LNP_DEV_DRAWDRAW>(frame).card_tid);
+            return true;
+        case E_PACKET::LNP_DEV_ZERO:
+            RequireDeveloperTools();
+            mMatch.MakeHandFree(seat);
+            return true;
         case E_PACKET::LNP_DEV_LOG: {
             const std::string text = Read<pack_LNP_DEV_LOG>(frame).log.value_or("");
             EngineLog::Warning(fmt::format("player {} reports {}", mSeats[seat].entrant.vid, ToJson(text)));
-            return Note(mComplaints, text);
+            Note(mComplaints, text);
+            return true;
         }
         default: throw rules::IllegalMove("There is no such request.");
     }

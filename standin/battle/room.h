@@ -50,7 +50,8 @@ private:
         pack_SNP_COMMON_JSON outbox;
     };
 
-    void Dispatch(int seat, const uPacketData& frame);
+    /// False for a move that the match passed over.
+    bool Dispatch(int seat, const uPacketData& frame);
     void Refuse(int seat, const std::string& reason);
     void RequireDeveloperTools() const;
     void Replace(int seat, const LinkPtr& link);

@@ -5,6 +5,7 @@
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
+#include "standin/guard/secrets.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ const SupportKeys& PortalKeys() {
 
 bool HasPortalKeys(const httplib::Request& request) {
     const SupportKeys& keys = PortalKeys();
-    return !keys.SupportAccessKey.empty() && request.get_header_value("access_key") == keys.SupportAccessKey &&
-           request.get_header_value("secret_key") == keys.SupportSecretKey;
+    return !keys.SupportAccessKey.empty() &&
+           SameSecret(request.get_header_value("access_key"), keys.SupportAccessKey) &&
+           SameSecret(request.get_header_value("secret_key"), keys.SupportSecretKey);
 }
 
 /// What follows "Bearer " in the "Authorization" header; empty without one.

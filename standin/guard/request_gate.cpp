@@ -9,16 +9,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <list>
 #include <utility>
 #include <vector>
 
 #include "platform/core/engine_log.h"
-#include "platform/core/text.h"
 #include "platform/io/peer_owner.h"
+#include "standin/guard/request_head.h"
 #include "standin/guard/spare_files.h"
+#include "standin/guard/turned_away.h"
 
 namespace {
 
@@ -30,25 +30,6 @@ constexpr int kMostWaitMs = 100;
 /// Down to the spare files, a caller who is not taken waits in the listener's queue; trying at once would fail again.
 constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
 
-bool IsNamed(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' && EqualsIgnoreCase(line.substr(0, name.size()), name);
-}
-
-std::string_view ValueOf(std::string_view line) {
-    return Trim(line.substr(line.find(':') + 1));
-}
-
-/// The header's line in the head, with its line end; empty when there is none.
-std::string_view FindHeader(std::string_view head, std::string_view name) {
-    for (size_t start = head.find("\r\n"); start != std::string_view::npos && start + 2 < head.size();) {
-        const size_t end = head.find("\r\n", start + 2);
-        const std::string_view line = head.substr(start + 2, end - start - 2);
-        if (IsNamed(line, name)) return head.substr(start + 2, end - start);
-        start = end;
-    }
-    return {};
-}
-
 /// Poll refuses to watch more descriptors than the process may hold, as when its limit was lowered under those that
 /// wait; the ones left out are watched once earlier ones have gone, and meet their deadline all the same.
 nfds_t WatchableCount(size_t watched) {
@@ -57,9 +38,17 @@ nfds_t WatchableCount(size_t watched) {
     return static_cast<nfds_t>(std::min<rlim_t>(watched, files.rlim_cur));
 }
 
-void Answer(int socket, int status, std::string_view reason) {
-    const std::string reply =
-        fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, reason);
+constexpr std::pair<int, std::string_view> kReasons[] = {{400, "Bad Request"},
+                                                         {408, "Request Timeout"},
+                                                         {411, "Length Required"},
+                                                         {413, "Payload Too Large"},
+                                                         {431, "Request Header Fields Too Large"},
+                                                         {503, "Service Unavailable"}};
+
+void Answer(int socket, int status) {
+    const auto* found = std::ranges::find(kReasons, status, &std::pair<int, std::string_view>::first);
+    const std::string reply = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
+                                          found == std::end(kReasons) ? "Refused" : found->second);
     send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
@@ -71,6 +60,7 @@ struct RequestGate::Pending {
     std::string bytes;
     size_t headSize = 0;  ///< With its blank line; 0 until it has come.
     size_t bodySize = 0;
+    size_t checked = 0;  ///< Of the head: what has been looked at for stray line ends, but for its last byte.
     bool wantsContinue = false;
 };
 
@@ -97,7 +87,7 @@ void RequestGate::Run() {
         std::erase_if(waiting, [&](const Pending& pending) {
             const bool late = pending.deadline <= now;
             if (late) {
-                Answer(pending.socket, 408, "Request Timeout");
+                Answer(pending.socket, 408);
                 close(pending.socket);
             }
             return late;
@@ -128,7 +118,7 @@ void RequestGate::Run() {
             }
             if (progress == Progress::Incomplete) continue;
             if (progress == Progress::Complete && !mServe(entry->socket, std::move(entry->bytes))) {
-                Answer(entry->socket, 503, "Service Unavailable");
+                Answer(entry->socket, 503);
                 progress = Progress::Refused;
             }
             if (progress == Progress::Refused) close(entry->socket);
@@ -145,7 +135,7 @@ void RequestGate::Run() {
             if (socket < 0 && (errno == EMFILE || errno == ENFILE)) acceptAgain = Clock::now() + kOutOfFilesPause;
             if (socket < 0) continue;
             if (const std::optional<std::string> refusal = RefusalOfCaller(socket)) {
-                EngineLog::Warning(*refusal);
+                TurnedAwayLog::Write(*refusal);
                 close(socket);
                 continue;
             }
@@ -163,40 +153,35 @@ void RequestGate::Run() {
 
 RequestGate::Progress RequestGate::Look(Pending& pending) const {
     if (pending.headSize == 0) {
+        // A line end that one parser would take and another not is refused as soon as it comes.
         const size_t end = pending.bytes.find(kHeadEnd);
+        const std::string_view come = std::string_view(pending.bytes).substr(0, end);
+        if (HasBareLineEnd(come, pending.checked)) {
+            Answer(pending.socket, 400);
+            return Progress::Refused;
+        }
+        pending.checked = come.empty() ? 0 : come.size() - 1;
         if (end == std::string::npos) {
             if (pending.bytes.size() <= mLimits.headBytes) return Progress::Incomplete;
-            Answer(pending.socket, 431, "Request Header Fields Too Large");
+            Answer(pending.socket, 431);
             return Progress::Refused;
         }
         pending.headSize = end + kHeadEnd.size();
-        const std::string_view head = std::string_view(pending.bytes).substr(0, pending.headSize);
         if (pending.headSize > mLimits.headBytes) {
-            Answer(pending.socket, 431, "Request Header Fields Too Large");
+            Answer(pending.socket, 431);
             return Progress::Refused;
         }
-        // Only a body of a declared length can be refused before it is read.
-        if (!FindHeader(head, "Transfer-Encoding").empty()) {
-            Answer(pending.socket, 411, "Length Required");
+        const RequestHead head =
+            ReadHead(std::string_view(pending.bytes).substr(0, pending.headSize), mLimits.bodyBytes);
+        if (head.refusal != 0) {
+            Answer(pending.socket, head.refusal);
             return Progress::Refused;
         }
-        if (const std::string_view length = FindHeader(head, "Content-Length"); !length.empty()) {
-            const std::string_view value = ValueOf(length.substr(0, length.size() - 2));
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), pending.bodySize);
-            if (error != std::errc() || end != value.data() + value.size()) {
-                Answer(pending.socket, 400, "Bad Request");
-                return Progress::Refused;
-            }
-            if (pending.bodySize > mLimits.bodyBytes) {
-                Answer(pending.socket, 413, "Payload Too Large");
-                return Progress::Refused;
-            }
-        }
+        pending.bodySize = head.bodySize;
         // A client that waits to be asked for its body is asked here, and the server behind is not asked again.
-        if (const std::string_view expect = FindHeader(head, "Expect"); !expect.empty()) {
-            const size_t at = expect.data() - pending.bytes.data();
-            pending.bytes.erase(at, expect.size());
-            pending.headSize -= expect.size();
+        if (head.expectSize > 0) {
+            pending.bytes.erase(head.expectAt, head.expectSize);
+            pending.headSize -= head.expectSize;
             pending.wantsContinue = true;
         }
     }

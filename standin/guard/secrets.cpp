@@ -1,19 +1,18 @@
 #include "standin/guard/secrets.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-#include <unistd.h>
 
 #include <array>
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/files.h"
+
 namespace {
 
 constexpr size_t kSecretBytes = 32;
-constexpr mode_t kOwnerOnly = 0600;
 
 /// Two lower-case digits a byte, written straight into a text of the whole length: this runs for every request.
 std::string Hex(std::span<const unsigned char> bytes) {
@@ -50,16 +49,9 @@ std::string SecretDigest(std::string_view secret) {
 }
 
 std::string WriteKeyFile(const std::filesystem::path& file) {
-    const std::string key = NewSecret();
-    const std::filesystem::path temporary = file.string() + ".new";
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::remove(temporary);
-    // Created for its owner alone, so that the key is never readable by another user, not even for a moment.
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
-    if (descriptor < 0) throw std::runtime_error("cannot write " + temporary.string());
-    const bool written = write(descriptor, key.data(), key.size()) == static_cast<ssize_t>(key.size());
-    if (close(descriptor) != 0 || !written) throw std::runtime_error("cannot write " + temporary.string());
-    std::filesystem::rename(temporary, file);
+    std::string key = NewSecret();
+    // For its owner alone, so that the key is never readable by another user, not even for a moment.
+    if (!Files::Write(file, key)) throw std::runtime_error("cannot write " + file.string());
     return key;
 }
 

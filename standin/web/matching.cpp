@@ -2,6 +2,7 @@
 #include "net/records/match_records.h"
 #include "standin/accounts/holdings.h"
 #include "standin/backend.h"
+#include "standin/guard/secrets.h"
 #include "standin/web/web_api.h"
 
 namespace {
@@ -35,8 +36,8 @@ JoinRoomAck JoinRoom(const JoinRoomReq& request, Account& account, Backend& back
 }
 
 GameResultAck GameResult(const GameResultReq& request, Account& account, Backend&) {
-    Require(account.lastMatch && account.lastMatch->roomKey == request.room_key, ReturnCode::NotAvailable,
-            "no such match");
+    Require(account.lastMatch && request.room_key && SameSecret(*request.room_key, account.lastMatch->roomKey),
+            ReturnCode::NotAvailable, "no such match");
     return account.lastMatch->result;
 }
 

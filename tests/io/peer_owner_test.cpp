@@ -7,7 +7,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <future>
+#include <thread>
 
 #include "platform/core/engine_log.h"
 #include "platform/io/file_downloader.h"
@@ -17,6 +19,7 @@
 #include "tests/support/foreign_listener.h"
 #include "tests/support/hostile_host.h"
 #include "tests/support/kept_host.h"
+#include "tests/support/other_user.h"
 #include "tests/support/stand_in.h"
 
 using namespace std::chrono_literals;
@@ -148,6 +151,72 @@ TEST(PeerOwner, OurOwnListenerPassesWhetherItHasAcceptedOrNot) {
             EXPECT_EQ(RefusalOfPeer(ends), std::nullopt);
         }
         for (const int descriptor : {waiting, taken, link}) close(descriptor);
+    }
+}
+
+TEST(PeerOwner, ACallerIsServedOnlyWhileASocketOfOurOwnUserHoldsIt) {
+    const std::optional<OtherUser> other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    for (const int family : {AF_INET, AF_INET6}) {
+        const OwnListener listener(family);
+        // Our own caller, still there.
+        ConnectionEnds ends;
+        const int own = listener.Connect(ends);
+        const int ownTaken = listener.Accept();
+        EXPECT_EQ(RefusalOfCaller(ownTaken), std::nullopt);
+        // Another user's callers: one still there, and one that sent its bytes and closed before it was taken. The
+        // kernel names no user for the second's socket, which waits out its time; that is nobody's, not ours.
+        const int port = EndsOfSocket(own).value().peerPort;
+        const std::string address = family == AF_INET ? "127.0.0.1" : "::1";
+        int held[2] = {-1, -1};
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, held), 0);
+        ASSERT_TRUE(other->Do([&] {
+            for (const bool stays : {true, false}) {
+                const int link = socket(family, SOCK_STREAM, 0);
+                sockaddr_storage target{};
+                socklen_t size = 0;
+                if (family == AF_INET) {
+                    auto& ipv4 = reinterpret_cast<sockaddr_in&>(target);
+                    ipv4.sin_family = AF_INET;
+                    ipv4.sin_port = htons(port);
+                    inet_pton(AF_INET, address.c_str(), &ipv4.sin_addr);
+                    size = sizeof ipv4;
+                } else {
+                    auto& ipv6 = reinterpret_cast<sockaddr_in6&>(target);
+                    ipv6.sin6_family = AF_INET6;
+                    ipv6.sin6_port = htons(port);
+                    inet_pton(AF_INET6, address.c_str(), &ipv6.sin6_addr);
+                    size = sizeof ipv6;
+                }
+                if (connect(link, reinterpret_cast<sockaddr*>(&target), size) != 0) throw std::runtime_error("connect");
+                send(link, "x", 1, MSG_NOSIGNAL);
+                if (stays) {
+                    // Handed to this test, so that it outlives the process.
+                    char byte = 0;
+                    iovec part{&byte, 1};
+                    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+                    msghdr message{};
+                    message.msg_iov = &part;
+                    message.msg_iovlen = 1;
+                    message.msg_control = control;
+                    message.msg_controllen = sizeof control;
+                    cmsghdr* carried = CMSG_FIRSTHDR(&message);
+                    carried->cmsg_level = SOL_SOCKET;
+                    carried->cmsg_type = SCM_RIGHTS;
+                    carried->cmsg_len = CMSG_LEN(sizeof(int));
+                    std::memcpy(CMSG_DATA(carried), &link, sizeof link);
+                    if (sendmsg(held[1], &message, 0) != 1) throw std::runtime_error("sendmsg");
+                }
+                close(link);
+            }
+        }));
+        std::this_thread::sleep_for(100ms);
+        for (const char* which : {"a caller that stays", "a caller that has closed"}) {
+            const int taken = listener.Accept();
+            EXPECT_THAT(RefusalOfCaller(taken).value_or(""), HasSubstr("is turned away")) << which << " " << address;
+            close(taken);
+        }
+        for (const int descriptor : {own, ownTaken, held[0], held[1]}) close(descriptor);
     }
 }
 

@@ -20,8 +20,12 @@ std::pair<int, std::vector<std::string>> RunGame(const std::string& folder) {
 TEST(CommandLine, ABadFlagGetsOneLineAndStatusTwo) {
     const TempFolder folder;
     for (const char* flag : {"--nonsense", "--size=big", "--set=novalue", "--seed=x", "--content-host=ftp://a",
-                             "--scene=nowhere", "--size", "--data-dir=elsewhere"}) {
-        ChildProcess game({"vellomar", "--headless", "--data-dir", folder.Path(), flag}, folder / "log");
+                             "--scene=nowhere", "--size", "--data-dir=elsewhere",
+                             // A seed is a whole number as written, not another that it wraps to or reads as.
+                             "--seed=-1", "--seed=18446744073709551616", "--seed=0x10"}) {
+        // With no input a game that took the flag ends at once, and says more than one line.
+        ChildProcess game({"vellomar", "--headless", "--control", "--data-dir", folder.Path(), flag}, folder / "log");
+        game.CloseInput();
         EXPECT_EQ(game.Wait(), 2) << flag;
         EXPECT_EQ(SplitWords(Files::Read(folder / "log").value(), "\n").size(), 1u) << flag;
     }

@@ -128,6 +128,10 @@ TEST(Play, AMistypedFlagIsNamedWithTheNearestOneBeforeAStandInStarts) {
                     testing::ElementsAre(testing::EndsWith("the nearest is " + std::string(nearest))));
         EXPECT_FALSE(Files::Exists(data / "vellomar-standin")) << nearest;
     }
+    // A "--" that ends the flags is good, and what is then wrong is the display.
+    ChildProcess ended({play.Path(), "--"}, data / "log");
+    EXPECT_EQ(ended.Wait(), 1);
+    EXPECT_THAT(Files::Read(data / "log").value_or(""), testing::StartsWith("There is no display"));
     ChildProcess help({play.Path(), "--help"}, data / "log");
     EXPECT_EQ(help.Wait(), 0);
     unsetenv("XDG_DATA_HOME");

@@ -109,6 +109,30 @@ TEST_F(DeckEditTest, ARefusedSaveKeepsTheStoredDeckAndLetsTheTabChange) {
     EXPECT_EQ(sMGRPlayer::GetUseDeck(1), 1);
 }
 
+TEST_F(DeckEditTest, ANameThatTheServerRefusedIsNotSentAgainWithTheNextSave) {
+    GoTo("Decks");
+    TapAndSettle("Tab1/Label/Menu");
+    Tap("DropMenu/Rename");
+    // Pasted with a mark that turns the text around: the field takes it, the server does not.
+    InputField::Focused()->SetText("Mine\u202Eevil");
+    InputField::Focused()->SetFocus(false);
+    Editor()->DetachCard(kCleave);
+    App::SetPaused(true);
+    ASSERT_TRUE(StepUntil([&] { return mStandIn.Requests("BuildDeckReq").size() == 1; }));
+    Settle();
+    App::SetPaused(false);
+    EXPECT_THAT(StoredDeck(0).mCardTIDList, SizeIs(10));
+    EXPECT_NE(StoredDeck(0).DeckName, "Mine\u202Eevil");
+
+    // The tab shows the stored name again, and that is the name that the next save sends with the cards.
+    const std::string stored = StoredDeck(0).DeckName;
+    GoTo("Battle");
+    ASSERT_TRUE(StepUntil([&] { return mStandIn.Requests("BuildDeckReq").size() == 2; }));
+    Settle();
+    EXPECT_EQ(OrEmpty(FromJson<BuildDeckReq>(mStandIn.Requests("BuildDeckReq").at(1).body).deckName), stored);
+    EXPECT_THAT(StoredDeck(0).mCardTIDList, SizeIs(9));
+}
+
 TEST_F(DeckEditTest, ALateAnswerGoesToTheDeckThatWasSent) {
     GoTo("Decks");
     Editor()->DetachCard(kCleave);

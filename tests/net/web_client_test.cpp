@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "account/auth/auth_manager.h"
 #include "account/player_manager.h"
 #include "net/records/cdn_records.h"
 #include "net/records/session_header.h"
@@ -257,8 +258,13 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
 TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestRow) {
     AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
     // 77777 is nearest to 40011, which returns to the lobby by the lobby's own box; 11010 to 11009, a plain OK;
-    // 10010 to 10009, which leaves the player where they are; 40003 to 40002, which leaves for the title.
-    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {40003, true}};
+    // 10010 to 10009, which leaves the player where they are; 40003 to 40002, which leaves for the title; 30002 to
+    // 30001, which signs out, so that it leaves for the title without signing out.
+    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {40003, true}, {30002, true}};
+    const auto auth = sMGRSystem::Instance()->_sAuthManger();
+    auth->SignInGuest({});
+    StepSeconds(0.5);
+    ASSERT_EQ(auth->LoginType(), LoginTypes::Guest);
     for (const auto& [code, leavesForTitle] : cases) {
         mStandIn.Order({.retCode = code});
         EXPECT_FALSE(Finish(Web()->request_PROFILE()));
@@ -268,6 +274,7 @@ TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestR
         PressOk();
         StepSeconds(3);
         EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
+        EXPECT_EQ(auth->LoginType(), LoginTypes::Guest) << code;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
 #include "platform/app/device.h"
 #include "platform/app/preferences.h"
@@ -29,17 +28,17 @@ extern "C" int fsync(int descriptor) {
     return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
-/// A folder whose making lets another user act first, once: what they do then, as they could in the moment between
-/// the check of a folder and its making.
-std::string raceAt;
-std::function<void()> race;
+/// A folder that cannot be made the player's alone once it has been made, as where the folder is not the user's to
+/// change: the first call for it fails.
+std::string refuseModeAt;
 
-extern "C" int mkdir(const char* path, mode_t mode) {
-    if (!raceAt.empty() && raceAt == path) {
-        raceAt.clear();
-        race();
+extern "C" int chmod(const char* path, mode_t mode) {
+    if (!refuseModeAt.empty() && refuseModeAt == path) {
+        refuseModeAt.clear();
+        errno = EPERM;
+        return -1;
     }
-    return static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, mode));
+    return static_cast<int>(syscall(SYS_fchmodat, AT_FDCWD, path, mode));
 }
 
 namespace {
@@ -77,246 +76,18 @@ TEST(Files, AreForTheirUserAloneWhateverTheUmask) {
     EXPECT_EQ(ModeOf(folder / "cdn/tables/Card.txt"), 0644);
 }
 
-TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItAsIsWhatItsLinksLeadTo) {
-    TempFolder folder, elsewhere;
-    const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt",
-                      logs = elsewhere / "logs";
-    ASSERT_TRUE(Files::Write(identity, "{}") && Files::Write(shared, "x") && Files::Write(logs + "/a.log", "x"));
-    std::filesystem::create_symlink(shared, folder / "link");
-    std::filesystem::create_symlink("../../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/logs",
-                                    folder / "services/logs");
-    // As an earlier version left them.
-    for (const std::string& each : {folder.Path(), folder / "services", logs}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
-    for (const std::string& each : {identity, shared, logs + "/a.log"}) ASSERT_EQ(chmod(each.c_str(), 0644), 0);
-
-    const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
-    EXPECT_EQ(own.problem, "");
-    EXPECT_EQ(own.path, std::filesystem::canonical(folder.Path()));
-    EXPECT_EQ(ModeOf(folder.Path()), 0700);
-    EXPECT_EQ(ModeOf(folder / "services"), 0700);
-    EXPECT_EQ(ModeOf(identity), 0600);
-    for (const std::string& each : {shared, logs + "/a.log"}) EXPECT_EQ(ModeOf(each), 0600) << "led to: " << each;
-    EXPECT_EQ(ModeOf(logs), 0700);
-    EXPECT_EQ(ModeOf(folder / "link"), 0777) << "the link itself, which no mode can change";
-
-    // A data folder given by a link to it is known by its own name from then on.
-    const std::string linked = elsewhere / "data", link = folder / "data";
-    ASSERT_TRUE(Files::MakeFolder(linked + "/services/"));
-    for (const std::string& each : {linked, linked + "/services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
-    std::filesystem::create_symlink(linked, link);
-    EXPECT_EQ(Files::ClaimOwnFolder(link).path, std::filesystem::canonical(linked));
-    EXPECT_EQ(ModeOf(linked), 0700);
-    EXPECT_EQ(ModeOf(linked + "/services"), 0700);
-
-    // A new one, and the folders above it that are missing too, whatever the umask.
+TEST(Files, AreNotWrittenInAFolderThatCouldNotBeKeptFromOthers) {
+    TempFolder folder;
     const Umask umask(0);
-    EXPECT_EQ(Files::ClaimOwnFolder(folder / "new/data").problem, "");
-    EXPECT_EQ(ModeOf(folder / "new"), 0700);
-    EXPECT_EQ(ModeOf(folder / "new/data"), 0700);
-}
+    refuseModeAt = folder / "services";
+    EXPECT_FALSE(Files::Write(folder / "services/identity.json", "{}"));
+    EXPECT_EQ(refuseModeAt, "") << "the folder was made";
+    EXPECT_FALSE(Files::Exists(folder / "services/identity.json"));
+    EXPECT_THAT(Files::List(folder / "services"), IsEmpty()) << "no temporary left behind";
 
-TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
-    const auto inFolder = [](const std::string& inside) { return std::string("it holds ") + inside; };
-    struct Case {
-        std::string name, file;
-        mode_t mode;
-        std::string problem;
-    };
-    const Case cases[] = {
-        {"the folder", "", 0777, "other users may change it"},
-        {"its group", "", 0770, "other users may change it"},
-        {"a sub-folder", "services/", 0757, inFolder("services, which other users may change")},
-        {"a file", "files/preferences.json", 0666, inFolder("files/preferences.json, which other users may change")},
-        {"a file of its group", "files/preferences.json", 0620, inFolder("files/preferences.json, which other")},
-    };
-    for (const Case& each : cases) {
-        TempFolder folder;
-        ASSERT_TRUE(Files::Write(folder / "files/preferences.json", "{}") && Files::MakeFolder(folder / "services/"));
-        ASSERT_TRUE(Files::Write(folder / "services/identity.json", "{}"));
-        ASSERT_EQ(chmod((folder / "services/identity.json").c_str(), 0644), 0);
-        ASSERT_EQ(chmod((folder / each.file).c_str(), each.mode), 0);
-
-        const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
-        EXPECT_THAT(own.problem, StartsWith(each.problem)) << each.name;
-        EXPECT_EQ(own.path, "") << each.name;
-        EXPECT_EQ(ModeOf(folder / each.file), each.mode) << each.name << ": left as it was";
-        EXPECT_EQ(ModeOf(folder / "services/identity.json"), 0644) << each.name << ": left as it was";
-    }
-
-    TempFolder folder;
-    ASSERT_TRUE(Files::Write(folder / "data", "not a folder"));
-    EXPECT_EQ(Files::ClaimOwnFolder(folder / "data").problem, "it is not a folder");
-
-    // Where others may change the folder's name, they may put another of theirs in its place; the temporary folder
-    // keeps each user's names from the others.
-    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
-    for (const std::string& each : {folder / "data", folder / "new"}) {
-        EXPECT_EQ(Files::ClaimOwnFolder(each + "/more").problem,
-                  "it lies in " + folder.Path() + ", which other users may change");
-    }
-    EXPECT_FALSE(Files::Exists(folder / "new")) << "a refused folder is not made";
-    ASSERT_EQ(chmod(folder.Path().c_str(), 01777), 0);
-    EXPECT_EQ(Files::ClaimOwnFolder(folder / "new").problem, "");
-}
-
-TEST(OwnFolder, IsRefusedAsItIsWhereALinkInItLeadsToWhatOthersMayChangeOrToNothing) {
-    TempFolder elsewhere;
-    ASSERT_TRUE(Files::Write(elsewhere / "open/identity.json", "{}") && Files::Write(elsewhere / "own/a.log", "x"));
-    ASSERT_EQ(chmod((elsewhere / "open").c_str(), 0777), 0);
-    struct Case {
-        std::string link, target, problem;
-    };
-    const Case cases[] = {
-        {"services", elsewhere / "open",
-         "it holds services, a link to " + elsewhere / "open" + ": other users may change it"},
-        {"files/deep/services", elsewhere / "open/identity.json",
-         "it holds files/deep/services, a link to " + elsewhere / "open/identity.json" + ": it lies in " +
-             elsewhere / "open" + ", which other users may change"},
-        // Up and out of the folder, and a link that leads to another.
-        {"files/deep/services", "../../../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/open",
-         "/open: other users may change it"},
-        {"services", elsewhere / "hop",
-         "it holds services, a link to " + elsewhere / "hop" + ": other users may change it"},
-        // What another user could make first.
-        {"services", elsewhere / "missing",
-         "it holds services, a link to " + elsewhere / "missing" + ": it leads nowhere"},
-        {"services", "services", "it holds services, a link to services: it is reached through"},
-    };
-    std::filesystem::create_symlink(elsewhere / "open", elsewhere / "hop");
-    // A folder that others may change is no better when a link in it leads to the player's own closed one.
-    std::filesystem::create_symlink(elsewhere / "own", elsewhere / "open/own");
-    for (const Case& each : cases) {
-        TempFolder folder;
-        ASSERT_TRUE(Files::MakeFolder(folder / "files/deep/"));
-        ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
-        std::filesystem::create_symlink(each.target, folder / each.link);
-        const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
-        EXPECT_THAT(own.problem, HasSubstr(each.problem)) << each.link << " to " << each.target;
-        EXPECT_EQ(own.path, "");
-        EXPECT_EQ(ModeOf(folder.Path()), 0755) << "left as it was";
-    }
-    TempFolder folder;
-    std::filesystem::create_symlink(elsewhere / "open/own", folder / "logs");
-    EXPECT_THAT(
-        Files::ClaimOwnFolder(folder.Path()).problem,
-        EndsWith("it is reached through " + elsewhere / "open/own" + ", in a folder which other users may change"));
-
-    // Links that lead back into the folder, or to one another, are looked through once.
-    TempFolder mine;
-    ASSERT_TRUE(Files::MakeFolder(mine / "a/") && Files::MakeFolder(elsewhere / "own/b/"));
-    std::filesystem::create_symlink(mine.Path(), mine / "a/top");
-    std::filesystem::create_symlink(elsewhere / "own", mine / "a/own");
-    std::filesystem::create_symlink(mine.Path(), elsewhere / "own/b/back");
-    EXPECT_EQ(Files::ClaimOwnFolder(mine.Path()).problem, "");
-}
-
-TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
-    const auto other = OtherUser::Find();
-    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
-    // As in a folder that another user made for the player, open to all, with an identity of their choosing.
-    {
-        const OthersFolder planted(*other);
-        ASSERT_TRUE(other->Write(planted / "services/identity.json", R"({"users":[]})"));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
-        EXPECT_EQ(ModeOf(planted / "services/identity.json"), 0666) << "left as it was";
-        EXPECT_FALSE(Files::Exists(planted / "files"));
-        // Below it, a folder of the player's own is no better: the other user may put another in its place.
-        ASSERT_TRUE(Files::MakeFolder(planted / "mine/"));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted / "mine").problem,
-                  "it lies in " + planted.Path() + ", which belongs to another user");
-        EXPECT_EQ(Files::ClaimOwnFolder(planted / "new").problem,
-                  "it lies in " + planted.Path() + ", which belongs to another user");
-        EXPECT_FALSE(Files::Exists(planted / "new"));
-        // Even one that others can neither change nor enter, as its files could be changed later.
-        ASSERT_TRUE(other->Do([&] { std::filesystem::permissions(planted.Path(), std::filesystem::perms(0700)); }));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
-    }
-
-    // A link of the player's own to a folder that another user made open to all, with an identity of theirs in it.
-    {
-        const OthersFolder theirs(*other);
-        ASSERT_TRUE(other->Write(theirs / "identity.json", R"({"users":[]})"));
-        TempFolder folder;
-        std::filesystem::create_symlink(theirs.Path(), folder / "services");
-        EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem,
-                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user");
-        // And one of the player's own folders there, which they could swap for another.
-        ASSERT_TRUE(Files::MakeFolder(theirs / "mine/"));
-        std::filesystem::remove(folder / "services");
-        std::filesystem::create_symlink(theirs / "mine", folder / "services");
-        EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem, "it holds services, a link to " + theirs / "mine" +
-                                                                    ": it lies in " + theirs.Path() +
-                                                                    ", which belongs to another user");
-    }
-
-    // What another user left in the player's own folder while it was open to all, or placed through a link, or a
-    // hard link to a file of theirs.
-    const OthersFolder source(*other);
-    ASSERT_TRUE(other->Write(source / "preferences.json", "{}"));
-    const std::function<bool(const std::string&)> plants[] = {
-        [&](const std::string& folder) {
-            return other->Do(
-                [&] { std::filesystem::create_hard_link(source / "preferences.json", folder + "/files"); });
-        },
-        [&](const std::string& folder) { return other->Write(folder + "/files/preferences.json", "{}"); },
-        [&](const std::string& folder) {
-            return other->Do([&] { std::filesystem::create_directory(folder + "/files"); });
-        },
-        [&](const std::string& folder) {
-            return other->Do([&] { std::filesystem::create_symlink("/", folder + "/files"); });
-        },
-    };
-    for (const auto& plant : plants) {
-        TempFolder folder;
-        ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
-        ASSERT_TRUE(plant(folder.Path()));
-        ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
-        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, StartsWith("it holds files"));
-        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, EndsWith(", which belongs to another user"));
-    }
-}
-
-TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst) {
-    const auto other = OtherUser::Find();
-    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
-    // Where anyone may make names, as in the temporary folder.
-    TempFolder shared, mine;
-    ASSERT_EQ(chmod(shared.Path().c_str(), 01777), 0);
-    ASSERT_EQ(chmod(mine.Path().c_str(), 0755), 0);
-    const OthersFolder theirs(*other);
-
-    // A link of theirs chooses which of the player's folders is filled, and a link of the player's in a folder of
-    // theirs could be swapped for another.
-    const std::string link = shared / "data", inTheirs = theirs / "data";
-    ASSERT_TRUE(other->Do([&] { std::filesystem::create_symlink(mine.Path(), link); }));
-    std::filesystem::create_symlink(mine.Path(), inTheirs);
-    EXPECT_EQ(Files::ClaimOwnFolder(link).problem, "it is reached through " + link + ", a link of another user");
-    EXPECT_EQ(Files::ClaimOwnFolder(link + "/../data/sub").problem,
-              "it is reached through " + link + ", a link of another user");
-    EXPECT_EQ(Files::ClaimOwnFolder(inTheirs).problem,
-              "it is reached through " + inTheirs + ", in a folder which belongs to another user");
-    EXPECT_EQ(ModeOf(mine.Path()), 0755) << "left as it was";
-    // The player's own link, in a folder that keeps each user's names from the others, and a path that goes up and
-    // ends in a slash.
-    std::filesystem::create_symlink(mine.Path(), shared / "own");
-    EXPECT_EQ(Files::ClaimOwnFolder(shared / "own/sub/../").path, std::filesystem::canonical(mine.Path()));
-
-    // A missing folder above it that they make first, a folder of theirs or a link to one, holds what is made in it.
-    const std::function<void(const std::string&)> plants[] = {
-        [&](const std::string& above) { ASSERT_TRUE(other->Do([&] { std::filesystem::create_directory(above); })); },
-        [&](const std::string& above) {
-            ASSERT_TRUE(other->Do([&] { std::filesystem::create_symlink(theirs.Path(), above); }));
-        },
-    };
-    int serial = 0;
-    for (const auto& plant : plants) {
-        const std::string above = shared / Format("above{0}", serial++);
-        raceAt = above;
-        race = [&] { plant(above); };
-        EXPECT_EQ(Files::ClaimOwnFolder(above + "/data").problem,
-                  "it lies in " + above + ", which belongs to another user");
-        EXPECT_EQ(raceAt, "") << "the folder was made";
-    }
+    refuseModeAt = folder / "logs";
+    EXPECT_FALSE(Files::Append(folder / "logs/analytics.log", "line\n"));
+    EXPECT_FALSE(Files::Exists(folder / "logs/analytics.log"));
 }
 
 TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {

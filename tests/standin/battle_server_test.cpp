@@ -327,6 +327,30 @@ TEST_F(BattleServer, RefusedMovesAndEmotesPlayNoTurn) {
     EXPECT_THAT(match.refusals, Not(IsEmpty()));
 }
 
+TEST_F(BattleServer, PurchasesAndSalesThatCannotBeMadePlayNoTurn) {
+    // Out of the shop, or of what cannot be bought or sold, the match passes them over without a word; so they must
+    // not keep a seat in play either.
+    constexpr auto kLimit = std::chrono::seconds(20);
+    standIn.SetBattle(
+        {.mulliganMs = 200, .turnMs = 1500, .handoverMs = 0, .opponentIdle = true, .rig = {.firstSeat = 0}});
+    ann.StartTraining();
+    const auto start = std::chrono::steady_clock::now();
+    while (ann.Match().phase != "over" && std::chrono::steady_clock::now() - start < kLimit) {
+        pack_LNP_BUY_ITEM buy;
+        buy.item_tid = 0;
+        ann.Send(buy);
+        pack_LNP_SELL_ITEM sell;
+        sell.item_idx = 0;
+        ann.Send(sell);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        ann.Sync();
+    }
+    const MatchView match = ann.Match();
+    EXPECT_EQ(match.phase, "over");
+    EXPECT_EQ(match.winner, 1);
+    EXPECT_LE(match.turn, 3);
+}
+
 TEST_F(BattleServer, APlayerDroppedInAnyPhaseGetsTheStateAndPlaysOn) {
     standIn.SetBattle({.rig = {.firstSeat = 0, .seats = {{{.dice = {6, 6}}, {.hand = {kHen}, .dice = {2}}}}}});
     ann.Apply<pack_LNP_MATCHING_TRAINING>();
@@ -591,6 +615,24 @@ TEST_F(BattleServer, AtTheBoundALinkThatSaysNothingNeverEndsOneThatHasSaidWhoItI
     visit.room_key = number;
     carl.Apply(visit);
     EXPECT_EQ(carl.Expect<pack_SNP_MATCHING_FRIEND_GUEST>().return_code, 0);
+}
+
+TEST_F(BattleServer, LinksKeptOpenAfterTheirMatchesEndedMakeRoomForANewPlayer) {
+    // One caller plays a match on each link that it can open, gives each up at once, and keeps the link.
+    constexpr int kMostLinks = 256;
+    standIn.SetBattle({.turnMs = kNoLimit});
+    std::vector<std::unique_ptr<BattleClient>> finished;
+    for (int link = 0; link < kMostLinks; ++link) {
+        finished.push_back(std::make_unique<BattleClient>(standIn, fmt::format("quitter{}", link)));
+        finished.back()->StartTraining();
+        finished.back()->Send(pack_LNP_QUIT_ROOM());
+        finished.back()->WaitFor(33);
+    }
+
+    // Those links play in no match, so a new player's link takes the place of one.
+    BattleClient bob(standIn, "bob");
+    bob.StartTraining();
+    bob.PlayUntil("cards");
 }
 
 TEST(BattleServerSeed, RoomNumbersDifferWhateverTheSeedWhileASeededMatchIsRepeated) {

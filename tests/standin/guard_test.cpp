@@ -27,6 +27,7 @@
 #include "standin/admin/traffic.h"
 #include "standin/database.h"
 #include "standin/guard/new_accounts.h"
+#include "standin/guard/request_head.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/sessions.h"
 #include "standin/guard/worker_pool.h"
@@ -378,6 +379,90 @@ TEST_F(Guard, AHugeBodyIsRefusedBeforeItIsSent) {
     EXPECT_THAT(patient.Read(), AllOf(StartsWith("HTTP/1.1 200"), Not(HasSubstr("100 Continue"))));
 }
 
+TEST_F(Guard, APurchaseWhoseHeadCouldBeReadTwoWaysIsRefusedAndChangesNothing) {
+    const std::string body = Format(R"({"vid":"{0}","product_id":101,"buyCnt":1})", ann);
+    const std::string start =
+        "POST /controller/ShopBuyProductReq HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n" +
+        Bearer(standIn.Session(ann)) + "\r\n";
+    const std::string whole = std::to_string(body.size());
+    const std::string before = ToJson(standIn.ReadAccount(ann));
+    for (const std::string& framing : {
+             "Content-Length: " + whole + "\r\nContent-Length: 2\r\n",
+             "Content-Length: 2\r\nContent-Length: " + whole + "\r\n",
+             "Content-Length: " + whole + "\r\nTransfer-Encoding: chunked\r\n",
+             "Transfer-Encoding: chunked\r\nContent-Length: " + whole + "\r\n",
+             "Content-Length: " + whole + "\r\nTransfer-Encoding: identity\r\n",
+             "Content-Length : " + whole + "\r\n",
+             "X-Pad: 1\r\n Content-Length: 2\r\nContent-Length: " + whole + "\r\n",
+             "X-Pad: 1\nContent-Length: 2\r\nContent-Length: " + whole + "\r\n",
+         }) {
+        RawLink link(standIn);
+        link.Send(start + framing + "\r\n" + body);
+        EXPECT_THAT(link.Read(), StartsWith("HTTP/1.1 400")) << framing;
+    }
+    EXPECT_EQ(ToJson(standIn.ReadAccount(ann)), before);
+
+    // The same length twice frames the body one way only, and is taken.
+    RawLink twice(standIn);
+    twice.Send(start + "Content-Length: " + whole + "\r\nContent-Length: " + whole + "\r\n\r\n" + body);
+    EXPECT_THAT(twice.Read(), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr(R"("retCode":0)")));
+    EXPECT_EQ(GemsOf(ann), 450);
+}
+
+TEST(RequestHeads, AreTakenOnlyWhenEveryParserWouldFrameThemAlike) {
+    using namespace std::string_view_literals;
+    constexpr size_t kMostBody = 100;
+    const struct {
+        std::string_view head;
+        int refusal;
+        size_t bodySize;
+    } cases[] = {
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", 0, 0},
+        {"POST / HTTP/1.1\r\ncontent-length:  7 \r\n\r\n", 0, 7},
+        {"POST / HTTP/1.1\r\nContent-Length: 7\r\ncontent-length: 7\r\n\r\n", 0, 7},
+        {"POST / HTTP/1.1\r\nX: \xc1\t\r\nContent-Length: 100\r\n\r\n", 0, 100},
+        {"POST / HTTP/1.1\r\nContent-Length: 101\r\n\r\n", 413, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: 7\r\nContent-Length: 8\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: 7, 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: +7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length:\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 411, 0},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: gzip, CHUNKED\r\n\r\n", 411, 0},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nX: 1\r\n Content-Length: 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nX: 1\r\n\tmore\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length : 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length\t: 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nX: 1\nContent-Length: 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nX: 1\rContent-Length: 7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nX: a\0b\r\n\r\n"sv, 400, 0},
+        {"POST / HTTP/1.1\r\nno colon\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\n: empty name\r\n\r\n", 400, 0},
+        {"POST  / HTTP/1.1\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1 \r\n\r\n", 400, 0},
+        {"POST /\r\n\r\n", 400, 0},
+        {"\r\nGET / HTTP/1.1\r\n\r\n", 400, 0},
+    };
+    for (const auto& [head, refusal, bodySize] : cases) {
+        const RequestHead read = ReadHead(head, kMostBody);
+        EXPECT_EQ(read.refusal, refusal) << head;
+        EXPECT_EQ(read.bodySize, bodySize) << head;
+    }
+
+    const std::string_view expecting = "POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\n\r\n";
+    const RequestHead read = ReadHead(expecting, kMostBody);
+    EXPECT_EQ(expecting.substr(read.expectAt, read.expectSize), "Expect: 100-continue\r\n");
+
+    EXPECT_FALSE(HasBareLineEnd("GET / HTTP/1.1\r\nX: 1\r"));
+    EXPECT_TRUE(HasBareLineEnd("GET / HTTP/1.1\r\nX: 1\rY"));
+    EXPECT_TRUE(HasBareLineEnd("\nGET"));
+    EXPECT_FALSE(HasBareLineEnd("GET / HTTP/1.1\r\nX: 1\r\n", 21)) << "from the LF of a line end that came before";
+    EXPECT_TRUE(HasBareLineEnd("GET / HTTP/1.1\r\nX: 1\n\r\n", 20));
+}
+
 TEST_F(Guard, CallersWhoSendSlowlyHoldNoWorkerAndMeetOneDeadline) {
     std::vector<std::unique_ptr<RawLink>> slow;
     for (int caller = 0; caller < 32; ++caller) {
@@ -657,4 +742,46 @@ TEST_F(Guard, AnotherUserOfTheMachineIsReadNothingAndMakesNoAccount) {
     own.idToken = standIn.IdToken("player");
     EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
     EXPECT_TRUE(BattleServerEchoes(standIn));
+}
+
+TEST(TurnedAway, AFloodOfAnotherUsersCallersLeavesAFewLinesInTheLog) {
+    // Each caller costs the other user next to nothing, and a line for each would fill the player's disk.
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    const TempFolder folder;
+    const std::string log = folder.Path() + "/log";
+    StandIn standIn({}, log);
+    standIn.LogIn("bob");
+    const int webPort = WebPortOf(standIn);
+    const int battlePort = BattlePortOf(standIn);
+    constexpr int kCallers = 3000;
+    EXPECT_TRUE(other->Do([&] {
+        for (int caller = 0; caller < kCallers; ++caller) {
+            const int link = ConnectTo(caller % 2 == 0 ? webPort : battlePort);
+            if (link < 0) throw std::runtime_error("cannot connect");
+            const linger abrupt = {.l_onoff = 1, .l_linger = 0};
+            setsockopt(link, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+            close(link);
+        }
+    }));
+    // The count of those not named comes with the next line, a second on.
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_TRUE(other->Do([&] { close(ConnectTo(webPort)); }));
+    LoginReq own;
+    own.idToken = standIn.IdToken("player");
+    EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
+    standIn.Stop();
+
+    std::istringstream lines(Files::Read(log).value_or(""));
+    int named = 0, counted = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("is turned away") != std::string::npos) ++named;
+        if (const size_t at = line.find(" more callers were turned away"); at != std::string::npos) {
+            counted += std::stoi(line.substr(line.rfind(' ', at - 1) + 1));
+        }
+    }
+    EXPECT_GE(named, 1);
+    EXPECT_LE(named, 40);
+    // None goes unsaid: each is named or counted.
+    EXPECT_EQ(named + counted, kCallers + 1);
 }

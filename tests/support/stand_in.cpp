@@ -62,7 +62,8 @@ StandIn::Reply Exchange(const std::string& url, const std::optional<std::string>
 
 }  // namespace
 
-StandIn::StandIn(std::vector<std::string> extraFlags) : mExtraFlags(std::move(extraFlags)) {
+StandIn::StandIn(std::vector<std::string> extraFlags, std::string logFile)
+    : mExtraFlags(std::move(extraFlags)), mLogFile(std::move(logFile)) {
     Start();
 }
 
@@ -77,7 +78,7 @@ void StandIn::Start() {
     command.insert(command.end(), mExtraFlags.begin(), mExtraFlags.end());
 
     constexpr std::string_view kGreeting = "listening ";
-    const std::string line = mProcess.emplace(std::move(command)).ReadLine().value_or("");
+    const std::string line = mProcess.emplace(std::move(command), mLogFile).ReadLine().value_or("");
     if (!line.starts_with(kGreeting)) throw std::runtime_error("the stand-in did not start");
     mUrl = line.substr(kGreeting.size());
     mAdminKey = Files::Read(mFolder.Path() + "/" + kAdminKeyFile).value_or("");

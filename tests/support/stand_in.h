@@ -17,7 +17,8 @@ struct Account;
 /// A call that the stand-in refuses throws, and so fails the test.
 class StandIn {
 public:
-    explicit StandIn(std::vector<std::string> extraFlags = {});
+    /// Its log goes to `logFile`, or to the test's.
+    explicit StandIn(std::vector<std::string> extraFlags = {}, std::string logFile = "");
     ~StandIn();
 
     /// The game's `--content-host`.
@@ -116,6 +117,7 @@ private:
 
     TempFolder mFolder;
     std::vector<std::string> mExtraFlags;
+    std::string mLogFile;
     std::optional<ChildProcess> mProcess;
     std::string mUrl;
     std::string mAdminKey;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/files.h"
@@ -10,7 +11,8 @@
 class TempFolder {
 public:
     TempFolder() : mPath(std::filesystem::temp_directory_path() / ("vellomar-test-" + NewGuid())) {
-        Files::MakeFolder(mPath);
+        // A test in a folder that is not there, or is open to others, would fail for the wrong reason.
+        if (!Files::MakeFolder(mPath)) throw std::runtime_error("cannot make " + mPath);
     }
     TempFolder(const TempFolder&) = delete;
     ~TempFolder() {

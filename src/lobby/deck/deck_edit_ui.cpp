@@ -235,6 +235,8 @@ void uDeckEditUI::OnSaveRefused() {
     // The server would refuse the same deck again.
     mNextSave.reset();
     ShowDeckNames();
+    // The tab shows the stored name again, and a name that was refused goes with no later save of the cards.
+    if (mSentDeck && mSentDeck == mCurrentChampDeck) mEditDeckName = mSentDeck->DeckName;
     EndSave();
 }
 

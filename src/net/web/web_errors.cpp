@@ -29,7 +29,7 @@ constexpr std::pair<int, void (*)(E_POPUP_RESULT)> kBoxActions[] = {
 };
 
 /// A code that the table does not know, as a newer server may send, still gets a box, with its number. Its OK does
-/// what the box of the nearest code in the table does, as that is most likely of the same kind.
+/// what the box of the nearest code in the table does, as that is most likely of the same kind, but for signing out.
 void ShowUnknownCode(int aiRetCode) {
     const uErrorHandleTemplate* nearest = nullptr;
     const auto distance = [aiRetCode](const uErrorHandleTemplate& aRow) {
@@ -38,9 +38,14 @@ void ShowUnknownCode(int aiRetCode) {
     for (const uErrorHandleTemplate& row : StaticTable::Instance()->CheckCreated<uErrorHandleTemplate>()) {
         if (!nearest || distance(row) < distance(*nearest)) nearest = &row;
     }
+    // Nothing that the player would lose is borrowed: a box that signs out, which costs a guest its account, sends the
+    // player back to the title instead.
+    int borrowed = nearest ? nearest->mActionType : E_ERROR_ACTION_TYPE::eRT_NONE;
+    if (borrowed == E_ERROR_ACTION_TYPE::eRT_LOGOUT || borrowed == E_ERROR_ACTION_TYPE::eRT_DELETE_USER)
+        borrowed = E_ERROR_ACTION_TYPE::eRT_MOVE_LOGIN;
     uBasePopup::ResultCallback onOk;
     for (const auto& [actionType, action] : kBoxActions) {
-        if (nearest && actionType == nearest->mActionType && action) onOk = action;
+        if (actionType == borrowed && action) onOk = action;
     }
     _MessagePopupUtil::Show(Format(LocalText("guide_error_unknown"), aiRetCode), onOk);
 }

@@ -129,6 +129,10 @@ std::optional<int32_t> ParseInt(std::string_view text) {
 std::optional<int64_t> ParseInt64(std::string_view text) {
     return ParseNumber<int64_t>(text);
 }
+std::optional<uint64_t> ParseDigits(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != text.npos) return std::nullopt;
+    return ParseNumber<uint64_t>(text);
+}
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }

@@ -59,6 +59,8 @@ inline std::string ToText(const FormatArg& value) {
 /// Whole-text parses: blanks around and a leading "+" are allowed; anything else, or an overflow, gives nothing.
 std::optional<int32_t> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
+/// Only decimal digits, nothing around them, as a seed is written; an overflow gives nothing.
+std::optional<uint64_t> ParseDigits(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 /// "true" or "false" in any case.

@@ -82,6 +82,9 @@ struct Answer {
     enum class Kind { Found, Nothing, Unknown } kind = Kind::Unknown;
     uid_t user = 0;
     uint8_t state = 0;
+    /// No file of any process holds the socket: it has been closed, or not yet accepted. The kernel then names user 0
+    /// for a socket that waits out its time, whoever closed it.
+    bool orphaned = false;
 };
 
 /// A netlink socket of the socket-diagnostics family, closed with this object.
@@ -143,7 +146,7 @@ std::optional<Answer> ReadAnswer(int diagnostics, uint32_t serial) {
             return Answer{};
         }
         const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
-        return Answer{Answer::Kind::Found, found->idiag_uid, found->idiag_state};
+        return Answer{Answer::Kind::Found, found->idiag_uid, found->idiag_state, found->idiag_inode == 0};
     }
     return std::nullopt;
 }
@@ -363,8 +366,11 @@ std::optional<std::string> RefusalOfCaller(int socket) {
     const auto peer = ParseAddress(ends->peerAddress);
     const std::string place = Place(ends->peerAddress, ends->peerPort);
     if (!local || !peer) return RefusalOfUnreadable(kTurnedAway, place);
-    // The caller's socket has the ends of ours the other way round; it is a full socket from its connect on.
-    return Refusal(kTurnedAway, place, Ask({*peer, ends->peerPort}, {*local, ends->localPort}));
+    // The caller's socket has the ends of ours the other way round; it is a full socket from its connect on, and held
+    // by the caller until it closes. One that has closed can read no answer, and its user can no longer be told.
+    Answer answer = Ask({*peer, ends->peerPort}, {*local, ends->localPort});
+    if (answer.kind == Answer::Kind::Found && answer.orphaned) answer = {Answer::Kind::Nothing};
+    return Refusal(kTurnedAway, place, answer);
 }
 
 bool KeepPeerLookupOpen() {

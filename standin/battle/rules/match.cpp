@@ -134,16 +134,18 @@ void Match::Roll(int seat, int gaugeStep, int forced) {
     CastDice(roll < rigged.size() ? rigged[roll] : 3 * gaugeStep - mBattle.dice.Below(3));
 }
 
-void Match::Buy(int seat, int tid) {
-    if (mPhase == Phase::Shop && seat == mTurnSeat) rules::Buy(mBattle.tables, Mover(), tid);
+bool Match::Buy(int seat, int tid) {
+    const bool bought = mPhase == Phase::Shop && seat == mTurnSeat && rules::Buy(mBattle.tables, Mover(), tid);
     TellChampion(mBattle, seat);
     TellHand(mBattle, seat);
+    return bought;
 }
 
-void Match::Sell(int seat, int tid) {
-    if (mPhase == Phase::Shop && seat == mTurnSeat) rules::Sell(mBattle.tables, Mover(), tid);
+bool Match::Sell(int seat, int tid) {
+    const bool sold = mPhase == Phase::Shop && seat == mTurnSeat && rules::Sell(mBattle.tables, Mover(), tid);
     TellChampion(mBattle, seat);
     TellHand(mBattle, seat);
+    return sold;
 }
 
 void Match::CloseShop(int seat) {

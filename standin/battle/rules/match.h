@@ -50,8 +50,10 @@ public:
     void Mulligan(int seat, const std::vector<int>& cids);
     /// Gauge step 1 rolls 1 to 3, and step 2 rolls 4 to 6. A forced value from 1 to 6 overrides it.
     void Roll(int seat, int gaugeStep, int forced = 0);
-    void Buy(int seat, int tid);
-    void Sell(int seat, int tid);
+    /// Outside the seat's shop, or where the trade is not allowed, each does nothing but tell the seat its champion
+    /// and hand again, and returns false.
+    bool Buy(int seat, int tid);
+    bool Sell(int seat, int tid);
     void CloseShop(int seat);
     void Summon(int seat, int cid, int cell);
     void Cast(int seat, int cid, int skillTid, Choice choice);

@@ -34,18 +34,20 @@ bool CanBuy(const Tables& tables, const Unit& champion, int tid) {
     return item->miNeedGold <= champion.gold && HasItem(champion, kEmptySlot) && !HasItem(champion, tid);
 }
 
-void Buy(const Tables& tables, Unit& champion, int tid) {
-    if (!CanBuy(tables, champion, tid)) return;
+bool Buy(const Tables& tables, Unit& champion, int tid) {
+    if (!CanBuy(tables, champion, tid)) return false;
     const uEquipItemTemplate& item = *tables.Find<uEquipItemTemplate>(tid);
     champion.gold -= item.miNeedGold;
     champion.mp += item.miMP;
     Exchange(tables, champion, kEmptySlot, tid);
+    return true;
 }
 
-void Sell(const Tables& tables, Unit& champion, int tid) {
-    if (tid == kEmptySlot || !HasItem(champion, tid)) return;
+bool Sell(const Tables& tables, Unit& champion, int tid) {
+    if (tid == kEmptySlot || !HasItem(champion, tid)) return false;
     champion.gold += tables.Find<uEquipItemTemplate>(tid)->miNeedGold / 2;
     Exchange(tables, champion, tid, kEmptySlot);
+    return true;
 }
 
 }  // namespace rules

@@ -8,8 +8,8 @@ namespace rules {
 
 /// It takes gold, a free slot, and an item that the champion does not have yet.
 bool CanBuy(const Tables& tables, const Unit& champion, int tid);
-/// Each does nothing where the trade is not allowed. An item sells for half its price.
-void Buy(const Tables& tables, Unit& champion, int tid);
-void Sell(const Tables& tables, Unit& champion, int tid);
+/// Each does nothing where the trade is not allowed, and then returns false. An item sells for half its price.
+bool Buy(const Tables& tables, Unit& champion, int tid);
+bool Sell(const Tables& tables, Unit& champion, int tid);
 
 }  // namespace rules

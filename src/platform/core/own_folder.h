@@ -1,0 +1,27 @@
+// Whether a data folder may be used: that no one but its user can change it, what it holds or where its links lead.
+#pragma once
+
+#include <string>
+
+#include "platform/core/files.h"
+
+/// A folder that no one but its user can change, or why it is not one.
+struct OwnFolder {
+    /// Its name with no link in it, so that no link changed later leads elsewhere. Empty when it may not be used.
+    std::string path;
+    /// What is wrong with it, such as "it belongs to another user". Empty when it may be used.
+    std::string problem;
+};
+
+namespace Files {
+
+/// For a folder that holds what would let another user of the machine act as this one. One that is missing is
+/// made for its user alone. One that exists is used only if it and all that it holds belong to its user and no one
+/// else may change them, and if every folder above it belongs to its user or to root and keeps others from
+/// changing it, or at least from changing each other's names in it (as the temporary folder does). What its group
+/// and others may still read or enter there, as earlier versions left it, is then taken from them. A link in it is
+/// held to the same test as the folder, for what it leads to and every link and folder on the way there; one that
+/// leads nowhere is refused. A folder that is refused is left as it was.
+OwnFolder ClaimOwnFolder(const std::string& folder);
+
+}  // namespace Files
