@@ -14,9 +14,11 @@
 #include "platform/core/folder_lock.h"
 #include "platform/core/own_folder.h"
 #include "platform/core/text.h"
+#include "platform/io/peer_owner.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
 #include "standin/guard/secrets.h"
+#include "standin/guard/spare_files.h"
 #include "standin/server.h"
 
 namespace {
@@ -121,6 +123,9 @@ void ServeUntilStopped(const Options& options) {
     std::optional<PlayerWatch> players;
     if (options.stopWhenIdle) players.emplace(dataFolder, std::chrono::seconds(*options.stopWhenIdle));
     const FolderLock lock(dataFolder);
+    // Each caller is looked up as it is taken, and one socket kept for all of them halves the cost. The servers count
+    // it among their own files at their first caller; under a low limit, each lookup opens one of its own instead.
+    if (HasFilesToKeep(1)) KeepPeerLookupOpen();
     Backend backend(dataFolder, options.cdnFolder, options.seed);
     const BattleServer battleServer(backend);
     // Afresh at every start, and only for those who may read the data folder's accounts anyway.

@@ -49,3 +49,14 @@ bool HasRoomForALink(int listener) {
     const rlim_t left = files.rlim_cur > static_cast<rlim_t>(own) ? files.rlim_cur - own : 0;
     return Answer(static_cast<rlim_t>(lowest) + std::min(kSpareFiles, left / 2) < files.rlim_cur);
 }
+
+bool HasFilesToKeep(int count) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+    if (files.rlim_cur == RLIM_INFINITY) return true;
+    const int lowest = open("/", O_PATH | O_CLOEXEC);
+    if (lowest < 0) return false;
+    close(lowest);
+    // As many spare as links may take, as above.
+    return static_cast<rlim_t>(lowest) + count + 2 * kSpareFiles <= files.rlim_cur;
+}

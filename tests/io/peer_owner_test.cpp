@@ -226,6 +226,28 @@ TEST(PeerOwner, AConnectionThatIsNotListedIsRefused) {
     EXPECT_THAT(RefusalOfPeer(nowhere).value_or(""), HasSubstr("127.0.0.1:2: no user"));
 }
 
+TEST(PeerOwner, AKeptLookupGivesEachOfManyThreadsTheAnswersToItsOwnQuestions) {
+    ASSERT_TRUE(KeepPeerLookupOpen());
+    const OwnListener listener(AF_INET);
+    const ConnectionEnds nowhere = {"127.0.0.1", 1, "127.0.0.1", 2};
+    std::vector<std::future<int>> askers;
+    for (int asker = 0; asker < 4; ++asker) {
+        askers.push_back(std::async(std::launch::async, [&] {
+            ConnectionEnds ends;
+            const int client = listener.Connect(ends);
+            int wrong = 0;
+            for (int question = 0; question < 300; ++question) {
+                wrong += PeerUser(ends) != std::optional(geteuid());
+                wrong += PeerUser(nowhere) != std::nullopt;
+            }
+            close(client);
+            return wrong;
+        }));
+    }
+    for (auto& asker : askers) EXPECT_EQ(asker.get(), 0);
+    EXPECT_THAT(RefusalOfPeer(nowhere).value_or(""), HasSubstr("no user"));
+}
+
 TEST(PeerOwner, AListenerOfAnotherUserIsNamed) {
     // The listener's address, and the address that the client connects to: an IPv6 socket may reach an IPv4 listener.
     const std::pair<const char*, const char*> cases[] = {

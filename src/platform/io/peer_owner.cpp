@@ -17,6 +17,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <tuple>
 
 namespace {
@@ -85,8 +87,7 @@ struct Answer {
     bool orphaned = false;
 };
 
-/// A netlink socket of the socket-diagnostics family, closed with this object. One for each question, so that a
-/// server short of files holds none in between.
+/// A netlink socket of the socket-diagnostics family, closed with this object.
 class DiagnosticsSocket {
 public:
     DiagnosticsSocket() : mSocket(socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG)) {
@@ -103,6 +104,18 @@ public:
 private:
     int mSocket;
 };
+
+/// The socket that a server keeps for all its questions (see `KeepPeerLookupOpen`), asked by one thread at a time.
+/// Without it, each question opens one of its own, so that a program that asks seldom holds none in between.
+struct KeptLookup {
+    std::mutex asking;
+    std::unique_ptr<DiagnosticsSocket> socket;
+};
+
+KeptLookup& Kept() {
+    static KeptLookup kept;
+    return kept;
+}
 
 void Fill(const Address& address, bool isIpv4, uint32_t (&field)[4]) {
     if (isIpv4) {
@@ -141,9 +154,7 @@ std::optional<Answer> ReadAnswer(int diagnostics, uint32_t serial) {
 /// Asks the kernel, as `ss` does, for the one TCP socket whose own end is `self` and whose other end is `other`; where
 /// there is none, the kernel looks for the listener that a connection from `other` to `self` would reach, just as it
 /// does for an arriving connection. Its cost does not grow with the machine's connections.
-Answer Ask(const Endpoint& self, const Endpoint& other) {
-    const DiagnosticsSocket diagnostics;
-    if (diagnostics.Get() < 0) return {};
+Answer AskOn(int diagnostics, const Endpoint& self, const Endpoint& other) {
     const bool isIpv4 = IsMapped(self.address) && IsMapped(other.address);
     struct {
         nlmsghdr head;
@@ -165,12 +176,26 @@ Answer Ask(const Endpoint& self, const Endpoint& other) {
     request.body.id.idiag_cookie[0] = request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
     sockaddr_nl kernel = {.nl_family = AF_NETLINK, .nl_pad = 0, .nl_pid = 0, .nl_groups = 0};
-    if (sendto(diagnostics.Get(), &request, sizeof request, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) !=
+    if (sendto(diagnostics, &request, sizeof request, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) !=
         static_cast<ssize_t>(sizeof request)) {
         return {};
     }
-    // The socket is new, so nothing but the answer to this question can be waiting in it.
-    return ReadAnswer(diagnostics.Get(), request.head.nlmsg_seq).value_or(Answer{});
+    // A kept socket may still hold the answer to an earlier question that came after its time ran out: that is passed
+    // over. Each read waits at most the answer's limit.
+    for (;;) {
+        if (std::optional<Answer> answer = ReadAnswer(diagnostics, request.head.nlmsg_seq)) return *answer;
+    }
+}
+
+Answer Ask(const Endpoint& self, const Endpoint& other) {
+    KeptLookup& kept = Kept();
+    {
+        const std::scoped_lock asking(kept.asking);
+        if (kept.socket) return AskOn(kept.socket->Get(), self, other);
+    }
+    const DiagnosticsSocket diagnostics;
+    if (diagnostics.Get() < 0) return {};
+    return AskOn(diagnostics.Get(), self, other);
 }
 
 /// The holder of the socket at `self`, whose other end is `other`: a connection that is still being accepted, or is
@@ -346,4 +371,14 @@ std::optional<std::string> RefusalOfCaller(int socket) {
     Answer answer = Ask({*peer, ends->peerPort}, {*local, ends->localPort});
     if (answer.kind == Answer::Kind::Found && answer.orphaned) answer = {Answer::Kind::Nothing};
     return Refusal(kTurnedAway, place, answer);
+}
+
+bool KeepPeerLookupOpen() {
+    KeptLookup& kept = Kept();
+    const std::scoped_lock asking(kept.asking);
+    if (!kept.socket) {
+        auto opened = std::make_unique<DiagnosticsSocket>();
+        if (opened->Get() >= 0) kept.socket = std::move(opened);
+    }
+    return kept.socket != nullptr;
 }

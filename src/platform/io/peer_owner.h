@@ -58,3 +58,9 @@ std::optional<std::string> RefusalOfListener(const std::string& address, int por
 /// For a server on this machine: a caller whose socket belongs to another user is turned away before a byte of it is
 /// read, and so is one that the kernel cannot name. Empty when it may be served; otherwise the line to log.
 std::optional<std::string> RefusalOfCaller(int socket);
+
+/// From now on every lookup of this process asks the kernel on one socket that stays open, in place of one that each
+/// lookup opens and closes, which is most of its cost. For a server, which looks up every caller: it calls this before
+/// it counts its own files, so that the socket is one of them. False when no such socket could be opened; the lookups
+/// then go on as before.
+bool KeepPeerLookupOpen();
