@@ -63,7 +63,9 @@ TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
     // 12,000. So the bound is the mark at which the committer would copy the log back itself.
     // Copying back the little that was left waits for the disk twice as well, so the bound on a commit only catches
     // one that waits on something that does not come.
+    // The log's own head comes before its frames: a log that the committer stopped at its mark is that long exactly.
     constexpr uintmax_t kFrameBytes = 4096 + 24;
-    EXPECT_LT(std::filesystem::file_size(folder / "busy.db-wal"), 20'000 * kFrameBytes);
+    constexpr uintmax_t kLogHeadBytes = 32;
+    EXPECT_LE(std::filesystem::file_size(folder / "busy.db-wal"), kLogHeadBytes + 20'000 * kFrameBytes);
     EXPECT_LT(longest, std::chrono::seconds(2));
 }
