@@ -15,6 +15,10 @@ namespace {
 /// One for each worker that reads a file at once, and a few for the database and the rest.
 constexpr rlim_t kSpareFiles = 24;
 
+/// However low the limit, no fewer than this stay free: a pipe or a socket pair takes two at once, and the sanitizers'
+/// check of an object's type opens a pipe the first time that it meets the type.
+constexpr rlim_t kFewestSpareFiles = 2;
+
 /// The lowest free descriptor when the first caller came: the files that the process holds itself, which links never
 /// are. -1 until then.
 std::atomic<int> gOwnFiles = -1;
@@ -45,9 +49,11 @@ bool HasRoomForALink(int listener) {
     close(lowest);
     int own = -1;
     if (gOwnFiles.compare_exchange_strong(own, lowest)) own = lowest;
-    // Under a low limit, as many stay free as links may take, so that each of them may still read a file.
+    // Under a low limit, as many stay free as links may take, so that each of them may still read a file; but never
+    // fewer than a pipe takes, even if that leaves room for no link at all.
     const rlim_t left = files.rlim_cur > static_cast<rlim_t>(own) ? files.rlim_cur - own : 0;
-    return Answer(static_cast<rlim_t>(lowest) + std::min(kSpareFiles, left / 2) < files.rlim_cur);
+    const rlim_t spare = std::max(kFewestSpareFiles, std::min(kSpareFiles, left / 2));
+    return Answer(static_cast<rlim_t>(lowest) + spare < files.rlim_cur);
 }
 
 bool HasFilesToKeep(int count) {
