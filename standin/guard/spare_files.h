@@ -3,10 +3,9 @@
 
 /// Whether the process can take one more link and still leave some descriptors free (24, or under a low limit half
 /// of what the process's own files leave, so that as many stay free as links are taken, but never fewer than 2, what a
-/// pipe takes): the files that the requests of
-/// the links it holds read, the database's journals and the tools that it may run under need them. When it cannot, a
-/// caller waits in the listener's queue, as when the process is out of files, and the log says so, at most once a
-/// minute.
+/// pipe takes): the files that the requests of the links it holds read, the database's journals and the tools that it
+/// may run under need them. When it cannot, a caller waits in the listener's queue, as when the process is out of
+/// files, and the log says so, at most once a minute.
 ///
 /// Links are only ever given the lowest free descriptor, and only below the spare ones, so the spare ones stay free
 /// however links come and go. Costs a few system calls.
