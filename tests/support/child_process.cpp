@@ -28,6 +28,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::string& 
         dup2(output[1], STDOUT_FILENO);
         if (!logFile.empty())
             dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), STDERR_FILENO);
+        // Started as a player starts it, with none of the test runner's files: they would count among its own.
+        close_range(3, ~0U, 0);
         execv(arguments[0], arguments.data());
         _exit(127);
     }
