@@ -48,7 +48,7 @@ constexpr int kMostIdentities = 3;
 void RequireRoomFor(const SignIn& signIn, int identities, const Backend& backend) {
     Require(signIn.identity.size() <= kLongestIdentity, ReturnCode::SignInRefused, "the identity is too long");
     Require(identities < kMostIdentities, ReturnCode::LimitReached, "the account has all the identities it may have");
-    Require(backend.disk.HasRoom(), ReturnCode::TryAgainSoon, "the disk is nearly full");
+    backend.disk.RequireRoom();
 }
 
 /// As the sign-in provider would check a token: an identity keeps the digest of the secret that it first showed, and
