@@ -1,5 +1,4 @@
 // Login and account linking.
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -99,10 +98,6 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
         backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, NameToStartWith(request, backend));
-    // Nor is a numbered name that an earlier sign-in asked for.
-    for (int number = backend.accounts.Count(); backend.accounts.IsNickTaken(account.nick, account); ++number) {
-        account.nick = fmt::format("Wanderer{}", number + 1);
-    }
     Link(signIn, account, backend);
     return account;
 }
