@@ -432,6 +432,8 @@ TEST(RequestHeads, AreTakenOnlyWhenEveryParserWouldFrameThemAlike) {
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\n", 400, 0},
+        // The gate takes one away and answers it itself; the routes' parser would act on another.
+        {"POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\nexpect: 100-continue\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nX: 1\r\n Content-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nX: 1\r\n\tmore\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nContent-Length : 7\r\n\r\n", 400, 0},
