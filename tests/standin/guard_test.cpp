@@ -740,9 +740,9 @@ TEST_F(Guard, AnotherUserOfTheMachineIsReadNothingAndMakesNoAccount) {
         if (answered(ConnectTo(battlePort), ping)) throw std::runtime_error("the battle port answered");
     }));
 
-    LoginReq own;
-    own.idToken = standIn.IdToken("player");
-    EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
+    // The accounts are numbered as they are made, so the player's new one is the next after Ann's: the stranger made
+    // none, and the bound on new accounts still lets the player in.
+    EXPECT_EQ(standIn.LogIn("player"), std::to_string(std::stoi(ann) + 1));
     EXPECT_TRUE(BattleServerEchoes(standIn));
 }
 
