@@ -19,7 +19,6 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       accounts(database),
       replies(database),
       sessions(database),
-      newAccounts(disk),
       clock(database) {}
 
 void Backend::Transact(const std::function<void()>& work) {

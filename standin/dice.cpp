@@ -9,6 +9,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "standin/accounts/account.h"
+
 namespace {
 
 constexpr size_t kSecretKeyBytes = 16;
@@ -32,12 +34,11 @@ Chance::Chance(std::optional<uint64_t> seed) {
     }
 }
 
-Dice Chance::Next(std::string_view stream) {
-    uint64_t count = 0;
-    {
-        const std::scoped_lock lock(mMutex);
-        count = mDrawnByStream[std::string(stream)]++;
-    }
+Dice Chance::ForAccount(Account& account) {
+    return Draw("account " + account.vid, static_cast<uint64_t>(account.diceDrawn++));
+}
+
+Dice Chance::Draw(std::string_view stream, uint64_t count) const {
     const std::string message = fmt::format("{}\n{}", stream, count);
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;

@@ -2,14 +2,15 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+struct Account;
 
 class Dice {
 public:
@@ -41,17 +42,18 @@ public:
     /// Without a seed, from the secure source.
     explicit Chance(std::optional<uint64_t> seed);
 
-    /// The next dice of the stream.
-    Dice Next(std::string_view stream);
-    /// The next dice of the account's own stream.
-    Dice ForAccount(std::string_view vid) { return Next(std::string("account ").append(vid)); }
+    /// The next dice of the account's own stream. The account keeps the stream's count, so the stand-in holds nothing
+    /// for it, and the stream goes on after a restart where it was; a request that is undone leaves the count as it
+    /// was, and its dice, which nobody saw, to the next. Inside `Backend::Transact`, as the account is.
+    Dice ForAccount(Account& account);
     /// A new match's.
-    Dice ForMatch() { return Next("match"); }
+    Dice ForMatch() { return Draw("match", mMatches++); }
 
 private:
+    Dice Draw(std::string_view stream, uint64_t count) const;
+
     std::array<unsigned char, 32> mKey{};
-    std::mutex mMutex;
-    std::unordered_map<std::string, uint64_t> mDrawnByStream;
+    std::atomic<uint64_t> mMatches = 0;
 };
 
 /// From 0 to `count` - 1, from the system's secure source, whatever the seed: for what lets one player reach

@@ -31,7 +31,8 @@ constexpr const char* kPlayersFile = "players";
 /// How often the stand-in looks whether its players have gone.
 constexpr timespec kPlayerLookInterval = {.tv_sec = 0, .tv_nsec = 250'000'000};
 
-/// A data folder that cannot be used; nothing in it has been read or changed.
+/// A data folder that cannot be used, as it fails the check or another program holds it; nothing in it has been read
+/// or changed.
 struct RefusedFolder : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -59,6 +60,15 @@ fs::path ClaimDataFolder(const fs::path& folder) {
     if (!own.problem.empty())
         throw RefusedFolder(fmt::format("cannot use the data folder {}: {}", folder.string(), own.problem));
     return own.path;
+}
+
+/// Held for as long as the stand-in serves; a folder in use by another program is refused as one that fails the check.
+FolderLock LockDataFolder(const fs::path& folder) {
+    try {
+        return FolderLock(folder);
+    } catch (const FolderInUse& inUse) {
+        throw RefusedFolder(inUse.what());
+    }
 }
 
 /// Tells when the players of `./play` have all gone. A game that is killed or crashes lets go of the file with its
@@ -122,7 +132,7 @@ void ServeUntilStopped(const Options& options) {
     const fs::path dataFolder = ClaimDataFolder(options.dataFolder);
     std::optional<PlayerWatch> players;
     if (options.stopWhenIdle) players.emplace(dataFolder, std::chrono::seconds(*options.stopWhenIdle));
-    const FolderLock lock(dataFolder);
+    const FolderLock lock = LockDataFolder(dataFolder);
     // Each caller is looked up as it is taken, and one socket kept for all of them halves the cost. The servers count
     // it among their own files at their first caller; under a low limit, each lookup opens one of its own instead.
     if (HasFilesToKeep(1)) KeepPeerLookupOpen();
@@ -190,9 +200,6 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const RefusedFolder& error) {
-        fmt::print(stderr, "vellomar-standin: {}\n", error.what());
-        return kBadFlagStatus;
-    } catch (const FolderInUse& error) {
         fmt::print(stderr, "vellomar-standin: {}\n", error.what());
         return kBadFlagStatus;
     } catch (const std::exception& error) {

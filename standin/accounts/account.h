@@ -115,6 +115,8 @@ struct Account {
     int upgrades = 0;
     int boxesOpened = 0;
     std::optional<FinishedMatch> lastMatch;
+    /// How many dice the account's own stream of chance has given (`Chance::ForAccount`).
+    int64_t diceDrawn = 0;
 
     std::vector<OwnedCard> cards;  ///< Counts are lifetime totals: an upgrade does not lower them.
     std::vector<OwnedChampion> champions;
@@ -153,5 +155,5 @@ struct Account {
            freeBoxStartedAt, freeBoxesOpened, victoryBoxes,                                                      //
            finishedTutorials, claimedAchievements, claimedEventSteps, seenEventGroups, uiState, fastGrowthOpen,  //
            growth, mailbox, mailsSent, prizePrograms, unseenPrizes,                                              //
-           packagesBought, offersCheckedAt, receipts, today, news);
+           packagesBought, offersCheckedAt, receipts, today, news, diceDrawn);
 };

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kQuestSlots = 3;
 
-std::vector<Quest> DealQuests(Backend& backend, const Account& account) {
-    Dice dice = backend.chance.ForAccount(account.vid);
+std::vector<Quest> DealQuests(Backend& backend, Account& account) {
+    Dice dice = backend.chance.ForAccount(account);
     std::vector<int> pile;
     for (const uAchievementTemplate& row : backend.tables.All<uAchievementTemplate>()) {
         if (row.ms_ach_category == E_ACHIEVEMENT_TYPE::eRT_QUEST) pile.push_back(row.mi_tid);

@@ -50,7 +50,7 @@ int DrawGrade(Dice& dice) {
 }  // namespace
 
 Dice& Rewards::OwnDice() {
-    if (!mDice) mDice = mBackend.chance.ForAccount(mAccount.vid);
+    if (!mDice) mDice = mBackend.chance.ForAccount(mAccount);
     return *mDice;
 }
 

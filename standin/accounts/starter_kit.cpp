@@ -70,12 +70,21 @@ void GiveStarterKit(Account& account, const Tables& tables) {
     }
 }
 
+/// "WandererN", counted from the account's place among all, passing over a number that another player goes by, as an
+/// earlier sign-in may have asked for it.
+std::string NumberedName(Backend& backend, const Account& account, int place) {
+    for (int number = place + 1;; ++number) {
+        std::string nick = fmt::format("Wanderer{}", number);
+        if (!backend.accounts.IsNickTaken(nick, account)) return nick;
+    }
+}
+
 }  // namespace
 
 Account& OpenAccount(Backend& backend, const std::string& nick) {
     const int number = backend.accounts.Count();
     Account& account = backend.accounts.Create(std::to_string(kFirstVid + number));
-    account.nick = nick.empty() ? fmt::format("Wanderer{}", number + 1) : nick;
+    account.nick = nick.empty() ? NumberedName(backend, account, number) : nick;
     account.createdAt = backend.clock.Now();
     GiveStarterKit(account, backend.tables);
 

@@ -9,7 +9,7 @@ class Backend;
 class Tables;
 struct uChampTemplate;
 
-/// A new account that can play at once. Without a nickname it gets a numbered one.
+/// A new account that can play at once. Without a nickname it gets a numbered one that no other player goes by.
 Account& OpenAccount(Backend& backend, const std::string& nick);
 
 /// Adds the champion with its default skin, its starting skills and a full first deck.

@@ -193,7 +193,7 @@ private:
         mAcceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
             if (error) return Accept();
             const int listener = mAcceptor.native_handle();
-            if (!HasRoomForALink(listener)) return AcceptLater();
+            if (!HasRoomForALink()) return AcceptLater();
             const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (taken < 0 && (errno == EMFILE || errno == ENFILE)) return AcceptLater();
             const std::optional<std::string> refusal = taken >= 0 ? RefusalOfCaller(taken) : std::nullopt;

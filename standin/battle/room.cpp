@@ -30,14 +30,6 @@ Request Read(const uPacketData& frame) {
     return KXProtoSerializer::Decode<Request>(frame.mRecvByteArray);
 }
 
-/// What a player sends in a turn of their own; what the game sends by itself (readiness, pings, its log) is none.
-bool IsMove(E_PACKET id) {
-    constexpr E_PACKET kMoves[] = {E_PACKET::LNP_DICE_CAST,  E_PACKET::LNP_BUY_ITEM, E_PACKET::LNP_SELL_ITEM,
-                                   E_PACKET::LNP_CLOSE_SHOP, E_PACKET::LNP_SUMMON,   E_PACKET::LNP_SKILL,
-                                   E_PACKET::LNP_END_OF_TURN};
-    return std::ranges::find(kMoves, id) != std::end(kMoves);
-}
-
 int LimitOf(const BattleSettings& settings, Phase phase) {
     switch (phase) {
         case Phase::Loading: return settings.loadMs;
@@ -126,11 +118,10 @@ void Room::OfferDeveloperTools(int seat) {
 
 void Room::Receive(int seat, const uPacketData& frame) {
     OfferDeveloperTools(seat);
-    // Only a move that the match took plays the turn: one refused or passed over, or an emote, could be sent for ever.
-    const bool isMove =
-        mMatch.IsInTurn() && seat == mMatch.TurnSeat() && IsMove(static_cast<E_PACKET>(frame.miRecvProtocol));
+    // Only a move that the match carried out plays the turn: one refused or passed over, or an emote, could be sent
+    // for ever.
     try {
-        if (Dispatch(seat, frame) && isMove) {
+        if (Dispatch(seat, frame)) {
             mMovedInTurn = true;
             mIdleTurns[seat] = 0;
         }
@@ -142,14 +133,8 @@ void Room::Receive(int seat, const uPacketData& frame) {
 
 bool Room::Dispatch(int seat, const uPacketData& frame) {
     switch (static_cast<E_PACKET>(frame.miRecvProtocol)) {
-        case E_PACKET::LNP_IM_READY:
-            if (std::exchange(mSeats[seat].loading, false)) mSeats[seat].link->Send(pack_SNP_IM_READY());
-            mMatch.Loaded(seat);
-            return true;
-        case E_PACKET::LNP_MULLIGAN_PICK:
-            mMatch.MarkForMulligan(seat, Read<pack_LNP_MULLIGAN_PICK>(frame).cards);
-            return true;
-        case E_PACKET::LNP_MULLIGAN: mMatch.Mulligan(seat, Read<pack_LNP_MULLIGAN>(frame).cards); return true;
+        // The moves of a turn. Each is refused out of the seat's turn (a trade does nothing instead), and so counts
+        // only when it was made.
         case E_PACKET::LNP_DICE_CAST: {
             const auto cast = Read<pack_LNP_DICE_CAST>(frame);
             if (cast.dev_dice != 0) RequireDeveloperTools();
@@ -170,22 +155,33 @@ bool Room::Dispatch(int seat, const uPacketData& frame) {
             return true;
         }
         case E_PACKET::LNP_END_OF_TURN: mMatch.EndTurn(seat); return true;
-        case E_PACKET::LNP_READY_TURN: mMatch.ReadyForTurn(seat); return true;
-        case E_PACKET::LNP_QUIT_ROOM: mMatch.Surrender(seat); return true;
-        case E_PACKET::LNP_EMOTION: mMatch.Emote(seat, Read<pack_LNP_EMOTION>(frame).emotion_id); return true;
+
+        // What the game sends by itself (readiness, the mulligan, its log), an emote, a surrender, and the developer
+        // tools' gifts: none plays a turn.
+        case E_PACKET::LNP_IM_READY:
+            if (std::exchange(mSeats[seat].loading, false)) mSeats[seat].link->Send(pack_SNP_IM_READY());
+            mMatch.Loaded(seat);
+            return false;
+        case E_PACKET::LNP_MULLIGAN_PICK:
+            mMatch.MarkForMulligan(seat, Read<pack_LNP_MULLIGAN_PICK>(frame).cards);
+            return false;
+        case E_PACKET::LNP_MULLIGAN: mMatch.Mulligan(seat, Read<pack_LNP_MULLIGAN>(frame).cards); return false;
+        case E_PACKET::LNP_READY_TURN: mMatch.ReadyForTurn(seat); return false;
+        case E_PACKET::LNP_QUIT_ROOM: mMatch.Surrender(seat); return false;
+        case E_PACKET::LNP_EMOTION: mMatch.Emote(seat, Read<pack_LNP_EMOTION>(frame).emotion_id); return false;
         case E_PACKET::LNP_DEV_DRAWDRAW:
             RequireDeveloperTools();
             mMatch.DrawChosenCard(seat, Read<pack_LNP_DEV_DRAWDRAW>(frame).card_tid);
-            return true;
+            return false;
         case E_PACKET::LNP_DEV_ZERO:
             RequireDeveloperTools();
             mMatch.MakeHandFree(seat);
-            return true;
+            return false;
         case E_PACKET::LNP_DEV_LOG: {
             const std::string text = Read<pack_LNP_DEV_LOG>(frame).log.value_or("");
             EngineLog::Warning(fmt::format("player {} reports {}", mSeats[seat].entrant.vid, ToJson(text)));
             Note(mComplaints, text);
-            return true;
+            return false;
         }
         default: throw rules::IllegalMove("There is no such request.");
     }

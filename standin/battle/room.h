@@ -50,7 +50,8 @@ private:
         pack_SNP_COMMON_JSON outbox;
     };
 
-    /// False for a move that the match passed over.
+    /// Whether the match carried out a move of the seat's turn, the one thing that plays a turn. A move that it
+    /// refuses throws `rules::IllegalMove`.
     bool Dispatch(int seat, const uPacketData& frame);
     void Refuse(int seat, const std::string& reason);
     void RequireDeveloperTools() const;

@@ -17,6 +17,9 @@ public:
 
     /// A disk that cannot say how full it is refuses nothing.
     bool HasRoom() const;
+    /// Refuses the request that would grow the database below the floor (10009, to try again soon); it has changed
+    /// nothing yet, and a resend is carried out once there is room again.
+    void RequireRoom() const;
 
 private:
     std::filesystem::path mDataFolder;

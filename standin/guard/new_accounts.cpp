@@ -5,6 +5,5 @@
 bool NewAccounts::MayOpen(int64_t now) {
     // A clock that a test moved back leaves times ahead of it, which count no more than those that have passed.
     std::erase_if(mOpened, [&](int64_t opened) { return opened <= now - kWindowSeconds || opened > now; });
-    if (std::ssize(mOpened) >= kMostPerWindow) return false;
-    return mDisk.HasRoom();
+    return std::ssize(mOpened) < kMostPerWindow;
 }

@@ -4,24 +4,20 @@
 #include <cstdint>
 #include <deque>
 
-#include "standin/guard/disk_floor.h"
-
 /// Used inside `Backend::Transact`. Any caller can sign in with a new device id as often as it likes, and each new
-/// account takes some of the disk and of the battle server; so so many are opened in a minute of the servers' clock,
-/// and none while the disk of the data folder is nearly full. A known sign-in is never counted or refused.
+/// account takes some of the disk and of the battle server; so so many are opened in a minute of the servers' clock.
+/// (None is opened while the disk of the data folder is nearly full either: the `DiskFloor` refuses every new
+/// sign-in identity, before it is counted here.) A known sign-in is never counted or refused.
 class NewAccounts {
 public:
     static constexpr int kMostPerWindow = 30;
     static constexpr int64_t kWindowSeconds = 60;
-
-    explicit NewAccounts(const DiskFloor& disk) : mDisk(disk) {}
 
     /// Whether one more may be opened at this time, in seconds since 1970.
     bool MayOpen(int64_t now);
     void Opened(int64_t now) { mOpened.push_back(now); }
 
 private:
-    const DiskFloor& mDisk;
     /// When those of the window were opened, oldest first.
     std::deque<int64_t> mOpened;
 };

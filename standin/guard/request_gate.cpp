@@ -127,7 +127,7 @@ void RequestGate::Run() {
         std::erase_if(waiting, [](const Pending& pending) { return pending.socket < 0; });
 
         if (watched[1].revents & POLLIN) {
-            if (!HasRoomForALink(mListener)) {
+            if (!HasRoomForALink()) {
                 acceptAgain = Clock::now() + kOutOfFilesPause;
                 continue;
             }

@@ -109,6 +109,8 @@ RequestHead ReadHead(std::string_view head, size_t mostBody) {
         } else if (EqualsIgnoreCase(name, "Transfer-Encoding")) {
             codings += (codings.empty() ? "" : ",") + std::string(value);
         } else if (EqualsIgnoreCase(name, "Expect")) {
+            // The gate takes the line away and answers it itself: of two, the routes' parser would still act on one.
+            if (read.expectSize > 0) return refuse(kBadRequest);
             read.expectAt = lineStart;
             read.expectSize = line.size() + kLineEnd.size();
         }

@@ -10,7 +10,8 @@
 struct RequestHead {
     int refusal = 0;  ///< The HTTP status to answer with; 0 when the head is taken.
     size_t bodySize = 0;
-    /// Where the "Expect" line is in the head, with its line end; its size is 0 when there is none.
+    /// Where the "Expect" line is in the head, with its line end; its size is 0 when there is none. A head with two is
+    /// refused.
     size_t expectAt = 0;
     size_t expectSize = 0;
 };

@@ -38,31 +38,39 @@ bool Answer(bool room) {
     return false;
 }
 
+/// The one rule of what stays free beside the process's own files, the lowest free descriptor when the first caller
+/// came: the full spare ones, or under a low limit half of what those files leave, so that as many stay free as links
+/// may take and each of them may still read a file; but never fewer than a pipe takes, even if that leaves room for
+/// no link at all.
+rlim_t SpareFiles(rlim_t limit, rlim_t own) {
+    const rlim_t left = limit > own ? limit - own : 0;
+    return std::max(kFewestSpareFiles, std::min(kSpareFiles, left / 2));
+}
+
+/// The descriptor that the next file or link would take; -1 when there is none.
+int LowestFree() {
+    const int lowest = open("/", O_PATH | O_CLOEXEC);
+    if (lowest >= 0) close(lowest);
+    return lowest;
+}
+
 }  // namespace
 
-bool HasRoomForALink(int listener) {
+bool HasRoomForALink() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return true;
-    // The lowest free descriptor is the one that accepting would take.
-    const int lowest = fcntl(listener, F_DUPFD_CLOEXEC, 0);
+    const int lowest = LowestFree();
     if (lowest < 0) return Answer(false);
-    close(lowest);
     int own = -1;
     if (gOwnFiles.compare_exchange_strong(own, lowest)) own = lowest;
-    // Under a low limit, as many stay free as links may take, so that each of them may still read a file; but never
-    // fewer than a pipe takes, even if that leaves room for no link at all.
-    const rlim_t left = files.rlim_cur > static_cast<rlim_t>(own) ? files.rlim_cur - own : 0;
-    const rlim_t spare = std::max(kFewestSpareFiles, std::min(kSpareFiles, left / 2));
-    return Answer(static_cast<rlim_t>(lowest) + spare < files.rlim_cur);
+    return Answer(static_cast<rlim_t>(lowest) + SpareFiles(files.rlim_cur, own) < files.rlim_cur);
 }
 
 bool HasFilesToKeep(int count) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
     if (files.rlim_cur == RLIM_INFINITY) return true;
-    const int lowest = open("/", O_PATH | O_CLOEXEC);
-    if (lowest < 0) return false;
-    close(lowest);
-    // As many spare as links may take, as above.
-    return static_cast<rlim_t>(lowest) + count + 2 * kSpareFiles <= files.rlim_cur;
+    const int lowest = LowestFree();
+    // With them among its own, the process would still leave the full spare ones free.
+    return lowest >= 0 && SpareFiles(files.rlim_cur, static_cast<rlim_t>(lowest) + count) == kSpareFiles;
 }

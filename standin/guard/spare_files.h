@@ -9,8 +9,9 @@
 ///
 /// Links are only ever given the lowest free descriptor, and only below the spare ones, so the spare ones stay free
 /// however links come and go. Costs a few system calls.
-bool HasRoomForALink(int listener);
+bool HasRoomForALink();
 
-/// Whether the limit of files leaves the full spare ones beside `count` more that the process would hold for good: not
-/// so under a low limit, where every descriptor held is one fewer for a link or a file that a request reads.
+/// Whether the limit of files leaves the full spare ones (by the rule above) beside `count` more that the process would
+/// hold for good: not so under a low limit, where every descriptor held is one fewer for a link or a file that a
+/// request reads.
 bool HasFilesToKeep(int count);

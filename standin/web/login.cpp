@@ -1,5 +1,4 @@
 // Login and account linking.
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ constexpr int kMostIdentities = 3;
 void RequireRoomFor(const SignIn& signIn, int identities, const Backend& backend) {
     Require(signIn.identity.size() <= kLongestIdentity, ReturnCode::SignInRefused, "the identity is too long");
     Require(identities < kMostIdentities, ReturnCode::LimitReached, "the account has all the identities it may have");
-    Require(backend.disk.HasRoom(), ReturnCode::TryAgainSoon, "the disk is nearly full");
+    backend.disk.RequireRoom();
 }
 
 /// As the sign-in provider would check a token: an identity keeps the digest of the secret that it first showed, and
@@ -99,10 +98,6 @@ Account& FindOrOpenAccount(const LoginReq& request, Backend& backend, Bound boun
         backend.newAccounts.Opened(now);
     }
     Account& account = OpenAccount(backend, NameToStartWith(request, backend));
-    // Nor is a numbered name that an earlier sign-in asked for.
-    for (int number = backend.accounts.Count(); backend.accounts.IsNickTaken(account.nick, account); ++number) {
-        account.nick = fmt::format("Wanderer{}", number + 1);
-    }
     Link(signIn, account, backend);
     return account;
 }

@@ -70,7 +70,7 @@ std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebC
     }
     // Whatever spends or grants grows the account, and its kept reply. A refusal for now is not kept: a resend tries
     // again.
-    Require(effect != Effect::Spends || backend.disk.HasRoom(), ReturnCode::TryAgainSoon, "the disk is nearly full");
+    if (effect == Effect::Spends) backend.disk.RequireRoom();
     std::string reply;
     backend.Transact([&] {
         Account* account = backend.accounts.Find(OrEmpty(request.vid));

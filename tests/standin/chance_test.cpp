@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/json.h"
+#include "standin/accounts/account.h"
 #include "standin/dice.h"
 #include "standin/guard/wrong_guesses.h"
 #include "standin/match_desk.h"
@@ -20,22 +22,41 @@ std::vector<uint64_t> Draws(Dice dice, int count = 8) {
 
 TEST(Chance, ASeedRepeatsEachStreamWhateverTheOthersDraw) {
     Chance first(7), second(7), other(8);
+    Account ann, bob, annAgain;
+    ann.vid = annAgain.vid = "1000001";
+    bob.vid = "1000002";
     // The second draws for another account and many matches first: its stream of the first account is still the
     // first's.
-    for (int i = 0; i < 50; ++i) second.ForMatch(), second.ForAccount("1000002");
-    EXPECT_EQ(Draws(first.ForAccount("1000001")), Draws(second.ForAccount("1000001")));
+    for (int i = 0; i < 50; ++i) second.ForMatch(), second.ForAccount(bob);
+    EXPECT_EQ(Draws(first.ForAccount(ann)), Draws(second.ForAccount(annAgain)));
     EXPECT_EQ(Draws(first.ForMatch()), Draws(Chance(7).ForMatch()));
     EXPECT_NE(Draws(Chance(7).ForMatch()), Draws(other.ForMatch()));
 
     // Each next dice of a stream is new, and no two streams share one.
     Chance chance(7);
+    Account carl, dora;
+    carl.vid = "1000001";
+    dora.vid = "10000011";
     std::set<std::vector<uint64_t>> seen;
     for (int i = 0; i < 20; ++i) {
         seen.insert(Draws(chance.ForMatch()));
-        seen.insert(Draws(chance.ForAccount("1000001")));
-        seen.insert(Draws(chance.ForAccount("10000011")));
+        seen.insert(Draws(chance.ForAccount(carl)));
+        seen.insert(Draws(chance.ForAccount(dora)));
     }
     EXPECT_EQ(seen.size(), 60U);
+}
+
+TEST(Chance, AnAccountsStreamGoesOnWhereItWasAfterARestart) {
+    // The account, as the database keeps it, is all that knows how far its stream has come.
+    Account ann;
+    ann.vid = "1000001";
+    std::set<std::vector<uint64_t>> seen;
+    for (int start = 0; start < 3; ++start) {
+        Chance chance(7);
+        for (int draw = 0; draw < 2; ++draw) seen.insert(Draws(chance.ForAccount(ann)));
+    }
+    EXPECT_EQ(seen.size(), 6U);
+    EXPECT_EQ(FromJson<Account>(ToJson(ann)).diceDrawn, 6);
 }
 
 TEST(Chance, WithoutASeedNoTwoStartsDrawAlike) {

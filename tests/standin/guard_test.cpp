@@ -432,6 +432,8 @@ TEST(RequestHeads, AreTakenOnlyWhenEveryParserWouldFrameThemAlike) {
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\n", 400, 0},
+        // The gate takes one away and answers it itself; the routes' parser would act on another.
+        {"POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\nexpect: 100-continue\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nX: 1\r\n Content-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nX: 1\r\n\tmore\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nContent-Length : 7\r\n\r\n", 400, 0},
@@ -738,9 +740,9 @@ TEST_F(Guard, AnotherUserOfTheMachineIsReadNothingAndMakesNoAccount) {
         if (answered(ConnectTo(battlePort), ping)) throw std::runtime_error("the battle port answered");
     }));
 
-    LoginReq own;
-    own.idToken = standIn.IdToken("player");
-    EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
+    // The accounts are numbered as they are made, so the player's new one is the next after Ann's: the stranger made
+    // none, and the bound on new accounts still lets the player in.
+    EXPECT_EQ(standIn.LogIn("player"), std::to_string(std::stoi(ann) + 1));
     EXPECT_TRUE(BattleServerEchoes(standIn));
 }
 

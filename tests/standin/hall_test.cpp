@@ -93,7 +93,16 @@ TEST_F(Hall, ATickMovesARoomOfTwoPlayersOneStepLikeAnyOther) {
     EXPECT_EQ(PhaseOf(ann), "mulligan") << "the time-out of the loading only";
     EXPECT_EQ(PhaseOf(bob), "mulligan");
     Tick();
-    EXPECT_NE(PhaseOf(ann), "mulligan");
+    // The mulligan's time-out deals the first turn, which has no limit: a further tick moves nothing.
+    for (int tick = 0; tick < 2; ++tick) {
+        InHall([&] {
+            const Room& room = *hall.RoomOf(ann);
+            const MatchView view = room.View(room.SeatOf(ann));
+            EXPECT_EQ(view.phase, "dice");
+            EXPECT_EQ(view.turn, 1);
+        });
+        Tick();
+    }
 }
 
 TEST_F(Hall, AMatchThatIsOverLeavesTheTicksButStaysThePlayersLatest) {

@@ -745,10 +745,8 @@ TEST_F(WebApi, NewGuestsAreBoundedWhileAKnownPlayerSignsInAsBefore) {
     EXPECT_EQ(standIn.ReturnCodeOf(login), 0);
 }
 
-TEST(NewAccountBound, CountsAWindowOfTheClockAndRefusesAllOnANearlyFullDisk) {
-    const TempFolder folder;
-    const DiskFloor roomy(folder.Path(), 0), full(folder.Path(), UINTMAX_MAX);
-    NewAccounts bound(roomy);
+TEST(NewAccountBound, CountsAWindowOfTheClock) {
+    NewAccounts bound;
     for (int i = 0; i < NewAccounts::kMostPerWindow; ++i) {
         ASSERT_TRUE(bound.MayOpen(1000 + i));
         bound.Opened(1000 + i);
@@ -757,7 +755,6 @@ TEST(NewAccountBound, CountsAWindowOfTheClockAndRefusesAllOnANearlyFullDisk) {
     EXPECT_TRUE(bound.MayOpen(1000 + NewAccounts::kWindowSeconds));
     // A clock moved back counts none of those ahead of it.
     EXPECT_TRUE(bound.MayOpen(10));
-    EXPECT_FALSE(NewAccounts(full).MayOpen(1000));
 }
 
 TEST(DiskFloor, BelowItNothingGrowsTheDatabaseWhileReadsAndKnownSignInsGoOn) {
