@@ -38,6 +38,17 @@ protected:
         return called;
     }
     static std::string FileOf(const std::string& name) { return Bundles::GetPathForAssetBundleFile(name); }
+    /// Opens them all at once, as a screen that loads several does, and tells which called back.
+    std::vector<bool> OpenAtOnce(const std::vector<std::string>& names) {
+        const auto called = std::make_shared<std::vector<bool>>(names.size());
+        std::vector<RoutineHandle> running;
+        for (size_t i = 0; i < names.size(); ++i) {
+            running.push_back(Start(Bundles::CoLoadAssetBundleToDownloadAssets(
+                names[i], [called, i](const std::string&) { (*called)[i] = true; })));
+        }
+        EXPECT_TRUE(StepUntil([&] { return std::ranges::none_of(running, &RoutineHandle::IsRunning); }));
+        return *called;
+    }
 };
 
 class AssetBundles : public BundleTest {
@@ -380,6 +391,30 @@ TEST_F(AssetBundles, BundlesInMemoryStayWithinABudgetHoweverOftenTheyAreOpened) 
     Bundles::UnloadAssetBundle(names[0]);
     EXPECT_FALSE(Open(names[1]));
     EXPECT_TRUE(held);
+}
+
+TEST_F(AssetBundles, ManyOpenedAtOnceShareTheBudgetByWhatTheyUnpackTo) {
+    std::vector<std::string> small, large;
+    for (int i = 0; i < 8; ++i) {
+        small.push_back(Format("ui/small{0}", i));
+        ASSERT_TRUE(Files::Write(FileOf(small.back()), WriteZip({{"a.txt", small.back()}})));
+    }
+    EXPECT_THAT(OpenAtOnce(small), testing::Each(true));
+    for (const std::string& name : small) EXPECT_EQ(Bundles::InstantiateToAssetBundle<WebText>(name, "a"), name);
+    Bundles::UnloadAllAssetBundle();
+
+    // Four of these fit beside one another, and a fifth does not, whether they open one by one or all at once.
+    const std::string bytes = WriteZip({{"a.bin", std::string(kMostUnpackedZipBytes - (1 << 20), '\0')}});
+    for (int i = 0; i < 5; ++i) {
+        large.push_back(Format("ui/large{0}", i));
+        ASSERT_TRUE(Files::Write(FileOf(large.back()), bytes));
+    }
+    EXPECT_THAT(OpenAtOnce(large), ElementsAre(true, true, true, true, false));
+    Bundles::UnloadAllAssetBundle();
+    std::vector<std::string> mixed = {large[0], large[1], large[2]};
+    mixed.insert(mixed.end(), small.begin(), small.end());
+    mixed.push_back(large[3]);
+    EXPECT_THAT(OpenAtOnce(mixed), testing::Each(true));
 }
 
 TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {

@@ -32,7 +32,11 @@ protected:
         const auto size = UnpackedZipFileSize(mFile, bound);
         EXPECT_EQ(inMemory, fromFile);
         EXPECT_EQ(size.has_value(), fromFile.has_value());
-        if (fromFile) EXPECT_EQ(size, UnpackedZipSize(*fromFile));
+        if (fromFile) {
+            EXPECT_EQ(size, UnpackedZipSize(*fromFile));
+            // What an archive that can be read declares is what it holds, so that as much can be set aside for it.
+            EXPECT_EQ(ZipFile::Open(mFile)->DeclaredSize(), UnpackedZipSize(*fromFile));
+        }
         return fromFile;
     }
 
@@ -91,6 +95,32 @@ TEST_F(Zip, ADirectoryThatLiesIsRefusedAndANestedArchiveStaysPacked) {
     const auto outer = Read(WriteZip({{"inner.zip", inner}}));
     ASSERT_TRUE(outer);
     EXPECT_EQ(outer->at("inner.zip"), inner);
+}
+
+TEST_F(Zip, WhatTheDirectoryDeclaresIsAllThatMayComeOut) {
+    const std::string small = WriteZip({{"a.txt", "alpha"}, {"b.txt", "beta"}});
+    const std::string huge = WriteZip({{"huge", std::string(2 * kBound, ' ')}});
+    const struct {
+        const char* what;
+        std::string archive;
+        uint64_t declared;
+    } cases[] = {
+        {"honest", small, 2 * (kZipEntryCost + 5) + 5 + 4},
+        {"declaring less than it holds", ClaimingSize(huge, 100), kZipEntryCost + 4 + 100},
+        {"declaring more than it holds", ClaimingSize(small, 0xfffffff0), 2 * (kZipEntryCost + 5 + 0xfffffff0ull)},
+    };
+    for (const auto& [what, archive, declared] : cases) {
+        ASSERT_TRUE(Files::Write(mFile, archive));
+        auto file = ZipFile::Open(mFile);
+        ASSERT_TRUE(file) << what;
+        EXPECT_EQ(file->DeclaredSize(), declared) << what;
+        // Read within what it declares, and within far more: either way only an honest one gives entries.
+        EXPECT_EQ(file->Read(declared).has_value(), archive == small) << what;
+        EXPECT_EQ(ZipFile::Open(mFile)->Read(1ull << 40).has_value(), archive == small) << what;
+    }
+    EXPECT_FALSE(ZipFile::Open(mFolder / "missing"));
+    ASSERT_TRUE(Files::Write(mFile, "not an archive"));
+    EXPECT_FALSE(ZipFile::Open(mFile));
 }
 
 }  // namespace

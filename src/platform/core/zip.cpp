@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -91,11 +92,17 @@ std::optional<uint64_t> Unpack(zip_t* archive, uint64_t most, ZipEntries* kept) 
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, i, 0), &zip_fclose);
         if (!file) return std::nullopt;
         std::string content;
-        if (kept && (info.valid & ZIP_STAT_SIZE) != 0 && info.size <= most - used) content.reserve(info.size);
+        const bool sized = (info.valid & ZIP_STAT_SIZE) != 0;
+        if (kept && sized && info.size <= most - used) content.reserve(info.size);
+        // The library reads a packed entry to the end of its stream, whatever length the directory gave it; one that
+        // comes out longer or shorter is damaged, so what the directory declares is what the archive holds.
+        uint64_t length = 0;
         for (zip_int64_t read; (read = zip_fread(file.get(), chunk.data(), chunk.size())) != 0;) {
             if (read < 0 || !take(static_cast<uint64_t>(read))) return std::nullopt;
+            if (sized && (length += static_cast<uint64_t>(read)) > info.size) return std::nullopt;
             if (kept) content.append(chunk.data(), static_cast<size_t>(read));
         }
+        if (sized && length != info.size) return std::nullopt;
         if (kept) {
             content.shrink_to_fit();
             (*kept)[std::string(name)] = std::move(content);
@@ -116,11 +123,34 @@ std::optional<ZipEntries> ReadZip(std::string_view bytes, uint64_t mostUnpackedB
     return entries;
 }
 
-std::optional<ZipEntries> ReadZipFile(const std::string& path, uint64_t mostUnpackedBytes) {
-    const Archive archive = OpenFile(path);
+std::optional<ZipFile> ZipFile::Open(const std::string& path) {
+    Archive archive = OpenFile(path);
+    const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : -1;
+    if (count < 0 || count > kMostZipEntries) return std::nullopt;
+    uint64_t declared = 0;
+    const auto add = [&declared](uint64_t bytes) {
+        if (__builtin_add_overflow(declared, bytes, &declared)) declared = std::numeric_limits<uint64_t>::max();
+    };
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t info;
+        if (zip_stat_index(archive.get(), i, 0, &info) != 0 || (info.valid & ZIP_STAT_NAME) == 0) return std::nullopt;
+        add(kZipEntryCost + std::string_view(info.name).size());
+        // A size that it does not tell can be anything.
+        add((info.valid & ZIP_STAT_SIZE) != 0 ? info.size : std::numeric_limits<uint64_t>::max());
+    }
+    return ZipFile(std::move(archive), declared);
+}
+
+std::optional<ZipEntries> ZipFile::Read(uint64_t mostUnpackedBytes) {
     ZipEntries entries;
+    const Archive archive = std::move(mArchive);
     if (!archive || !Unpack(archive.get(), mostUnpackedBytes, &entries)) return std::nullopt;
     return entries;
+}
+
+std::optional<ZipEntries> ReadZipFile(const std::string& path, uint64_t mostUnpackedBytes) {
+    auto file = ZipFile::Open(path);
+    return file ? file->Read(mostUnpackedBytes) : std::nullopt;
 }
 
 std::optional<uint64_t> UnpackedZipFileSize(const std::string& path, uint64_t mostUnpackedBytes) {

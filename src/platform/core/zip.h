@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,29 @@ constexpr uint64_t kMostUnpackedZipBytes = 64 << 20;
 /// against the bound with its name and this much beside its bytes.
 constexpr int64_t kMostZipEntries = 20'000;
 constexpr uint64_t kZipEntryCost = 256;
+
+struct zip;
+
+/// An archive in a file whose directory has been read and whose entries have not, so that what they would take can
+/// be set aside before any of it is spent.
+class ZipFile {
+public:
+    /// Nothing for a missing file, one that is no archive, or one whose directory may not be listed.
+    static std::optional<ZipFile> Open(const std::string& path);
+    /// What the entries would count for against a bound, as the directory declares them: as much as an `uint64_t`
+    /// holds when it declares more. It may lie either way; `Read` counts what comes out, and an entry that comes out
+    /// longer or shorter than it was declared is damage.
+    uint64_t DeclaredSize() const { return mDeclaredSize; }
+    /// As `ReadZipFile`. Once only.
+    std::optional<ZipEntries> Read(uint64_t mostUnpackedBytes);
+
+private:
+    ZipFile(std::unique_ptr<zip, void (*)(zip*)> archive, uint64_t declaredSize)
+        : mArchive(std::move(archive)), mDeclaredSize(declaredSize) {}
+
+    std::unique_ptr<zip, void (*)(zip*)> mArchive;
+    uint64_t mDeclaredSize;
+};
 
 /// Nothing for a damaged archive, or one whose entries would unpack to more than `mostUnpackedBytes`.
 std::optional<ZipEntries> ReadZip(std::string_view bytes, uint64_t mostUnpackedBytes = kMostUnpackedZipBytes);
