@@ -20,34 +20,38 @@ std::string WithoutNumber(JsonValue object) {
     return writer.Text();
 }
 
-/// An earlier version numbered every reply in a row of its own, all accounts' together, with two indexes beside it.
-/// Its rows are moved over as they are, numbers and all.
-void MoveOverNumberedRows(Database& database, const char* create) {
+/// Found by the account and the key alone, with no row number to look up after them. The numbers that order an
+/// account's replies come from its newest. No index orders them: each reply kept would write its page too, and the few
+/// hundred rows of one account lie together, to be read through when its oldest go.
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS kept_reply (vid TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, "
+    "digest TEXT NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (vid, key)) WITHOUT ROWID";
+
+/// The table, made anew or brought over from what an earlier version made.
+void MakeTable(Database& database) {
     const auto stored = database.RunForFirst("SELECT sql FROM sqlite_schema WHERE name = 'kept_reply'");
-    if (!stored || stored->find("WITHOUT ROWID") != std::string::npos) return;
-    database.InOneTransaction([&] {
-        database.Run("DROP INDEX IF EXISTS kept_reply_age");
-        database.Run("ALTER TABLE kept_reply RENAME TO kept_reply_before");
-        database.Run(create);
-        database.Run(
-            "INSERT INTO kept_reply (vid, key, seq, digest, reply) SELECT vid, key, seq, digest, reply "
-            "FROM kept_reply_before");
-        database.Run("DROP TABLE kept_reply_before");
-    });
+    if (stored && stored->find("WITHOUT ROWID") == std::string::npos) {
+        // One numbered every reply in a row of its own, all accounts' together, with two indexes beside it. Its rows
+        // come over as they are, numbers and all.
+        database.InOneTransaction([&] {
+            database.Run("DROP INDEX IF EXISTS kept_reply_age");
+            database.Run("ALTER TABLE kept_reply RENAME TO kept_reply_before");
+            database.Run(kCreate);
+            database.Run(
+                "INSERT INTO kept_reply (vid, key, seq, digest, reply) SELECT vid, key, seq, digest, reply "
+                "FROM kept_reply_before");
+            database.Run("DROP TABLE kept_reply_before");
+        });
+    }
+    database.Run(kCreate);
+    // Another ordered each account's replies by an index of their numbers.
+    database.Run("DROP INDEX IF EXISTS kept_reply_age");
 }
 
 }  // namespace
 
 KeptReplies::KeptReplies(Database& database) : mDatabase(database) {
-    // Found by the account and the key alone, with no row number to look up after them. The numbers that order an
-    // account's replies come from its newest. No index orders them: each reply kept would write its page too, and the
-    // few hundred rows of one account lie together, to be read through when its oldest go.
-    constexpr const char* kCreate =
-        "CREATE TABLE IF NOT EXISTS kept_reply (vid TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, "
-        "digest TEXT NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (vid, key)) WITHOUT ROWID";
-    MoveOverNumberedRows(mDatabase, kCreate);
-    mDatabase.Run(kCreate);
-    mDatabase.Run("DROP INDEX IF EXISTS kept_reply_age");
+    MakeTable(mDatabase);
 }
 
 KeptReplies::Request KeptReplies::Request::For(std::string accountVid) const {
@@ -75,26 +79,25 @@ std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
     return Kept{.digest = row->Text(0), .reply = row->Text(1)};
 }
 
-KeptReplies::Counted KeptReplies::CountOf(const std::string& vid) {
+KeptReplies::Counted KeptReplies::TakeCount(const std::string& vid) {
     // An account's replies change only here, and what is undone is all that was done since some moment. So while the
     // newest reply kept here is there with its number, nothing kept or trimmed since it was counted was undone.
-    if (const auto counted = mCounted.find(vid); counted != mCounted.end()) {
-        const auto newest = mDatabase.FirstRow("SELECT seq FROM kept_reply WHERE vid = ? AND key = ?",
-                                               {vid, counted->second.newestKey});
-        if (newest && newest->Number(0) == counted->second.newest) return counted->second;
+    if (auto held = mCounted.extract(vid)) {
+        const auto newest =
+            mDatabase.FirstRow("SELECT seq FROM kept_reply WHERE vid = ? AND key = ?", {vid, held.mapped().newestKey});
+        if (newest && newest->Number(0) == held.mapped().newest) return std::move(held.mapped());
     }
-    const Row held =
+    const Row stored =
         mDatabase.Rows("SELECT count(*), coalesce(max(seq), 0) FROM kept_reply WHERE vid = ?", {vid}).front();
-    return Counted{.newestKey = {}, .newest = held.Number(1), .count = static_cast<int>(held.Number(0))};
+    return Counted{.newestKey = {}, .newest = stored.Number(1), .count = static_cast<int>(stored.Number(0))};
 }
 
 void KeptReplies::Keep(const Request& request, std::string_view reply) {
-    Counted counted = CountOf(request.vid);
-    // If a statement throws, the account is counted again.
-    mCounted.erase(request.vid);
-    mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ?, ?, ?)",
-                  {request.vid, request.key, counted.newest + 1, request.digest, reply});
+    // Held again once this is done: if a statement throws, the account is counted again.
+    Counted counted = TakeCount(request.vid);
     counted = Counted{.newestKey = request.key, .newest = counted.newest + 1, .count = counted.count + 1};
+    mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ?, ?, ?)",
+                  {request.vid, request.key, counted.newest, request.digest, reply});
     // The oldest go a few dozen at a time. Their numbers may have gaps, as an earlier version numbered all accounts'
     // replies together, so those that stay are found by their order.
     if (counted.count > kMostKeptPerAccount) {

@@ -53,8 +53,9 @@ private:
         int count = 0;
     };
 
-    /// What the account holds now: as counted, while its newest reply is still there, or counted again.
-    Counted CountOf(const std::string& vid);
+    /// Takes out what the account holds now: as it was counted, while its newest reply is still there, or counted
+    /// again.
+    Counted TakeCount(const std::string& vid);
 
     Database& mDatabase;
     std::map<std::string, Counted, std::less<>> mCounted;
