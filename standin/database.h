@@ -17,8 +17,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-/// What one `?` of a statement is bound to: a text, or a whole number, which SQLite compares and stores as one. A
-/// text is bound where it lies, so it must last as long as the call that it is an argument of, as it does.
+/// What one `?` of a statement is bound to: a text, or a whole number, which SQLite then compares and stores as a
+/// number. A text is bound where it lies, so it must last as long as the call that it is an argument of, as it does.
 class Value {
 public:
     Value(std::string_view text) : mValue(text) {}
