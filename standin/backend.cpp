@@ -74,14 +74,12 @@ void Backend::RunQueued() {
     try {
         if (failure) std::rethrow_exception(failure);
         database.Run("COMMIT");
-        replies.Committed();
     } catch (...) {
         failure = std::current_exception();
         try {
             database.RollBack();
         } catch (...) {
         }
-        replies.Forget();
     }
     accounts.Forget();
 
@@ -111,7 +109,6 @@ void Backend::Tell(Queued& queued, Queued::State state) {
 
 std::exception_ptr Backend::RunOne(Queued& queued) {
     accounts.Forget();
-    mWorkKept = replies.Mark();
     try {
         // Inside, so that a savepoint that cannot be made still ends the shared commit.
         database.Run("SAVEPOINT work");
@@ -121,8 +118,6 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
     } catch (...) {
         queued.failure = std::current_exception();
         accounts.Forget();
-        // Only what this one kept: a refused request, which any caller can send, costs the others nothing.
-        replies.UndoTo(mWorkKept);
         try {
             database.Run("ROLLBACK TO work");
             database.Run("RELEASE work");
@@ -137,5 +132,4 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
 void Backend::UndoWork() {
     database.Run("ROLLBACK TO work");
     accounts.Forget();
-    replies.UndoTo(mWorkKept);
 }

@@ -83,8 +83,6 @@ private:
     /// What failed with the work when it took the others' part of the transaction too.
     std::exception_ptr RunOne(Queued& queued);
 
-    /// Where what the running work keeps can be undone to.
-    size_t mWorkKept = 0;
     std::mutex mQueueMutex;
     std::deque<Queued*> mQueue;
     /// Whether a thread runs the queue.

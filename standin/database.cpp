@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
@@ -47,7 +49,44 @@ void MakePrivate(const std::filesystem::path& file) {
     close(descriptor);
 }
 
+/// A visitor of one lambda for each alternative.
+template <typename... Each>
+struct Overloaded : Each... {
+    using Each::operator()...;
+};
+
 }  // namespace
+
+Row::Row(sqlite3_stmt* statement) {
+    const int columns = sqlite3_column_count(statement);
+    mColumns.reserve(static_cast<size_t>(columns));
+    for (int column = 0; column < columns; ++column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER:
+                mColumns.emplace_back(static_cast<int64_t>(sqlite3_column_int64(statement, column)));
+                break;
+            case SQLITE_NULL: mColumns.emplace_back(std::monostate{}); break;
+            default: {
+                // Any other as the text that SQLite makes of it.
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                const auto bytes = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+                mColumns.emplace_back(text ? std::string(text, bytes) : std::string());
+            }
+        }
+    }
+}
+
+std::string Row::Text(size_t column) const {
+    return std::visit(
+        Overloaded{[](std::monostate) { return std::string(); }, [](int64_t number) { return std::to_string(number); },
+                   [](const std::string& text) { return text; }},
+        mColumns.at(column));
+}
+
+int64_t Row::Number(size_t column) const {
+    if (const auto* number = std::get_if<int64_t>(&mColumns.at(column))) return *number;
+    throw std::runtime_error(fmt::format("database: column {} holds no whole number", column));
+}
 
 /// Copies the log of committed pages back into the file, which waits for the disk, on a thread and connection of its
 /// own, so that no transaction waits with it.
@@ -141,7 +180,7 @@ sqlite3_stmt* Database::Prepared(const char* sql) {
     return mStatements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
 }
 
-std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+void Database::Step(const char* sql, Arguments arguments, const std::function<void(sqlite3_stmt*)>& read) {
     sqlite3_stmt* statement = Prepared(sql);
     // Ready for its next run however this one ends, and holding none of these arguments.
     const auto reset = [](sqlite3_stmt* used) {
@@ -151,18 +190,42 @@ std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
     const std::unique_ptr<sqlite3_stmt, decltype(reset)> readyAgain(statement, reset);
 
     int position = 0;
-    for (const std::string_view argument : arguments) {
-        const char* text = argument.empty() ? "" : argument.data();
-        const auto length = static_cast<int>(argument.size());
-        if (sqlite3_bind_text(statement, ++position, text, length, SQLITE_STATIC) != SQLITE_OK) Fail();
+    for (const Value& argument : arguments) {
+        ++position;
+        const int bound =
+            std::visit(Overloaded{[&](std::string_view text) {
+                                      return sqlite3_bind_text(statement, position, text.empty() ? "" : text.data(),
+                                                               static_cast<int>(text.size()), SQLITE_STATIC);
+                                  },
+                                  [&](int64_t number) { return sqlite3_bind_int64(statement, position, number); }},
+                       argument.mValue);
+        if (bound != SQLITE_OK) Fail();
     }
 
-    std::vector<std::string> rows;
     for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
         if (step != SQLITE_ROW) Fail();
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        rows.emplace_back(text, text + sqlite3_column_bytes(statement, 0));
+        read(statement);
     }
+}
+
+std::vector<Row> Database::Rows(const char* sql, Arguments arguments) {
+    std::vector<Row> rows;
+    Step(sql, arguments, [&](sqlite3_stmt* statement) { rows.push_back(Row(statement)); });
+    return rows;
+}
+
+std::optional<Row> Database::FirstRow(const char* sql, Arguments arguments) {
+    std::vector<Row> rows = Rows(sql, arguments);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
+    std::vector<std::string> rows;
+    Step(sql, arguments, [&](sqlite3_stmt* statement) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text ? std::string_view(text, sqlite3_column_bytes(statement, 0)) : std::string_view());
+    });
     return rows;
 }
 

@@ -1,6 +1,8 @@
 // The stand-in's SQLite file.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -9,22 +11,58 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
+/// What one `?` of a statement is bound to: a text, or a whole number, which SQLite then compares and stores as a
+/// number. A text is bound where it lies, so it must last as long as the call that it is an argument of, as it does.
+class Value {
+public:
+    Value(std::string_view text) : mValue(text) {}
+    Value(const std::string& text) : mValue(std::string_view(text)) {}
+    Value(const char* text) : mValue(std::string_view(text)) {}
+    template <std::integral Number>
+        requires(!std::same_as<Number, bool>)
+    Value(Number number) : mValue(static_cast<int64_t>(number)) {}
+
+private:
+    friend class Database;
+    std::variant<std::string_view, int64_t> mValue;
+};
+
+/// One row of what a statement returned, its columns in the order that the statement names them.
+class Row {
+public:
+    size_t Columns() const { return mColumns.size(); }
+    /// A number as SQLite writes it, and an empty text for NULL.
+    std::string Text(size_t column) const;
+    /// Throws `std::runtime_error` unless the column holds a whole number.
+    int64_t Number(size_t column) const;
+
+private:
+    friend class Database;
+    explicit Row(sqlite3_stmt* statement);
+
+    std::vector<std::variant<std::monostate, int64_t, std::string>> mColumns;
+};
+
 /// Every operation throws `std::runtime_error` when SQLite fails.
 class Database {
 public:
-    using Arguments = std::initializer_list<std::string_view>;
+    using Arguments = std::initializer_list<Value>;
 
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(Database&&) = delete;
 
-    /// Runs one statement with its `?` bound to the arguments, and returns the first column of each row. Each text
-    /// is compiled on its first run and kept, so it should hold no values of its own: those are arguments.
+    /// Runs one statement with its `?` bound to the arguments in turn, and returns its rows. Each text is compiled on
+    /// its first run and kept, so it should hold no values of its own: those are arguments.
+    std::vector<Row> Rows(const char* sql, Arguments arguments = {});
+    std::optional<Row> FirstRow(const char* sql, Arguments arguments = {});
+    /// The same, for the first column of each row, as text.
     std::vector<std::string> Run(const char* sql, Arguments arguments = {});
     std::optional<std::string> RunForFirst(const char* sql, Arguments arguments = {});
     /// Undoes the open transaction, if there is one.
@@ -41,6 +79,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     sqlite3_stmt* Prepared(const char* sql);
+    /// Runs the statement, and hands each row to `read` while the statement stands on it.
+    void Step(const char* sql, Arguments arguments, const std::function<void(sqlite3_stmt*)>& read);
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;

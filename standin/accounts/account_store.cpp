@@ -30,8 +30,8 @@ void IndexInColumns(Database& database) {
 
 AccountStore::Indexed::Indexed(const Account& account)
     : nick(account.nick),
-      rankPoint(std::to_string(account.rankPoint)),
-      lastPlace(std::to_string(account.lastSeason ? account.lastSeason->ranking : 0)) {}
+      rankPoint(account.rankPoint),
+      lastPlace(account.lastSeason ? account.lastSeason->ranking : 0) {}
 
 AccountStore::AccountStore(Database& database) : mDatabase(database) {
     mDatabase.Run("CREATE TABLE IF NOT EXISTS account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)");
@@ -78,9 +78,9 @@ bool AccountStore::IsNickTaken(const std::string& nick, const Account& besides) 
     return std::ranges::any_of(holders, [&](const Account* holder) { return holder->nick == nick; });
 }
 
-// "+rowid" has them found by the index and sorted afterwards, not read in order and all tested; "? + 0" is the number.
+// "+rowid" has them found by the index and sorted afterwards, not read in order and all tested.
 std::vector<Account*> AccountStore::RankedFrom(int rankPoint) {
-    return Select("SELECT vid FROM account WHERE rank_point >= ? + 0 ORDER BY +rowid", {std::to_string(rankPoint)});
+    return Select("SELECT vid FROM account WHERE rank_point >= ? ORDER BY +rowid", {rankPoint});
 }
 
 std::vector<Account*> AccountStore::PlacedLastSeason() {
@@ -91,7 +91,7 @@ std::vector<Account*> AccountStore::All() {
     return Select("SELECT vid FROM account ORDER BY rowid");
 }
 
-std::vector<Account*> AccountStore::Select(const char* sql, std::initializer_list<std::string_view> arguments) {
+std::vector<Account*> AccountStore::Select(const char* sql, Database::Arguments arguments) {
     WriteBack();
     std::vector<Account*> accounts;
     for (const auto& vid : mDatabase.Run(sql, arguments)) accounts.push_back(Find(vid));
@@ -99,7 +99,7 @@ std::vector<Account*> AccountStore::Select(const char* sql, std::initializer_lis
 }
 
 int AccountStore::Count() {
-    return std::stoi(mDatabase.Run("SELECT count(*) FROM account").front());
+    return static_cast<int>(mDatabase.Rows("SELECT count(*) FROM account").front().Number(0));
 }
 
 Account& AccountStore::Create(const std::string& vid) {
@@ -115,7 +115,8 @@ void AccountStore::Link(std::string_view identity, const Account& account, std::
 }
 
 int AccountStore::IdentitiesOf(const Account& account) {
-    return std::stoi(mDatabase.RunForFirst("SELECT count(*) FROM identity WHERE vid = ?", {account.vid}).value_or("0"));
+    return static_cast<int>(
+        mDatabase.Rows("SELECT count(*) FROM identity WHERE vid = ?", {account.vid}).front().Number(0));
 }
 
 std::string AccountStore::SecretDigestOf(std::string_view identity) {
@@ -134,9 +135,8 @@ void AccountStore::WriteBack() {
         if (Indexed indexed(*opened.account); indexed == opened.indexed) {
             mDatabase.Run("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
         } else {
-            mDatabase.Run(
-                "UPDATE account SET record = ?, nick = ?, rank_point = ? + 0, last_place = ? + 0 WHERE vid = ?",
-                {json, indexed.nick, indexed.rankPoint, indexed.lastPlace, vid});
+            mDatabase.Run("UPDATE account SET record = ?, nick = ?, rank_point = ?, last_place = ? WHERE vid = ?",
+                          {json, indexed.nick, indexed.rankPoint, indexed.lastPlace, vid});
             opened.indexed = std::move(indexed);
         }
         opened.storedJson = std::move(json);

@@ -1,15 +1,15 @@
 // The accounts, and the sign-in identities that lead to them.
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "standin/database.h"
+
 struct Account;
-class Database;
 
 /// Used inside `Backend::Transact`. An account that was handed out may be changed in place: it is written back when
 /// the transaction ends, and must not be held beyond that.
@@ -46,13 +46,13 @@ public:
 
 private:
     /// Those whose VIDs the statement selects, once the changes so far are where it looks.
-    std::vector<Account*> Select(const char* sql, std::initializer_list<std::string_view> arguments = {});
+    std::vector<Account*> Select(const char* sql, Database::Arguments arguments = {});
 
     /// The fields of a record that a request looks for among all accounts, in columns of their own beside it.
     struct Indexed {
         std::string nick;
-        std::string rankPoint;
-        std::string lastPlace;  ///< 0 without one.
+        int rankPoint = 0;
+        int lastPlace = 0;  ///< 0 without one.
 
         explicit Indexed(const Account& account);
         bool operator==(const Indexed&) const = default;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class Database;
 
@@ -19,6 +18,8 @@ public:
     static constexpr int kMostKeptPerAccount = kKeptPerAccount + 32;
     /// A longer key is refused.
     static constexpr size_t kLongestKey = 128;
+    /// How many accounts' counts are held at once; beyond them, the counts start again from none.
+    static constexpr size_t kMostCounted = 4096;
 
     /// One request, as all of its sends share it.
     struct Request {
@@ -44,25 +45,18 @@ public:
     /// Throws when a reply is kept for that key already: a kept reply is never replaced.
     void Keep(const Request& request, std::string_view reply);
 
-    /// Where what is kept from now on can be undone to.
-    size_t Mark() const { return mChanged.size(); }
-    /// After what was done since the mark was undone: what it kept is not. What others kept stays held.
-    void UndoTo(size_t mark);
-    /// After a commit: nothing before it can be undone any more.
-    void Committed();
-    /// After a whole transaction was undone.
-    void Forget();
-
 private:
-    /// What an account that kept a reply in this run keeps, so that it is not counted every time.
-    struct Held {
+    /// What an account held after its newest reply was kept, so that its replies are not counted each time.
+    struct Counted {
+        std::string newestKey;
+        int64_t newest = 0;  ///< The number of that reply; those after it are numbered from here.
         int count = 0;
-        int64_t newest = 0;        ///< The number of its newest reply.
-        int64_t numberedHere = 1;  ///< Each from this to the newest was given here, in turn.
     };
 
+    /// Takes out what the account holds now: as it was counted, while its newest reply is still there, or counted
+    /// again.
+    Counted TakeCount(const std::string& vid);
+
     Database& mDatabase;
-    std::map<std::string, Held, std::less<>> mKept;
-    /// The accounts whose replies were kept since the last commit, in turn.
-    std::vector<std::string> mChanged;
+    std::map<std::string, Counted, std::less<>> mCounted;
 };

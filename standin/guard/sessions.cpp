@@ -1,7 +1,5 @@
 #include "standin/guard/sessions.h"
 
-#include <fmt/format.h>
-
 #include "standin/database.h"
 #include "standin/guard/secrets.h"
 
@@ -13,11 +11,10 @@ Sessions::Sessions(Database& database) : mDatabase(database) {
 std::string Sessions::Open(const std::string& vid) {
     const std::string session = NewSecret();
     mDatabase.Run("INSERT INTO session VALUES (?, ?)", {SecretDigest(session), vid});
-    static const std::string forgetOldest = fmt::format(
+    mDatabase.Run(
         "DELETE FROM session WHERE vid = ? AND rowid NOT IN "
-        "(SELECT rowid FROM session WHERE vid = ? ORDER BY rowid DESC LIMIT {})",
-        kMostPerAccount);
-    mDatabase.Run(forgetOldest.c_str(), {vid, vid});
+        "(SELECT rowid FROM session WHERE vid = ? ORDER BY rowid DESC LIMIT ?)",
+        {vid, vid, kMostPerAccount});
     return session;
 }
 

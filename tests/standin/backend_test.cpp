@@ -658,3 +658,78 @@ TEST(StoredDatabases, OfTheVersionBeforeOutlastAStartKilledWhileTheyAreMovedOver
         EXPECT_FALSE(backend.accounts.IsNickTaken("player 1", someone));
     });
 }
+
+TEST(StoredDatabases, OfTheLastVersionAnswerAKeptPurchaseAgainWithoutChargingItAndLoseTheirOldestFirst) {
+    const TempFolder folder;
+    std::string ann, session;
+    {
+        Backend first(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+        first.Transact([&] {
+            Account& account = OpenAccount(first, "Ann");
+            account.gem = 1'000'000;
+            ann = account.vid;
+            session = first.sessions.Open(ann);
+        });
+    }
+    const std::string body = fmt::format(R"({{"vid":"{}","product_id":101,"buyCnt":1}})", ann);
+    const auto buy = [&](Backend& backend, const std::string& key) {
+        WebCall call{.name = std::string(ShopBuyProductReq::kName), .body = body, .session = session, .repeatKey = key};
+        return AnswerWebRequest(backend, call);
+    };
+    // Every key in the order in which its reply was kept.
+    std::vector<std::string> keys;
+    const std::string boughtReply = R"({"retCode":0,"data":{"kept":"before the restart"}})";
+    {
+        // The table as that version made it and wrote it, its numbers bound as texts. The oldest came over from the
+        // version before, whose numbers, shared by all accounts, leave gaps between one account's.
+        Database before(folder / "standin.db");
+        before.Run("DROP TABLE kept_reply");
+        before.Run(
+            "CREATE TABLE kept_reply (vid TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, digest TEXT NOT "
+            "NULL, reply TEXT NOT NULL, PRIMARY KEY (vid, key)) WITHOUT ROWID");
+        constexpr const char* kInsert =
+            "INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ? + 0, ?, ?)";
+        before.Run("BEGIN");
+        for (int i = 0; i < KeptReplies::kMostKeptPerAccount - 1; ++i) {
+            keys.push_back(fmt::format("old.{}", i));
+            const int seq = i < 100 ? 3 * i : 200 + i;
+            before.Run(kInsert, {ann, keys.back(), std::to_string(seq), std::string(32, 'd'), "an old reply"});
+        }
+        keys.emplace_back("bought");
+        before.Run(kInsert, {ann, keys.back(), std::to_string(200 + KeptReplies::kMostKeptPerAccount),
+                             KeptReplies::Identify(ShopBuyProductReq::kName, body, "bought").digest, boughtReply});
+        before.Run("COMMIT");
+    }
+
+    Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
+    const auto gems = [&] {
+        int held = 0;
+        backend.Transact([&] { held = backend.accounts.Find(ann)->gem; });
+        return held;
+    };
+    EXPECT_EQ(buy(backend, "bought"), boughtReply);
+    EXPECT_EQ(gems(), 1'000'000) << "carried out again";
+    // Past the bound twice: the oldest go first, gaps and all.
+    constexpr int kNew = 40;
+    for (int i = 0; i < kNew; ++i) {
+        keys.push_back(fmt::format("new.{}", i));
+        EXPECT_NE(buy(backend, keys.back()), boughtReply);
+    }
+    EXPECT_EQ(gems(), 1'000'000 - 50 * kNew);
+    EXPECT_EQ(buy(backend, "bought"), boughtReply);
+    EXPECT_EQ(buy(backend, "new.0"), buy(backend, "new.0"));
+    EXPECT_EQ(gems(), 1'000'000 - 50 * kNew);
+
+    backend.Transact([&] {
+        const auto held = static_cast<size_t>(
+            backend.database.Rows("SELECT count(*) FROM kept_reply WHERE vid = ?", {ann}).front().Number(0));
+        EXPECT_GE(held, size_t{KeptReplies::kKeptPerAccount});
+        EXPECT_LE(held, size_t{KeptReplies::kMostKeptPerAccount});
+        // The newest so many, and none older.
+        for (size_t n = 0; n < keys.size(); ++n) {
+            EXPECT_EQ(backend.replies.Recall({.vid = ann, .key = keys[n], .digest = {}}).has_value(),
+                      n >= keys.size() - held)
+                << keys[n];
+        }
+    });
+}

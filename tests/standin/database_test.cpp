@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "standin/database.h"
 #include "tests/support/temp_folder.h"
@@ -68,4 +71,35 @@ TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
     constexpr uintmax_t kLogHeadBytes = 32;
     EXPECT_LE(std::filesystem::file_size(folder / "busy.db-wal"), kLogHeadBytes + 20'000 * kFrameBytes);
     EXPECT_LT(longest, std::chrono::seconds(2));
+}
+
+TEST(Database, BindsNumbersAsNumbersAndReturnsRowsOfSeveralColumns) {
+    const TempFolder folder;
+    Database database(folder / "typed.db");
+    database.Run("CREATE TABLE item (name TEXT PRIMARY KEY, amount INTEGER, note TEXT)");
+    // Past what a double holds exactly, and below zero.
+    constexpr int64_t kLarge = (int64_t{1} << 62) + 1;
+    database.Run("INSERT INTO item VALUES (?, ?, ?), (?, ?, NULL)", {"big", kLarge, "7", "small", -3});
+
+    const auto rows = database.Rows("SELECT name, amount, note, typeof(amount), typeof(note) FROM item ORDER BY name");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Columns(), 5u);
+    EXPECT_EQ(rows[0].Text(0), "big");
+    EXPECT_EQ(rows[0].Number(1), kLarge);
+    EXPECT_EQ(rows[0].Text(1), std::to_string(kLarge));
+    // A text that looks like a number stays a text.
+    EXPECT_EQ(rows[0].Text(2), "7");
+    EXPECT_THAT((std::vector{rows[0].Text(3), rows[0].Text(4)}), ElementsAre("integer", "text"));
+    EXPECT_THROW(rows[0].Number(2), std::runtime_error);
+    EXPECT_EQ(rows[1].Number(1), -3);
+    EXPECT_EQ(rows[1].Text(2), "");
+    EXPECT_THROW(rows[1].Number(2), std::runtime_error) << "NULL is no number";
+    EXPECT_THROW(rows[1].Text(5), std::out_of_range);
+
+    // A number compares as one, where its text would not: "10" sorts before "9".
+    EXPECT_THAT(database.Run("SELECT name FROM item WHERE ? < ?", {9, 10}), ElementsAre("big", "small"));
+    EXPECT_THAT(database.Run("SELECT name FROM item WHERE ? < ?", {"9", "10"}), ElementsAre());
+    EXPECT_EQ(database.FirstRow("SELECT ? + 1", {size_t{41}})->Number(0), 42);
+    EXPECT_FALSE(database.FirstRow("SELECT name FROM item WHERE amount = ?", {0}));
+    EXPECT_EQ(database.FirstRow("SELECT count(*), max(amount) FROM item WHERE amount < ?", {0})->Number(1), -3);
 }

@@ -580,12 +580,10 @@ TEST(KeptReplies, WhatAnUndoneWorkKeptIsForgottenAndWhatOthersKeptStays) {
     std::vector<int> annKept;
     database.Run("BEGIN");
     for (int i = 0; i < 3 * kMost; ++i) {
-        const size_t mark = replies.Mark();
         database.Run("SAVEPOINT work");
         replies.Keep(identify("ann", i), "{}");
         if (i % 5 == 0) {
             database.Run("ROLLBACK TO work");
-            replies.UndoTo(mark);
         } else {
             annKept.push_back(i);
         }
@@ -595,7 +593,6 @@ TEST(KeptReplies, WhatAnUndoneWorkKeptIsForgottenAndWhatOthersKeptStays) {
         database.Run("RELEASE work");
         if (i % 16 == 15) {
             database.Run("COMMIT");
-            replies.Committed();
             database.Run("BEGIN");
         }
         const int kept = static_cast<int>(annKept.size());
