@@ -108,6 +108,8 @@ std::optional<std::string> Utility::GetPlatformName() {
     return GetPlatformForAssetBundles(Device::Platform());
 }
 
+namespace AssetBundles {
+
 std::string AssetBundleManager::GetPathForAssetBundleFile(std::string_view astrBundleName) {
     return Format("{0}/{1}/{2}", Device::CacheFolder(), kBundleFolder, astrBundleName);
 }
@@ -334,3 +336,5 @@ void AssetBundleManager::UnloadAssetBundle(const BundleNames& aBundleNameList) {
 void AssetBundleManager::UnloadAssetBundle(const std::string& astrBundleName) {
     mAssetBundleDic.erase(astrBundleName);
 }
+
+}  // namespace AssetBundles

@@ -20,6 +20,8 @@ public:
     static std::optional<std::string> GetPlatformName();
 };
 
+namespace AssetBundles {
+
 class AssetBundleManager {
 public:
     using BundleNames = std::vector<std::string>;
@@ -98,3 +100,7 @@ private:
     static inline std::map<std::string, int64_t> mBundleLengths;
     static inline bool mbIsDownloadError = false;
 };
+
+}  // namespace AssetBundles
+
+using AssetBundles::AssetBundleManager;
