@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <sstream>
 
 #include "platform/core/engine_log.h"
 #include "platform/core/files.h"
@@ -312,19 +314,57 @@ void HttpTransfer::KeepConnectionsOnThisMachineOwn() {
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
 }
 
+namespace {
+
+/// The names that the hosts file gives to an address of this machine, and the machine's own name, which the resolver
+/// gives as one of its addresses too.
+std::string NamesOfThisMachine() {
+    std::string names;
+    std::array<char, 256> own{};
+    if (gethostname(own.data(), own.size() - 1) == 0 && own[0] != 0) names += fmt::format(",{}", own.data());
+    std::ifstream hosts("/etc/hosts");
+    for (std::string line; std::getline(hosts, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string address;
+        if (!(fields >> address) || !IsAddressOfThisMachine(address)) continue;
+        for (std::string name; fields >> name;) names += "," + name;
+    }
+    return names;
+}
+
+/// The host of the address as libcurl compares it with the list, when it is a number of this machine. libcurl compares
+/// an IPv6 host as text, so a form of this machine that no entry of the list spells, such as "::ffff:127.0.0.2", is
+/// named as it stands.
+std::string HostOnThisMachine(const std::string& url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return "";
+    }
+    std::string text = host;
+    curl_free(host);
+    if (text.starts_with('[') && text.ends_with(']')) text = text.substr(1, text.size() - 2);
+    return IsAddressOfThisMachine(text) ? text : "";
+}
+
+}  // namespace
+
 /// This machine's names and addresses in every form that libcurl compares, and the user's own list after them.
-std::string HttpTransfer::NoProxyList() {
+std::string HttpTransfer::NoProxyList() const {
     static const std::string kThisMachine = [] {
         std::string names = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
         for (const std::string& address : AddressesOfThisMachine()) names += "," + address;
-        return names;
+        return names + NamesOfThisMachine();
     }();
+    std::string list = kThisMachine;
+    if (const std::string host = HostOnThisMachine(url); !host.empty()) list += "," + host;
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* more = std::getenv(variable);
         if (more && std::string_view(more) == "*") return more;
-        if (more && *more) return kThisMachine + "," + more;
+        if (more && *more) return list + "," + more;
     }
-    return kThisMachine;
+    return list;
 }
 
 curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
