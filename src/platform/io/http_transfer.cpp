@@ -332,20 +332,27 @@ std::string NamesOfThisMachine() {
     return names;
 }
 
-/// The host of the address as libcurl compares it with the list, when it is a number of this machine. libcurl compares
-/// an IPv6 host as text, so a form of this machine that no entry of the list spells, such as "::ffff:127.0.0.2", is
-/// named as it stands.
-std::string HostOnThisMachine(const std::string& url) {
+/// Where an address leads when its host is a number of this machine: the host as libcurl compares it with the list,
+/// and the port. libcurl compares an IPv6 host as text, so a form of this machine that no entry of the list spells,
+/// such as "::ffff:127.0.0.2", is named as it stands. An empty host for any other address.
+std::pair<std::string, int> PlaceOnThisMachine(const char* url) {
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
     char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+    char* port = nullptr;
+    if (!url || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK ||
         curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
-        return "";
+        return {};
     }
     std::string text = host;
     curl_free(host);
     if (text.starts_with('[') && text.ends_with(']')) text = text.substr(1, text.size() - 2);
-    return IsAddressOfThisMachine(text) ? text : "";
+    if (!IsAddressOfThisMachine(text)) return {};
+    int number = 0;
+    if (curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        number = std::atoi(port);
+        curl_free(port);
+    }
+    return {text, number};
 }
 
 }  // namespace
@@ -358,7 +365,7 @@ std::string HttpTransfer::NoProxyList() const {
         return names + NamesOfThisMachine();
     }();
     std::string list = kThisMachine;
-    if (const std::string host = HostOnThisMachine(url); !host.empty()) list += "," + host;
+    if (const std::string host = PlaceOnThisMachine(url.c_str()).first; !host.empty()) list += "," + host;
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* more = std::getenv(variable);
         if (more && std::string_view(more) == "*") return more;
@@ -400,9 +407,21 @@ int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktyp
     return CURL_SOCKOPT_ALREADY_CONNECTED;
 }
 
-/// When a kept connection dies before any reply, libcurl silently sends the request again on a new one. A post may
-/// have been carried out, so the caller decides that, not libcurl.
-int HttpTransfer::OnRequest(HttpTransfer* self, char*, char*, int, int) {
+/// Before each request is sent, on a new connection or a kept one. A request to this machine goes to it directly.
+/// And when a kept connection dies before any reply, libcurl silently sends the request again on a new one: a post
+/// may have been carried out, so the caller decides that, not libcurl.
+int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
+    // The list keeps the proxy from a request to this machine; but a redirect may name a form of it that the list
+    // does not spell, and such a request would then go to a proxy that may hand it to any listener of this machine.
+    char* reached = nullptr;
+    curl_easy_getinfo(self->Handle(), CURLINFO_EFFECTIVE_URL, &reached);
+    const auto [host, port] = PlaceOnThisMachine(reached);
+    if (!host.empty() && (port != peerPort || !IsAddressOfThisMachine(peer))) {
+        EngineLog::Error(
+            fmt::format("Nothing is sent to {}: it is on this machine, and would go through a proxy", reached));
+        self->mRefusedPeer = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
     self->mLostConnection = self->mRequests++ > 0 && self->mHeadBytes == 0 && !self->mPostBody.empty();
     return self->mLostConnection ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
