@@ -547,15 +547,19 @@ TEST(PeerOwner, APostIsNotSentAgainWhenAKeptConnectionDiesWithoutAReply) {
 TEST(PeerOwner, ARedirectToThisMachineIsNotSentThroughTheProxy) {
     // A proxy, or the host behind it, that sends every request on to a form of this machine that no list can spell
     // whole, such as a mapped IPv6 address of any of loopback's.
-    const std::string head =
-        "HTTP/1.1 307 Temporary Redirect\r\nLocation: http://[::ffff:127.0.0.2]:1/\r\nContent-Length: 0\r\n\r\n";
-    const HostileHost proxy({.head = head, .body = "", .endless = false, .bytesPerSecond = 0});
-    const ScopedVariable http("http_proxy", proxy.Url());
-    const HttpRequest request = Finished(HttpRequest::Get("http://content.example/tables/Card.txt"));
-    EXPECT_TRUE(request.IsNetworkError());
-    // It answered the first request alone: the redirect did not go back through it.
-    EXPECT_EQ(proxy.SentBytes(), static_cast<int64_t>(head.size()));
-    EXPECT_TRUE(Logged("Nothing is sent to http://[::ffff:127.0.0.2]:1/"));
+    for (const char* scheme : {"http", "https"}) {
+        const std::string head = fmt::format(
+            "HTTP/1.1 307 Temporary Redirect\r\nLocation: {}://[::ffff:127.0.0.2]:1/\r\nContent-Length: 0\r\n\r\n",
+            scheme);
+        const HostileHost proxy({.head = head, .body = "", .endless = false, .bytesPerSecond = 0});
+        const ScopedVariable http("http_proxy", proxy.Url());
+        const ScopedVariable https("https_proxy", proxy.Url());
+        const HttpRequest request = Finished(HttpRequest::Get("http://content.example/tables/Card.txt"));
+        EXPECT_TRUE(request.IsNetworkError());
+        // It answered the first request alone: the redirect, or a tunnel for it, did not go back through it.
+        EXPECT_EQ(proxy.SentBytes(), static_cast<int64_t>(head.size())) << scheme;
+        EXPECT_TRUE(Logged(fmt::format("Nothing is sent to {}://[::ffff:127.0.0.2]:1/", scheme)));
+    }
 }
 
 TEST(PeerOwner, AProxyIsNeverAskedForThisMachine) {

@@ -390,6 +390,7 @@ curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockad
 int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose) {
     if (purpose != CURLSOCKTYPE_IPCXN || socket != self->mOpening.socket) return CURL_SOCKOPT_OK;
     const auto [address, port] = NumericEndpoint(self->mOpening.address);
+    if (self->WouldGoThroughAProxy(address, port)) return CURL_SOCKOPT_ERROR;
     if (!IsAddressOfThisMachine(address)) return CURL_SOCKOPT_OK;
     std::optional<std::string> refusal = RefusalOfListener(address, port);
     if (!refusal) {
@@ -407,21 +408,26 @@ int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktyp
     return CURL_SOCKOPT_ALREADY_CONNECTED;
 }
 
-/// Before each request is sent, on a new connection or a kept one. A request to this machine goes to it directly.
-/// And when a kept connection dies before any reply, libcurl silently sends the request again on a new one: a post
-/// may have been carried out, so the caller decides that, not libcurl.
-int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
-    // The list keeps the proxy from a request to this machine; but a redirect may name a form of it that the list
-    // does not spell, and such a request would then go to a proxy that may hand it to any listener of this machine.
+/// The list keeps the proxy from a request to this machine; but a redirect may name a form of it that the list does not
+/// spell, and the request, or a tunnel for it, would then go to a proxy, which may hand it to any listener of this
+/// machine. So what is about to go anywhere but the port of the number of this machine that the request names is
+/// refused: a connection before it is made, and a request on a kept one.
+bool HttpTransfer::WouldGoThroughAProxy(const std::string& peer, int peerPort) {
     char* reached = nullptr;
-    curl_easy_getinfo(self->Handle(), CURLINFO_EFFECTIVE_URL, &reached);
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &reached);
     const auto [host, port] = PlaceOnThisMachine(reached);
-    if (!host.empty() && (port != peerPort || !IsAddressOfThisMachine(peer))) {
-        EngineLog::Error(
-            fmt::format("Nothing is sent to {}: it is on this machine, and would go through a proxy", reached));
-        self->mRefusedPeer = true;
-        return CURL_PREREQFUNC_ABORT;
-    }
+    if (host.empty() || (port == peerPort && IsAddressOfThisMachine(peer))) return false;
+    EngineLog::Error(
+        fmt::format("Nothing is sent to {}: it is on this machine, and would go through a proxy", reached));
+    mRefusedPeer = true;
+    return true;
+}
+
+/// Before each request is sent, on a new connection or a kept one. When a kept connection dies before any reply,
+/// libcurl silently sends the request again on a new one: a post may have been carried out, so the caller decides that,
+/// not libcurl.
+int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
+    if (self->WouldGoThroughAProxy(peer ? peer : "", peerPort)) return CURL_PREREQFUNC_ABORT;
     self->mLostConnection = self->mRequests++ > 0 && self->mHeadBytes == 0 && !self->mPostBody.empty();
     return self->mLostConnection ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
