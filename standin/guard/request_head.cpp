@@ -57,6 +57,13 @@ std::optional<size_t> LengthOf(std::string_view value) {
     return length;
 }
 
+/// Without the spaces and tabs around it, which a field may have; any other control character stays, and is refused.
+std::string_view TrimSpaces(std::string_view value) {
+    constexpr std::string_view kSpaces = " \t";
+    value.remove_prefix(std::min(value.find_first_not_of(kSpaces), value.size()));
+    return value.substr(0, value.find_last_not_of(kSpaces) + 1);
+}
+
 /// The last of the codings that the values name together, in lower case.
 std::string FinalCoding(std::string_view codings) {
     const size_t comma = codings.rfind(',');
@@ -99,7 +106,7 @@ RequestHead ReadHead(std::string_view head, size_t mostBody) {
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) return refuse(kBadRequest);
         const std::string_view name = line.substr(0, colon);
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view value = TrimSpaces(line.substr(colon + 1));
         if (!IsFieldValue(value)) return refuse(kBadRequest);
         if (EqualsIgnoreCase(name, "Content-Length")) {
             // The same length may come twice; two that differ, or a list, could each be taken for the body's.

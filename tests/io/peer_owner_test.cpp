@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -118,6 +119,24 @@ public:
 private:
     const char* mName;
 };
+
+/// This machine's host name when it resolves to 127.0.0.1 and nothing else, as most hosts files give it; else empty.
+std::string LoopbackHostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0 || std::string_view(name) == "localhost") return "";
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(name, nullptr, &hints, &found) != 0) return "";
+    bool loopback = true;
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+        loopback =
+            loopback && reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr.s_addr == htonl(INADDR_LOOPBACK);
+    }
+    freeaddrinfo(found);
+    return loopback ? name : "";
+}
 
 }  // namespace
 
@@ -525,6 +544,24 @@ TEST(PeerOwner, APostIsNotSentAgainWhenAKeptConnectionDiesWithoutAReply) {
     EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/c")).Error(), "");
 }
 
+TEST(PeerOwner, ARedirectToThisMachineIsNotSentThroughTheProxy) {
+    // A proxy, or the host behind it, that sends every request on to a form of this machine that no list can spell
+    // whole, such as a mapped IPv6 address of any of loopback's.
+    for (const char* scheme : {"http", "https"}) {
+        const std::string head = fmt::format(
+            "HTTP/1.1 307 Temporary Redirect\r\nLocation: {}://[::ffff:127.0.0.2]:1/\r\nContent-Length: 0\r\n\r\n",
+            scheme);
+        const HostileHost proxy({.head = head, .body = "", .endless = false, .bytesPerSecond = 0});
+        const ScopedVariable http("http_proxy", proxy.Url());
+        const ScopedVariable https("https_proxy", proxy.Url());
+        const HttpRequest request = Finished(HttpRequest::Get("http://content.example/tables/Card.txt"));
+        EXPECT_TRUE(request.IsNetworkError());
+        // It answered the first request alone: the redirect, or a tunnel for it, did not go back through it.
+        EXPECT_EQ(proxy.SentBytes(), static_cast<int64_t>(head.size())) << scheme;
+        EXPECT_TRUE(Logged(fmt::format("Nothing is sent to {}://[::ffff:127.0.0.2]:1/", scheme)));
+    }
+}
+
 TEST(PeerOwner, AProxyIsNeverAskedForThisMachine) {
     const OwnListener proxy(AF_INET);
     ConnectionEnds ends;
@@ -534,12 +571,16 @@ TEST(PeerOwner, AProxyIsNeverAskedForThisMachine) {
     const ScopedVariable http("http_proxy", proxyUrl), https("https_proxy", proxyUrl);
     KeptHost ipv4, ipv6(0, AF_INET6);
     const std::string port = ipv4.Url().substr(ipv4.Url().rfind(':') + 1);
-    for (const std::string& url : {ipv4.Url(), "http://localhost:" + port, "http://0:" + port, ipv6.Url()}) {
+    std::vector<std::string> urls = {ipv4.Url(), "http://localhost:" + port, "http://0:" + port, ipv6.Url(),
+                                     "http://[::ffff:127.0.0.1]:" + port};
+    // The machine's own name, which the hosts file or the resolver gives as loopback.
+    if (const std::string name = LoopbackHostName(); !name.empty()) urls.push_back("http://" + name + ":" + port);
+    for (const std::string& url : urls) {
         EXPECT_EQ(Finished(HttpRequest::Get(url + "/tables/Card.txt")).Error(), "") << url;
     }
     // TLS to a plain host fails, but at the host.
     EXPECT_TRUE(Finished(HttpRequest::Get("https://127.0.0.1:" + port + "/tables/Card.txt")).IsNetworkError());
-    EXPECT_EQ(ipv4.Requests() + ipv6.Requests(), 4);
+    EXPECT_EQ(ipv4.Requests() + ipv6.Requests(), static_cast<int>(urls.size()));
     EXPECT_GE(ipv4.Links(), 2);
     // The proxy was never connected to: the next link it takes is this test's own.
     ConnectionEnds probe;

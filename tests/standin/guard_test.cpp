@@ -441,6 +441,8 @@ TEST(RequestHeads, AreTakenOnlyWhenEveryParserWouldFrameThemAlike) {
         {"POST / HTTP/1.1\r\nX: 1\nContent-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nX: 1\rContent-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nX: a\0b\r\n\r\n"sv, 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: \v7\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: \f\r\nContent-Length: 7\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\nno colon\r\n\r\n", 400, 0},
         {"POST / HTTP/1.1\r\n: empty name\r\n\r\n", 400, 0},
         {"POST  / HTTP/1.1\r\n\r\n", 400, 0},

@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <sstream>
 
 #include "platform/core/engine_log.h"
 #include "platform/core/files.h"
@@ -312,19 +314,64 @@ void HttpTransfer::KeepConnectionsOnThisMachineOwn() {
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
 }
 
+namespace {
+
+/// The names that the hosts file gives to an address of this machine, and the machine's own name, which the resolver
+/// gives as one of its addresses too.
+std::string NamesOfThisMachine() {
+    std::string names;
+    std::array<char, 256> own{};
+    if (gethostname(own.data(), own.size() - 1) == 0 && own[0] != 0) names += fmt::format(",{}", own.data());
+    std::ifstream hosts("/etc/hosts");
+    for (std::string line; std::getline(hosts, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string address;
+        if (!(fields >> address) || !IsAddressOfThisMachine(address)) continue;
+        for (std::string name; fields >> name;) names += "," + name;
+    }
+    return names;
+}
+
+/// Where an address leads when its host is a number of this machine: the host as libcurl compares it with the list,
+/// and the port. libcurl compares an IPv6 host as text, so a form of this machine that no entry of the list spells,
+/// such as "::ffff:127.0.0.2", is named as it stands. An empty host for any other address.
+std::pair<std::string, int> PlaceOnThisMachine(const char* url) {
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* host = nullptr;
+    char* port = nullptr;
+    if (!url || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return {};
+    }
+    std::string text = host;
+    curl_free(host);
+    if (text.starts_with('[') && text.ends_with(']')) text = text.substr(1, text.size() - 2);
+    if (!IsAddressOfThisMachine(text)) return {};
+    int number = 0;
+    if (curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        number = std::atoi(port);
+        curl_free(port);
+    }
+    return {text, number};
+}
+
+}  // namespace
+
 /// This machine's names and addresses in every form that libcurl compares, and the user's own list after them.
-std::string HttpTransfer::NoProxyList() {
+std::string HttpTransfer::NoProxyList() const {
     static const std::string kThisMachine = [] {
         std::string names = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
         for (const std::string& address : AddressesOfThisMachine()) names += "," + address;
-        return names;
+        return names + NamesOfThisMachine();
     }();
+    std::string list = kThisMachine;
+    if (const std::string host = PlaceOnThisMachine(url.c_str()).first; !host.empty()) list += "," + host;
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* more = std::getenv(variable);
         if (more && std::string_view(more) == "*") return more;
-        if (more && *more) return kThisMachine + "," + more;
+        if (more && *more) return list + "," + more;
     }
-    return kThisMachine;
+    return list;
 }
 
 curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
@@ -343,6 +390,7 @@ curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockad
 int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose) {
     if (purpose != CURLSOCKTYPE_IPCXN || socket != self->mOpening.socket) return CURL_SOCKOPT_OK;
     const auto [address, port] = NumericEndpoint(self->mOpening.address);
+    if (self->WouldGoThroughAProxy(address, port)) return CURL_SOCKOPT_ERROR;
     if (!IsAddressOfThisMachine(address)) return CURL_SOCKOPT_OK;
     std::optional<std::string> refusal = RefusalOfListener(address, port);
     if (!refusal) {
@@ -360,9 +408,26 @@ int HttpTransfer::OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktyp
     return CURL_SOCKOPT_ALREADY_CONNECTED;
 }
 
-/// When a kept connection dies before any reply, libcurl silently sends the request again on a new one. A post may
-/// have been carried out, so the caller decides that, not libcurl.
-int HttpTransfer::OnRequest(HttpTransfer* self, char*, char*, int, int) {
+/// The list keeps the proxy from a request to this machine; but a redirect may name a form of it that the list does not
+/// spell, and the request, or a tunnel for it, would then go to a proxy, which may hand it to any listener of this
+/// machine. So what is about to go anywhere but the port of the number of this machine that the request names is
+/// refused: a connection before it is made, and a request on a kept one.
+bool HttpTransfer::WouldGoThroughAProxy(const std::string& peer, int peerPort) {
+    char* reached = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &reached);
+    const auto [host, port] = PlaceOnThisMachine(reached);
+    if (host.empty() || (port == peerPort && IsAddressOfThisMachine(peer))) return false;
+    EngineLog::Error(
+        fmt::format("Nothing is sent to {}: it is on this machine, and would go through a proxy", reached));
+    mRefusedPeer = true;
+    return true;
+}
+
+/// Before each request is sent, on a new connection or a kept one. When a kept connection dies before any reply,
+/// libcurl silently sends the request again on a new one: a post may have been carried out, so the caller decides that,
+/// not libcurl.
+int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
+    if (self->WouldGoThroughAProxy(peer ? peer : "", peerPort)) return CURL_PREREQFUNC_ABORT;
     self->mLostConnection = self->mRequests++ > 0 && self->mHeadBytes == 0 && !self->mPostBody.empty();
     return self->mLostConnection ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
