@@ -1,5 +1,8 @@
 #include "standin/battle/room.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/core/engine_log.h"
 #include "proto/proto_serializer.h"
 #include "proto/requests.h"
@@ -16,13 +19,21 @@ using rules::Phase;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
+/// A room notes the first so many refusals and reports of its players, each up to so many bytes: a game may send a
+/// report without end, and of any length that a request may have.
 constexpr size_t kMostNotesKept = 100;
+constexpr size_t kLongestNote = 1000;
 /// Turns in a row that a player may let run out with nothing sent, as online card games allow, before losing: so
 /// that a match that nobody plays does not hold the battle server.
 constexpr int kMostIdleTurns = 2;
 
-void Note(std::vector<std::string>& notes, const std::string& text) {
-    if (notes.size() < kMostNotesKept) notes.push_back(text);
+/// Says whether it noted the text. A longer one is cut after a whole letter.
+bool Note(std::vector<std::string>& notes, std::string_view text) {
+    if (notes.size() >= kMostNotesKept) return false;
+    size_t end = std::min(text.size(), kLongestNote);
+    while (end < text.size() && end + 3 > kLongestNote && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    notes.emplace_back(text.substr(0, end));
+    return true;
 }
 
 template <class Request>
@@ -178,9 +189,11 @@ bool Room::Dispatch(int seat, const uPacketData& frame) {
             mMatch.MakeHandFree(seat);
             return false;
         case E_PACKET::LNP_DEV_LOG: {
-            const std::string text = Read<pack_LNP_DEV_LOG>(frame).log.value_or("");
-            EngineLog::Warning(fmt::format("player {} reports {}", mSeats[seat].entrant.vid, ToJson(text)));
-            Note(mComplaints, text);
+            // Only what the room notes is written to the log, so that neither grows without end.
+            if (Note(mComplaints, Read<pack_LNP_DEV_LOG>(frame).log.value_or(""))) {
+                EngineLog::Warning(
+                    fmt::format("player {} reports {}", mSeats[seat].entrant.vid, ToJson(mComplaints.back())));
+            }
             return false;
         }
         default: throw rules::IllegalMove("There is no such request.");

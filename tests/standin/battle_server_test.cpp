@@ -15,6 +15,7 @@
 #include "standin/accounts/account.h"
 #include "standin/tables.h"
 #include "tests/standin/battle_client.h"
+#include "tests/support/temp_folder.h"
 
 using namespace testing;
 
@@ -452,6 +453,35 @@ TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
     EXPECT_GE(std::chrono::steady_clock::now() - ordered, std::chrono::milliseconds(300));
     ann.Sync();
     EXPECT_ANY_THROW(standIn.SetBattle({.rig = {.seats = {{{.hand = {7}}}}}}));
+}
+
+TEST(BattleServerLog, AGameThatReportsWithoutEndLeavesAFewShortLinesAndNotes) {
+    // A report is the game's own text, which takes six bytes in the log for each control character in it; a game that
+    // sent them without end would fill the player's disk and the stand-in's memory.
+    const TempFolder folder;
+    const std::string log = folder.Path() + "/log";
+    StandIn standIn({}, log);
+    BattleClient ann(standIn, "ann");
+    ann.StartTraining();
+    pack_LNP_DEV_LOG report;
+    report.log = "a card is missing";
+    ann.Send(report);
+    report.log = std::string(60'000, '\x01');
+    std::string burst;
+    for (int i = 0; i < 10; ++i) burst += EncodeFrame(report);
+    for (int i = 0; i < 50; ++i) ann.SendBytes(burst);
+
+    const MatchView match = ann.Match();
+    ASSERT_THAT(match.complaints, Not(IsEmpty()));
+    EXPECT_EQ(match.complaints.front(), "a card is missing");
+    EXPECT_LE(match.complaints.size(), size_t{100});
+    size_t noted = 0;
+    for (const std::string& complaint : match.complaints) noted += complaint.size();
+    EXPECT_LE(noted, size_t{1} << 20);
+    standIn.Stop();
+    const std::string written = Files::Read(log).value_or("");
+    EXPECT_NE(written.find(R"(reports "a card is missing")"), std::string::npos);
+    EXPECT_LE(written.size(), size_t{2} << 20);
 }
 
 TEST_F(BattleServer, ALinkThatSendsAndNeverReadsIsDroppedWhileOthersPlayOn) {
