@@ -229,10 +229,7 @@ void Room::CarryOut(int seat, const MatchOrder& order) {
     Seat& player = mSeats[seat];
     if (player.link && order.delayMs > 0) player.link->heldUntil = steady_clock::now() + milliseconds(order.delayMs);
     if (player.link && order.garble) player.link->garbleNext = true;
-    if (order.event != 0) {
-        player.outbox.ids.push_back(order.event);
-        player.outbox.packets.push_back(order.text);
-    }
+    if (order.event != 0) Hold(player, order.event, order.text);
     if (order.hurryUp > 0) {
         mDeadline = steady_clock::now() + std::chrono::seconds(order.hurryUp);
         HurryUp(order.hurryUp);
@@ -323,17 +320,31 @@ void Room::RecordResults() {
     }
 }
 
+void Room::Hold(Seat& player, int event, std::string json) {
+    player.outboxBytes += json.size();
+    player.outbox.ids.push_back(event);
+    player.outbox.packets.push_back(std::move(json));
+}
+
 void Room::Deliver() {
     const std::vector<rules::Event> events = mMatch.TakeEvents();
     for (const int seat : kSeats) {
         Seat& player = mSeats[seat];
         for (const rules::Event& event : events) {
             if (event.onlyFor.value_or(seat) != seat) continue;
-            player.outbox.ids.push_back(static_cast<int>(event.index));
-            player.outbox.packets.push_back(event.json);
+            Hold(player, static_cast<int>(event.index), event.json);
         }
-        if (player.loading || player.outbox.ids.empty()) continue;
+        // A game that never says it has loaded, or is away while loading, is held to the bound of a link that does not
+        // read: what waited for it goes with the link, and a rejoin's snapshot brings all of it.
+        if (player.loading && player.outboxBytes > Link::kMostUnsentBytes) {
+            if (const LinkPtr dropped = std::exchange(player.link, nullptr)) dropped->Close();
+            EngineLog::Warning(
+                fmt::format("player {} is dropped: too much waits for a game that does not load", player.entrant.vid));
+        } else if (player.loading || player.outbox.ids.empty()) {
+            continue;
+        }
         if (player.link) player.link->Send(player.outbox);
         player.outbox = {};
+        player.outboxBytes = 0;
     }
 }

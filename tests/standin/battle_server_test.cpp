@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -482,6 +483,33 @@ TEST(BattleServerLog, AGameThatReportsWithoutEndLeavesAFewShortLinesAndNotes) {
     const std::string written = Files::Read(log).value_or("");
     EXPECT_NE(written.find(R"(reports "a card is missing")"), std::string::npos);
     EXPECT_LE(written.size(), size_t{2} << 20);
+}
+
+TEST_F(BattleServer, EventsThatWaitForAGameStillLoadingAreBoundAsALinksAre) {
+    // Ann's game never says that it has loaded, and sends emotes without end: each is an event that waits for her.
+    const auto resident = [&] {
+        long pages = 0, residentPages = 0;
+        std::ifstream(fmt::format("/proc/{}/statm", standIn.ProcessId())) >> pages >> residentPages;
+        return residentPages * sysconf(_SC_PAGESIZE);
+    };
+    ann.Apply<pack_LNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_LOAD_BATTLE>();
+    const long before = resident();
+    pack_LNP_EMOTION emote;
+    emote.emotion_id = 1;
+    std::string burst;
+    for (int i = 0; i < 10'000; ++i) burst += EncodeFrame(emote);
+    try {
+        for (int i = 0; i < 100; ++i) ann.SendBytes(burst);
+    } catch (const std::runtime_error&) {
+    }
+    ann.Match();
+    EXPECT_LT(resident() - before, 64L << 20);
+
+    // Her game comes back, and has the whole match from the snapshot.
+    ann.Rejoin();
+    ann.PlayUntil("cards");
 }
 
 TEST_F(BattleServer, ALinkThatSendsAndNeverReadsIsDroppedWhileOthersPlayOn) {
