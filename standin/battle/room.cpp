@@ -335,8 +335,10 @@ void Room::Deliver() {
             Hold(player, static_cast<int>(event.index), event.json);
         }
         // A game that never says it has loaded, or is away while loading, is held to the bound of a link that does not
-        // read: what waited for it goes with the link, and a rejoin's snapshot brings all of it.
+        // read: what waited for it goes with the link, and only a rejoin, whose snapshot brings all of it, seats the
+        // player again.
         if (player.loading && player.outboxBytes > Link::kMostUnsentBytes) {
+            player.loading = false;
             if (const LinkPtr dropped = std::exchange(player.link, nullptr)) dropped->Close();
             EngineLog::Warning(
                 fmt::format("player {} is dropped: too much waits for a game that does not load", player.entrant.vid));

@@ -507,7 +507,10 @@ TEST_F(BattleServer, EventsThatWaitForAGameStillLoadingAreBoundAsALinksAre) {
     ann.Match();
     EXPECT_LT(resident() - before, 64L << 20);
 
-    // Her game comes back, and has the whole match from the snapshot.
+    // Her game comes back, and has the whole match from the snapshot; a fresh load would show it without what was let
+    // go.
+    ann.Apply<pack_LNP_MATCHING_TRANS_CONN>();
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 30012);
     ann.Rejoin();
     ann.PlayUntil("cards");
 }
