@@ -27,8 +27,6 @@ using asio::ip::tcp;
 constexpr std::chrono::milliseconds kTick(20);
 /// No request comes near this size.
 constexpr size_t kLargestRequest = 64 * 1024;
-/// Far more than a match sends to a player who reads: a whole match is some kilobytes.
-constexpr size_t kMostUnsentBytes = 1 << 20;
 /// Far more than play on one machine, and far fewer than the files that a process may usually open, so that links
 /// which never enter a match leave the web API its share.
 constexpr size_t kMostLinks = 256;
@@ -101,7 +99,7 @@ private:
             self->mUnsent += frame.size();
             self->mHeld.push_back({std::move(frame), notBefore});
             // A peer that sends and never reads would have the server keep all its answers.
-            if (self->mUnsent > kMostUnsentBytes) return self->Cut("a link that does not read is dropped");
+            if (self->mUnsent > Link::kMostUnsentBytes) return self->Cut("a link that does not read is dropped");
             self->WriteOn();
         });
     }

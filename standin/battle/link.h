@@ -20,6 +20,10 @@ enum class BattleError {
 
 class Link {
 public:
+    /// Far more than a match sends to a player who reads: a whole match is some kilobytes. A link that has more than
+    /// this to send, or a game that has more waiting for it, is dropped; the game rejoins, and gets the whole match.
+    static constexpr size_t kMostUnsentBytes = 1 << 20;
+
     virtual ~Link() = default;
 
     using Instant = std::chrono::steady_clock::time_point;

@@ -1,5 +1,8 @@
 #include "standin/battle/room.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/core/engine_log.h"
 #include "proto/proto_serializer.h"
 #include "proto/requests.h"
@@ -16,13 +19,21 @@ using rules::Phase;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
+/// A room notes the first so many refusals and reports of its players, each up to so many bytes: a game may send a
+/// report without end, and of any length that a request may have.
 constexpr size_t kMostNotesKept = 100;
+constexpr size_t kLongestNote = 1000;
 /// Turns in a row that a player may let run out with nothing sent, as online card games allow, before losing: so
 /// that a match that nobody plays does not hold the battle server.
 constexpr int kMostIdleTurns = 2;
 
-void Note(std::vector<std::string>& notes, const std::string& text) {
-    if (notes.size() < kMostNotesKept) notes.push_back(text);
+/// Says whether it noted the text. A longer one is cut after a whole letter.
+bool Note(std::vector<std::string>& notes, std::string_view text) {
+    if (notes.size() >= kMostNotesKept) return false;
+    size_t end = std::min(text.size(), kLongestNote);
+    while (end < text.size() && end + 3 > kLongestNote && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    notes.emplace_back(text.substr(0, end));
+    return true;
 }
 
 template <class Request>
@@ -178,9 +189,11 @@ bool Room::Dispatch(int seat, const uPacketData& frame) {
             mMatch.MakeHandFree(seat);
             return false;
         case E_PACKET::LNP_DEV_LOG: {
-            const std::string text = Read<pack_LNP_DEV_LOG>(frame).log.value_or("");
-            EngineLog::Warning(fmt::format("player {} reports {}", mSeats[seat].entrant.vid, ToJson(text)));
-            Note(mComplaints, text);
+            // Only what the room notes is written to the log, so that neither grows without end.
+            if (Note(mComplaints, Read<pack_LNP_DEV_LOG>(frame).log.value_or(""))) {
+                EngineLog::Warning(
+                    fmt::format("player {} reports {}", mSeats[seat].entrant.vid, ToJson(mComplaints.back())));
+            }
             return false;
         }
         default: throw rules::IllegalMove("There is no such request.");
@@ -216,10 +229,7 @@ void Room::CarryOut(int seat, const MatchOrder& order) {
     Seat& player = mSeats[seat];
     if (player.link && order.delayMs > 0) player.link->heldUntil = steady_clock::now() + milliseconds(order.delayMs);
     if (player.link && order.garble) player.link->garbleNext = true;
-    if (order.event != 0) {
-        player.outbox.ids.push_back(order.event);
-        player.outbox.packets.push_back(order.text);
-    }
+    if (order.event != 0) Hold(player, order.event, order.text);
     if (order.hurryUp > 0) {
         mDeadline = steady_clock::now() + std::chrono::seconds(order.hurryUp);
         HurryUp(order.hurryUp);
@@ -310,17 +320,33 @@ void Room::RecordResults() {
     }
 }
 
+void Room::Hold(Seat& player, int event, std::string json) {
+    player.outboxBytes += json.size();
+    player.outbox.ids.push_back(event);
+    player.outbox.packets.push_back(std::move(json));
+}
+
 void Room::Deliver() {
     const std::vector<rules::Event> events = mMatch.TakeEvents();
     for (const int seat : kSeats) {
         Seat& player = mSeats[seat];
         for (const rules::Event& event : events) {
             if (event.onlyFor.value_or(seat) != seat) continue;
-            player.outbox.ids.push_back(static_cast<int>(event.index));
-            player.outbox.packets.push_back(event.json);
+            Hold(player, static_cast<int>(event.index), event.json);
         }
-        if (player.loading || player.outbox.ids.empty()) continue;
+        // A game that never says it has loaded, or is away while loading, is held to the bound of a link that does not
+        // read: what waited for it goes with the link, and only a rejoin, whose snapshot brings all of it, seats the
+        // player again.
+        if (player.loading && player.outboxBytes > Link::kMostUnsentBytes) {
+            player.loading = false;
+            if (const LinkPtr dropped = std::exchange(player.link, nullptr)) dropped->Close();
+            EngineLog::Warning(
+                fmt::format("player {} is dropped: too much waits for a game that does not load", player.entrant.vid));
+        } else if (player.loading || player.outbox.ids.empty()) {
+            continue;
+        }
         if (player.link) player.link->Send(player.outbox);
         player.outbox = {};
+        player.outboxBytes = 0;
     }
 }

@@ -48,6 +48,7 @@ private:
         bool loading = true;  ///< The game can take no events yet, so they wait in the outbox.
         bool knowsDeveloperTools = false;
         pack_SNP_COMMON_JSON outbox;
+        size_t outboxBytes = 0;  ///< Of the events' texts.
     };
 
     /// Whether the match carried out a move of the seat's turn, the one thing that plays a turn. A move that it
@@ -56,6 +57,7 @@ private:
     void Refuse(int seat, const std::string& reason);
     void RequireDeveloperTools() const;
     void Replace(int seat, const LinkPtr& link);
+    void Hold(Seat& player, int event, std::string json);
 
     /// Ends every change: the automatic player's moves, the clock, the results, and one batch for each player.
     void Advance();

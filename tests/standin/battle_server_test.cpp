@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "standin/accounts/account.h"
 #include "standin/tables.h"
 #include "tests/standin/battle_client.h"
+#include "tests/support/temp_folder.h"
 
 using namespace testing;
 
@@ -452,6 +454,65 @@ TEST_F(BattleServer, DeveloperRequestsAndOrderedEventsWork) {
     EXPECT_GE(std::chrono::steady_clock::now() - ordered, std::chrono::milliseconds(300));
     ann.Sync();
     EXPECT_ANY_THROW(standIn.SetBattle({.rig = {.seats = {{{.hand = {7}}}}}}));
+}
+
+TEST(BattleServerLog, AGameThatReportsWithoutEndLeavesAFewShortLinesAndNotes) {
+    // A report is the game's own text, which takes six bytes in the log for each control character in it; a game that
+    // sent them without end would fill the player's disk and the stand-in's memory.
+    const TempFolder folder;
+    const std::string log = folder.Path() + "/log";
+    StandIn standIn({}, log);
+    BattleClient ann(standIn, "ann");
+    ann.StartTraining();
+    pack_LNP_DEV_LOG report;
+    report.log = "a card is missing";
+    ann.Send(report);
+    report.log = std::string(60'000, '\x01');
+    std::string burst;
+    for (int i = 0; i < 10; ++i) burst += EncodeFrame(report);
+    for (int i = 0; i < 50; ++i) ann.SendBytes(burst);
+
+    const MatchView match = ann.Match();
+    ASSERT_THAT(match.complaints, Not(IsEmpty()));
+    EXPECT_EQ(match.complaints.front(), "a card is missing");
+    EXPECT_LE(match.complaints.size(), size_t{100});
+    size_t noted = 0;
+    for (const std::string& complaint : match.complaints) noted += complaint.size();
+    EXPECT_LE(noted, size_t{1} << 20);
+    standIn.Stop();
+    const std::string written = Files::Read(log).value_or("");
+    EXPECT_NE(written.find(R"(reports "a card is missing")"), std::string::npos);
+    EXPECT_LE(written.size(), size_t{2} << 20);
+}
+
+TEST_F(BattleServer, EventsThatWaitForAGameStillLoadingAreBoundAsALinksAre) {
+    // Ann's game never says that it has loaded, and sends emotes without end: each is an event that waits for her.
+    const auto resident = [&] {
+        long pages = 0, residentPages = 0;
+        std::ifstream(fmt::format("/proc/{}/statm", standIn.ProcessId())) >> pages >> residentPages;
+        return residentPages * sysconf(_SC_PAGESIZE);
+    };
+    ann.Apply<pack_LNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_MATCHING_TRAINING>();
+    ann.Expect<pack_SNP_LOAD_BATTLE>();
+    const long before = resident();
+    pack_LNP_EMOTION emote;
+    emote.emotion_id = 1;
+    std::string burst;
+    for (int i = 0; i < 10'000; ++i) burst += EncodeFrame(emote);
+    try {
+        for (int i = 0; i < 100; ++i) ann.SendBytes(burst);
+    } catch (const std::runtime_error&) {
+    }
+    ann.Match();
+    EXPECT_LT(resident() - before, 64L << 20);
+
+    // Her game comes back, and has the whole match from the snapshot; a fresh load would show it without what was let
+    // go.
+    ann.Apply<pack_LNP_MATCHING_TRANS_CONN>();
+    EXPECT_EQ(ann.Expect<pack_SNP_SERVER_ERROR>().error_type, 30012);
+    ann.Rejoin();
+    ann.PlayUntil("cards");
 }
 
 TEST_F(BattleServer, ALinkThatSendsAndNeverReadsIsDroppedWhileOthersPlayOn) {
