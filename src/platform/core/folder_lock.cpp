@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/files.h"
+
 namespace {
 
 constexpr mode_t kPrivateFile = 0600;
@@ -52,6 +54,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
         ::close(mFile);
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)));
     }
+    // Whoever held the folder before may have been killed in mid-write.
+    Files::ClearLeftoverWrites(folder);
 }
 
 FolderLock::~FolderLock() {

@@ -14,7 +14,8 @@ struct FolderInUse : std::runtime_error {
 };
 
 /// Held for as long as a program uses a data folder, so that a second one on the same folder takes nothing from it and
-/// changes nothing in it. The lock file in the folder names the process that holds it.
+/// changes nothing in it. The lock file in the folder names the process that holds it. Who takes it clears what earlier
+/// holders left of their writes when they were killed.
 class FolderLock {
 public:
     static constexpr const char* kFileName = "lock";
