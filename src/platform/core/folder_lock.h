@@ -11,6 +11,8 @@ struct FolderInUse : std::runtime_error {
 
     /// The process that holds it, as its lock file names it; empty when that cannot be read.
     std::string holder;
+    /// The file name of that process's program, such as "vellomar-standin"; empty when it cannot be known.
+    std::string program;
 };
 
 /// Held for as long as a program uses a data folder, so that a second one on the same folder takes nothing from it and
