@@ -312,19 +312,18 @@ void HttpTransfer::KeepConnectionsOnThisMachineOwn() {
     curl_easy_setopt(handle, CURLOPT_PREREQDATA, this);
 }
 
-/// This machine's names and addresses in every form that libcurl compares, and the user's own list after them.
+/// This machine's names and addresses in every form that libcurl compares, and the user's own list after them. Read
+/// for each transfer, as the check of each connection reads them, so that an address that an interface gains later is
+/// no proxy's either.
 std::string HttpTransfer::NoProxyList() {
-    static const std::string kThisMachine = [] {
-        std::string names = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
-        for (const std::string& address : AddressesOfThisMachine()) names += "," + address;
-        return names;
-    }();
+    std::string thisMachine = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
+    for (const std::string& address : AddressesOfThisMachine()) thisMachine += "," + address;
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* more = std::getenv(variable);
         if (more && std::string_view(more) == "*") return more;
-        if (more && *more) return kThisMachine + "," + more;
+        if (more && *more) return thisMachine + "," + more;
     }
-    return kThisMachine;
+    return thisMachine;
 }
 
 curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
