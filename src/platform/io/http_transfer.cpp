@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -332,8 +334,30 @@ curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockad
         // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
         self->mOpening = {made, {}, std::min<socklen_t>(address->addrlen, sizeof(sockaddr_storage))};
         std::memcpy(&self->mOpening.address, &address->addr, self->mOpening.size);
+        self->TakeScope();
     }
     return made;
+}
+
+/// libcurl gives an address for one link alone its URL's scope only once the socket is open, so the address kept
+/// here takes it from the URL, or the connection made with it would go to no interface.
+void HttpTransfer::TakeScope() {
+    if (mOpening.address.ss_family != AF_INET6) return;
+    auto& ipv6 = reinterpret_cast<sockaddr_in6&>(mOpening.address);
+    if (ipv6.sin6_scope_id != 0 || !IN6_IS_ADDR_LINKLOCAL(&ipv6.sin6_addr)) return;
+    const char* current = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* zone = nullptr;
+    if (!current || curl_url_set(parsed.get(), CURLUPART_URL, current, 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_ZONEID, &zone, 0) != CURLUE_OK) {
+        return;
+    }
+    const std::string_view name(zone);
+    uint32_t index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    ipv6.sin6_scope_id = error == std::errc() && end == name.data() + name.size() ? index : if_nametoindex(zone);
+    curl_free(zone);
 }
 
 /// libcurl speaks on a connection as soon as it is made: a TLS greeting, or a proxy's CONNECT or SOCKS greeting. So a

@@ -60,6 +60,7 @@ private:
     /// A connection to a listener of another user of this machine is dropped before libcurl has it.
     void KeepConnectionsOnThisMachineOwn();
     static std::string NoProxyList();
+    void TakeScope();
     static curl_socket_t OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address);
     static int OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose);
     static int OnRequest(HttpTransfer* self, char*, char*, int, int);

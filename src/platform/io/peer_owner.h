@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-/// The two ends of a connection, as numeric addresses such as "127.0.0.1", "::1" or "::ffff:127.0.0.1".
+/// The two ends of a connection, as numeric addresses such as "127.0.0.1", "::1" or "::ffff:127.0.0.1"; one that is for
+/// a link alone carries its interface's number, as "fe80::1%2".
 struct ConnectionEnds {
     std::string localAddress;
     int localPort = 0;
@@ -20,7 +21,8 @@ struct ConnectionEnds {
     bool operator==(const ConnectionEnds&) const = default;
 };
 
-/// The numeric address and the port of an IPv4 or IPv6 socket address; empty for another family.
+/// The numeric address and the port of an IPv4 or IPv6 socket address, with the scope of one that has it ("fe80::1%2");
+/// empty for another family.
 std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address);
 
 /// The ends of a connected socket; none when it is not connected.
