@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -353,10 +352,7 @@ void HttpTransfer::TakeScope() {
         curl_url_get(parsed.get(), CURLUPART_ZONEID, &zone, 0) != CURLUE_OK) {
         return;
     }
-    const std::string_view name(zone);
-    uint32_t index = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    ipv6.sin6_scope_id = error == std::errc() && end == name.data() + name.size() ? index : if_nametoindex(zone);
+    ipv6.sin6_scope_id = InterfaceOfScope(zone);
     curl_free(zone);
 }
 

@@ -17,7 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -76,15 +76,10 @@ std::optional<Address> ParseAddress(std::string_view text) {
     return std::nullopt;
 }
 
-/// The interface that the scope of an address names, by number or by name; 0 for an address without a scope.
+/// The interface that the scope of an address names; 0 for an address without a scope.
 uint32_t InterfaceOf(std::string_view text) {
     const size_t mark = text.find('%');
-    if (mark == text.npos) return 0;
-    const std::string scope(text.substr(mark + 1));
-    if (!scope.empty() && std::ranges::all_of(scope, [](char c) { return c >= '0' && c <= '9'; })) {
-        return static_cast<uint32_t>(std::strtoul(scope.c_str(), nullptr, 10));
-    }
-    return if_nametoindex(scope.c_str());
+    return mark == text.npos ? 0 : InterfaceOfScope(text.substr(mark + 1));
 }
 
 Endpoint EndpointOf(const Address& address, int port, std::string_view text) {
@@ -270,6 +265,13 @@ std::string RefusalOfUnreadable(std::string_view notDone, std::string_view place
 }
 
 }  // namespace
+
+uint32_t InterfaceOfScope(std::string_view scope) {
+    uint32_t index = 0;
+    const auto [end, error] = std::from_chars(scope.data(), scope.data() + scope.size(), index);
+    if (!scope.empty() && error == std::errc() && end == scope.data() + scope.size()) return index;
+    return if_nametoindex(std::string(scope).c_str());
+}
 
 std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN] = {};

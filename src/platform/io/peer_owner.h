@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct ConnectionEnds {
 
     bool operator==(const ConnectionEnds&) const = default;
 };
+
+/// The interface that the scope of an address for one link alone names, by number or by name ("2", "eth0"); 0 when it
+/// names none.
+uint32_t InterfaceOfScope(std::string_view scope);
 
 /// The numeric address and the port of an IPv4 or IPv6 socket address, with the scope of one that has it ("fe80::1%2");
 /// empty for another family.
