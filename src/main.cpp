@@ -140,6 +140,18 @@ int Fail(std::string_view message, int status) {
     return status;
 }
 
+/// Only another game is a second game: the folder may also be the stand-in's, or another program's.
+std::string InUseLine(const FolderInUse& error) {
+    std::error_code unknown;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).filename().string();
+    if (!error.program.empty() && error.program == self) {
+        return Format("{0}: to play a second game at the same time, give it a folder of its own with --data-dir DIR",
+                      error.what());
+    }
+    const std::string whose = error.program.empty() ? "" : Format(" ({0})", error.program);
+    return Format("{0}{1}: give the game a folder of its own with --data-dir DIR", error.what(), whose);
+}
+
 int Play(CommandLine line) {
     // It holds the player's sign-in, so nothing in it is read or written before it is known to be the player's alone.
     const OwnFolder folder = Files::ClaimOwnFolder(line.options.dataDir);
@@ -150,10 +162,7 @@ int Play(CommandLine line) {
     try {
         App::Init(line.options);
     } catch (const FolderInUse& error) {
-        return Fail(
-            Format("{0}: to play a second game at the same time, give it a folder of its own with --data-dir DIR",
-                   error.what()),
-            kBadUsage);
+        return Fail(InUseLine(error), kBadUsage);
     }
     const bool found = Scenes::Exists(line.scene);
     const bool loaded = found && Scenes::LoadNow(line.scene);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <ifaddrs.h>
+#include <net/if.h>
 #include <netdb.h>
 #include <poll.h>
 #include <unistd.h>
@@ -591,4 +592,59 @@ TEST(PeerOwner, AProxyIsNeverAskedForThisMachine) {
     getpeername(link, reinterpret_cast<sockaddr*>(&peer), &size);
     EXPECT_EQ(NumericEndpoint(peer).second, probe.localPort);
     for (const int descriptor : {client, link}) close(descriptor);
+}
+
+TEST(PeerOwner, OurOwnListenerIsReachedAtAnAddressForOneLinkAlone) {
+    // Such an address means something only with the interface that it is on.
+    std::optional<std::string> scoped;
+    ifaddrs* interfaces = nullptr;
+    ASSERT_EQ(getifaddrs(&interfaces), 0);
+    for (const ifaddrs* entry = interfaces; entry && !scoped; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET6) continue;
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(*entry->ifa_addr);
+        char text[INET6_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+        if (IN6_IS_ADDR_LINKLOCAL(&ipv6.sin6_addr)) scoped = fmt::format("{}%{}", text, entry->ifa_name);
+    }
+    freeifaddrs(interfaces);
+    if (!scoped) GTEST_SKIP() << "this machine has no address for one link alone";
+
+    // Bound to that address, on its interface alone, as a server for one link is.
+    const int listener = socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in6 every{};
+    every.sin6_family = AF_INET6;
+    inet_pton(AF_INET6, scoped->substr(0, scoped->find('%')).c_str(), &every.sin6_addr);
+    every.sin6_scope_id = if_nametoindex(scoped->substr(scoped->find('%') + 1).c_str());
+    socklen_t size = sizeof every;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&every), size), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&every), &size);
+    const int port = ntohs(every.sin6_port);
+    const auto spoken = [&](std::string_view what) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, 5000) != 1) return false;
+        const int link = accept(listener, nullptr, nullptr);
+        char bytes[16];
+        pollfd readable{link, POLLIN, 0};
+        const bool heard = poll(&readable, 1, 5000) == 1 && recv(link, bytes, sizeof bytes, MSG_DONTWAIT) > 0;
+        close(link);
+        return heard || (ADD_FAILURE() << what << ": connected, and sent nothing", false);
+    };
+
+    std::string url = *scoped;
+    url.replace(url.find('%'), 1, "%25");
+    HttpRequest request = HttpRequest::Post(fmt::format("http://[{}]:{}/controller/LoginReq", url, port), "{}",
+                                            {{"Content-Type", "application/json"}});
+    for (int pump = 0; pump < 50 && !request.IsDone(); ++pump) HttpRequest::Pump(20ms);
+    EXPECT_TRUE(spoken("http")) << *scoped << ": " << request.Error();
+    request.Abort();
+
+    TcpSocket socket;
+    std::promise<SocketError> connected;
+    socket.Connect(*scoped, port, 5s, [&](SocketError error) { connected.set_value(error); });
+    socket.Send({'m', 'a', 't', 'c', 'h'});
+    EXPECT_EQ(connected.get_future().get(), SocketError::Success) << *scoped;
+    EXPECT_TRUE(spoken("the battle socket")) << *scoped;
+    TcpSocket::WaitForCallbacks();
+    close(listener);
 }

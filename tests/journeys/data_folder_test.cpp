@@ -57,7 +57,15 @@ TEST_F(DataFolders, ASecondGameOnAFolderInUseEndsAtOnceInOneLineWhileTheFirstGoe
     EXPECT_EQ(second.status, 2);
     EXPECT_THAT(second.lines,
                 ElementsAre(AllOf(StartsWith("vellomar: the data folder " + mGame.DataDir() + " is in use by process "),
-                                  HasSubstr("--data-dir"))));
+                                  EndsWith(": to play a second game at the same time, give it a folder of its own "
+                                           "with --data-dir DIR"))));
+    // The stand-in's folder is no second game's.
+    const Outcome onStandIns = RunGame(FlagsFor(mStandIn), mStandIn.DataFolder());
+    EXPECT_EQ(onStandIns.status, 2);
+    EXPECT_THAT(
+        onStandIns.lines,
+        ElementsAre(AllOf(StartsWith("vellomar: the data folder " + mStandIn.DataFolder() + " is in use by process "),
+                          EndsWith(" (vellomar-standin): give the game a folder of its own with --data-dir DIR"))));
 
     SignIn();
     mGame.WaitScene("sc_lobby");

@@ -102,7 +102,7 @@ TEST(Play, ItsPlayersShareOneStandInWhoseFolderIsTheirUsersAloneWhateverTheUmask
         EXPECT_EQ(OpenToOthers(home), std::vector<std::string>{});
         if (const auto other = OtherUser::Find()) {
             EXPECT_TRUE(other->Do([&] {
-                for (const char* each : {"address", "pid", "log", "lock", "start", "players", "standin.db"})
+                for (const char* each : {"address", "log", "lock", "start", "players", "standin.db"})
                     if (std::ifstream(home + "/" + each)) throw std::runtime_error(each);
             })) << "another user read the stand-in's files";
         }

@@ -164,14 +164,18 @@ TEST_F(Title, ASignInAnsweredWithAnUnknownCodeSaysSoAndTheTapsBehindTheBoxSendNo
     ChooseSignIn(mGame, "Google");
     mGame.WaitText("(error 77777)", 20);
     mGame.Shot("title_unknown_error");
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(1)) << "one sign-in, and no retry of its own";
+    mStandIn.ForgetRequests();
     // The player taps the sign-in for 40 seconds.
     for (int second = 0; second < 40; ++second) {
         for (int tap = 0; tap < 5; ++tap) mGame.Try("tap", "path", "SignIn/Google");
         mGame.Step(60);
     }
-    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(Le(10u)));
+    EXPECT_THAT(mStandIn.Requests(), IsEmpty()) << "the taps behind the box";
+    mGame.WaitText("(error 77777)");  // the box holds
     mGame.Tap("OkRow/Ok");
     mGame.WaitShown("SignIn/Google");
+    EXPECT_THAT(mStandIn.Requests(), IsEmpty()) << "closing the box signs nobody in";
 }
 
 TEST_F(Title, ABundleThatComesAByteASecondEndsInTheBoxWithinTwoMinutes) {

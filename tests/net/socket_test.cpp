@@ -83,6 +83,22 @@ struct Listener : Tracked, IMessageContainer {
     Action afterPing;
 };
 
+/// Hears the answers that the game waits for.
+struct AnswerListener : Tracked, IMessageContainer {
+    std::vector<MessageDelegate> MessageHandlers() override {
+        return {MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_MATCHING_RANK>),
+                MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_IM_READY>),
+                MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_QUIT_ROOM>),
+                MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_COMMON_JSON>)};
+    }
+    template <class M>
+    void On(const M& answer) {
+        heard.push_back(answer.packet_protocol);
+    }
+
+    std::vector<E_PACKET> heard;
+};
+
 class SocketTest : public GameTest {
 protected:
     SocketTest() {
@@ -249,6 +265,53 @@ TEST_F(SocketTest, AQuietLinkIsPingedAndASilentOneIsLostWhateverTheGameTimeDoes)
     EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
     EXPECT_EQ(mDrops, 1);
     Time::SetScale(1);
+}
+
+TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes) {
+    const double reply = sMGR_SocketNet::sdReplySeconds, load = sMGR_SocketNet::sdLoadSeconds;
+    struct Case {
+        std::shared_ptr<const ProtoPacket> sent;
+        std::string answer;  ///< None when empty.
+        double holdsFor, lostBy;
+    };
+    const Case cases[] = {
+        {std::make_shared<pack_LNP_RECONN_INFO>(), "", reply - 1, reply + 1},
+        {std::make_shared<pack_LNP_MATCHING_RANK>(), EncodeFrame(pack_SNP_MATCHING_RANK()), reply + 2, 0},
+        // The server has the player's readiness, and now waits for the slower player to load.
+        {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_IM_READY()), load - 1, load + 1},
+        {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_COMMON_JSON()), load + 2, 0},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply + 2, 0},
+    };
+    // The server keeps talking, as one that echoes pings does: it says something each second, heard at once.
+    const auto chatterFor = [this](double seconds) {
+        for (const double end = Time::Real() + seconds; Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;) {
+            const size_t heard = mListener.pings.size();
+            mPeer.Write(Ping(7));
+            for (int frame = 0; frame < 600 && mListener.pings.size() == heard; ++frame) App::Step(true);
+            for (const double next = Time::Real() + 1; Time::Real() < next && Time::Real() < end;) App::Step();
+        }
+    };
+    AnswerListener answers;
+    sMGR_aEventHub::Dispatcher()->AddContainer(&answers);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(Format("sent {0}", each.sent->packet_protocol));
+        Connect();
+        mDrops = 0;
+        Net().SendPacket(*each.sent);
+        if (!each.answer.empty()) mPeer.Write(each.answer);
+        chatterFor(each.holdsFor);
+        EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+        if (each.lostBy > 0) {
+            chatterFor(each.lostBy - each.holdsFor);
+            EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
+            EXPECT_EQ(mDrops, 1);
+        }
+        Net().Disconnect(false);
+        mPeer.Close();
+    }
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&answers);
+    EXPECT_THAT(answers.heard, ElementsAre(E_PACKET::SNP_MATCHING_RANK, E_PACKET::SNP_IM_READY,
+                                           E_PACKET::SNP_COMMON_JSON, E_PACKET::SNP_QUIT_ROOM));
 }
 
 TEST_F(SocketTest, AWrongMagicDropsTheLinkAfterTheFramesBeforeIt) {

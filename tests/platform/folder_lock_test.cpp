@@ -1,3 +1,4 @@
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,36 @@ TEST(FolderLock, ThatCannotBeTakenSaysWhy) {
     } catch (const std::runtime_error& refused) {
         EXPECT_EQ(std::string(refused.what()), Format("cannot open {0}: {1}", folder / "lock", std::strerror(EISDIR)));
     }
+}
+
+/// The id of a process that has run and is gone.
+pid_t GonePid() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(FolderLock, ClearsTheWritesThatKilledProcessesLeftAndNoOtherFile) {
+    const TempFolder folder;
+    const pid_t gone = GonePid(), runs = getppid();
+    const std::vector<std::string> left = {Format("prefs.json.{0}-0.tmp", gone), Format("bundles/b1.{0}-12.tmp", gone)};
+    // A game on a folder inside this one, the next write of this process, and files that only look alike.
+    const std::vector<std::string> kept = {Format("other/files/prefs.json.{0}-0.tmp", runs),
+                                           Format("prefs.json.{0}-3.tmp", getpid()),
+                                           "notes.tmp",
+                                           Format("plain.{0}.tmp", gone),
+                                           Format("a.{0}-x.tmp", gone),
+                                           Format("a.{0}-1.tmp.part", gone),
+                                           "prefs.json"};
+    for (const auto& names : {left, kept}) {
+        for (const std::string& name : names) ASSERT_TRUE(Files::Write(folder / name, "x"));
+    }
+    const FolderLock lock(folder.Path());
+    std::vector<std::string> expected = kept;
+    expected.push_back("lock");
+    std::ranges::sort(expected);
+    EXPECT_EQ(Files::List(folder.Path()), expected);
 }
 
 using RunningApp = EngineTest;

@@ -124,7 +124,7 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
     }
 }
 
-void uSock_Module::ProcessQueue() {
+void uSock_Module::ProcessQueue(const std::function<void(int)>& aBeforeEach) {
     {
         const std::lock_guard lock(mLock);
         std::ranges::move(mRecvPacketList, std::back_inserter(mProcessPacketList));
@@ -136,6 +136,7 @@ void uSock_Module::ProcessQueue() {
     while (!mProcessPacketList.empty()) {
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
+        aBeforeEach(packet.miRecvProtocol);
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {

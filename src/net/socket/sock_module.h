@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -24,8 +25,9 @@ public:
     void Disconnect();
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
-    /// Dispatches the frames received so far. A frame that fails is logged, and the rest go on.
-    void ProcessQueue();
+    /// Dispatches the frames received so far. A frame that fails is logged, and the rest go on. `aBeforeEach` hears
+    /// each frame's id first.
+    void ProcessQueue(const std::function<void(int)>& aBeforeEach);
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
     void OnDestroy();

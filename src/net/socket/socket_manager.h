@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "frame/singleton.h"
 #include "net/socket/sock_module.h"
@@ -18,14 +19,24 @@ public:
 /// A link that falls silent is dropped, as one that the server closes is, from the moment that it opens: one that has
 /// brought nothing for `sdQuietSeconds` is sent a ping, and one that brings nothing more in `sdAnswerSeconds` is lost.
 /// Both run on the unscaled clock, whatever the game's time is doing.
+///
+/// A link that talks is not always one that answers: where the game waits for a particular message (the answer to a
+/// matching or rejoining request, the start of a loaded match, the result of a surrender), the link owes it, and one
+/// that has not brought it in time is lost the same way, whatever else it brought meanwhile.
 class sMGR_SocketNet : public InstanceSingleton<sMGR_SocketNet> {
 public:
     static constexpr double sdQuietSeconds = 10, sdAnswerSeconds = 10;
+    /// For the answer to a request.
+    static constexpr double sdReplySeconds = 10;
+    /// For the start of a match after the server has taken the player's readiness: it waits for the slower player to
+    /// load, two minutes at the stand-in, and starts without them at the end of its own limit.
+    static constexpr double sdLoadSeconds = 150;
     /// The match's own ping check draws from 0 to 65534, so it never takes this echo for its own.
     static constexpr int siSilencePingNumber = 65535;
 
     void StartConnect(std::string astrHostName, int aiPort) {
         mSilence.reset();
+        mOwed.clear();
         mNetwork_Module.StartConnect(std::move(astrHostName), aiPort);
     }
     /// Always forgets the callback.
@@ -54,12 +65,22 @@ private:
         uint64_t miHeardBytes = 0;
         std::optional<double> mdAskedAt;
     };
+    /// A message that the link owes, by when.
+    struct Owed {
+        std::span<const E_PACKET> mAnswers;
+        double mdBy = 0;
+    };
+
+    /// Settles what `aId` answers, then owes what it calls for.
+    void Note(E_PACKET aId, bool abHeard);
+    void Lose(std::string_view aLogLine);
 
     void TellDisconnect(std::string_view aLogLine) const;
 
     uSock_Module mNetwork_Module;
     Action mDisconnectCallback;
     std::optional<Silence> mSilence;
+    std::vector<Owed> mOwed;
     int miSeedPID = 1;
     std::vector<std::unique_ptr<IPacketCheck>> mPacketCheckList;
 };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,33 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kPrivateFile = 0600, kPrivateFolder = 0700, kSharedFile = 0666, kSharedFolder = 0777;
+/// `Write` writes `PATH.PID-N.tmp`, and renames it.
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+std::string TemporaryOf(const std::string& path, int serial) {
+    return fmt::format("{}.{}-{}{}", path, ::getpid(), serial, kTemporaryEnding);
+}
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The process that wrote a temporary file of `Write`, or nothing for a name of another kind.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.ends_with(kTemporaryEnding)) return std::nullopt;
+    name.remove_suffix(kTemporaryEnding.size());
+    const size_t dash = name.rfind('-');
+    const size_t dot = dash == name.npos ? name.npos : name.rfind('.', dash);
+    if (dot == name.npos || !IsNumber(name.substr(dash + 1))) return std::nullopt;
+    const std::string_view pid = name.substr(dot + 1, dash - dot - 1);
+    const auto number = IsNumber(pid) ? ParseInt(pid) : std::nullopt;
+    if (!number || *number <= 0) return std::nullopt;
+    return static_cast<pid_t>(*number);
+}
+
+bool Runs(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
 
 /// Makes the folders of the path that are missing.
 bool MakeFolders(fs::path path, bool shared) {
@@ -76,7 +104,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 
 bool Files::Write(const std::string& path, std::string_view bytes, WriteOptions options) {
     static std::atomic<int> serial;
-    const std::string temporary = fmt::format("{}.{}-{}.tmp", path, ::getpid(), serial++);
+    const std::string temporary = TemporaryOf(path, serial++);
     // One that a killed run left under this name goes; anything put there again makes the open fail, not follow it.
     Remove(temporary);
     if (!WriteBytes(temporary, bytes, O_EXCL, options) || !Rename(temporary, path)) {
@@ -88,6 +116,13 @@ bool Files::Write(const std::string& path, std::string_view bytes, WriteOptions 
         EngineLog::Warning("cannot flush the folder of " + path + " to the disk");
     }
     return true;
+}
+
+void Files::ClearLeftoverWrites(const std::string& folder) {
+    for (const std::string& name : List(folder)) {
+        const auto writer = WriterOf(fs::path(name).filename().string());
+        if (writer && !Runs(*writer)) Remove(folder + "/" + name);
+    }
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes) {

@@ -25,6 +25,9 @@ std::optional<std::string> Read(const std::string& path);
 /// Makes the folder, writes a temporary file and renames it: a kill leaves the old file or the new one. The one way
 /// that the game and the stand-in write a whole file. False, with nothing in the file's place, when any step fails.
 [[nodiscard]] bool Write(const std::string& path, std::string_view bytes, WriteOptions options = {});
+/// Removes the temporary files that `Write` left below a folder in processes that were killed before they could rename
+/// them. Those of a process that still runs, on this folder or one inside it, stay.
+void ClearLeftoverWrites(const std::string& folder);
 /// Adds to the end of a journal, which is for its user alone.
 [[nodiscard]] bool Append(const std::string& path, std::string_view bytes);
 bool Rename(const std::string& from, const std::string& to);

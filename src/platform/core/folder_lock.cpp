@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/files.h"
+
 namespace {
 
 constexpr mode_t kPrivateFile = 0600;
@@ -24,12 +26,21 @@ std::string HolderIn(int file) {
     return holder;
 }
 
+/// The file name of a running process's program, or nothing.
+std::string ProgramOf(const std::string& process) {
+    if (process.empty()) return "";
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/" + process + "/exe", error);
+    return error ? "" : program.filename().string();
+}
+
 }  // namespace
 
 FolderInUse::FolderInUse(const std::filesystem::path& folder, std::string holderId)
     : std::runtime_error(fmt::format("the data folder {} is in use by {}", folder.string(),
                                      holderId.empty() ? "another process" : "process " + holderId)),
-      holder(std::move(holderId)) {}
+      holder(std::move(holderId)),
+      program(ProgramOf(holder)) {}
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
     const std::filesystem::path file = folder / kFileName;
@@ -52,6 +63,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
         ::close(mFile);
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)));
     }
+    // Whoever held the folder before may have been killed in mid-write.
+    Files::ClearLeftoverWrites(folder);
 }
 
 FolderLock::~FolderLock() {

@@ -11,10 +11,13 @@ struct FolderInUse : std::runtime_error {
 
     /// The process that holds it, as its lock file names it; empty when that cannot be read.
     std::string holder;
+    /// The file name of that process's program, such as "vellomar-standin"; empty when it cannot be known.
+    std::string program;
 };
 
 /// Held for as long as a program uses a data folder, so that a second one on the same folder takes nothing from it and
-/// changes nothing in it. The lock file in the folder names the process that holds it.
+/// changes nothing in it. The lock file in the folder names the process that holds it. Who takes it clears what earlier
+/// holders left of their writes when they were killed.
 class FolderLock {
 public:
     static constexpr const char* kFileName = "lock";

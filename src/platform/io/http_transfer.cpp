@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -357,14 +358,14 @@ std::pair<std::string, int> PlaceOnThisMachine(const char* url) {
 
 }  // namespace
 
-/// This machine's names and addresses in every form that libcurl compares, and the user's own list after them.
+/// This machine's names and addresses in every form that libcurl compares, and the user's own list after them. The
+/// addresses are read for each transfer, as the check of each connection reads them, so that an address that an
+/// interface gains later is no proxy's either.
 std::string HttpTransfer::NoProxyList() const {
-    static const std::string kThisMachine = [] {
-        std::string names = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
-        for (const std::string& address : AddressesOfThisMachine()) names += "," + address;
-        return names + NamesOfThisMachine();
-    }();
-    std::string list = kThisMachine;
+    static const std::string kNames = NamesOfThisMachine();
+    std::string list = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
+    for (const std::string& address : AddressesOfThisMachine()) list += "," + address;
+    list += kNames;
     if (const std::string host = PlaceOnThisMachine(url.c_str()).first; !host.empty()) list += "," + host;
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* more = std::getenv(variable);
@@ -380,8 +381,27 @@ curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockad
         // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
         self->mOpening = {made, {}, std::min<socklen_t>(address->addrlen, sizeof(sockaddr_storage))};
         std::memcpy(&self->mOpening.address, &address->addr, self->mOpening.size);
+        self->TakeScope();
     }
     return made;
+}
+
+/// libcurl gives an address for one link alone its URL's scope only once the socket is open, so the address kept
+/// here takes it from the URL, or the connection made with it would go to no interface.
+void HttpTransfer::TakeScope() {
+    if (mOpening.address.ss_family != AF_INET6) return;
+    auto& ipv6 = reinterpret_cast<sockaddr_in6&>(mOpening.address);
+    if (ipv6.sin6_scope_id != 0 || !IN6_IS_ADDR_LINKLOCAL(&ipv6.sin6_addr)) return;
+    const char* current = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    char* zone = nullptr;
+    if (!current || curl_url_set(parsed.get(), CURLUPART_URL, current, 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_ZONEID, &zone, 0) != CURLUE_OK) {
+        return;
+    }
+    ipv6.sin6_scope_id = InterfaceOfScope(zone);
+    curl_free(zone);
 }
 
 /// libcurl speaks on a connection as soon as it is made: a TLS greeting, or a proxy's CONNECT or SOCKS greeting. So a

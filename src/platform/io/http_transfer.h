@@ -62,6 +62,7 @@ private:
     std::string NoProxyList() const;
     /// Refuses, and says so, what would take a request to this machine, or a tunnel for it, to a proxy.
     bool WouldGoThroughAProxy(const std::string& peer, int peerPort);
+    void TakeScope();
     static curl_socket_t OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address);
     static int OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose);
     static int OnRequest(HttpTransfer* self, char*, char*, int, int);

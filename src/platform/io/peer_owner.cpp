@@ -6,6 +6,7 @@
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <pwd.h>
@@ -16,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -29,6 +31,9 @@ using Address = std::array<uint8_t, 16>;
 struct Endpoint {
     Address address{};
     int port = 0;
+    /// The scope of an address that is for one link alone (`fe80::…%eth0`): the kernel holds the sockets of such a
+    /// connection under their interface, and finds them only by it.
+    uint32_t interface = 0;
 };
 
 constexpr size_t kMappedPrefix = 12;
@@ -61,13 +66,24 @@ const Address kLoopbackIpv6 = [] {
     return loopback;
 }();
 
+/// The text's own address, without its scope.
 std::optional<Address> ParseAddress(std::string_view text) {
-    const std::string terminated(text);
+    const std::string terminated(text.substr(0, text.find('%')));
     in_addr ipv4{};
     if (inet_pton(AF_INET, terminated.c_str(), &ipv4) == 1) return Mapped(&ipv4);
     Address address{};
     if (inet_pton(AF_INET6, terminated.c_str(), address.data()) == 1) return address;
     return std::nullopt;
+}
+
+/// The interface that the scope of an address names; 0 for an address without a scope.
+uint32_t InterfaceOf(std::string_view text) {
+    const size_t mark = text.find('%');
+    return mark == text.npos ? 0 : InterfaceOfScope(text.substr(mark + 1));
+}
+
+Endpoint EndpointOf(const Address& address, int port, std::string_view text) {
+    return {address, port, InterfaceOf(text)};
 }
 
 /// Where a connection to the address goes: Linux takes the unspecified address for loopback.
@@ -173,6 +189,7 @@ Answer AskOn(int diagnostics, const Endpoint& self, const Endpoint& other) {
     request.body.id.idiag_dport = htons(static_cast<uint16_t>(other.port));
     Fill(self.address, isIpv4, request.body.id.idiag_src);
     Fill(other.address, isIpv4, request.body.id.idiag_dst);
+    request.body.id.idiag_if = self.interface != 0 ? self.interface : other.interface;
     request.body.id.idiag_cookie[0] = request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
     sockaddr_nl kernel = {.nl_family = AF_NETLINK, .nl_pad = 0, .nl_pid = 0, .nl_groups = 0};
@@ -206,7 +223,7 @@ Answer Holder(const Endpoint& self, const Endpoint& other) {
         std::ranges::find(kStatesWithoutUser, answer.state) == std::end(kStatesWithoutUser))
         return answer;
     // No connection comes from port 0, so the kernel looks for the listener alone.
-    return Ask(self, {other.address, 0});
+    return Ask(self, {other.address, 0, other.interface});
 }
 
 std::string UserName(uid_t user) {
@@ -249,6 +266,13 @@ std::string RefusalOfUnreadable(std::string_view notDone, std::string_view place
 
 }  // namespace
 
+uint32_t InterfaceOfScope(std::string_view scope) {
+    uint32_t index = 0;
+    const auto [end, error] = std::from_chars(scope.data(), scope.data() + scope.size(), index);
+    if (!scope.empty() && error == std::errc() && end == scope.data() + scope.size()) return index;
+    return if_nametoindex(std::string(scope).c_str());
+}
+
 std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address) {
     char text[INET6_ADDRSTRLEN] = {};
     if (address.ss_family == AF_INET) {
@@ -259,6 +283,7 @@ std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address) {
     if (address.ss_family == AF_INET6) {
         const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
         inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+        if (ipv6.sin6_scope_id != 0) return {fmt::format("{}%{}", text, ipv6.sin6_scope_id), ntohs(ipv6.sin6_port)};
         return {text, ntohs(ipv6.sin6_port)};
     }
     return {};
@@ -315,6 +340,8 @@ std::vector<std::string> AddressesOfThisMachine() {
         sockaddr_storage address{};
         std::memcpy(&address, entry->ifa_addr,
                     entry->ifa_addr->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6));
+        // As a URL's host is compared: without its scope.
+        if (address.ss_family == AF_INET6) reinterpret_cast<sockaddr_in6&>(address).sin6_scope_id = 0;
         found.push_back(NumericEndpoint(address).first);
     }
     freeifaddrs(interfaces);
@@ -326,7 +353,8 @@ std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
     const auto peer = ParseAddress(ends.peerAddress);
     if (!local || !peer) return std::nullopt;
     // The peer's socket has our ends the other way round.
-    const Answer answer = Holder({*peer, ends.peerPort}, {*local, ends.localPort});
+    const Answer answer = Holder(EndpointOf(*peer, ends.peerPort, ends.peerAddress),
+                                 EndpointOf(*local, ends.localPort, ends.localAddress));
     if (answer.kind != Answer::Kind::Found) return std::nullopt;
     return answer.user;
 }
@@ -337,7 +365,9 @@ std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
     const auto peer = ParseAddress(ends.peerAddress);
     const std::string place = Place(ends.peerAddress, ends.peerPort);
     if (!local || !peer) return RefusalOfUnreadable(kNotSent, place);
-    return Refusal(kNotSent, place, Holder({*peer, ends.peerPort}, {*local, ends.localPort}));
+    return Refusal(kNotSent, place,
+                   Holder(EndpointOf(*peer, ends.peerPort, ends.peerAddress),
+                          EndpointOf(*local, ends.localPort, ends.localAddress)));
 }
 
 std::optional<std::string> RefusalOfConnection(int socket) {
@@ -352,7 +382,7 @@ std::optional<std::string> RefusalOfListener(const std::string& address, int por
     if (!parsed) return RefusalOfUnreadable(kNotSent, Place(address, port));
     const Address reached = Reached(*parsed);
     // From port 0, which no connection has: only a listener can answer.
-    const Answer answer = Ask({reached, port}, {reached, 0});
+    const Answer answer = Ask(EndpointOf(reached, port, address), EndpointOf(reached, 0, address));
     // Nobody listens: the connection will be refused, and nothing sent.
     if (answer.kind == Answer::Kind::Nothing) return std::nullopt;
     return Refusal(kNotSent, Place(address, port), answer);
@@ -368,7 +398,8 @@ std::optional<std::string> RefusalOfCaller(int socket) {
     if (!local || !peer) return RefusalOfUnreadable(kTurnedAway, place);
     // The caller's socket has the ends of ours the other way round; it is a full socket from its connect on, and held
     // by the caller until it closes. One that has closed can read no answer, and its user can no longer be told.
-    Answer answer = Ask({*peer, ends->peerPort}, {*local, ends->localPort});
+    Answer answer = Ask(EndpointOf(*peer, ends->peerPort, ends->peerAddress),
+                        EndpointOf(*local, ends->localPort, ends->localAddress));
     if (answer.kind == Answer::Kind::Found && answer.orphaned) answer = {Answer::Kind::Nothing};
     return Refusal(kTurnedAway, place, answer);
 }

@@ -4,13 +4,15 @@
 #include <sys/socket.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-/// The two ends of a connection, as numeric addresses such as "127.0.0.1", "::1" or "::ffff:127.0.0.1".
+/// The two ends of a connection, as numeric addresses such as "127.0.0.1", "::1" or "::ffff:127.0.0.1"; one that is for
+/// a link alone carries its interface's number, as "fe80::1%2".
 struct ConnectionEnds {
     std::string localAddress;
     int localPort = 0;
@@ -20,7 +22,12 @@ struct ConnectionEnds {
     bool operator==(const ConnectionEnds&) const = default;
 };
 
-/// The numeric address and the port of an IPv4 or IPv6 socket address; empty for another family.
+/// The interface that the scope of an address for one link alone names, by number or by name ("2", "eth0"); 0 when it
+/// names none.
+uint32_t InterfaceOfScope(std::string_view scope);
+
+/// The numeric address and the port of an IPv4 or IPv6 socket address, with the scope of one that has it ("fe80::1%2");
+/// empty for another family.
 std::pair<std::string, int> NumericEndpoint(const sockaddr_storage& address);
 
 /// The ends of a connected socket; none when it is not connected.
