@@ -124,7 +124,7 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
     }
 }
 
-void uSock_Module::ProcessQueue(const std::function<void(int)>& aBeforeEach) {
+void uSock_Module::ProcessQueue(const std::function<bool(const uPacketData&)>& aBeforeEach) {
     {
         const std::lock_guard lock(mLock);
         std::ranges::move(mRecvPacketList, std::back_inserter(mProcessPacketList));
@@ -136,7 +136,7 @@ void uSock_Module::ProcessQueue(const std::function<void(int)>& aBeforeEach) {
     while (!mProcessPacketList.empty()) {
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
-        aBeforeEach(packet.miRecvProtocol);
+        if (aBeforeEach(packet)) continue;
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {

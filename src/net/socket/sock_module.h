@@ -26,8 +26,8 @@ public:
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far. A frame that fails is logged, and the rest go on. `aBeforeEach` hears
-    /// each frame's id first.
-    void ProcessQueue(const std::function<void(int)>& aBeforeEach);
+    /// each frame first, and keeps it from the dispatcher by answering true.
+    void ProcessQueue(const std::function<bool(const uPacketData&)>& aBeforeEach);
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
     void OnDestroy();

@@ -1,7 +1,10 @@
 #include "net/socket/socket_manager.h"
 
 #include "platform/scene/game_time.h"
+#include "proto/proto_error.h"
+#include "proto/proto_serializer.h"
 #include "proto/requests.h"
+#include "proto/server_messages.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ constexpr Debt kDebts[] = {
 }  // namespace
 
 void sMGR_SocketNet::OnFixedStep() {
-    mNetwork_Module.ProcessQueue([this](int aiId) { Note(static_cast<E_PACKET>(aiId), true); });
+    mNetwork_Module.ProcessQueue([this](const uPacketData& aFrame) { return Hear(aFrame); });
     if (!mNetwork_Module.Check_Disconnect()) return;
     LogNetwork("sMGR_SockNet::FixedUpdate // Check_Disconnect");
     mNetwork_Module.Disconnect();
@@ -77,6 +80,17 @@ void sMGR_SocketNet::Lose(std::string_view aLogLine) {
     mOwed.clear();
     mNetwork_Module.Disconnect();
     TellDisconnect("sMGR_SockNet::Update // mDisconnectCallback");
+}
+
+bool sMGR_SocketNet::Hear(const uPacketData& aFrame) {
+    const auto id = static_cast<E_PACKET>(aFrame.miRecvProtocol);
+    Note(id, true);
+    if (id != SNP_PING) return false;
+    try {
+        return KXProtoSerializer::Decode<pack_SNP_PING>(aFrame.mRecvByteArray).index == siSilencePingNumber;
+    } catch (const ProtoError&) {
+        return false;
+    }
 }
 
 void sMGR_SocketNet::Note(E_PACKET aId, bool abHeard) {
