@@ -290,6 +290,21 @@ TEST_F(SocketTest, TheEchoOfAQuietLinksPingNeedsNobodyToHoldPings) {
     EXPECT_FALSE(mLog.Has("cant find dispatcher"));
 }
 
+// Frames are dispatched on the fixed step, which follows the game's time; the wait for an answer follows the clock.
+TEST_F(SocketTest, AnAwaitedAnswerThatHasComeCountsWhileTheGameTimeStandsStill) {
+    Connect();
+    Time::SetScale(0);
+    Net().SendPacket(pack_LNP_RECONN_INFO());
+    mPeer.Write(EncodeFrame(pack_SNP_RECONN_INFO()));
+    for (int frame = 0; frame < 30; ++frame) App::Step(true);
+    for (const double end = Time::Real() + sMGR_SocketNet::sdReplySeconds + 2;
+         Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
+        App::Step();
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+    EXPECT_EQ(mDrops, 0);
+    Time::SetScale(1);
+}
+
 TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes) {
     const double reply = sMGR_SocketNet::sdReplySeconds, load = sMGR_SocketNet::sdLoadSeconds;
     struct Case {

@@ -35,6 +35,9 @@ public:
     E_CONNECT_STATE GetState() const;
     /// Of every link so far: it grows while the server says anything at all.
     uint64_t HeardBytes() const;
+    /// The ids of the frames cut since the last call, in order, dispatched or not: the dispatch waits for the fixed
+    /// step, which stands while the game's time does.
+    std::vector<int> TakeHeardIds();
 
 private:
     /// Tells a completion of the current socket from a late one of an abandoned attempt.
@@ -62,6 +65,7 @@ private:
     int miConnectPort = 0;
     FrameCutter mReadQueue;
     std::vector<uPacketData> mRecvPacketList;
+    std::vector<int> mHeardIds;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
     uint64_t miHeardBytes = 0;

@@ -44,7 +44,8 @@ constexpr Debt kDebts[] = {
 }  // namespace
 
 void sMGR_SocketNet::OnFixedStep() {
-    mNetwork_Module.ProcessQueue([this](const uPacketData& aFrame) { return Hear(aFrame); });
+    Settle();
+    mNetwork_Module.ProcessQueue([](const uPacketData& aFrame) { return IsOwnEcho(aFrame); });
     if (!mNetwork_Module.Check_Disconnect()) return;
     LogNetwork("sMGR_SockNet::FixedUpdate // Check_Disconnect");
     mNetwork_Module.Disconnect();
@@ -56,6 +57,7 @@ void sMGR_SocketNet::OnUpdate() {
         mOwed.clear();
         return mSilence.reset();
     }
+    Settle();
     const double now = Time::Real();
     if (std::ranges::any_of(mOwed, [&](const Owed& owed) { return now >= owed.mdBy; })) {
         return Lose("sMGR_SockNet::Update // an awaited answer has not come");
@@ -82,10 +84,12 @@ void sMGR_SocketNet::Lose(std::string_view aLogLine) {
     TellDisconnect("sMGR_SockNet::Update // mDisconnectCallback");
 }
 
-bool sMGR_SocketNet::Hear(const uPacketData& aFrame) {
-    const auto id = static_cast<E_PACKET>(aFrame.miRecvProtocol);
-    Note(id, true);
-    if (id != SNP_PING) return false;
+void sMGR_SocketNet::Settle() {
+    for (const int id : mNetwork_Module.TakeHeardIds()) Note(static_cast<E_PACKET>(id), true);
+}
+
+bool sMGR_SocketNet::IsOwnEcho(const uPacketData& aFrame) {
+    if (aFrame.miRecvProtocol != ToInt(SNP_PING)) return false;
     try {
         return KXProtoSerializer::Decode<pack_SNP_PING>(aFrame.mRecvByteArray).index == siSilencePingNumber;
     } catch (const ProtoError&) {
@@ -110,6 +114,8 @@ void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage
         LogNetwork("sMGR_SockNet::SendPacket // Check_Disconnect");
         mNetwork_Module.Disconnect();
     } else if (GetCurState() == E_CONNECT_STATE::eCS_CONNECTED) {
+        // What came before this request cannot answer it.
+        Settle();
         Note(aProtocol, false);
         return mNetwork_Module.Send_Packet_ProtoBuf(aProtocol, aMessage);
     } else {
