@@ -267,6 +267,44 @@ TEST_F(SocketTest, AQuietLinkIsPingedAndASilentOneIsLostWhateverTheGameTimeDoes)
     Time::SetScale(1);
 }
 
+// A link that is kept open while no match is on (the box that says a rejoined match is over, say) has nobody who
+// takes a ping's echo: the echo of the link's own ping must not reach the dispatcher as a message that nobody holds.
+TEST_F(SocketTest, TheEchoOfAQuietLinksPingNeedsNobodyToHoldPings) {
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);
+    sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
+    Connect();
+    pack_LNP_PING ping;
+    ping.index = sMGR_SocketNet::siSilencePingNumber;
+    const std::string probe = EncodeFrame(ping);
+    const auto playWhileConnected = [](double seconds) {
+        for (const double end = Time::Real() + seconds; Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
+            App::Step();
+    };
+
+    playWhileConnected(sMGR_SocketNet::sdQuietSeconds + 0.5);
+    ASSERT_EQ(mPeer.Read(probe.size()), probe);
+    mPeer.Write(Ping(ping.index));
+    playWhileConnected(1);
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+    EXPECT_EQ(mDrops, 0);
+    EXPECT_FALSE(mLog.Has("cant find dispatcher"));
+}
+
+// Frames are dispatched on the fixed step, which follows the game's time; the wait for an answer follows the clock.
+TEST_F(SocketTest, AnAwaitedAnswerThatHasComeCountsWhileTheGameTimeStandsStill) {
+    Connect();
+    Time::SetScale(0);
+    Net().SendPacket(pack_LNP_RECONN_INFO());
+    mPeer.Write(EncodeFrame(pack_SNP_RECONN_INFO()));
+    for (int frame = 0; frame < 30; ++frame) App::Step(true);
+    for (const double end = Time::Real() + sMGR_SocketNet::sdReplySeconds + 2;
+         Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
+        App::Step();
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+    EXPECT_EQ(mDrops, 0);
+    Time::SetScale(1);
+}
+
 TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes) {
     const double reply = sMGR_SocketNet::sdReplySeconds, load = sMGR_SocketNet::sdLoadSeconds;
     struct Case {

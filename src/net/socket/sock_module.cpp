@@ -43,6 +43,11 @@ uint64_t uSock_Module::HeardBytes() const {
     return miHeardBytes;
 }
 
+std::vector<int> uSock_Module::TakeHeardIds() {
+    const std::lock_guard lock(mLock);
+    return std::exchange(mHeardIds, {});
+}
+
 void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
     const std::lock_guard lock(mLock);
     CloseSocket();
@@ -112,7 +117,10 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
 void uSock_Module::CreatePacket(std::string_view aBytes) {
     Debug::Log("uSockModule::CreatePacket");
     mRecvByteCount += aBytes.size();
+    const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
+    for (size_t each = cut; each < mRecvPacketList.size(); ++each)
+        mHeardIds.push_back(mRecvPacketList[each].miRecvProtocol);
     if (status != FrameCutter::Status::Ok) {
         Debug::LogError(status == FrameCutter::Status::WrongCode
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
@@ -124,7 +132,7 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
     }
 }
 
-void uSock_Module::ProcessQueue(const std::function<void(int)>& aBeforeEach) {
+void uSock_Module::ProcessQueue(const std::function<bool(const uPacketData&)>& aBeforeEach) {
     {
         const std::lock_guard lock(mLock);
         std::ranges::move(mRecvPacketList, std::back_inserter(mProcessPacketList));
@@ -136,7 +144,7 @@ void uSock_Module::ProcessQueue(const std::function<void(int)>& aBeforeEach) {
     while (!mProcessPacketList.empty()) {
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
-        aBeforeEach(packet.miRecvProtocol);
+        if (aBeforeEach(packet)) continue;
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {
@@ -190,6 +198,7 @@ void uSock_Module::ClearBuff() {
     mReadQueue.Clear();
     mRecvPacketList.clear();
     mProcessPacketList.clear();
+    mHeardIds.clear();
     mRecvByteCount = 0;
     mbClosedByServer = false;
 }

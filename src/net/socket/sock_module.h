@@ -26,8 +26,8 @@ public:
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far. A frame that fails is logged, and the rest go on. `aBeforeEach` hears
-    /// each frame's id first.
-    void ProcessQueue(const std::function<void(int)>& aBeforeEach);
+    /// each frame first, and keeps it from the dispatcher by answering true.
+    void ProcessQueue(const std::function<bool(const uPacketData&)>& aBeforeEach);
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
     void OnDestroy();
@@ -35,6 +35,9 @@ public:
     E_CONNECT_STATE GetState() const;
     /// Of every link so far: it grows while the server says anything at all.
     uint64_t HeardBytes() const;
+    /// The ids of the frames cut since the last call, in order, dispatched or not: the dispatch waits for the fixed
+    /// step, which stands while the game's time does.
+    std::vector<int> TakeHeardIds();
 
 private:
     /// Tells a completion of the current socket from a late one of an abandoned attempt.
@@ -62,6 +65,7 @@ private:
     int miConnectPort = 0;
     FrameCutter mReadQueue;
     std::vector<uPacketData> mRecvPacketList;
+    std::vector<int> mHeardIds;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
     uint64_t miHeardBytes = 0;

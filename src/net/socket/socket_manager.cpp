@@ -1,7 +1,10 @@
 #include "net/socket/socket_manager.h"
 
 #include "platform/scene/game_time.h"
+#include "proto/proto_error.h"
+#include "proto/proto_serializer.h"
 #include "proto/requests.h"
+#include "proto/server_messages.h"
 
 namespace {
 
@@ -41,7 +44,8 @@ constexpr Debt kDebts[] = {
 }  // namespace
 
 void sMGR_SocketNet::OnFixedStep() {
-    mNetwork_Module.ProcessQueue([this](int aiId) { Note(static_cast<E_PACKET>(aiId), true); });
+    Settle();
+    mNetwork_Module.ProcessQueue([](const uPacketData& aFrame) { return IsOwnEcho(aFrame); });
     if (!mNetwork_Module.Check_Disconnect()) return;
     LogNetwork("sMGR_SockNet::FixedUpdate // Check_Disconnect");
     mNetwork_Module.Disconnect();
@@ -53,6 +57,7 @@ void sMGR_SocketNet::OnUpdate() {
         mOwed.clear();
         return mSilence.reset();
     }
+    Settle();
     const double now = Time::Real();
     if (std::ranges::any_of(mOwed, [&](const Owed& owed) { return now >= owed.mdBy; })) {
         return Lose("sMGR_SockNet::Update // an awaited answer has not come");
@@ -79,6 +84,19 @@ void sMGR_SocketNet::Lose(std::string_view aLogLine) {
     TellDisconnect("sMGR_SockNet::Update // mDisconnectCallback");
 }
 
+void sMGR_SocketNet::Settle() {
+    for (const int id : mNetwork_Module.TakeHeardIds()) Note(static_cast<E_PACKET>(id), true);
+}
+
+bool sMGR_SocketNet::IsOwnEcho(const uPacketData& aFrame) {
+    if (aFrame.miRecvProtocol != ToInt(SNP_PING)) return false;
+    try {
+        return KXProtoSerializer::Decode<pack_SNP_PING>(aFrame.mRecvByteArray).index == siSilencePingNumber;
+    } catch (const ProtoError&) {
+        return false;
+    }
+}
+
 void sMGR_SocketNet::Note(E_PACKET aId, bool abHeard) {
     if (abHeard) {
         std::erase_if(mOwed, [&](const Owed& owed) {
@@ -96,6 +114,8 @@ void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage
         LogNetwork("sMGR_SockNet::SendPacket // Check_Disconnect");
         mNetwork_Module.Disconnect();
     } else if (GetCurState() == E_CONNECT_STATE::eCS_CONNECTED) {
+        // What came before this request cannot answer it.
+        Settle();
         Note(aProtocol, false);
         return mNetwork_Module.Send_Packet_ProtoBuf(aProtocol, aMessage);
     } else {

@@ -71,6 +71,10 @@ private:
         double mdBy = 0;
     };
 
+    /// Settles what the frames heard since the last time answer, whether they are dispatched yet or not.
+    void Settle();
+    /// The echo of the link's own ping is its alone: no match, or none yet, may be on to take it.
+    static bool IsOwnEcho(const uPacketData& aFrame);
     /// Settles what `aId` answers, then owes what it calls for.
     void Note(E_PACKET aId, bool abHeard);
     void Lose(std::string_view aLogLine);
