@@ -9,8 +9,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "standin/accounts/account.h"
-
 namespace {
 
 constexpr size_t kSecretKeyBytes = 16;
@@ -34,8 +32,8 @@ Chance::Chance(std::optional<uint64_t> seed) {
     }
 }
 
-Dice Chance::ForAccount(Account& account) {
-    return Draw("account " + account.vid, static_cast<uint64_t>(account.diceDrawn++));
+Dice Chance::ForAccount(std::string_view vid, int64_t& drawn) {
+    return Draw(fmt::format("account {}", vid), static_cast<uint64_t>(drawn++));
 }
 
 Dice Chance::Draw(std::string_view stream, uint64_t count) const {

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-struct Account;
-
 class Dice {
 public:
     explicit Dice(uint64_t seed) : mEngine(seed) {}
@@ -42,10 +40,11 @@ public:
     /// Without a seed, from the secure source.
     explicit Chance(std::optional<uint64_t> seed);
 
-    /// The next dice of the account's own stream. The account keeps the stream's count, so the stand-in holds nothing
-    /// for it, and the stream goes on after a restart where it was; a request that is undone leaves the count as it
-    /// was, and its dice, which nobody saw, to the next. Inside `Backend::Transact`, as the account is.
-    Dice ForAccount(Account& account);
+    /// The next dice of the account's own stream, whose count the account keeps (`Account::diceDrawn`), so the
+    /// stand-in holds nothing for it, and the stream goes on after a restart where it was; a request that is undone
+    /// leaves the count as it was, and its dice, which nobody saw, to the next. Inside `Backend::Transact`, as the
+    /// account is.
+    Dice ForAccount(std::string_view vid, int64_t& drawn);
     /// A new match's.
     Dice ForMatch() { return Draw("match", mMatches++); }
 

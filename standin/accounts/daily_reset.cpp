@@ -12,7 +12,7 @@ namespace {
 constexpr int kQuestSlots = 3;
 
 std::vector<Quest> DealQuests(Backend& backend, Account& account) {
-    Dice dice = backend.chance.ForAccount(account);
+    Dice dice = backend.chance.ForAccount(account.vid, account.diceDrawn);
     std::vector<int> pile;
     for (const uAchievementTemplate& row : backend.tables.All<uAchievementTemplate>()) {
         if (row.ms_ach_category == E_ACHIEVEMENT_TYPE::eRT_QUEST) pile.push_back(row.mi_tid);

@@ -50,7 +50,7 @@ int DrawGrade(Dice& dice) {
 }  // namespace
 
 Dice& Rewards::OwnDice() {
-    if (!mDice) mDice = mBackend.chance.ForAccount(mAccount);
+    if (!mDice) mDice = mBackend.chance.ForAccount(mAccount.vid, mAccount.diceDrawn);
     return *mDice;
 }
 

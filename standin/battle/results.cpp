@@ -44,7 +44,7 @@ void MoveOnLadder(GameResultAck& result, Account& account, Backend& backend, Ver
 
 /// The day's first has a box of its own. Of the others, each is half as likely as the one before it in the table.
 const uBoxRewardTemplate* DrawVictoryBox(Backend& backend, Account& account, bool firstOfTheDay) {
-    Dice dice = backend.chance.ForAccount(account);
+    Dice dice = backend.chance.ForAccount(account.vid, account.diceDrawn);
     const int source = firstOfTheDay ? E_REWARD_BOX_TYPE::e_FIRST_WIN : E_REWARD_BOX_TYPE::e_VICTORY;
     const uBoxRewardTemplate* drawn = nullptr;
     for (const uBoxRewardTemplate& box : backend.tables.All<uBoxRewardTemplate>()) {

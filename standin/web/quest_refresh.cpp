@@ -26,7 +26,8 @@ QuestRefreshAck RefreshQuest(const QuestRefreshReq& request, Account& account, B
     const std::vector<int> pile = QuestsNotDealt(quests, backend.tables);
     Require(!pile.empty(), ReturnCode::NotAvailable, "there is no other quest");
 
-    *quest = NewQuest(backend.chance.ForAccount(account).Pick(pile), request.slotId, backend.tables);
+    *quest =
+        NewQuest(backend.chance.ForAccount(account.vid, account.diceDrawn).Pick(pile), request.slotId, backend.tables);
     for (Quest& each : quests) each.refresh = 1;
     return {.quest = *quest, .tid_removed = request.tid};
 }

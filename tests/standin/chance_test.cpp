@@ -27,8 +27,9 @@ TEST(Chance, ASeedRepeatsEachStreamWhateverTheOthersDraw) {
     bob.vid = "1000002";
     // The second draws for another account and many matches first: its stream of the first account is still the
     // first's.
-    for (int i = 0; i < 50; ++i) second.ForMatch(), second.ForAccount(bob);
-    EXPECT_EQ(Draws(first.ForAccount(ann)), Draws(second.ForAccount(annAgain)));
+    for (int i = 0; i < 50; ++i) second.ForMatch(), second.ForAccount(bob.vid, bob.diceDrawn);
+    EXPECT_EQ(Draws(first.ForAccount(ann.vid, ann.diceDrawn)),
+              Draws(second.ForAccount(annAgain.vid, annAgain.diceDrawn)));
     EXPECT_EQ(Draws(first.ForMatch()), Draws(Chance(7).ForMatch()));
     EXPECT_NE(Draws(Chance(7).ForMatch()), Draws(other.ForMatch()));
 
@@ -40,8 +41,8 @@ TEST(Chance, ASeedRepeatsEachStreamWhateverTheOthersDraw) {
     std::set<std::vector<uint64_t>> seen;
     for (int i = 0; i < 20; ++i) {
         seen.insert(Draws(chance.ForMatch()));
-        seen.insert(Draws(chance.ForAccount(carl)));
-        seen.insert(Draws(chance.ForAccount(dora)));
+        seen.insert(Draws(chance.ForAccount(carl.vid, carl.diceDrawn)));
+        seen.insert(Draws(chance.ForAccount(dora.vid, dora.diceDrawn)));
     }
     EXPECT_EQ(seen.size(), 60U);
 }
@@ -53,7 +54,7 @@ TEST(Chance, AnAccountsStreamGoesOnWhereItWasAfterARestart) {
     std::set<std::vector<uint64_t>> seen;
     for (int start = 0; start < 3; ++start) {
         Chance chance(7);
-        for (int draw = 0; draw < 2; ++draw) seen.insert(Draws(chance.ForAccount(ann)));
+        for (int draw = 0; draw < 2; ++draw) seen.insert(Draws(chance.ForAccount(ann.vid, ann.diceDrawn)));
     }
     EXPECT_EQ(seen.size(), 6U);
     EXPECT_EQ(FromJson<Account>(ToJson(ann)).diceDrawn, 6);
