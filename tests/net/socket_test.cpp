@@ -312,13 +312,21 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         std::string answer;  ///< None when empty.
         double holdsFor, lostBy;
     };
+    pack_SNP_COMMON_JSON batch;
+    batch.ids = {ToInt(uGameEventProcessor::E_PACKET_INDEX::ePI_COMMA)};
+    batch.packets = {"{}"};
+    const std::string events = EncodeFrame(batch), empty = EncodeFrame(pack_SNP_COMMON_JSON());
     const Case cases[] = {
         {std::make_shared<pack_LNP_RECONN_INFO>(), "", reply - 1, reply + 1},
         {std::make_shared<pack_LNP_MATCHING_RANK>(), EncodeFrame(pack_SNP_MATCHING_RANK()), reply + 2, 0},
         // The server has the player's readiness, and now waits for the slower player to load.
         {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_IM_READY()), load - 1, load + 1},
-        {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_COMMON_JSON()), load + 2, 0},
+        {std::make_shared<pack_LNP_IM_READY>(), events, load + 2, 0},
         {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply + 2, 0},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), events, reply + 2, 0},
+        // A batch of no events is talk, as an echo is: neither the match's start nor its result.
+        {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_IM_READY()) + empty, load - 1, load + 1},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), empty, reply - 1, reply + 1},
     };
     // The server keeps talking, as one that echoes pings does: it says something each second, heard at once.
     const auto chatterFor = [this](double seconds) {
@@ -348,8 +356,9 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         mPeer.Close();
     }
     sMGR_aEventHub::Dispatcher()->RemoveContainer(&answers);
-    EXPECT_THAT(answers.heard, ElementsAre(E_PACKET::SNP_MATCHING_RANK, E_PACKET::SNP_IM_READY,
-                                           E_PACKET::SNP_COMMON_JSON, E_PACKET::SNP_QUIT_ROOM));
+    using enum E_PACKET;
+    EXPECT_THAT(answers.heard, ElementsAre(SNP_MATCHING_RANK, SNP_IM_READY, SNP_COMMON_JSON, SNP_QUIT_ROOM,
+                                           SNP_COMMON_JSON, SNP_IM_READY, SNP_COMMON_JSON, SNP_COMMON_JSON));
 }
 
 TEST_F(SocketTest, AWrongMagicDropsTheLinkAfterTheFramesBeforeIt) {

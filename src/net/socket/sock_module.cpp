@@ -43,9 +43,9 @@ uint64_t uSock_Module::HeardBytes() const {
     return miHeardBytes;
 }
 
-std::vector<int> uSock_Module::TakeHeardIds() {
+std::vector<uSock_Module::Heard> uSock_Module::TakeHeard() {
     const std::lock_guard lock(mLock);
-    return std::exchange(mHeardIds, {});
+    return std::exchange(mHeard, {});
 }
 
 void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
@@ -119,8 +119,10 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
     mRecvByteCount += aBytes.size();
     const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
-    for (size_t each = cut; each < mRecvPacketList.size(); ++each)
-        mHeardIds.push_back(mRecvPacketList[each].miRecvProtocol);
+    for (size_t each = cut; each < mRecvPacketList.size(); ++each) {
+        const uPacketData& frame = mRecvPacketList[each];
+        mHeard.push_back({.miId = frame.miRecvProtocol, .mbEmpty = frame.mRecvByteArray.empty()});
+    }
     if (status != FrameCutter::Status::Ok) {
         Debug::LogError(status == FrameCutter::Status::WrongCode
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
@@ -198,7 +200,7 @@ void uSock_Module::ClearBuff() {
     mReadQueue.Clear();
     mRecvPacketList.clear();
     mProcessPacketList.clear();
-    mHeardIds.clear();
+    mHeard.clear();
     mRecvByteCount = 0;
     mbClosedByServer = false;
 }

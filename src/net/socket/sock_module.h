@@ -35,9 +35,14 @@ public:
     E_CONNECT_STATE GetState() const;
     /// Of every link so far: it grows while the server says anything at all.
     uint64_t HeardBytes() const;
-    /// The ids of the frames cut since the last call, in order, dispatched or not: the dispatch waits for the fixed
-    /// step, which stands while the game's time does.
-    std::vector<int> TakeHeardIds();
+    /// A frame as the link heard it, before it is dispatched.
+    struct Heard {
+        int miId = 0;
+        bool mbEmpty = false;  ///< Of no body.
+    };
+    /// The frames cut since the last call, in order, dispatched or not: the dispatch waits for the fixed step, which
+    /// stands while the game's time does.
+    std::vector<Heard> TakeHeard();
 
 private:
     /// Tells a completion of the current socket from a late one of an abandoned attempt.
@@ -65,7 +70,7 @@ private:
     int miConnectPort = 0;
     FrameCutter mReadQueue;
     std::vector<uPacketData> mRecvPacketList;
-    std::vector<int> mHeardIds;
+    std::vector<Heard> mHeard;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
     uint64_t miHeardBytes = 0;

@@ -85,7 +85,10 @@ void sMGR_SocketNet::Lose(std::string_view aLogLine) {
 }
 
 void sMGR_SocketNet::Settle() {
-    for (const int id : mNetwork_Module.TakeHeardIds()) Note(static_cast<E_PACKET>(id), true);
+    for (const auto& [id, empty] : mNetwork_Module.TakeHeard()) {
+        // A batch of no events is talk, as an echo is: neither a match's start nor its result.
+        if (id != ToInt(SNP_COMMON_JSON) || !empty) Note(static_cast<E_PACKET>(id), true);
+    }
 }
 
 bool sMGR_SocketNet::IsOwnEcho(const uPacketData& aFrame) {
