@@ -142,9 +142,7 @@ int Fail(std::string_view message, int status) {
 
 /// Only another game is a second game: the folder may also be the stand-in's, or another program's.
 std::string InUseLine(const FolderInUse& error) {
-    std::error_code unknown;
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe", unknown).filename().string();
-    if (!error.program.empty() && error.program == self) {
+    if (!error.program.empty() && error.program == ProgramOfProcess("self")) {
         return Format("{0}: to play a second game at the same time, give it a folder of its own with --data-dir DIR",
                       error.what());
     }

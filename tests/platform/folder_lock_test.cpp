@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -90,6 +92,30 @@ TEST(FolderLock, ClearsTheWritesThatKilledProcessesLeftAndNoOtherFile) {
     expected.push_back("lock");
     std::ranges::sort(expected);
     EXPECT_EQ(Files::List(folder.Path()), expected);
+}
+
+TEST(FolderLock, NamesTheHoldersProgramEvenOnceItsFileIsReplaced) {
+    // A game that runs while its program is built again is still a game.
+    const TempFolder folder;
+    std::filesystem::copy_file("/bin/sleep", folder / "napper");
+    // The pipe closes when the child has started its program.
+    int started[2];
+    ASSERT_EQ(pipe2(started, O_CLOEXEC), 0);
+    const pid_t napper = fork();
+    if (napper == 0) {
+        execl((folder / "napper").c_str(), "napper", "30", nullptr);
+        _exit(1);
+    }
+    close(started[1]);
+    char ignored;
+    EXPECT_EQ(read(started[0], &ignored, 1), 0);
+    close(started[0]);
+    std::filesystem::remove(folder / "napper");
+    EXPECT_EQ(FolderInUse(folder.Path(), std::to_string(napper)).program, "napper");
+    kill(napper, SIGKILL);
+    waitpid(napper, nullptr, 0);
+    EXPECT_EQ(FolderInUse(folder.Path(), std::to_string(napper)).program, "") << "gone";
+    EXPECT_EQ(FolderInUse(folder.Path(), "").program, "");
 }
 
 using RunningApp = EngineTest;

@@ -26,21 +26,24 @@ std::string HolderIn(int file) {
     return holder;
 }
 
-/// The file name of a running process's program, or nothing.
-std::string ProgramOf(const std::string& process) {
+}  // namespace
+
+std::string ProgramOfProcess(const std::string& process) {
+    // What the kernel adds to the name of a program whose file has been replaced or removed since it started.
+    constexpr std::string_view kReplaced = " (deleted)";
     if (process.empty()) return "";
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/" + process + "/exe", error);
-    return error ? "" : program.filename().string();
+    std::string program = std::filesystem::read_symlink("/proc/" + process + "/exe", error).filename().string();
+    if (error) return "";
+    if (program.ends_with(kReplaced)) program.resize(program.size() - kReplaced.size());
+    return program;
 }
-
-}  // namespace
 
 FolderInUse::FolderInUse(const std::filesystem::path& folder, std::string holderId)
     : std::runtime_error(fmt::format("the data folder {} is in use by {}", folder.string(),
                                      holderId.empty() ? "another process" : "process " + holderId)),
       holder(std::move(holderId)),
-      program(ProgramOf(holder)) {}
+      program(ProgramOfProcess(holder)) {}
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
     const std::filesystem::path file = folder / kFileName;

@@ -15,6 +15,10 @@ struct FolderInUse : std::runtime_error {
     std::string program;
 };
 
+/// The file name of a running process's program, such as "vellomar", also when that file has been built again since it
+/// started; empty when it cannot be known. The process is its id, or "self".
+std::string ProgramOfProcess(const std::string& process);
+
 /// Held for as long as a program uses a data folder, so that a second one on the same folder takes nothing from it and
 /// changes nothing in it. The lock file in the folder names the process that holds it. Who takes it clears what earlier
 /// holders left of their writes when they were killed.
