@@ -28,7 +28,23 @@ extern "C" int mkdir(const char* path, mode_t mode) {
 
 namespace {
 
-TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItAsIsWhatItsLinksLeadTo) {
+/// Users and groups as the check reads them, in files of the system's format: the test's user is "ann".
+UserDatabases Databases(const TempFolder& folder, const std::string& users, const std::string& groups) {
+    EXPECT_TRUE(Files::Write(folder / "passwd", users) && Files::Write(folder / "group", groups));
+    return {.users = folder / "passwd", .groups = folder / "group"};
+}
+
+std::string Ann(gid_t group) {
+    return Format("ann:x:{0}:{1}::/home/ann:/bin/sh\n", geteuid(), group);
+}
+
+/// A group that the user shares with "bob".
+UserDatabases SharedGroup(const TempFolder& folder) {
+    return Databases(folder, Ann(getegid()) + "bob:x:4000:4000::/home/bob:/bin/sh\n",
+                     Format("staff:x:{0}:ann,bob\n", getegid()));
+}
+
+TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadIt) {
     TempFolder folder, elsewhere;
     const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt",
                       logs = elsewhere / "logs";
@@ -36,9 +52,10 @@ TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItAsIsWh
     std::filesystem::create_symlink(shared, folder / "link");
     std::filesystem::create_symlink("../../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/logs",
                                     folder / "services/logs");
+    std::filesystem::create_symlink("..", folder / "services/up");
     // As an earlier version left them.
-    for (const std::string& each : {folder.Path(), folder / "services", logs}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
-    for (const std::string& each : {identity, shared, logs + "/a.log"}) ASSERT_EQ(chmod(each.c_str(), 0644), 0);
+    for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(identity.c_str(), 0644), 0);
 
     const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
     EXPECT_EQ(own.problem, "");
@@ -46,11 +63,9 @@ TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItAsIsWh
     EXPECT_EQ(ModeOf(folder.Path()), 0700);
     EXPECT_EQ(ModeOf(folder / "services"), 0700);
     EXPECT_EQ(ModeOf(identity), 0600);
-    for (const std::string& each : {shared, logs + "/a.log"}) EXPECT_EQ(ModeOf(each), 0600) << "led to: " << each;
-    EXPECT_EQ(ModeOf(logs), 0700);
     EXPECT_EQ(ModeOf(folder / "link"), 0777) << "the link itself, which no mode can change";
 
-    // A data folder given by a link to it is known by its own name from then on.
+    // A data folder given by a link to it is known by its own name from then on, and is the game's own.
     const std::string linked = elsewhere / "data", link = folder / "data";
     ASSERT_TRUE(Files::MakeFolder(linked + "/services/"));
     for (const std::string& each : {linked, linked + "/services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
@@ -66,6 +81,115 @@ TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadItAsIsWh
     EXPECT_EQ(ModeOf(folder / "new/data"), 0700);
 }
 
+TEST(OwnFolder, ALinkOutOfItToWhatOthersMayReadIsRefusedNamingTheLinkAndLeftAsItWas) {
+    TempFolder elsewhere, databases;
+    const std::string logs = elsewhere / "logs", log = logs + "/a.log", notes = elsewhere / "notes.txt";
+    ASSERT_TRUE(Files::Write(log, "x") && Files::Write(notes, "x"));
+    const std::string up = "../../" + std::filesystem::path(elsewhere.Path()).filename().string();
+    struct Case {
+        std::string name, link, target;
+        mode_t logs, log, notes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"a folder", "services/logs", up + "/logs", 0755, 0600, 0600,
+         "it holds services/logs, a link to " + up + "/logs: other users may read " + logs +
+             "; make it yours alone (chmod -R go= " + logs + ") or remove the link"},
+        {"what the folder holds", "services/logs", up + "/logs", 0700, 0644, 0600,
+         "it holds services/logs, a link to " + up + "/logs: other users may read " + log +
+             "; make it yours alone (chmod -R go= " + logs + ") or remove the link"},
+        {"a file", "notes", notes, 0700, 0600, 0640,
+         "it holds notes, a link to " + notes + ": other users may read " + notes +
+             "; make it yours alone (chmod -R go= " + notes + ") or remove the link"},
+    };
+    for (const Case& each : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(Files::Write(folder / "services/identity.json", "{}"));
+        ASSERT_EQ(chmod((folder / "services").c_str(), 0755), 0);
+        std::filesystem::create_symlink(each.target, folder / each.link);
+        for (const auto& [path, mode] : {std::pair(logs, each.logs), {log, each.log}, {notes, each.notes}})
+            ASSERT_EQ(chmod(path.c_str(), mode), 0);
+
+        const OwnFolder own = Files::ClaimOwnFolder(folder.Path(), SharedGroup(databases));
+        EXPECT_EQ(own.problem, each.problem) << each.name;
+        EXPECT_EQ(own.path, "") << each.name;
+        for (const auto& [path, mode] : {std::pair(logs, each.logs), {log, each.log}, {notes, each.notes}})
+            EXPECT_EQ(ModeOf(path), mode) << each.name << ": " << path << " is not the game's to change";
+        EXPECT_EQ(ModeOf(folder / "services"), 0755) << each.name << ": a refused folder is left as it was";
+        std::filesystem::remove(folder / each.link);
+    }
+
+    // Read by the user's own group alone, it is the user's; and so is a target outside that no one else may read.
+    TempFolder folder;
+    std::filesystem::create_symlink(logs, folder / "logs");
+    ASSERT_EQ(chmod(logs.c_str(), 0750), 0);
+    ASSERT_EQ(chmod(log.c_str(), 0640), 0);
+    const UserDatabases ownGroup = Databases(databases, Ann(getegid()), Format("ann:x:{0}:\n", getegid()));
+    EXPECT_EQ(Files::ClaimOwnFolder(folder.Path(), ownGroup).problem, "");
+    EXPECT_EQ(ModeOf(logs), 0750) << "left as it was";
+    EXPECT_EQ(ModeOf(log), 0640) << "left as it was";
+    EXPECT_THAT(Files::ClaimOwnFolder(folder.Path(), SharedGroup(databases)).problem,
+                HasSubstr("other users may read " + logs + ";"));
+}
+
+TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners) {
+    // As Debian gives each user a group of their own, and umask 002 leaves ~/.local/share open to it.
+    const gid_t own = getegid(), other = own + 1;
+    const std::string ann = Ann(own), bob = "bob:x:4000:4000::/home/bob:/bin/sh\n";
+    struct Case {
+        std::string name, users, groups;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the user's own group", ann + bob, Format("ann:x:{0}:\n", own), true},
+        {"named in it, the user's own group another", Ann(other) + bob, Format("solo:x:{0}:ann\n", own), true},
+        {"both", ann, Format("ann:x:{0}:ann\n", own), true},
+        {"a group of two", ann + bob, Format("ann:x:{0}:ann,bob\n", own), false},
+        {"another user's own group too", ann + Format("bob:x:4000:{0}::/:/bin/sh\n", own),
+         Format("ann:x:{0}:ann\n", own), false},
+        {"another entry of the same group", ann + bob, Format("ann:x:{0}:\nalso:x:{0}:bob\n", own), false},
+        {"a name that is no user", ann, Format("ann:x:{0}:ann,carol\n", own), false},
+        {"no member at all", Ann(other), Format("empty:x:{0}:\n", own), false},
+        {"a group the databases do not know", ann, Format("ann:x:{0}:\n", other), false},
+    };
+    for (const Case& each : cases) {
+        TempFolder home, databases;
+        const std::string share = home / "share", data = share + "/vellomar";
+        ASSERT_TRUE(Files::Write(data + "/files/preferences.json", "{}"));
+        ASSERT_EQ(chown(home.Path().c_str(), geteuid(), own), 0);
+        for (const std::string& each : {home.Path(), share, data}) ASSERT_EQ(chmod(each.c_str(), 0775), 0);
+        ASSERT_EQ(chmod((data + "/files/preferences.json").c_str(), 0664), 0);
+
+        const OwnFolder claimed = Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups));
+        if (each.accepted) {
+            EXPECT_EQ(claimed.problem, "") << each.name;
+            EXPECT_EQ(ModeOf(share), 0775) << each.name << ": above the folder, nothing is changed";
+            EXPECT_EQ(ModeOf(data), 0700) << each.name;
+            EXPECT_EQ(ModeOf(data + "/files/preferences.json"), 0600) << each.name;
+        } else {
+            EXPECT_EQ(claimed.problem, "it lies in " + share + ", which other users may change") << each.name;
+            EXPECT_EQ(ModeOf(data), 0775) << each.name << ": left as it was";
+        }
+        // The folder itself and what it holds are held to the same rule.
+        for (const std::string& each : {home.Path(), share}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(data.c_str(), 0770), 0);
+        ASSERT_EQ(chmod((data + "/files/preferences.json").c_str(), 0660), 0);
+        EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
+                  each.accepted ? "" : "other users may change it")
+            << each.name;
+        ASSERT_EQ(chmod(data.c_str(), 0700), 0);
+        EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
+                  each.accepted ? "" : "it holds files/preferences.json, which other users may change")
+            << each.name;
+    }
+
+    // Databases that cannot be read tell no one's group from another's.
+    TempFolder home;
+    ASSERT_EQ(chmod(home.Path().c_str(), 0775), 0);
+    EXPECT_EQ(Files::ClaimOwnFolder(home / "data", {.users = home / "none", .groups = home / "none"}).problem,
+              "it lies in " + home.Path() + ", which other users may change");
+}
+
 TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
     const auto inFolder = [](const std::string& inside) { return std::string("it holds ") + inside; };
     struct Case {
@@ -73,6 +197,7 @@ TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
         mode_t mode;
         std::string problem;
     };
+    TempFolder databases;
     const Case cases[] = {
         {"the folder", "", 0777, "other users may change it"},
         {"its group", "", 0770, "other users may change it"},
@@ -87,7 +212,7 @@ TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
         ASSERT_EQ(chmod((folder / "services/identity.json").c_str(), 0644), 0);
         ASSERT_EQ(chmod((folder / each.file).c_str(), each.mode), 0);
 
-        const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
+        const OwnFolder own = Files::ClaimOwnFolder(folder.Path(), SharedGroup(databases));
         EXPECT_THAT(own.problem, StartsWith(each.problem)) << each.name;
         EXPECT_EQ(own.path, "") << each.name;
         EXPECT_EQ(ModeOf(folder / each.file), each.mode) << each.name << ": left as it was";

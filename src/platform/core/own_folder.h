@@ -13,15 +13,23 @@ struct OwnFolder {
     std::string problem;
 };
 
+/// Where the machine names its users and groups, to tell who else is in a group. Left empty, the system's own
+/// databases, which may also draw on a directory service; otherwise files written as /etc/passwd and /etc/group are.
+struct UserDatabases {
+    std::string users, groups;
+};
+
 namespace Files {
 
 /// For a folder that holds what would let another user of the machine act as this one. One that is missing is
 /// made for its user alone. One that exists is used only if it and all that it holds belong to its user and no one
 /// else may change them, and if every folder above it belongs to its user or to root and keeps others from
-/// changing it, or at least from changing each other's names in it (as the temporary folder does). What its group
-/// and others may still read or enter there, as earlier versions left it, is then taken from them. A link in it is
-/// held to the same test as the folder, for what it leads to and every link and folder on the way there; one that
-/// leads nowhere is refused. A folder that is refused is left as it was.
-OwnFolder ClaimOwnFolder(const std::string& folder);
+/// changing it, or at least from changing each other's names in it (as the temporary folder does). A group that has
+/// no member but the owner, as each user's own group on Debian, is no one else. What its group and others may still
+/// read or enter in it, as earlier versions left it, is then taken from them. A link in it is held to the same test as
+/// the folder, for what it leads to and every link and folder on the way there; one that leads nowhere is refused, and
+/// so is one that leads out of the folder to what others may read, which is not the game's to change. A folder that is
+/// refused is left as it was.
+OwnFolder ClaimOwnFolder(const std::string& folder, const UserDatabases& databases = {});
 
 }  // namespace Files
