@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <set>
 
 #include "platform/app/device.h"
@@ -7,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/core/json.h"
 #include "platform/core/xml.h"
+#include "platform/scene/assets.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -95,6 +97,39 @@ TEST_F(DeviceTest, ASettingsFileWithAValueThatItsSettingRefusesStopsTheStart) {
                 testing::ThrowsMessage<BadSetting>(testing::HasSubstr("TimeZone=Asia/Nowhere: TimeZone takes")));
     EXPECT_NO_THROW(Settings::Load({{"TimeZone", "UTC"}}));
     EXPECT_EQ(Settings::Get("TimeZone"), "UTC");
+}
+
+/// What the process has read from files so far, in bytes; nothing where the system does not say.
+std::optional<uint64_t> BytesRead() {
+    // Its size is given as none, so it is read as a stream.
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("rchar: ")) return ParseDigits(line.substr(7));
+    }
+    return std::nullopt;
+}
+
+TEST_F(DeviceTest, EachSettingsFileIsReadOnceAStartHoweverManyKeysItAndTheFlagsHold) {
+    // Many keys, and one long value, so that each reading of the file shows.
+    const TempFolder resources;
+    std::string file = "{";
+    for (int each = 0; each < 40; ++each) file += Format("\"Key{0}\":\"{0}\",", each);
+    file += R"("Long":")" + std::string(1 << 20, 'x') + "\"}";
+    ASSERT_TRUE(Files::Write(resources / "settings/many.json", file));
+    EXPECT_EQ(Settings::Refusal("Key1", "1"), "Key1=1: there is no setting Key1");
+    auto sources = Resources::Sources();
+    sources.insert(sources.begin(), Bundle::FromFolder("many", resources.Path()));
+    Resources::SetSources(std::move(sources));
+
+    const auto before = BytesRead();
+    if (!before) GTEST_SKIP() << "the system does not say what a process has read";
+    // As the flags are checked, each on its own, and then the start loads them all.
+    for (int each = 0; each < 10; ++each) EXPECT_EQ(Settings::Refusal(Format("Key{0}", each), "1"), std::nullopt);
+    Settings::Load({{"Key1", "given"}});
+    EXPECT_LT(*BytesRead() - *before, 2 * file.size()) << "the file was read more than once";
+    EXPECT_EQ(Settings::Get("Key1"), "given");
+    EXPECT_EQ(Settings::Get("Key2"), "2");
+    EXPECT_EQ(Settings::Get("Long").size(), size_t{1} << 20);
 }
 
 struct StoredInts {

@@ -80,8 +80,12 @@ void FollowWindow() {
 void App::FindResources() {
     const std::string home = Files::ProgramFolder();
     if (!Files::Exists(home + "/resources")) throw std::runtime_error("no resources beside the program in " + home);
-    Resources::SetSources(
-        {Bundle::FromFolder("resources", home + "/resources"), Bundle::FromFolder("generated", home + "/generated")});
+    // The flags look for them before the start does: what was found then is kept, so that nothing is read twice.
+    static std::vector<std::shared_ptr<Bundle>> found;
+    if (!found.empty() && Resources::Sources() == found) return;
+    found = {Bundle::FromFolder("resources", home + "/resources"),
+             Bundle::FromFolder("generated", home + "/generated")};
+    Resources::SetSources(found);
 }
 
 void App::Init(AppOptions appOptions) {

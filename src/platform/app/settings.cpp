@@ -20,21 +20,51 @@ std::map<std::string, SettingChoice, std::less<>>& Choices() {
     return choices;
 }
 
-std::map<std::string, std::string> ReadFile(const Asset& file) {
-    return FromJson<std::map<std::string, std::string>>(file.Bytes());
+/// What the settings files hold, read once for each set of files that the resources have.
+struct SettingsFiles {
+    /// The files that were read, by `Asset::Id`.
+    std::vector<std::string> ids;
+    /// Where files give one key, the first in the order of their names wins.
+    std::map<std::string, std::string> values;
+    /// "settings/store.json: ..." for each file that could not be read.
+    std::vector<std::string> damaged;
+};
+
+const SettingsFiles& ReadFiles() {
+    static SettingsFiles read;
+    const std::vector<Asset> files = Resources::List("settings");
+    std::vector<std::string> ids;
+    for (const Asset& file : files) ids.push_back(file.Id());
+    if (ids == read.ids) return read;
+    read = {.ids = std::move(ids), .values = {}, .damaged = {}};
+    for (const Asset& file : files) {
+        try {
+            read.values.merge(FromJson<std::map<std::string, std::string>>(file.Bytes()));
+        } catch (const JsonError& error) {
+            read.damaged.push_back(Format("{0}: {1}", file.Path(), error.what()));
+        }
+    }
+    return read;
 }
 
 /// The keys of the settings files and the declared ones. A damaged file is told of where it is loaded.
 std::set<std::string, std::less<>> KnownKeys() {
     std::set<std::string, std::less<>> keys;
-    for (const Asset& file : Resources::List("settings")) {
-        try {
-            for (auto& [key, value] : ReadFile(file)) keys.insert(key);
-        } catch (const JsonError&) {
-        }
-    }
+    for (const auto& [key, value] : ReadFiles().values) keys.insert(key);
     for (const auto& [key, choice] : Choices()) keys.insert(key);
     return keys;
+}
+
+std::optional<std::string> RefusalAmong(const std::set<std::string, std::less<>>& known, std::string_view key,
+                                        std::string_view value) {
+    if (!known.contains(key) && !known.empty()) {
+        const auto nearest = NearestName(key, {known.begin(), known.end()});
+        if (!nearest) return Format("{0}={1}: there is no setting {0}", key, value);
+        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, *nearest);
+    }
+    const auto found = Choices().find(key);
+    if (found == Choices().end() || found->second.accepts(value)) return std::nullopt;
+    return Format("{0}={1}: {0} takes {2}", key, value, found->second.takes);
 }
 
 /// Letters to add, drop or change to make one text the other, with the case ignored.
@@ -73,15 +103,7 @@ std::optional<std::string> NearestName(std::string_view word, const std::vector<
 }
 
 std::optional<std::string> Settings::Refusal(std::string_view key, std::string_view value) {
-    const auto known = KnownKeys();
-    if (!known.contains(key) && !known.empty()) {
-        const auto nearest = NearestName(key, {known.begin(), known.end()});
-        if (!nearest) return Format("{0}={1}: there is no setting {0}", key, value);
-        return Format("{0}={1}: there is no setting {0}; the nearest is {2}", key, value, *nearest);
-    }
-    const auto found = Choices().find(key);
-    if (found == Choices().end() || found->second.accepts(value)) return std::nullopt;
-    return Format("{0}={1}: {0} takes {2}", key, value, found->second.takes);
+    return RefusalAmong(KnownKeys(), key, value);
 }
 
 std::optional<std::string> Settings::Find(std::string_view key) {
@@ -106,15 +128,12 @@ std::string Settings::OneOf(std::vector<std::string> values) {
 }
 
 void Settings::Load(const std::map<std::string, std::string>& overrides) {
+    const SettingsFiles& files = ReadFiles();
+    for (const std::string& damaged : files.damaged) EngineLog::Error(damaged);
     values = {overrides.begin(), overrides.end()};
-    for (const Asset& file : Resources::List("settings")) {
-        try {
-            values.merge(ReadFile(file));
-        } catch (const JsonError& error) {
-            EngineLog::Error(Format("{0}: {1}", file.Path(), error.what()));
-        }
-    }
+    values.insert(files.values.begin(), files.values.end());
+    const auto known = KnownKeys();
     for (const auto& [key, value] : values) {
-        if (const auto refusal = Refusal(key, value)) throw BadSetting(*refusal);
+        if (const auto refusal = RefusalAmong(known, key, value)) throw BadSetting(*refusal);
     }
 }
