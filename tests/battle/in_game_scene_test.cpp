@@ -8,6 +8,7 @@
 #include "battle/model/game_manager.h"
 #include "battle/processor/game_event_processor.h"
 #include "battleview/hud/game_ui_manager.h"
+#include "frame/scene/scene_names.h"
 #include "frame/strings/local_text.h"
 #include "net/socket/socket_manager.h"
 #include "platform/app/device.h"
@@ -213,6 +214,18 @@ TEST_F(InGameScene, NoticesOfTwoKindsSentTogetherEachShowForTheirTime) {
     EXPECT_FALSE(ui->CheckUIFlag(Flag::eUF_LAST_TURN));
     ASSERT_TRUE(StepUntil([&] { return ui->CheckUIFlag(Flag::eUF_LAST_TURN); }, 1));
     EXPECT_FALSE(ui->CheckUIFlag(Flag::eUF_NEAR_GAME_END));
+}
+
+TEST_F(InGameScene, ALinkLostBeforeTheMatchHasBegunLeadsToTheLobby) {
+    EnterMatch();
+    // The server hears nothing more, the game's ready neither, so the match never begins.
+    mStandIn.Match({.silence = true});
+    ASSERT_TRUE(AwaitBox("guide_client_error_09"));
+    EXPECT_FALSE(sMGRGame::Instance()->IsSurrender());
+    Shot("link_lost_before_start");
+    // The back key closes the box as its OK would.
+    PressKey(Key::Escape);
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
 }
 
 }  // namespace
