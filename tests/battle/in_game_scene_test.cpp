@@ -14,6 +14,7 @@
 #include "platform/app/device.h"
 #include "platform/scene/game_time.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -225,6 +226,24 @@ TEST_F(InGameScene, ALinkLostBeforeTheMatchHasBegunLeadsToTheLobby) {
     Shot("link_lost_before_start");
     // The back key closes the box as its OK would.
     PressKey(Key::Escape);
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
+}
+
+TEST_F(InGameScene, AGiveUpBehindALongShowEndsInTheResultWithinTheReplysTime) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    // Twenty seconds of notices still to show, as a long turn of the opponent would be.
+    std::string show;
+    for (int i = 0; i < 5; ++i) show += Notices(1, uEvent_Notice::kNearGameEnd) + Notices(1, uEvent_Notice::kLastTurn);
+    Feed(show);
+    Step(5);
+    Tap("Left/Top/Options");
+    Step(2);
+    Tap("Body/GiveUp");
+    ASSERT_TRUE(StepUntil([] { return IsShown("prIngameResult_0731"); }, 10));
+    EXPECT_EQ(mStandIn.Match().winner, 1 - mStandIn.Match().mySeat);
+    ASSERT_TRUE(StepUntil([] { return IsShown("prIngameResult_0731/Continue"); }, 30));
+    Tap("prIngameResult_0731/Continue");
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
 }
 
