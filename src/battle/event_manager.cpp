@@ -29,6 +29,11 @@ std::vector<Draw> DrawsOf(const std::shared_ptr<uImpactDataClass>& result, bool 
     return draws;
 }
 
+/// The queue also runs where no match is.
+bool HasGameEnded() {
+    return sMGRGame::Check() && sMGRGame::Instance()->IsGameEnd();
+}
+
 std::string NameOf(const iBaseEvent& event) {
     return TypeName(typeid(event));
 }
@@ -41,12 +46,13 @@ sMGREvent::~sMGREvent() = default;
 void sMGREvent::Initialize(E_MATCHING_TYPE aeMatchingType) {
     using enum E_MATCHING_TYPE;
     mEventList.clear();
-    mbOverflowed = false;
+    mbOverflowed = mbHurryToEnd = false;
+    mEndingEvent.reset();
     ClearImpactExecutePool();
     mPlayback.Stop();
-    const bool isOffline =
+    mbTutorialPlayback =
         aeMatchingType == eMT_TUTORIAL_1 || aeMatchingType == eMT_TUTORIAL_2 || aeMatchingType == eMT_SFG_PILOT;
-    mPlayback = StartRoutine(isOffline ? CoBattleUpdate_Tutorial() : CoBattleUpdate());
+    mPlayback = StartRoutine(mbTutorialPlayback ? CoBattleUpdate_Tutorial() : CoBattleUpdate());
 }
 
 void sMGREvent::Clear() {
@@ -60,8 +66,29 @@ void sMGREvent::Clear() {
 
 void sMGREvent::AddEvent(std::shared_ptr<iBaseEvent> aAddEvent) {
     if (mbOverflowed || mEventList.size() >= kMostWaiting) return Overflow();
+    const bool hadEnded = HasGameEnded();
     aAddEvent->PreProcessing();
+    if (!hadEnded && HasGameEnded()) mEndingEvent = aAddEvent;
     mEventList.push_back(std::move(aAddEvent));
+    if (mbHurryToEnd) SkipToEnd();
+}
+
+void sMGREvent::HurryToEnd() {
+    mbHurryToEnd = true;
+    SkipToEnd();
+}
+
+void sMGREvent::SkipToEnd() {
+    const auto ending = mEndingEvent.lock();
+    const auto found = std::ranges::find(mEventList, ending);
+    // Not yet come, already showing, or the playback has been stopped for good.
+    if (!ending || found == mEventList.end() || !mPlayback.IsRunning()) return;
+    StopAllRoutines();
+    ClearImpactExecuteList();
+    GiveBack(mCurrEvent);
+    for (auto each = mEventList.begin(); each != found; ++each) GiveBack(*each);
+    mEventList.erase(mEventList.begin(), found);
+    mPlayback = StartRoutine(CoPlayEvents(mbTutorialPlayback));
 }
 
 void sMGREvent::Overflow() {

@@ -36,6 +36,9 @@ public:
     /// Past `kMostWaiting` the event is dropped, unapplied, and the battle link with it; so is every later one until
     /// the next `Initialize`.
     void AddEvent(std::shared_ptr<iBaseEvent> aAddEvent);
+    /// The player has left the match: the event that ends it plays as soon as it is queued, and what waits before it,
+    /// or is showing, is let go unshown. Its changes to the model have been made already.
+    void HurryToEnd();
     /// Without the one that is playing.
     int GetEventCount() const { return static_cast<int>(mEventList.size()); }
     /// The one that plays next, or null.
@@ -163,10 +166,16 @@ private:
 
     /// Refuses what comes past the bound, and drops the link once for it.
     void Overflow();
+    /// Stops the presentation, and lets go every event that waits before the one that ends the match.
+    void SkipToEnd();
 
     std::deque<std::shared_ptr<iBaseEvent>> mEventList;
     std::shared_ptr<iBaseEvent> mCurrEvent;
     bool mbOverflowed = false;
+    bool mbTutorialPlayback = false;
+    bool mbHurryToEnd = false;
+    /// The event whose arrival ended the match, until it has been shown.
+    std::weak_ptr<iBaseEvent> mEndingEvent;
     RoutineHandle mPlayback;
 
     std::map<int, std::shared_ptr<uImpactEventXml>> mImpactEventXmlDic;

@@ -8,11 +8,13 @@
 #include "battle/model/game_manager.h"
 #include "battle/processor/game_event_processor.h"
 #include "battleview/hud/game_ui_manager.h"
+#include "frame/scene/scene_names.h"
 #include "frame/strings/local_text.h"
 #include "net/socket/socket_manager.h"
 #include "platform/app/device.h"
 #include "platform/scene/game_time.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -213,6 +215,36 @@ TEST_F(InGameScene, NoticesOfTwoKindsSentTogetherEachShowForTheirTime) {
     EXPECT_FALSE(ui->CheckUIFlag(Flag::eUF_LAST_TURN));
     ASSERT_TRUE(StepUntil([&] { return ui->CheckUIFlag(Flag::eUF_LAST_TURN); }, 1));
     EXPECT_FALSE(ui->CheckUIFlag(Flag::eUF_NEAR_GAME_END));
+}
+
+TEST_F(InGameScene, ALinkLostBeforeTheMatchHasBegunLeadsToTheLobby) {
+    EnterMatch();
+    // The server hears nothing more, the game's ready neither, so the match never begins.
+    mStandIn.Match({.silence = true});
+    ASSERT_TRUE(AwaitBox("guide_client_error_09"));
+    EXPECT_FALSE(sMGRGame::Instance()->IsSurrender());
+    Shot("link_lost_before_start");
+    // The back key closes the box as its OK would.
+    PressKey(Key::Escape);
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
+}
+
+TEST_F(InGameScene, AGiveUpBehindALongShowEndsInTheResultWithinTheReplysTime) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
+    // Twenty seconds of notices still to show, as a long turn of the opponent would be.
+    std::string show;
+    for (int i = 0; i < 5; ++i) show += Notices(1, uEvent_Notice::kNearGameEnd) + Notices(1, uEvent_Notice::kLastTurn);
+    Feed(show);
+    Step(5);
+    Tap("Left/Top/Options");
+    Step(2);
+    Tap("Body/GiveUp");
+    ASSERT_TRUE(StepUntil([] { return IsShown("prIngameResult_0731"); }, 10));
+    EXPECT_EQ(mStandIn.Match().winner, 1 - mStandIn.Match().mySeat);
+    ASSERT_TRUE(StepUntil([] { return IsShown("prIngameResult_0731/Continue"); }, 30));
+    Tap("prIngameResult_0731/Continue");
+    EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include "frame/scene/scene_names.h"
 #include "frame/strings/local_text.h"
 #include "net/records/match_records.h"
+#include "net/socket/event_hub.h"
+#include "platform/scene/game_time.h"
 #include "proto/packet_frame.h"
+#include "proto/proto_serializer.h"
 #include "tests/support/battle_test.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/one_word_server.h"
 
 namespace {
@@ -111,6 +115,50 @@ TEST_F(Reconnect, AnAnswerWithNoMatchToRebuildEndsInTheFailureBoxAndTheLobby) {
         << "the match that was set up is kept as it was";
     PressOk();
     EXPECT_TRUE(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::LOBBY; }, 60));
+}
+
+/// A snapshot that the game can set a match up from: both sides as they began, with nothing on the board.
+pack_SNP_RECONN_INFO ReadableSnapshot() {
+    const uInGameSceneValue& match = sMGRPlayer::Instance()->GetInGameSceneValue();
+    pack_SNP_RECONN_INFO snapshot;
+    snapshot.my_guid = match.mPlayerInfo.miUserID;
+    snapshot.room_type = 1;
+    snapshot.map_name = match.mstrStageSceneName;
+    snapshot.cells = match.mCellTypeList;
+    snapshot.curr_turn_phase = 3;
+    for (const auto* side : {&match.mPlayerInfo, &match.mEnemyInfo}) {
+        SHOT_CHAMP_STAT& champion = snapshot.players.emplace_back();
+        champion.champ_class = side->miChampTID;
+        champion.status = Format(R"({{"oid":{0}}})", side->miUserID);
+        champion.deck = side->mDeckList;
+    }
+    return snapshot;
+}
+
+TEST_F(Reconnect, RejoinInfoThatNobodyAskedForIsDroppedAndTheMatchGoesOn) {
+    StartMatch();
+    ASSERT_TRUE(AwaitFlag(E_UI_FLAG::eUF_DICE));
+    const Ref<uChampion> before = sMGRGame::Instance()->GetChampion(sMGRGame::Instance()->PlayerUserID());
+    const std::string body = KXProtoSerializer::Encode(ReadableSnapshot());
+    LogCapture log;
+    // Five a second for half a minute, as a server might send them.
+    constexpr int kFramesApart = 12, kCount = 150;
+    for (int i = 0; i < kCount; ++i) {
+        // As the link hands it on: a frame that nobody holds is only logged.
+        try {
+            sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(E_PACKET::SNP_RECONN_INFO), body);
+        } catch (const InvalidMessageDispatcherException&) {
+        }
+        Step(kFramesApart);
+    }
+    EXPECT_TRUE(before) << "the match was not loaded again";
+    EXPECT_EQ(Scenes::CurrentName(), "sc_ingame");
+    EXPECT_FALSE(Box());
+    EXPECT_EQ(log.Count("not asked for"), 1) << "the log names it once";
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->Hp(), mStandIn.Match().Me().health);
+    RollDice();
+    EXPECT_EQ(before->CardCount(), std::ssize(mStandIn.Match().Me().hand));
 }
 
 }  // namespace

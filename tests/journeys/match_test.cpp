@@ -124,17 +124,17 @@ TEST_F(Match, SurvivesACutAndASilentLinkAndEndsWhenThePlayerGivesUp) {
     mPlayer.LeaveResult();
 }
 
-TEST_F(Match, AServerSilentFromTheMatchsSetUpOnGetsTheLostLinkBoxAndTheMatchGoesOn) {
+TEST_F(Match, AServerSilentFromTheMatchsSetUpOnGetsABoxWhoseOkLeadsToTheLobby) {
     mStandIn.SetBattle(Unhurried());
     EnterLobby();
     mGame.Tap("Matches/Ranked");
     // The match is set up, and the game has yet to load it: it moves only while it is asked to.
     mGame.WaitScene("sc_ingame");
     mStandIn.Match({.silence = true});
-    mGame.WaitText("The connection to the match was lost", 60);
+    // The match has not begun, so there is nothing to rejoin.
+    mGame.WaitText("Your match could not be rejoined", 60);
     mGame.Tap("OkRow/Ok");
-    PlayUntil(Prompt::Dice);
-    ExpectAgreement(mGame);
+    WaitForLobby(mGame);
 }
 
 TEST_F(Match, TwoFriendsPlayAndOneWhoIsKilledInMidTurnRejoinsAndFinishes) {

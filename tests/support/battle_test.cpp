@@ -57,6 +57,12 @@ std::vector<MessageDelegate> BattleTest::MessageHandlers() {
 }
 
 void BattleTest::StartMatch(const BattleSettings& settings) {
+    LogCapture log;
+    EnterMatch(settings);
+    Require(StepUntil([&] { return log.Has("WorldScene.openAction"); }, 600), "the battle scene does not open");
+}
+
+void BattleTest::EnterMatch(const BattleSettings& settings) {
     mStandIn.SetBattle(settings);
     JoinRoomAck room;
     Require(Finish(Web()->request_JOIN_ROOM(kChampion, kDeck).OnAnswer([&](const std::string& json) {
@@ -68,11 +74,10 @@ void BattleTest::StartMatch(const BattleSettings& settings) {
     Require(StepUntil([&] { return socket->GetCurState() == E_CONNECT_STATE::eCS_CONNECTED; }),
             "no link to the battle server");
 
-    LogCapture log;
     sMGR_aEventHub::Dispatcher()->AddContainer(this);
     sMGR_aEventHub::SetSocketProcessorType(E_PROCESSOR_TYPE::ePT_GAME_1706, false);
     sMGR_aEventHub::LobbyProcessor()->send_LNP_MATCHING_TRAINING(kChampion, kDeck, 0, room.matchKey);
-    Require(StepUntil([&] { return log.Has("WorldScene.openAction"); }, 600), "the battle scene does not open");
+    Require(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::INGAME; }, 600), "no battle scene");
 }
 
 void BattleTest::OnLoad(const pack_SNP_LOAD_BATTLE& load) {

@@ -14,6 +14,8 @@ protected:
     static BattleSettings Calm();
     /// Starts a training match, and runs frames until the battle scene has told the server that it is ready.
     void StartMatch(const BattleSettings& settings = Calm());
+    /// The same, up to the moment that the battle scene begins to load.
+    void EnterMatch(const BattleSettings& settings = Calm());
     /// Runs frames until one of these `E_UI_FLAG` bits is set and the event queue is empty.
     [[nodiscard]] static bool AwaitFlag(int flags, double seconds = 120);
     /// From the start of the player's turn: rolls, leaves the shop if it opens, and waits until cards can be played.

@@ -21,6 +21,8 @@ using enum E_CONNECT_STATE;
 namespace {
 
 constexpr double kSnapshotPatience = 10;
+/// The battle manager's user id before the server has named one.
+constexpr int kNoUser = -1;
 
 Ref<sMGRSystem> System() {
     return sMGRSystem::Instance();
@@ -41,12 +43,21 @@ std::vector<MessageDelegate> uInGameScene::MessageHandlers() {
 }
 
 void uInGameScene::Callback_Disconnect() {
-    if (meLink != Link::Watched || sMGRGame::Instance()->IsGameEnd() || IsLeaving()) return;
+    const Ref<sMGRGame> game = sMGRGame::Instance();
+    if (meLink != Link::Watched || game->IsGameEnd() || IsLeaving()) return;
     meLink = Link::Reconnecting;
     System()->SetConnecting(false);
     sMGREvent::Instance()->Clear();
-    sMGRGame::Instance()->Touch()->SetIsGameRaycast(false);
+    game->Touch()->SetIsGameRaycast(false);
+    // Until the server has started the match there is nothing to rejoin, and a server that never starts it would
+    // only hold the player on the board again.
+    if (!HasMatchStarted()) return FailReconnect();
     _MessagePopupUtil::Show(LocalText("guide_client_error_08"), {this, &uInGameScene::Callback_ReConnect});
+}
+
+bool uInGameScene::HasMatchStarted() {
+    const Ref<sMGRGame> game = sMGRGame::Instance();
+    return game->IsSurrender() || game->FirstUserID() != kNoUser;
 }
 
 void uInGameScene::Callback_ReConnect(E_POPUP_RESULT) {
@@ -113,6 +124,13 @@ void uInGameScene::Callback_ConnectFail(E_POPUP_RESULT) {
 }
 
 void uInGameScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
+    // Only the answer to our own request may set up a match: any other would reload the scene at the server's will.
+    if (meLink != Link::AwaitingSnapshot) {
+        if (!std::exchange(mbUnaskedSnapshotLogged, true)) {
+            Debug::LogWarning("@@ Warning : uInGameScene::Process_SNP_RECONN_INFO // not asked for, dropped");
+        }
+        return;
+    }
     Debug::Log("uInGameScene::Process_SNP_RECONN_INFO");
     meLink = Link::Reconnecting;
     System()->SetConnecting(false);

@@ -1,6 +1,7 @@
 #include "battle/scene/in_game_scene.h"
 
 #include "account/player_manager.h"
+#include "battle/event_manager.h"
 #include "battle/model/game_manager.h"
 #include "battle/processor/game_event_processor.h"
 #include "battle/scene/world_scene.h"
@@ -137,7 +138,10 @@ void uInGameScene::OnClick_Option() {
 }
 
 void uInGameScene::Callback_Escape(E_POPUP_RESULT aResult) {
-    if (aResult == E_POPUP_RESULT::ePR_OK) sMGR_aEventHub::GameProcessor()->send_LNP_QUIT_ROOM();
+    if (aResult != E_POPUP_RESULT::ePR_OK) return;
+    sMGR_aEventHub::GameProcessor()->send_LNP_QUIT_ROOM();
+    // What the match still had to show is of no use to a player who has left it; the result comes first.
+    sMGREvent::Instance()->HurryToEnd();
 }
 
 void uInGameScene::OnPause(bool abPaused) {

@@ -37,6 +37,8 @@ private:
 
     // The reconnect road (in_game_reconnect.cpp)
     void Callback_Disconnect();
+    /// The server has begun the match, so a dropped link leads back into it.
+    static bool HasMatchStarted();
     void Callback_ReConnect(E_POPUP_RESULT aResult);
     void Ack_MY_STATUS(const std::string& astrJson);
     Routine CoConnect(std::string astrAddress, int aiPort, std::optional<std::string> astrMatchKey);
@@ -62,6 +64,7 @@ private:
     bool mbSceneFinalizeDiconnect = true;
     std::string mstrWorldSceneName;
     Link meLink = Link::Unwatched;
+    bool mbUnaskedSnapshotLogged = false;
     bool mbShowTutorialSkipPopup = false;
     float mfTutorialLastTouchTime = 0;
     DateTime mPauseDateTime;
