@@ -334,6 +334,7 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         std::shared_ptr<const ProtoPacket> sent;
         std::string answer;  ///< None when empty.
         double holdsFor, lostBy;
+        std::string before = "";  ///< Heard before the request goes.
     };
     const auto batchOf = [](std::vector<int> ids) {
         pack_SNP_COMMON_JSON batch;
@@ -342,7 +343,8 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         return EncodeFrame(batch);
     };
     using Index = uGameEventProcessor::E_PACKET_INDEX;
-    const std::string result = batchOf({ToInt(Index::ePI_END_OF_GAME)}), emote = batchOf({ToInt(Index::ePI_EMOTION)}),
+    const std::string start = batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}),
+                      result = batchOf({ToInt(Index::ePI_END_OF_GAME)}), emote = batchOf({ToInt(Index::ePI_EMOTION)}),
                       comma = batchOf({ToInt(Index::ePI_COMMA)}), empty = EncodeFrame(pack_SNP_COMMON_JSON()),
                       ready = EncodeFrame(pack_SNP_IM_READY()),
                       // A batch whose body names its own id, and nothing more.
@@ -378,6 +380,11 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         SCOPED_TRACE(Format("sent {0}", each.sent->packet_protocol));
         Connect();
         mDrops = 0;
+        if (!each.before.empty()) {
+            const size_t heard = answers.heard.size();
+            mPeer.Write(each.before);
+            ASSERT_TRUE(Await([&] { return answers.heard.size() > heard; }));
+        }
         Net().SendPacket(*each.sent);
         if (!each.answer.empty()) mPeer.Write(each.answer);
         chatterFor(each.holdsFor);

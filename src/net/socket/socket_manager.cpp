@@ -20,6 +20,9 @@ struct Debt {
     E_PACKET meAfter;
     std::span<const Answer> mAnswers;
     double mdSeconds;
+    /// Once paid on a link, it is not owed again there, even when it was paid before the request went: a match starts
+    /// once, also when a server tired of waiting has started it before a slow game's ready.
+    bool mbOnce = false;
 };
 
 constexpr Answer kRank[] = {{SNP_MATCHING_RANK}}, kTraining[] = {{SNP_MATCHING_TRAINING}},
@@ -36,14 +39,20 @@ constexpr Debt kDebts[] = {
     {LNP_MATCHING_FRIEND_GUEST, kGuest, sMGR_SocketNet::sdReplySeconds},
     {LNP_MATCHING_TRANS_CONN, kLoad, sMGR_SocketNet::sdReplySeconds},
     {LNP_RECONN_INFO, kRejoin, sMGR_SocketNet::sdReplySeconds},
-    {LNP_IM_READY, kReady, sMGR_SocketNet::sdReplySeconds},
-    {LNP_IM_READY, kStart, sMGR_SocketNet::sdLoadSeconds},
+    {LNP_IM_READY, kReady, sMGR_SocketNet::sdReplySeconds, true},
+    {LNP_IM_READY, kStart, sMGR_SocketNet::sdLoadSeconds, true},
     {LNP_QUIT_ROOM, kResult, sMGR_SocketNet::sdReplySeconds},
 };
 
-bool Pays(const Answer& aAnswer, const uSock_Module::Heard& aHeard) {
-    return ToInt(aAnswer.meFrame) == aHeard.miId &&
-           (!aAnswer.meEvent || std::ranges::find(aHeard.mEvents, ToInt(*aAnswer.meEvent)) != aHeard.mEvents.end());
+bool Holds(const std::vector<std::span<const Answer>>& aList, std::span<const Answer> aAnswers) {
+    return std::ranges::find(aList, aAnswers.data(), &std::span<const Answer>::data) != aList.end();
+}
+
+bool Pays(std::span<const Answer> aAnswers, const uSock_Module::Heard& aHeard) {
+    return std::ranges::any_of(aAnswers, [&](const Answer& answer) {
+        return ToInt(answer.meFrame) == aHeard.miId &&
+               (!answer.meEvent || std::ranges::find(aHeard.mEvents, ToInt(*answer.meEvent)) != aHeard.mEvents.end());
+    });
 }
 
 }  // namespace
@@ -53,18 +62,18 @@ void sMGR_SocketNet::OnFixedStep() {
     mNetwork_Module.ProcessQueue();
     if (!mNetwork_Module.Check_Disconnect()) return;
     LogNetwork("sMGR_SockNet::OnFixedStep // Check_Disconnect");
-    mOwed.clear();
+    Forget();
     mNetwork_Module.Disconnect();
     TellDisconnect("sMGR_SockNet::OnFixedStep // mDisconnectCallback");
 }
 
 void sMGR_SocketNet::OnUpdate() {
-    if (GetCurState() != E_CONNECT_STATE::eCS_CONNECTED) return mOwed.clear();
+    if (GetCurState() != E_CONNECT_STATE::eCS_CONNECTED) return Forget();
     Settle();
     const double now = Time::Real();
     if (std::ranges::none_of(mOwed, [&](const Owed& owed) { return now >= owed.mdBy; })) return;
     LogNetwork("sMGR_SockNet::OnUpdate // an awaited answer has not come");
-    mOwed.clear();
+    Forget();
     mNetwork_Module.Disconnect();
     TellDisconnect("sMGR_SockNet::OnUpdate // mDisconnectCallback");
 }
@@ -72,9 +81,12 @@ void sMGR_SocketNet::OnUpdate() {
 void sMGR_SocketNet::Settle() {
     for (const uSock_Module::Heard& heard : mNetwork_Module.TakeHeard()) {
         std::erase_if(mOwed, [&](const Owed& owed) {
-            return heard.miId == ToInt(SNP_SERVER_ERROR) ||
-                   std::ranges::any_of(owed.mAnswers, [&](const Answer& answer) { return Pays(answer, heard); });
+            return heard.miId == ToInt(SNP_SERVER_ERROR) || Pays(owed.mAnswers, heard);
         });
+        for (const Debt& debt : kDebts) {
+            if (debt.mbOnce && Pays(debt.mAnswers, heard) && !Holds(mPaidForGood, debt.mAnswers))
+                mPaidForGood.push_back(debt.mAnswers);
+        }
     }
 }
 
@@ -86,7 +98,7 @@ void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage
         // What came before this request cannot answer it.
         Settle();
         for (const Debt& debt : kDebts) {
-            if (debt.meAfter == aProtocol)
+            if (debt.meAfter == aProtocol && !Holds(mPaidForGood, debt.mAnswers))
                 mOwed.push_back({.mAnswers = debt.mAnswers, .mdBy = Time::Real() + debt.mdSeconds});
         }
         return mNetwork_Module.Send_Packet_ProtoBuf(aProtocol, aMessage);
@@ -98,7 +110,7 @@ void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage
 
 void sMGR_SocketNet::Disconnect(bool abCallbackDisconnect) {
     LogNetwork(Format("sMGR_SockNet::Disconnect : {0}", abCallbackDisconnect));
-    mOwed.clear();
+    Forget();
     mNetwork_Module.Disconnect();
     if (abCallbackDisconnect) TellDisconnect("sMGR_SockNet::Disconnect // mDisconnectCallback");
     mDisconnectCallback = {};

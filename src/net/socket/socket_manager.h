@@ -43,7 +43,7 @@ public:
     };
 
     void StartConnect(std::string astrHostName, int aiPort) {
-        mOwed.clear();
+        Forget();
         mNetwork_Module.StartConnect(std::move(astrHostName), aiPort);
     }
     /// Always forgets the callback.
@@ -74,12 +74,19 @@ private:
 
     /// Settles what the frames heard since the last time answer, whether they are dispatched yet or not.
     void Settle();
+    /// What the link owes, and what it has paid once and for all.
+    void Forget() {
+        mOwed.clear();
+        mPaidForGood.clear();
+    }
 
     void TellDisconnect(std::string_view aLogLine) const;
 
     uSock_Module mNetwork_Module{sWatch};
     Action mDisconnectCallback;
     std::vector<Owed> mOwed;
+    /// The answers of debts that a link pays once, heard on this link: they are not owed again.
+    std::vector<std::span<const Answer>> mPaidForGood;
     int miSeedPID = 1;
     std::vector<std::unique_ptr<IPacketCheck>> mPacketCheckList;
 };
