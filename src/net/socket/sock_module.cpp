@@ -108,7 +108,7 @@ void uSock_Module::BeginReceiveData() {
 }
 
 void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
-    Debug::Log("uSockModule::CallBack_ReceiveData");
+    if (!mbFlooding) Debug::Log("uSockModule::CallBack_ReceiveData");
     mbReceiving = false;
     if (aError == SocketError::NotConnected)
         return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
@@ -122,7 +122,7 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
 }
 
 void uSock_Module::CreatePacket(std::string_view aBytes) {
-    Debug::Log("uSockModule::CreatePacket");
+    if (!mbFlooding) Debug::Log("uSockModule::CreatePacket");
     mRecvByteCount += aBytes.size();
     const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
@@ -135,7 +135,7 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
                             : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
         CloseSocket();
-    } else if (mReadQueue.NeededSize() > 0) {
+    } else if (mReadQueue.NeededSize() > 0 && !mbFlooding) {
         Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}",
                           mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
     }
@@ -188,6 +188,7 @@ void uSock_Module::ProcessQueue() {
             Format("uSockModule::ProcessQueue // flood : {0} frames, handled over later frames", EndFlood()));
     }
     std::unique_lock lock(mLock);
+    mbFlooding = mFlood.mbOn;
     const bool finished = mbClosedByServer && mRecvPacketList.empty() && mProcessPacketList.empty();
     lock.unlock();
     if (finished) Disconnect();
@@ -240,6 +241,7 @@ void uSock_Module::ClearBuff() {
     mRecvPacketList.clear();
     mProcessPacketList.clear();
     mUnhandledBytes = 0;
+    mbFlooding = false;
     mHeard.clear();
     mRecvByteCount = 0;
     mbClosedByServer = false;

@@ -80,6 +80,8 @@ private:
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
+    /// Frames wait for later game frames: the reads are not logged one by one meanwhile.
+    bool mbFlooding = false;
 
     /// The main thread's alone: the frames taken over and not yet dispatched, the bytes of their bodies, and the
     /// flood that they are, once they have waited for a later frame.
