@@ -110,3 +110,29 @@ TEST_F(Tcp, ClosingDropsTheCallbacksAndTellsThePeer) {
     EXPECT_EQ(read(peer, &byte, 1), 0);
     TcpSocket::WaitForCallbacks();
 }
+
+// A peer whose kernel takes nothing more (its program stopped, its buffers full) leaves what the game sends
+// unacknowledged: once that has lasted the watch's time, the kernel gives the link up, and the receive that waits ends.
+TEST_F(Tcp, ALinkWhoseSentBytesStayUnacknowledgedIsGivenUp) {
+    TcpSocket watched(LinkWatch{.idle = 1s, .interval = 1s, .count = 1, .unacknowledged = 500ms});
+    listen(listener, 1);
+    ASSERT_EQ(Connect(watched), SocketError::Success);
+    peer = accept(listener, nullptr, nullptr);
+    const int small = 4096;
+    setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+
+    std::promise<size_t> received;
+    watched.Receive(1, [&](SocketError, std::span<const uint8_t> bytes) { received.set_value(bytes.size()); });
+    std::promise<SocketError> failed;
+    bool told = false;  // callbacks never overlap
+    for (int each = 0; each < 64; ++each) {
+        watched.Send(std::vector<uint8_t>(64 << 10, 'a'), [&](SocketError error, size_t) {
+            if (error != SocketError::Success && !std::exchange(told, true)) failed.set_value(error);
+        });
+    }
+    auto ended = received.get_future();
+    ASSERT_EQ(ended.wait_for(30s), std::future_status::ready) << "the link was never given up";
+    EXPECT_EQ(ended.get(), 0u);
+    EXPECT_EQ(Await(failed), SocketError::TimedOut);
+    EXPECT_FALSE(watched.IsConnected());
+}

@@ -137,6 +137,27 @@ TEST_F(Match, AServerSilentFromTheMatchsSetUpOnGetsABoxWhoseOkLeadsToTheLobby) {
     WaitForLobby(mGame);
 }
 
+// A rival who comes only after 40 s: the wait owes the server nothing, and the link sends it nothing of its own, so a
+// server that answers no ping outside a match keeps the player in the queue. Until the server's ready, the game has
+// sent its matching request and its ready alone.
+TEST_F(Match, ARankedWaitOfMoreThanHalfAMinuteSendsNothingOfItsOwnAndReachesTheMatch) {
+    BattleSettings settings = Unhurried();
+    settings.rankWaitMs = 40'000;
+    mStandIn.SetBattle(settings);
+    EnterLobby();
+    mGame.Tap("Matches/Ranked");
+    mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 70, true);
+    mGame.WaitLog("pack_SNP_IM_READY", 60);
+    const std::string log = mGame.Log();
+    const std::string untilReady = log.substr(0, log.find("pack_SNP_IM_READY"));
+    size_t sends = 0;
+    for (size_t at = untilReady.find("Send_Packet_ProtoBuf"); at != std::string::npos;
+         at = untilReady.find("Send_Packet_ProtoBuf", at + 1))
+        ++sends;
+    EXPECT_EQ(sends, 2u);
+    PlayUntil(Prompt::Dice);
+}
+
 TEST_F(Match, TwoFriendsPlayAndOneWhoIsKilledInMidTurnRejoinsAndFinishes) {
     mStandIn.SetBattle(Unhurried({.maxTurn = 8}));
     EnterLobby();

@@ -1,5 +1,9 @@
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "account/player_manager.h"
 #include "battle/processor/game_event_processor.h"
@@ -54,6 +58,34 @@ public:
     }
     void Close() { close(std::exchange(mLink, -1)); }
     void Write(std::string_view bytes) const { EXPECT_EQ(write(mLink, bytes.data(), bytes.size()), std::ssize(bytes)); }
+    /// The bytes that have come and are not read.
+    size_t Pending() const {
+        int count = 0;
+        EXPECT_EQ(ioctl(mLink, FIONREAD, &count), 0);
+        return static_cast<size_t>(count);
+    }
+    /// The game's end of the link, which lives in this process too; -1 when none is found.
+    int ClientSide() const {
+        sockaddr_in far{}, near{};
+        socklen_t size = sizeof far;
+        getpeername(mLink, reinterpret_cast<sockaddr*>(&far), &size);
+        for (int each = 0; each < 1024; ++each) {
+            size = sizeof near;
+            if (each != mLink && getsockname(each, reinterpret_cast<sockaddr*>(&near), &size) == 0 &&
+                near.sin_family == AF_INET && near.sin_port == far.sin_port)
+                return each;
+        }
+        return -1;
+    }
+    /// Whatever the other end does meanwhile, and never with a signal.
+    bool Send(std::string_view bytes) const {
+        for (size_t sent = 0; sent < bytes.size();) {
+            const ssize_t now = send(mLink, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (now <= 0) return false;
+            sent += static_cast<size_t>(now);
+        }
+        return true;
+    }
     std::string Read(size_t size) const {
         std::string bytes(size, '\0');
         EXPECT_EQ(recv(mLink, bytes.data(), size, MSG_WAITALL), std::ssize(bytes));
@@ -76,11 +108,16 @@ struct Listener : Tracked, IMessageContainer {
         pings.push_back(ping.index);
         afterPing();
     }
-    void OnLoad(const pack_SNP_LOAD_BATTLE& load) { loaded = load; }
+    void OnLoad(const pack_SNP_LOAD_BATTLE& load) {
+        loaded = load;
+        ++loads;
+        afterLoad();
+    }
 
     std::vector<int> pings;
     std::optional<pack_SNP_LOAD_BATTLE> loaded;
-    Action afterPing;
+    int loads = 0;
+    Action afterPing, afterLoad;
 };
 
 /// Hears the answers that the game waits for.
@@ -242,52 +279,38 @@ TEST_F(SocketTest, AClosingServersLastFramesCountAndTheNextSendReportsTheClose) 
     EXPECT_EQ(mDrops, 2);
 }
 
-TEST_F(SocketTest, AQuietLinkIsPingedAndASilentOneIsLostWhateverTheGameTimeDoes) {
+// A server that speaks only what the match's traffic holds is never asked anything of its own by the link: a wait for a
+// rival or a friend owes nothing, however long, whatever the game's time does.
+TEST_F(SocketTest, ALinkThatOwesNothingIsSentNothingHoweverLongItIsQuiet) {
     Connect();
     Time::SetScale(0);
-    const auto playWhileConnected = [](double seconds) {
-        for (const double end = Time::Real() + seconds; Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
-            App::Step();
-    };
-    pack_LNP_PING ping;
-    ping.index = sMGR_SocketNet::siSilencePingNumber;
-    const std::string probe = EncodeFrame(ping);
-
-    playWhileConnected(sMGR_SocketNet::sdQuietSeconds + 0.5);
-    EXPECT_EQ(mPeer.Read(probe.size()), probe);
-    mPeer.Write(Ping(ping.index));
-    playWhileConnected(sMGR_SocketNet::sdQuietSeconds + sMGR_SocketNet::sdAnswerSeconds - 1);
-    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED) << "an answer counts";
-    EXPECT_EQ(mDrops, 0);
-
-    playWhileConnected(2);
-    EXPECT_EQ(mPeer.Read(probe.size()), probe);
-    EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
-    EXPECT_EQ(mDrops, 1);
+    for (const double end = Time::Real() + 60; Time::Real() < end;) App::Step();
     Time::SetScale(1);
-}
-
-// A link that is kept open while no match is on (the box that says a rejoined match is over, say) has nobody who
-// takes a ping's echo: the echo of the link's own ping must not reach the dispatcher as a message that nobody holds.
-TEST_F(SocketTest, TheEchoOfAQuietLinksPingNeedsNobodyToHoldPings) {
-    sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);
-    sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
-    Connect();
-    pack_LNP_PING ping;
-    ping.index = sMGR_SocketNet::siSilencePingNumber;
-    const std::string probe = EncodeFrame(ping);
-    const auto playWhileConnected = [](double seconds) {
-        for (const double end = Time::Real() + seconds; Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
-            App::Step();
-    };
-
-    playWhileConnected(sMGR_SocketNet::sdQuietSeconds + 0.5);
-    ASSERT_EQ(mPeer.Read(probe.size()), probe);
-    mPeer.Write(Ping(ping.index));
-    playWhileConnected(1);
     EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
     EXPECT_EQ(mDrops, 0);
-    EXPECT_FALSE(mLog.Has("cant find dispatcher"));
+    EXPECT_EQ(mPeer.Pending(), 0u);
+}
+
+// A server gone without a word (a cable pulled) is the kernel's to notice, through probes that no server's program
+// sees.
+TEST_F(SocketTest, TheLinkAsksTheKernelToWatchForAPeerThatIsGone) {
+    Connect();
+    const int own = mPeer.ClientSide();
+    ASSERT_GE(own, 0);
+    const auto option = [own](int level, int name) {
+        int value = -1;
+        socklen_t size = sizeof value;
+        EXPECT_EQ(getsockopt(own, level, name, &value, &size), 0);
+        return value;
+    };
+    const LinkWatch& watch = sMGR_SocketNet::sWatch;
+    EXPECT_EQ(option(SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPIDLE), watch.idle.count());
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), watch.interval.count());
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), watch.count);
+    EXPECT_EQ(option(IPPROTO_TCP, TCP_USER_TIMEOUT), watch.unacknowledged.count());
+    // Near the figure of a server that falls silent after the match is loaded, which its debts notice.
+    EXPECT_LE(watch.idle + watch.interval * (watch.count + 1), std::chrono::seconds(30));
 }
 
 // Frames are dispatched on the fixed step, which follows the game's time; the wait for an answer follows the clock.
@@ -311,22 +334,36 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         std::shared_ptr<const ProtoPacket> sent;
         std::string answer;  ///< None when empty.
         double holdsFor, lostBy;
+        std::string before = "";  ///< Heard before the request goes.
     };
-    pack_SNP_COMMON_JSON batch;
-    batch.ids = {ToInt(uGameEventProcessor::E_PACKET_INDEX::ePI_COMMA)};
-    batch.packets = {"{}"};
-    const std::string events = EncodeFrame(batch), empty = EncodeFrame(pack_SNP_COMMON_JSON());
+    const auto batchOf = [](std::vector<int> ids) {
+        pack_SNP_COMMON_JSON batch;
+        batch.ids = std::move(ids);
+        batch.packets.assign(batch.ids.size(), "{}");
+        return EncodeFrame(batch);
+    };
+    using Index = uGameEventProcessor::E_PACKET_INDEX;
+    const std::string start = batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}),
+                      result = batchOf({ToInt(Index::ePI_END_OF_GAME)}), emote = batchOf({ToInt(Index::ePI_EMOTION)}),
+                      comma = batchOf({ToInt(Index::ePI_COMMA)}), empty = EncodeFrame(pack_SNP_COMMON_JSON()),
+                      ready = EncodeFrame(pack_SNP_IM_READY()),
+                      // A batch whose body names its own id, and nothing more.
+        named = MakeFrame(E_PACKET::SNP_COMMON_JSON, Bytes("08 F0 07"));
     const Case cases[] = {
         {std::make_shared<pack_LNP_RECONN_INFO>(), "", reply - 1, reply + 1},
         {std::make_shared<pack_LNP_MATCHING_RANK>(), EncodeFrame(pack_SNP_MATCHING_RANK()), reply + 2, 0},
-        // The server has the player's readiness, and now waits for the slower player to load.
-        {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_IM_READY()), load - 1, load + 1},
-        {std::make_shared<pack_LNP_IM_READY>(), events, load + 2, 0},
-        {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply + 2, 0},
-        {std::make_shared<pack_LNP_QUIT_ROOM>(), events, reply + 2, 0},
-        // A batch of no events is talk, as an echo is: neither the match's start nor its result.
-        {std::make_shared<pack_LNP_IM_READY>(), EncodeFrame(pack_SNP_IM_READY()) + empty, load - 1, load + 1},
-        {std::make_shared<pack_LNP_QUIT_ROOM>(), empty, reply - 1, reply + 1},
+        // The match's start is owed from the game's ready: the server waits for the slower player to load.
+        {std::make_shared<pack_LNP_IM_READY>(), ready, load - 1, load + 1},
+        {std::make_shared<pack_LNP_IM_READY>(), ready + emote + comma, load - 1, load + 1},
+        {std::make_shared<pack_LNP_IM_READY>(), batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}),
+         load + 2, 0},
+        // A batch of no events, whatever its bytes, or of other events, is not the server's ready.
+        {std::make_shared<pack_LNP_IM_READY>(), empty, reply - 1, reply + 1},
+        {std::make_shared<pack_LNP_IM_READY>(), named + emote, reply - 1, reply + 1},
+        // Give up is paid by the match's result alone.
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply - 1, reply + 1},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), empty + emote, reply - 1, reply + 1},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), emote + result, reply + 2, 0},
     };
     // The server keeps talking, as one that echoes pings does: it says something each second, heard at once.
     const auto chatterFor = [this](double seconds) {
@@ -343,6 +380,11 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         SCOPED_TRACE(Format("sent {0}", each.sent->packet_protocol));
         Connect();
         mDrops = 0;
+        if (!each.before.empty()) {
+            const size_t heard = answers.heard.size();
+            mPeer.Write(each.before);
+            ASSERT_TRUE(Await([&] { return answers.heard.size() > heard; }));
+        }
         Net().SendPacket(*each.sent);
         if (!each.answer.empty()) mPeer.Write(each.answer);
         chatterFor(each.holdsFor);
@@ -357,8 +399,46 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
     }
     sMGR_aEventHub::Dispatcher()->RemoveContainer(&answers);
     using enum E_PACKET;
-    EXPECT_THAT(answers.heard, ElementsAre(SNP_MATCHING_RANK, SNP_IM_READY, SNP_COMMON_JSON, SNP_QUIT_ROOM,
-                                           SNP_COMMON_JSON, SNP_IM_READY, SNP_COMMON_JSON, SNP_COMMON_JSON));
+    EXPECT_THAT(answers.heard,
+                ElementsAre(SNP_MATCHING_RANK, SNP_IM_READY, SNP_IM_READY, SNP_COMMON_JSON, SNP_COMMON_JSON,
+                            SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_QUIT_ROOM,
+                            SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON));
+}
+
+// Each emote of a flood costs its handler a while: the game handles a few each frame, and the rest wait, in order.
+TEST_F(SocketTest, AFloodIsHandledAFewFramesAtATimeInOrderAndNamedOnce) {
+    Connect();
+    mListener.afterPing = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    constexpr int kCount = 300;
+    std::string flood;
+    for (int each = 0; each < kCount; ++each) flood += Ping(each);
+    mPeer.Write(flood);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // all of it cut before the first frame
+    ASSERT_TRUE(Await([&] { return !mListener.pings.empty(); }));
+    EXPECT_LE(mListener.pings.size(), 10u);
+    ASSERT_TRUE(Await([&] { return mListener.pings.size() == kCount; }));
+    for (int each = 0; each < kCount; ++each) ASSERT_EQ(mListener.pings[each], each);
+    Step(5);
+    EXPECT_EQ(mLog.Count("flood"), 1);
+    EXPECT_EQ(mLog.Count(Format("flood : {0} frames", kCount)), 1);
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+}
+
+// As the stand-in bounds the bytes that a link has yet to send, the game bounds those that it has yet to handle.
+TEST_F(SocketTest, ALinkWhoseUnhandledFramesPassTheirBoundIsLost) {
+    Connect();
+    mListener.afterLoad = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+    pack_SNP_LOAD_BATTLE load;
+    load.map_name = std::string(64 << 10, 'x');
+    const size_t count = uSock_Module::Max_Unhandled_Bytes / load.map_name->size() * 2;
+    std::string flood;
+    for (size_t each = 0; each < count; ++each) flood += EncodeFrame(load);
+    std::thread server([&] { mPeer.Send(flood); });
+    ASSERT_TRUE(Await([&] { return mDrops == 1; }));
+    server.join();
+    EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
+    EXPECT_LT(static_cast<size_t>(mListener.loads), count / 2);
+    EXPECT_EQ(mLog.Count("waiting : dropped"), 1);
 }
 
 TEST_F(SocketTest, AWrongMagicDropsTheLinkAfterTheFramesBeforeIt) {

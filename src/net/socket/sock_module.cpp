@@ -2,6 +2,9 @@
 
 #include "frame/log/debug.h"
 #include "net/socket/event_hub.h"
+#include "platform/scene/game_time.h"
+#include "proto/proto_serializer.h"
+#include "proto/server_messages.h"
 
 using enum E_CONNECT_STATE;
 
@@ -9,8 +12,18 @@ namespace {
 
 constexpr auto kConnectLimit = std::chrono::seconds(5);
 constexpr size_t kReadSize = 1024;
-/// Receiving rests when the main thread is this far behind, so that a flood cannot fill the memory.
+/// Receiving rests when the main thread has not taken this much over, so that one frame takes in at most this.
 constexpr size_t kMaxBacklog = 1 << 20;
+
+/// The kinds of a batch's events, which tell the answers that the link owes from its talk.
+std::vector<int> EventsOf(const uPacketData& aFrame) {
+    if (aFrame.miRecvProtocol != ToInt(E_PACKET::SNP_COMMON_JSON)) return {};
+    try {
+        return KXProtoSerializer::Decode<pack_SNP_COMMON_JSON>(aFrame.mRecvByteArray).ids;
+    } catch (const ProtoError&) {
+        return {};  // the dispatcher reports it
+    }
+}
 
 }  // namespace
 
@@ -38,11 +51,6 @@ E_CONNECT_STATE uSock_Module::GetState() const {
     return m_ConnectState;
 }
 
-uint64_t uSock_Module::HeardBytes() const {
-    const std::lock_guard lock(mLock);
-    return miHeardBytes;
-}
-
 std::vector<uSock_Module::Heard> uSock_Module::TakeHeard() {
     const std::lock_guard lock(mLock);
     return std::exchange(mHeard, {});
@@ -55,7 +63,7 @@ void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
     mstrConnectHostName = std::move(astrHostName);
     miConnectPort = aiPort;
     m_ConnectState = eCS_ATTEMP_CONNECTED;
-    m_clientSocket = std::make_unique<TcpSocket>();
+    m_clientSocket = std::make_unique<TcpSocket>(mWatch);
     m_clientSocket->LookUp(mstrConnectHostName, Completion(&uSock_Module::Callback_GetHostEntry));
 }
 
@@ -100,7 +108,7 @@ void uSock_Module::BeginReceiveData() {
 }
 
 void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
-    Debug::Log("uSockModule::CallBack_ReceiveData");
+    if (!mbFlooding) Debug::Log("uSockModule::CallBack_ReceiveData");
     mbReceiving = false;
     if (aError == SocketError::NotConnected)
         return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
@@ -109,54 +117,86 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
     }
     mbClosedByServer = aBytes.empty();
     if (mbClosedByServer) return;
-    miHeardBytes += aBytes.size();
     CreatePacket({reinterpret_cast<const char*>(aBytes.data()), aBytes.size()});
     BeginReceiveData();
 }
 
 void uSock_Module::CreatePacket(std::string_view aBytes) {
-    Debug::Log("uSockModule::CreatePacket");
+    if (!mbFlooding) Debug::Log("uSockModule::CreatePacket");
     mRecvByteCount += aBytes.size();
     const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
     for (size_t each = cut; each < mRecvPacketList.size(); ++each) {
         const uPacketData& frame = mRecvPacketList[each];
-        mHeard.push_back({.miId = frame.miRecvProtocol, .mbEmpty = frame.mRecvByteArray.empty()});
+        mHeard.push_back({.miId = frame.miRecvProtocol, .mEvents = EventsOf(frame)});
     }
     if (status != FrameCutter::Status::Ok) {
         Debug::LogError(status == FrameCutter::Status::WrongCode
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
                             : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
         CloseSocket();
-    } else if (mReadQueue.NeededSize() > 0) {
+    } else if (mReadQueue.NeededSize() > 0 && !mbFlooding) {
         Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}",
                           mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
     }
 }
 
-void uSock_Module::ProcessQueue(const std::function<bool(const uPacketData&)>& aBeforeEach) {
+void uSock_Module::ProcessQueue() {
     {
         const std::lock_guard lock(mLock);
-        std::ranges::move(mRecvPacketList, std::back_inserter(mProcessPacketList));
+        for (uPacketData& frame : mRecvPacketList) {
+            mUnhandledBytes += frame.mRecvByteArray.size();
+            mProcessPacketList.push_back(std::move(frame));
+        }
         mRecvPacketList.clear();
         mRecvByteCount = 0;
+        if (mUnhandledBytes > Max_Unhandled_Bytes) {
+            Debug::LogError(Format("uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped",
+                                   EndFlood(), mProcessPacketList.size()));
+            // The state stays connected without a socket, which Check_Disconnect reports as a dead link.
+            CloseSocket();
+            ClearBuff();
+            return;
+        }
         BeginReceiveData();
     }
-    // A handler that disconnects empties the list.
-    while (!mProcessPacketList.empty()) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    if (std::exchange(mFlood.miFrame, Time::Frame()) != Time::Frame()) mFlood.mSpent = {};
+    // A handler that disconnects empties the list. One frame at least is handled in each call, however long the
+    // last one took.
+    size_t handled = 0;
+    for (; !mProcessPacketList.empty(); ++handled) {
+        if (handled > 0 && mFlood.mSpent + (Clock::now() - start) >= Frame_Budget) break;
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
-        if (aBeforeEach(packet)) continue;
+        mUnhandledBytes -= packet.mRecvByteArray.size();
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {
             Debug::LogException(error);
         }
     }
+    mFlood.mSpent += Clock::now() - start;
+    // Frames that wait for a later game frame make a flood, which is named once it is over.
+    if (mFlood.mbOn || !mProcessPacketList.empty()) {
+        mFlood.mbOn = true;
+        mFlood.miHandled += handled;
+    }
+    if (mFlood.mbOn && mProcessPacketList.empty()) {
+        Debug::LogWarning(
+            Format("uSockModule::ProcessQueue // flood : {0} frames, handled over later frames", EndFlood()));
+    }
     std::unique_lock lock(mLock);
-    const bool finished = mbClosedByServer && mRecvPacketList.empty();
+    mbFlooding = mFlood.mbOn;
+    const bool finished = mbClosedByServer && mRecvPacketList.empty() && mProcessPacketList.empty();
     lock.unlock();
     if (finished) Disconnect();
+}
+
+size_t uSock_Module::EndFlood() {
+    mFlood.mbOn = false;
+    return std::exchange(mFlood.miHandled, 0);
 }
 
 void uSock_Module::Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage) {
@@ -200,6 +240,8 @@ void uSock_Module::ClearBuff() {
     mReadQueue.Clear();
     mRecvPacketList.clear();
     mProcessPacketList.clear();
+    mUnhandledBytes = 0;
+    mbFlooding = false;
     mHeard.clear();
     mRecvByteCount = 0;
     mbClosedByServer = false;

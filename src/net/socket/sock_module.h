@@ -1,8 +1,8 @@
 // The TCP client of the battle server. Completions come on the I/O thread; everything else is the main thread's.
 #pragma once
 
+#include <chrono>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -17,7 +17,7 @@ public:
     static constexpr int Packet_Header_Size = packet_header::kSize;
     static constexpr int Packet_Code = packet_header::kPacketCode;
 
-    uSock_Module() = default;
+    explicit uSock_Module(LinkWatch aWatch = {}) : mWatch(aWatch) {}
     ~uSock_Module();
 
     void StartConnect(std::string astrHostName, int aiPort);
@@ -25,20 +25,23 @@ public:
     void Disconnect();
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
-    /// Dispatches the frames received so far. A frame that fails is logged, and the rest go on. `aBeforeEach` hears
-    /// each frame first, and keeps it from the dispatcher by answering true.
-    void ProcessQueue(const std::function<bool(const uPacketData&)>& aBeforeEach);
+    /// Dispatches the frames received so far, for at most `Frame_Budget` of each game frame: the rest wait for the
+    /// next. A frame that fails is logged, and the rest go on. Once the frames that wait pass `Max_Unhandled_Bytes`,
+    /// the link is dropped with them, and `Check_Disconnect` tells of it.
+    void ProcessQueue();
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
     void OnDestroy();
 
+    static constexpr std::chrono::milliseconds Frame_Budget{4};
+    static constexpr size_t Max_Unhandled_Bytes = 4 << 20;
+
     E_CONNECT_STATE GetState() const;
-    /// Of every link so far: it grows while the server says anything at all.
-    uint64_t HeardBytes() const;
     /// A frame as the link heard it, before it is dispatched.
     struct Heard {
         int miId = 0;
-        bool mbEmpty = false;  ///< Of no body.
+        /// The kinds of a batch's events, in order; none for another frame, or a batch that cannot be read.
+        std::vector<int> mEvents;
     };
     /// The frames cut since the last call, in order, dispatched or not: the dispatch waits for the fixed step, which
     /// stands while the game's time does.
@@ -59,9 +62,12 @@ private:
     static void Callback_EndSend(SocketError aError, size_t aLength);
     void CloseSocket();
     void ClearBuff();
+    /// The frames handled since the flood began.
+    size_t EndFlood();
     template <class... Args>
     auto Completion(void (uSock_Module::*aStep)(Args...));
 
+    const LinkWatch mWatch;
     mutable std::mutex mLock;
     E_CONNECT_STATE m_ConnectState = E_CONNECT_STATE::eCS_DISCONNECTED;
     std::unique_ptr<TcpSocket> m_clientSocket;
@@ -73,9 +79,18 @@ private:
     std::vector<Heard> mHeard;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
-    uint64_t miHeardBytes = 0;
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
+    /// Frames wait for later game frames: the reads are not logged one by one meanwhile.
+    bool mbFlooding = false;
 
-    /// The main thread's alone.
+    /// The main thread's alone: the frames taken over and not yet dispatched, the bytes of their bodies, and the
+    /// flood that they are, once they have waited for a later frame.
     std::deque<uPacketData> mProcessPacketList;
+    size_t mUnhandledBytes = 0;
+    struct Flood {
+        int64_t miFrame = -1;  ///< The game frame that `mSpent` belongs to.
+        std::chrono::steady_clock::duration mSpent{};
+        bool mbOn = false;     ///< Frames have waited for a later game frame, and some still do.
+        size_t miHandled = 0;  ///< Since then.
+    } mFlood;
 };

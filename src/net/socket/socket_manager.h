@@ -6,6 +6,7 @@
 
 #include "frame/singleton.h"
 #include "net/socket/sock_module.h"
+#include "platform/io/tcp_socket.h"
 #include "proto/proto_message.h"
 
 /// A sent packet that is kept, to be sent again.
@@ -16,27 +17,33 @@ public:
     virtual void Send() const = 0;
 };
 
-/// A link that falls silent is dropped, as one that the server closes is, from the moment that it opens: one that has
-/// brought nothing for `sdQuietSeconds` is sent a ping, and one that brings nothing more in `sdAnswerSeconds` is lost.
-/// Both run on the unscaled clock, whatever the game's time is doing.
+/// The link is lost, and its owner told, when the server closes it, when the kernel gives it up (`sWatch`: a peer gone
+/// without a word, its cable pulled or its machine off), when its unhandled frames pass their bound (a flood,
+/// `uSock_Module::Max_Unhandled_Bytes`), and when an answer that the game waits for is late. The link sends only what
+/// the game asks it to; a running match has its own ping check.
 ///
 /// A link that talks is not always one that answers: where the game waits for a particular message (the answer to a
-/// matching or rejoining request, the start of a loaded match, the result of a surrender), the link owes it, and one
-/// that has not brought it in time is lost the same way, whatever else it brought meanwhile.
+/// matching or rejoining request, the server's ready, the start of the match, the result of a surrender), the link
+/// owes it, and one that has not brought it in time is lost, whatever else it brought meanwhile. Debts run on the
+/// unscaled clock, whatever the game's time is doing.
 class sMGR_SocketNet : public InstanceSingleton<sMGR_SocketNet> {
 public:
-    static constexpr double sdQuietSeconds = 10, sdAnswerSeconds = 10;
     /// For the answer to a request.
     static constexpr double sdReplySeconds = 10;
-    /// For the start of a match after the server has taken the player's readiness: it waits for the slower player to
-    /// load, two minutes at the stand-in, and starts without them at the end of its own limit.
+    /// For the start of a match after the game's ready: the server waits for the slower player to load, two minutes at
+    /// the stand-in, and starts without them at the end of its own limit.
     static constexpr double sdLoadSeconds = 150;
-    /// The match's own ping check draws from 0 to 65534, so it never takes this echo for its own.
-    static constexpr int siSilencePingNumber = 65535;
+    /// A link that the kernel can no longer reach the server through is given up within about 20 seconds.
+    static constexpr LinkWatch sWatch{};
+
+    /// What pays a debt: a frame of the id, and if an event is named, a batch that holds an event of that kind.
+    struct Answer {
+        E_PACKET meFrame;
+        std::optional<E_PACKET> meEvent = std::nullopt;
+    };
 
     void StartConnect(std::string astrHostName, int aiPort) {
-        mSilence.reset();
-        mOwed.clear();
+        Forget();
         mNetwork_Module.StartConnect(std::move(astrHostName), aiPort);
     }
     /// Always forgets the callback.
@@ -54,37 +61,32 @@ public:
     const IPacketCheck& AddPacketCheck(E_PACKET aProtocol, M aMessage);
 
     void OnFixedStep() override;
-    /// Watches the link's silence.
+    /// Fails the debts that are late.
     void OnUpdate() override;
     void OnDestroy() override { mNetwork_Module.OnDestroy(); }
 
 private:
-    /// Since when the link has brought nothing, and whether it has been asked for a word since.
-    struct Silence {
-        double mdSince = 0;
-        uint64_t miHeardBytes = 0;
-        std::optional<double> mdAskedAt;
-    };
-    /// A message that the link owes, by when.
+    /// Answers that the link owes, by when.
     struct Owed {
-        std::span<const E_PACKET> mAnswers;
+        std::span<const Answer> mAnswers;
         double mdBy = 0;
     };
 
     /// Settles what the frames heard since the last time answer, whether they are dispatched yet or not.
     void Settle();
-    /// The echo of the link's own ping is its alone: no match, or none yet, may be on to take it.
-    static bool IsOwnEcho(const uPacketData& aFrame);
-    /// Settles what `aId` answers, then owes what it calls for.
-    void Note(E_PACKET aId, bool abHeard);
-    void Lose(std::string_view aLogLine);
+    /// What the link owes, and what it has paid once and for all.
+    void Forget() {
+        mOwed.clear();
+        mPaidForGood.clear();
+    }
 
     void TellDisconnect(std::string_view aLogLine) const;
 
-    uSock_Module mNetwork_Module;
+    uSock_Module mNetwork_Module{sWatch};
     Action mDisconnectCallback;
-    std::optional<Silence> mSilence;
     std::vector<Owed> mOwed;
+    /// The answers of debts that a link pays once, heard on this link: they are not owed again.
+    std::vector<std::span<const Answer>> mPaidForGood;
     int miSeedPID = 1;
     std::vector<std::unique_ptr<IPacketCheck>> mPacketCheckList;
 };

@@ -11,6 +11,9 @@
 #include <future>
 #include <thread>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include "platform/app/pacing.h"
 #include "platform/core/engine_log.h"
 #include "platform/io/peer_owner.h"
@@ -66,6 +69,8 @@ const char* SocketErrorName(SocketError error) {
 /// The part of a socket that lives on the I/O thread, for as long as an operation is outstanding.
 class TcpSocket::Link : public std::enable_shared_from_this<Link> {
 public:
+    explicit Link(LinkWatch watch) : mWatch(watch) {}
+
     std::atomic<bool> connected = false;
     std::atomic<bool> closed = false;
 
@@ -107,6 +112,7 @@ public:
             mConnectLimit.cancel();
             SocketError result = mTimedOut ? SocketError::TimedOut : Translate(error);
             if (result == SocketError::Success) result = CheckPeer();
+            if (result == SocketError::Success) WatchLink();
             connected = result == SocketError::Success;
             mConnecting = false;
             if (!mOutgoing.empty() && !mWriting) SendNext();
@@ -161,6 +167,21 @@ private:
         }
     }
 
+    /// Failing options leave the link as the system's defaults have it: the debts of the requests still notice a
+    /// server that falls silent.
+    void WatchLink() {
+        const int handle = mSocket.native_handle(), on = 1, count = mWatch.count;
+        const int idle = static_cast<int>(mWatch.idle.count()), interval = static_cast<int>(mWatch.interval.count());
+        const auto unacknowledged = static_cast<unsigned>(mWatch.unacknowledged.count());
+        const bool watched =
+            setsockopt(handle, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) == 0 &&
+            setsockopt(handle, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) == 0 &&
+            setsockopt(handle, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) == 0 &&
+            setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count) == 0 &&
+            setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledged, sizeof unacknowledged) == 0;
+        if (!watched) EngineLog::Warning("TcpSocket: the kernel will not watch this link for a peer that is gone");
+    }
+
     /// A listener of another user of this machine is refused as a closed port would be, before it is sent a byte.
     SocketError CheckPeer() {
         const std::optional<std::string> refusal = RefusalOfConnection(mSocket.native_handle());
@@ -183,6 +204,7 @@ private:
                           });
     }
 
+    const LinkWatch mWatch;
     tcp::socket mSocket{IoThread::Instance().context};
     tcp::resolver mResolver{mSocket.get_executor()};
     asio::steady_timer mConnectLimit{mSocket.get_executor()};
@@ -193,7 +215,7 @@ private:
     std::vector<uint8_t> mIncoming;
 };
 
-TcpSocket::TcpSocket() : mLink(std::make_shared<Link>()) {}
+TcpSocket::TcpSocket(LinkWatch watch) : mLink(std::make_shared<Link>(watch)) {}
 
 TcpSocket::~TcpSocket() {
     Close();

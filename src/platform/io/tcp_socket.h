@@ -22,6 +22,15 @@ enum class SocketError {
 /// The enumerator's name, for logs.
 const char* SocketErrorName(SocketError error);
 
+/// How the kernel watches a connected link that the peer may have left without a word (a cable pulled, a machine
+/// gone): keep-alive probes after `idle` without traffic, `interval` apart, given up after `count` unanswered, and
+/// bytes sent that stay unacknowledged for `unacknowledged`. None of it is seen by the peer's program.
+struct LinkWatch {
+    std::chrono::seconds idle{10}, interval{3};
+    int count = 3;
+    std::chrono::milliseconds unacknowledged{20'000};
+};
+
 /// Every operation returns at once and may be called from any thread, also from a callback. All sockets share one
 /// I/O thread, so callbacks never overlap. A socket serves one connection.
 class TcpSocket {
@@ -31,7 +40,7 @@ public:
     using Sent = std::function<void(SocketError, size_t length)>;
     using Received = std::function<void(SocketError, std::span<const uint8_t> bytes)>;
 
-    TcpSocket();
+    explicit TcpSocket(LinkWatch watch = {});
     /// Closes the socket.
     ~TcpSocket();
     TcpSocket(const TcpSocket&) = delete;
@@ -39,7 +48,8 @@ public:
 
     /// Finds a host's numeric addresses, IPv4 first. A failed lookup finds none.
     void LookUp(std::string host, LookedUp done);
-    /// Connects to a numeric address.
+    /// Connects to a numeric address. A link that is reached is watched as the constructor says; one that the kernel
+    /// gives up ends the outstanding receive or send with an error.
     void Connect(std::string address, int port, std::chrono::milliseconds limit, Connected done);
     /// Switches Nagle's algorithm off or on, once connected.
     void SetNoDelay(bool noDelay);
