@@ -6,8 +6,12 @@
 #include "frame/strings/local_text.h"
 #include "net/records/web_records.h"
 #include "net/socket/event_hub.h"
+#include "net/socket/message_dispatcher.h"
 #include "net/socket/socket_manager.h"
+#include "proto/packet_frame.h"
+#include "proto/proto_serializer.h"
 #include "standin/battle/orders.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/online_test.h"
 
 namespace {
@@ -110,6 +114,27 @@ TEST_F(Matching, AGuestNeedsFiveDigitsAndAnOpenRoom) {
     Tap("Guest/Enter");
     EXPECT_EQ(Result(), ePR_CANCEL);
     EXPECT_TRUE(StepUntil([] { return IsTextShown(LocalText("friendly_match_guest_error")); }));
+}
+
+TEST_F(Matching, RejoinInfoThatNobodyAskedForLeavesTheQueueToFindItsMatch) {
+    mStandIn.SetBattle({.rankWaitMs = 2'000});
+    Join(eMT_MATCHING_RANK);
+    ASSERT_TRUE(StepUntil([&] { return mLog.Has("CreatePacket"); }));
+    LogCapture log;
+    const std::string body = KXProtoSerializer::Encode(pack_SNP_RECONN_INFO{});
+    for (int i = 0; i < 3; ++i) {
+        // As the link hands it on: a frame that nobody holds is only logged.
+        try {
+            sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(E_PACKET::SNP_RECONN_INFO), body);
+        } catch (const InvalidMessageDispatcherException&) {
+        }
+        Step(2);
+    }
+    EXPECT_EQ(mResult, ePR_NONE) << "the queue was left for a match that nobody asked for";
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_EQ(log.Count("not asked for"), 1);
+    EXPECT_EQ(Result(), ePR_OK);
+    EXPECT_EQ(sMGRPlayer::Instance()->GetInGameSceneValue().meMatchingType, eMT_MATCHING_RANK);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ private:
     Ref<Label> LoadingDesc;
 
     RoutineHandle mCoCDNGameWait, mCoConnect;
+    bool mbUnaskedSnapshotLogged = false;
     Ref<uCDNGamePopup> msCDNGamePopup;
     bool mbEnableLogin = true;
     int mHiddenBtScrn = 0;
