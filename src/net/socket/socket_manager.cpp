@@ -57,14 +57,15 @@ bool Pays(std::span<const Answer> aAnswers, const uSock_Module::Heard& aHeard) {
 
 }  // namespace
 
+/// Its lines name the fixed step "FixedUpdate", as the network log has always called it.
 void sMGR_SocketNet::OnFixedStep() {
     Settle();
     mNetwork_Module.ProcessQueue();
     if (!mNetwork_Module.Check_Disconnect()) return;
-    LogNetwork("sMGR_SockNet::OnFixedStep // Check_Disconnect");
+    LogNetwork("sMGR_SockNet::FixedUpdate // Check_Disconnect");
     Forget();
     mNetwork_Module.Disconnect();
-    TellDisconnect("sMGR_SockNet::OnFixedStep // mDisconnectCallback");
+    TellDisconnect("sMGR_SockNet::FixedUpdate // mDisconnectCallback");
 }
 
 void sMGR_SocketNet::OnUpdate() {
