@@ -685,8 +685,8 @@ TEST(DataFolder, TheAccountsAreReadableByTheStandInsUserAlone) {
     const std::filesystem::path folder = std::filesystem::path(root.Path()) / "data";
     {
         Database database(folder / "standin.db");
-        database.Run("CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
-        database.Run("INSERT INTO identity VALUES ('device.ann', '100001')");
+        database.Execute("CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+        database.Execute("INSERT INTO identity VALUES ('device.ann', '100001')");
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::others_read, std::filesystem::perms::none)
                 << entry.path();
