@@ -449,6 +449,13 @@ TEST(RequestHeads, AreTakenOnlyWhenEveryParserWouldFrameThemAlike) {
         {"POST / HTTP/1.1 \r\n\r\n", 400, 0},
         {"POST /\r\n\r\n", 400, 0},
         {"\r\nGET / HTTP/1.1\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: 7\v\r\n\r\n", 400, 0},
+        // Bytes that do not end as a head does are no whole head, however they begin.
+        {"", 400, 0},
+        {"\r\n", 400, 0},
+        {"GET / HTTP/1.1\r\n", 400, 0},
+        {"GET / HTTP/1.1\r\nHost: x\r\n", 400, 0},
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r", 400, 0},
     };
     for (const auto& [head, refusal, bodySize] : cases) {
         const RequestHead read = ReadHead(head, kMostBody);
