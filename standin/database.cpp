@@ -82,11 +82,16 @@ Row::Row(sqlite3_stmt* statement) {
     }
 }
 
-std::string Row::Text(size_t column) const {
+std::string Row::Text(size_t column) const& {
     return std::visit(
         Overloaded{[](std::monostate) { return std::string(); }, [](int64_t number) { return std::to_string(number); },
                    [](const std::string& text) { return text; }},
         mColumns.at(column));
+}
+
+std::string Row::Text(size_t column) && {
+    if (auto* text = std::get_if<std::string>(&mColumns.at(column))) return std::move(*text);
+    return std::as_const(*this).Text(column);
 }
 
 int64_t Row::Number(size_t column) const {
@@ -249,9 +254,9 @@ std::optional<Row> Database::FirstRow(const char* sql, Arguments arguments) {
 }
 
 std::optional<std::string> Database::FirstText(const char* sql, Arguments arguments) {
-    const std::optional<Row> first = FirstRow(sql, arguments);
+    std::optional<Row> first = FirstRow(sql, arguments);
     if (!first) return std::nullopt;
-    return first->Text(0);
+    return std::move(*first).Text(0);
 }
 
 void Database::RollBack() {

@@ -38,7 +38,9 @@ class Row {
 public:
     size_t Columns() const { return mColumns.size(); }
     /// A number as SQLite writes it, and an empty text for NULL.
-    std::string Text(size_t column) const;
+    std::string Text(size_t column) const&;
+    /// The same, taking a text out of the row.
+    std::string Text(size_t column) &&;
     /// Throws `std::runtime_error` unless the column holds a whole number.
     int64_t Number(size_t column) const;
 
