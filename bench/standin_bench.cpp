@@ -193,7 +193,7 @@ public:
         std::string model;
         backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
         backend.Transact([&] {
-            backend.database.Run(
+            backend.database.Execute(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
                 "INSERT INTO account (vid, record, nick, rank_point) SELECT 'p' || i, json_set(record, '$.vid', 'p' || "
                 "i, '$.nick', 'Player' || i), 'Player' || i, rank_point FROM n, account WHERE account.vid = ?",

@@ -55,7 +55,7 @@ void Backend::RunQueued() {
     std::vector<Queued*> ran;
     std::exception_ptr failure;  // of them all
     try {
-        database.Run("BEGIN");
+        database.Execute("BEGIN");
     } catch (...) {
         failure = std::current_exception();
         ran.push_back(TakeQueued());
@@ -73,7 +73,7 @@ void Backend::RunQueued() {
     }
     try {
         if (failure) std::rethrow_exception(failure);
-        database.Run("COMMIT");
+        database.Execute("COMMIT");
     } catch (...) {
         failure = std::current_exception();
         try {
@@ -111,16 +111,16 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
     accounts.Forget();
     try {
         // Inside, so that a savepoint that cannot be made still ends the shared commit.
-        database.Run("SAVEPOINT work");
+        database.Execute("SAVEPOINT work");
         (*queued.work)();
         accounts.WriteBack();
-        database.Run("RELEASE work");
+        database.Execute("RELEASE work");
     } catch (...) {
         queued.failure = std::current_exception();
         accounts.Forget();
         try {
-            database.Run("ROLLBACK TO work");
-            database.Run("RELEASE work");
+            database.Execute("ROLLBACK TO work");
+            database.Execute("RELEASE work");
         } catch (...) {
             // What the others did cannot be told from this one's any more.
             return std::current_exception();
@@ -130,6 +130,6 @@ std::exception_ptr Backend::RunOne(Queued& queued) {
 }
 
 void Backend::UndoWork() {
-    database.Run("ROLLBACK TO work");
+    database.Execute("ROLLBACK TO work");
     accounts.Forget();
 }

@@ -19,11 +19,11 @@
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
-/// SQLite's own mark for copying the log back into the file.
+/// SQLite's own mark for a checkpoint, which copies the write-ahead log back into the file.
 constexpr int kCheckpointPages = 1000;
-/// Under a steady stream of commits the copying never catches up with the log, which then never starts again from its
-/// beginning. Once the log is this long and the copying has left no more than so many pages of it, the committer copies
-/// the rest while no other commit can come, which waits for the disk twice, and the log starts again.
+/// Under a steady stream of commits the checkpoints never catch up with the log, which then never starts again from its
+/// beginning. Once the log is this long and a checkpoint has left no more than so many pages of it, the committer
+/// copies the rest while no other commit can come, which waits for the disk twice, and the log starts again.
 constexpr int kFinishPages = 5 * kCheckpointPages;
 constexpr int kMostLeftToFinish = kCheckpointPages / 2;
 /// When the log is this far behind all the same, the committer copies it back itself, so that it cannot grow without
@@ -47,6 +47,12 @@ void MakePrivate(const std::filesystem::path& file) {
     // Also one that an earlier start left readable to everybody.
     if (fchmod(descriptor, kOwnerOnly) != 0) EngineLog::Warning("cannot make " + file.string() + " private");
     close(descriptor);
+}
+
+/// The first column of the row that the statement stands on, as text; NULL as an empty one.
+std::string FirstColumn(sqlite3_stmt* statement) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
 }
 
 /// A visitor of one lambda for each alternative.
@@ -76,11 +82,16 @@ Row::Row(sqlite3_stmt* statement) {
     }
 }
 
-std::string Row::Text(size_t column) const {
+std::string Row::Text(size_t column) const& {
     return std::visit(
         Overloaded{[](std::monostate) { return std::string(); }, [](int64_t number) { return std::to_string(number); },
                    [](const std::string& text) { return text; }},
         mColumns.at(column));
+}
+
+std::string Row::Text(size_t column) && {
+    if (auto* text = std::get_if<std::string>(&mColumns.at(column))) return std::move(*text);
+    return std::as_const(*this).Text(column);
 }
 
 int64_t Row::Number(size_t column) const {
@@ -88,8 +99,9 @@ int64_t Row::Number(size_t column) const {
     throw std::runtime_error(fmt::format("database: column {} holds no whole number", column));
 }
 
-/// Copies the log of committed pages back into the file, which waits for the disk, on a thread and connection of its
-/// own, so that no transaction waits with it.
+/// Runs the checkpoints, which copy the write-ahead log back into the file and wait for the disk, on a thread and
+/// connection of its own, so that no transaction waits with them. SQLite's own checkpoints would run in the committing
+/// transaction; setting a hook on the log, as this does, turns them off.
 class Database::Checkpointer {
 public:
     explicit Checkpointer(std::filesystem::path file) : mFile(std::move(file)) {}
@@ -154,9 +166,11 @@ Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sql
     if (result != SQLITE_OK) Fail();
 
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
-    Run("PRAGMA synchronous = NORMAL");
-    if (Run("PRAGMA journal_mode = WAL") == std::vector<std::string>{"wal"}) {
+    Execute("PRAGMA synchronous = NORMAL");
+    if (FirstText("PRAGMA journal_mode = WAL") == "wal") {
         mCheckpointer = std::make_unique<Checkpointer>(file);
+        // In place of SQLite's own checkpoints, which this turns off: from here on, only the checkpointer and the
+        // committer copy the log back.
         sqlite3_wal_hook(
             connection,
             [](void* checkpointer, sqlite3* committer, const char* name, int logPages) {
@@ -168,7 +182,7 @@ Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sql
             },
             mCheckpointer.get());
     }
-    Run("CREATE TABLE IF NOT EXISTS memo (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    Execute("CREATE TABLE IF NOT EXISTS memo (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 Database::~Database() = default;
@@ -180,7 +194,7 @@ sqlite3_stmt* Database::Prepared(const char* sql) {
     return mStatements.emplace(sql, Statement(statement, sqlite3_finalize)).first->second.get();
 }
 
-void Database::Step(const char* sql, Arguments arguments, const std::function<void(sqlite3_stmt*)>& read) {
+void Database::Step(const char* sql, Arguments arguments, const std::function<bool(sqlite3_stmt*)>& read) {
     sqlite3_stmt* statement = Prepared(sql);
     // Ready for its next run however this one ends, and holding none of these arguments.
     const auto reset = [](sqlite3_stmt* used) {
@@ -204,58 +218,68 @@ void Database::Step(const char* sql, Arguments arguments, const std::function<vo
 
     for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
         if (step != SQLITE_ROW) Fail();
-        read(statement);
+        if (!read(statement)) return;
     }
+}
+
+void Database::Execute(const char* sql, Arguments arguments) {
+    Step(sql, arguments, [](sqlite3_stmt*) { return true; });
 }
 
 std::vector<Row> Database::Rows(const char* sql, Arguments arguments) {
     std::vector<Row> rows;
-    Step(sql, arguments, [&](sqlite3_stmt* statement) { rows.push_back(Row(statement)); });
-    return rows;
-}
-
-std::optional<Row> Database::FirstRow(const char* sql, Arguments arguments) {
-    std::vector<Row> rows = Rows(sql, arguments);
-    if (rows.empty()) return std::nullopt;
-    return std::move(rows.front());
-}
-
-std::vector<std::string> Database::Run(const char* sql, Arguments arguments) {
-    std::vector<std::string> rows;
     Step(sql, arguments, [&](sqlite3_stmt* statement) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        rows.emplace_back(text ? std::string_view(text, sqlite3_column_bytes(statement, 0)) : std::string_view());
+        rows.push_back(Row(statement));
+        return true;
     });
     return rows;
 }
 
-std::optional<std::string> Database::RunForFirst(const char* sql, Arguments arguments) {
-    std::vector<std::string> rows = Run(sql, arguments);
-    if (rows.empty()) return std::nullopt;
-    return std::move(rows.front());
+std::vector<std::string> Database::Texts(const char* sql, Arguments arguments) {
+    std::vector<std::string> texts;
+    Step(sql, arguments, [&](sqlite3_stmt* statement) {
+        texts.push_back(FirstColumn(statement));
+        return true;
+    });
+    return texts;
+}
+
+std::optional<Row> Database::FirstRow(const char* sql, Arguments arguments) {
+    std::optional<Row> first;
+    Step(sql, arguments, [&](sqlite3_stmt* statement) {
+        first = Row(statement);
+        return false;
+    });
+    return first;
+}
+
+std::optional<std::string> Database::FirstText(const char* sql, Arguments arguments) {
+    std::optional<Row> first = FirstRow(sql, arguments);
+    if (!first) return std::nullopt;
+    return std::move(*first).Text(0);
 }
 
 void Database::RollBack() {
-    if (!sqlite3_get_autocommit(mConnection.get())) Run("ROLLBACK");
+    if (!sqlite3_get_autocommit(mConnection.get())) Execute("ROLLBACK");
 }
 
 void Database::InOneTransaction(const std::function<void()>& steps) {
-    Run("BEGIN");
+    Execute("BEGIN");
     try {
         steps();
-        Run("COMMIT");
+        Execute("COMMIT");
     } catch (...) {
         RollBack();
         throw;
     }
 }
 
-std::optional<std::string> Database::Recall(std::string_view key) {
-    return RunForFirst("SELECT value FROM memo WHERE key = ?", {key});
+std::optional<std::string> Database::ReadMemo(std::string_view key) {
+    return FirstText("SELECT value FROM memo WHERE key = ?", {key});
 }
 
-void Database::Remember(std::string_view key, std::string_view value) {
-    Run("INSERT OR REPLACE INTO memo VALUES (?, ?)", {key, value});
+void Database::WriteMemo(std::string_view key, std::string_view value) {
+    Execute("INSERT OR REPLACE INTO memo VALUES (?, ?)", {key, value});
 }
 
 void Database::Fail() const {

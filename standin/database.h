@@ -38,7 +38,9 @@ class Row {
 public:
     size_t Columns() const { return mColumns.size(); }
     /// A number as SQLite writes it, and an empty text for NULL.
-    std::string Text(size_t column) const;
+    std::string Text(size_t column) const&;
+    /// The same, taking a text out of the row.
+    std::string Text(size_t column) &&;
     /// Throws `std::runtime_error` unless the column holds a whole number.
     int64_t Number(size_t column) const;
 
@@ -58,29 +60,36 @@ public:
     ~Database();
     Database(Database&&) = delete;
 
-    /// Runs one statement with its `?` bound to the arguments in turn, and returns its rows. Each text is compiled on
-    /// its first run and kept, so it should hold no values of its own: those are arguments.
+    /// Each runs one statement with its `?` bound to the arguments in turn. Each text is compiled on its first run and
+    /// kept, so it should hold no values of its own: those are arguments.
+    ///
+    /// For what the statement does; any rows that it returns are passed over.
+    void Execute(const char* sql, Arguments arguments = {});
+    /// Its rows.
     std::vector<Row> Rows(const char* sql, Arguments arguments = {});
+    /// Its first column of each row, as text.
+    std::vector<std::string> Texts(const char* sql, Arguments arguments = {});
+    /// Its first row, and nothing for none. The rows after it are not read.
     std::optional<Row> FirstRow(const char* sql, Arguments arguments = {});
-    /// The same, for the first column of each row, as text.
-    std::vector<std::string> Run(const char* sql, Arguments arguments = {});
-    std::optional<std::string> RunForFirst(const char* sql, Arguments arguments = {});
+    /// The first column of its first row, as text.
+    std::optional<std::string> FirstText(const char* sql, Arguments arguments = {});
     /// Undoes the open transaction, if there is one.
     void RollBack();
     /// Runs the steps as one transaction: if one throws, none of them is kept.
     void InOneTransaction(const std::function<void()>& steps);
 
-    /// Named texts, for what belongs to no account.
-    std::optional<std::string> Recall(std::string_view key);
-    void Remember(std::string_view key, std::string_view value);
+    /// The memo: named texts, for what belongs to no account.
+    std::optional<std::string> ReadMemo(std::string_view key);
+    void WriteMemo(std::string_view key, std::string_view value);
 
 private:
     class Checkpointer;
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     sqlite3_stmt* Prepared(const char* sql);
-    /// Runs the statement, and hands each row to `read` while the statement stands on it.
-    void Step(const char* sql, Arguments arguments, const std::function<void(sqlite3_stmt*)>& read);
+    /// Runs the statement, and hands each row to `read` while the statement stands on it, until `read` says that it
+    /// wants no more.
+    void Step(const char* sql, Arguments arguments, const std::function<bool(sqlite3_stmt*)>& read);
     [[noreturn]] void Fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;

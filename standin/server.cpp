@@ -17,6 +17,7 @@
 #include "standin/backend.h"
 #include "standin/cdn.h"
 #include "standin/guard/callers.h"
+#include "standin/guard/http_status.h"
 #include "standin/guard/request_gate.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/worker_pool.h"
@@ -36,11 +37,6 @@ constexpr RequestGate::Limits kLimits = {
 constexpr int kBacklog = 128;
 /// What a reply may wait in all for its caller to take it, like the deadline of the whole request.
 constexpr auto kReplyPatience = 5s;
-constexpr int kOk = 200;
-constexpr int kBadRequest = 400;
-constexpr int kForbidden = 403;
-constexpr int kNotFound = 404;
-constexpr int kUnsupportedType = 415;
 constexpr std::string_view kSupportPortal = "/portals/";
 constexpr int kSlowPiecesPerSecond = 20;
 constexpr size_t kBlankPieceBytes = 64 * 1024;
@@ -164,7 +160,7 @@ StandInServer::~StandInServer() {
 
 void StandInServer::ServeGame(const httplib::Request& request, httplib::Response& response) {
     if (request.method == "POST" && request.path.starts_with(kController) && !IsJson(request)) {
-        response.status = kUnsupportedType;
+        response.status = HttpStatus::kUnsupportedMediaType;
         const auto refusal = ErrorReply(static_cast<int>(ReturnCode::BadRequest), "the content type must be JSON");
         return response.set_content(refusal, "application/json");
     }
@@ -177,23 +173,23 @@ void StandInServer::ServeGame(const httplib::Request& request, httplib::Response
 
 void StandInServer::ServeAdmin(const httplib::Request& request, httplib::Response& response) {
     if (!SameSecret(BearerOf(request), mAdminKey)) {
-        response.status = kForbidden;
+        response.status = HttpStatus::kForbidden;
         return response.set_content("the admin key is missing or wrong", "text/plain");
     }
     if (!IsJson(request)) {
-        response.status = kUnsupportedType;
+        response.status = HttpStatus::kUnsupportedMediaType;
         return response.set_content("the content type must be application/json", "text/plain");
     }
     try {
         response.set_content(RunAdminCommand(mBackend, request.matches[1], request.body), "application/json");
     } catch (const std::exception& error) {
-        response.status = kBadRequest;
+        response.status = HttpStatus::kBadRequest;
         response.set_content(error.what(), "text/plain");
     }
 }
 
 StandInServer::Reply StandInServer::Answer(const httplib::Request& request, const Fault& fault) {
-    const int status = fault.status != 0 ? fault.status : kOk;
+    const int status = fault.status != 0 ? fault.status : HttpStatus::kOk;
     if (fault.body) return {status, WithHost(*fault.body, mAddress)};
     if (fault.retCode != 0) return {status, ErrorReply(fault.retCode, "ordered fault")};
     if (fault.status != 0) return {status, "Ordered fault"};
@@ -206,19 +202,19 @@ StandInServer::Reply StandInServer::Answer(const httplib::Request& request, cons
                          .session = BearerOf(request),
                          .repeatKey = request.get_header_value("Idempotency-Key")};
             std::string answer = AnswerWebRequest(mBackend, call);
-            return {kOk, std::move(answer), std::move(call.openedSession)};
+            return {HttpStatus::kOk, std::move(answer), std::move(call.openedSession)};
         }
     } else if (request.path.starts_with(kSupportPortal)) {
         const bool hasKeys = HasPortalKeys(request);
         body =
             SupportPortalPage(mBackend, request.get_param_value("language"), request.get_param_value("name"), hasKeys);
-        if (!body) return {hasKeys ? kNotFound : kForbidden, "No support portal page"};
+        if (!body) return {hasKeys ? HttpStatus::kNotFound : HttpStatus::kForbidden, "No support portal page"};
     } else if (request.path == "/controller/ViewTable.php") {
         body = mBackend.cdn.ReadTable(request.get_param_value("key"));
     } else {
         body = FetchFromCdn(mBackend, request.path, mAddress);
     }
-    return body ? Reply{kOk, std::move(*body)} : Reply{kNotFound, "Not found"};
+    return body ? Reply{HttpStatus::kOk, std::move(*body)} : Reply{HttpStatus::kNotFound, "Not found"};
 }
 
 void StandInServer::Deliver(std::string body, const std::string& type, const Traffic::Mishap& mishap,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "standin/admin/traffic.h"
+#include "standin/guard/http_status.h"
 
 namespace httplib {
 struct Request;
@@ -28,7 +29,7 @@ public:
 
 private:
     struct Reply {
-        int status = 200;
+        int status = HttpStatus::kOk;
         std::string body;
         std::string session = {};  ///< Opened by a login.
     };

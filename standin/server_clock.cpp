@@ -18,7 +18,7 @@ int64_t WallClock() {
 }  // namespace
 
 ServerClock::ServerClock(Database& database)
-    : mDatabase(database), mOffset(std::stoll(database.Recall(kOffsetKey).value_or("0"))) {}
+    : mDatabase(database), mOffset(std::stoll(database.ReadMemo(kOffsetKey).value_or("0"))) {}
 
 int64_t ServerClock::Now() const {
     return WallClock() + mOffset;
@@ -26,7 +26,7 @@ int64_t ServerClock::Now() const {
 
 void ServerClock::MoveTo(int64_t time) {
     mOffset = time - WallClock();
-    mDatabase.Remember(kOffsetKey, std::to_string(mOffset));
+    mDatabase.WriteMemo(kOffsetKey, std::to_string(mOffset));
 }
 
 int ServerClock::Month() const {

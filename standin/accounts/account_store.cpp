@@ -11,18 +11,18 @@ namespace {
 /// A database of an earlier version indexed the fields of the stored records themselves, which had SQLite read the
 /// whole record again, before and after, for each index on every change.
 void IndexInColumns(Database& database) {
-    if (!database.Run("SELECT name FROM pragma_table_info('account') WHERE name = 'nick'").empty()) return;
+    if (!database.Texts("SELECT name FROM pragma_table_info('account') WHERE name = 'nick'").empty()) return;
     database.InOneTransaction([&] {
-        database.Run("ALTER TABLE account ADD COLUMN nick TEXT");
-        database.Run("ALTER TABLE account ADD COLUMN rank_point INTEGER");
-        database.Run("ALTER TABLE account ADD COLUMN last_place INTEGER");
-        database.Run(
+        database.Execute("ALTER TABLE account ADD COLUMN nick TEXT");
+        database.Execute("ALTER TABLE account ADD COLUMN rank_point INTEGER");
+        database.Execute("ALTER TABLE account ADD COLUMN last_place INTEGER");
+        database.Execute(
             "UPDATE account SET nick = json_extract(record, '$.nick'), rank_point = json_extract(record, "
             "'$.rankPoint'), "
             "last_place = json_extract(record, '$.lastSeason.ranking')");
-        database.Run("DROP INDEX IF EXISTS account_nick");
-        database.Run("DROP INDEX IF EXISTS account_rank");
-        database.Run("DROP INDEX IF EXISTS account_last_place");
+        database.Execute("DROP INDEX IF EXISTS account_nick");
+        database.Execute("DROP INDEX IF EXISTS account_rank");
+        database.Execute("DROP INDEX IF EXISTS account_last_place");
     });
 }
 
@@ -34,27 +34,27 @@ AccountStore::Indexed::Indexed(const Account& account)
       lastPlace(account.lastSeason ? account.lastSeason->ranking : 0) {}
 
 AccountStore::AccountStore(Database& database) : mDatabase(database) {
-    mDatabase.Run("CREATE TABLE IF NOT EXISTS account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)");
-    mDatabase.Run("CREATE TABLE IF NOT EXISTS identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+    mDatabase.Execute("CREATE TABLE IF NOT EXISTS account (vid TEXT PRIMARY KEY, record TEXT NOT NULL)");
+    mDatabase.Execute("CREATE TABLE IF NOT EXISTS identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
     IndexInColumns(mDatabase);
     // What a request looks for among all accounts is found by an index of those fields, which are written with the
     // record whenever one of them changes. A nickname is unique only from its change on: logins may share one.
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_by_nick ON account (nick)");
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_by_rank ON account (rank_point)");
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS account_by_last_place ON account (last_place)");
+    mDatabase.Execute("CREATE INDEX IF NOT EXISTS account_by_nick ON account (nick)");
+    mDatabase.Execute("CREATE INDEX IF NOT EXISTS account_by_rank ON account (rank_point)");
+    mDatabase.Execute("CREATE INDEX IF NOT EXISTS account_by_last_place ON account (last_place)");
     // A database of an earlier version knows identities by their names alone.
-    if (mDatabase.Run("SELECT name FROM pragma_table_info('identity') WHERE name = 'secret'").empty()) {
-        mDatabase.Run("ALTER TABLE identity ADD COLUMN secret TEXT NOT NULL DEFAULT ''");
+    if (mDatabase.Texts("SELECT name FROM pragma_table_info('identity') WHERE name = 'secret'").empty()) {
+        mDatabase.Execute("ALTER TABLE identity ADD COLUMN secret TEXT NOT NULL DEFAULT ''");
     }
     // So that counting one account's identities reads only theirs.
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS identity_by_vid ON identity (vid)");
+    mDatabase.Execute("CREATE INDEX IF NOT EXISTS identity_by_vid ON identity (vid)");
 }
 
 AccountStore::~AccountStore() = default;
 
 Account* AccountStore::Find(const std::string& vid) {
     if (const auto opened = mOpened.find(vid); opened != mOpened.end()) return opened->second.account.get();
-    auto json = mDatabase.RunForFirst("SELECT record FROM account WHERE vid = ?", {vid});
+    auto json = mDatabase.FirstText("SELECT record FROM account WHERE vid = ?", {vid});
     if (!json) return nullptr;
 
     auto account = std::make_unique<Account>();
@@ -65,7 +65,7 @@ Account* AccountStore::Find(const std::string& vid) {
 }
 
 Account* AccountStore::FindByIdentity(std::string_view identity) {
-    const auto vid = mDatabase.RunForFirst("SELECT vid FROM identity WHERE name = ?", {identity});
+    const auto vid = mDatabase.FirstText("SELECT vid FROM identity WHERE name = ?", {identity});
     return vid ? Find(*vid) : nullptr;
 }
 
@@ -94,7 +94,7 @@ std::vector<Account*> AccountStore::All() {
 std::vector<Account*> AccountStore::Select(const char* sql, Database::Arguments arguments) {
     WriteBack();
     std::vector<Account*> accounts;
-    for (const auto& vid : mDatabase.Run(sql, arguments)) accounts.push_back(Find(vid));
+    for (const auto& vid : mDatabase.Texts(sql, arguments)) accounts.push_back(Find(vid));
     return accounts;
 }
 
@@ -104,14 +104,15 @@ int AccountStore::Count() {
 
 Account& AccountStore::Create(const std::string& vid) {
     // As an empty record is read: a nickname of no letters, no rank point, no last season.
-    mDatabase.Run("INSERT INTO account (vid, record, nick, rank_point) VALUES (?, '{}', '', 0)", {vid});
+    mDatabase.Execute("INSERT INTO account (vid, record, nick, rank_point) VALUES (?, '{}', '', 0)", {vid});
     Account& account = *Find(vid);
     account.vid = vid;
     return account;
 }
 
 void AccountStore::Link(std::string_view identity, const Account& account, std::string_view secretDigest) {
-    mDatabase.Run("INSERT INTO identity (name, vid, secret) VALUES (?, ?, ?)", {identity, account.vid, secretDigest});
+    mDatabase.Execute("INSERT INTO identity (name, vid, secret) VALUES (?, ?, ?)",
+                      {identity, account.vid, secretDigest});
 }
 
 int AccountStore::IdentitiesOf(const Account& account) {
@@ -120,11 +121,11 @@ int AccountStore::IdentitiesOf(const Account& account) {
 }
 
 std::string AccountStore::SecretDigestOf(std::string_view identity) {
-    return mDatabase.RunForFirst("SELECT secret FROM identity WHERE name = ?", {identity}).value_or("");
+    return mDatabase.FirstText("SELECT secret FROM identity WHERE name = ?", {identity}).value_or("");
 }
 
 void AccountStore::KeepSecretDigest(std::string_view identity, std::string_view secretDigest) {
-    mDatabase.Run("UPDATE identity SET secret = ? WHERE name = ?", {secretDigest, identity});
+    mDatabase.Execute("UPDATE identity SET secret = ? WHERE name = ?", {secretDigest, identity});
 }
 
 void AccountStore::WriteBack() {
@@ -133,10 +134,10 @@ void AccountStore::WriteBack() {
         if (json == opened.storedJson) continue;
         // The indexes change only with the columns that the statement sets.
         if (Indexed indexed(*opened.account); indexed == opened.indexed) {
-            mDatabase.Run("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
+            mDatabase.Execute("UPDATE account SET record = ? WHERE vid = ?", {json, vid});
         } else {
-            mDatabase.Run("UPDATE account SET record = ?, nick = ?, rank_point = ?, last_place = ? WHERE vid = ?",
-                          {json, indexed.nick, indexed.rankPoint, indexed.lastPlace, vid});
+            mDatabase.Execute("UPDATE account SET record = ?, nick = ?, rank_point = ?, last_place = ? WHERE vid = ?",
+                              {json, indexed.nick, indexed.rankPoint, indexed.lastPlace, vid});
             opened.indexed = std::move(indexed);
         }
         opened.storedJson = std::move(json);

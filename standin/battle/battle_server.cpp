@@ -14,11 +14,9 @@
 #include <thread>
 
 #include "platform/core/engine_log.h"
-#include "platform/io/peer_owner.h"
 #include "standin/backend.h"
 #include "standin/battle/hall.h"
-#include "standin/guard/spare_files.h"
-#include "standin/guard/turned_away.h"
+#include "standin/guard/accept_policy.h"
 
 namespace {
 
@@ -32,8 +30,6 @@ constexpr size_t kLargestRequest = 64 * 1024;
 constexpr size_t kMostLinks = 256;
 /// The game asks for its match, or to rejoin it, as soon as it has connected.
 constexpr std::chrono::seconds kTimeToEnter(5);
-/// Down to the spare files, a caller who is not taken waits in the listener's queue; trying at once would fail again.
-constexpr std::chrono::milliseconds kOutOfFilesPause(50);
 
 /// A fault in one step must not stop the server.
 void RunInHall(Backend& backend, const std::function<void(BattleHall&)>& work) {
@@ -190,20 +186,14 @@ private:
     void Accept() {
         mAcceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
             if (error) return Accept();
-            const int listener = mAcceptor.native_handle();
-            if (!HasRoomForALink()) return AcceptLater();
-            const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (taken < 0 && (errno == EMFILE || errno == ENFILE)) return AcceptLater();
-            const std::optional<std::string> refusal = taken >= 0 ? RefusalOfCaller(taken) : std::nullopt;
-            if (refusal) {
-                TurnedAwayLog::Write(*refusal);
-                close(taken);
-            } else if (taken >= 0) {
+            const AcceptPolicy::Taken taken = AcceptPolicy::TakeCaller(mAcceptor.native_handle());
+            if (taken.pause) return AcceptLater();
+            if (taken.socket >= 0) {
                 tcp::socket socket(mContext);
                 asio::error_code assigned;
-                socket.assign(tcp::v4(), taken, assigned);
+                socket.assign(tcp::v4(), taken.socket, assigned);
                 if (assigned) {
-                    close(taken);
+                    close(taken.socket);
                 } else if (MakeRoom()) {
                     const auto link = std::make_shared<Connection>(mBackend, std::move(socket));
                     mLinks.push_back(link);
@@ -215,40 +205,36 @@ private:
     }
 
     void AcceptLater() {
-        mPause.expires_after(kOutOfFilesPause);
+        mPause.expires_after(AcceptPolicy::kOutOfFilesPause);
         mPause.async_wait([this](asio::error_code) { Accept(); });
     }
 
-    /// Under the bound, by ending the oldest link that has not yet said who it is, if need be, or else the oldest whose
-    /// match is over and that plays in no other. A new link has said nothing either, so it never ends a player in a
-    /// match, one who waits for a rival, or a host who waits for a friend. False when every link is one of those.
+    /// Under the bound, by the listeners' rule: a link that has not yet said who it is has not entered a match, and
+    /// one has had what it came for once it plays in no match. A new link has said nothing either, so it never ends a
+    /// player in a match, one who waits for a rival, or a host who waits for a friend. False when every link is one of
+    /// those.
     bool MakeRoom() {
         std::erase_if(mLinks, [](const std::weak_ptr<Connection>& link) { return link.expired(); });
         if (mLinks.size() < kMostLinks) return true;
-        // Oldest first. What a link has said is set on this thread, by the hall's work for it.
-        std::shared_ptr<Connection> idle = Oldest([](const Connection& link) { return !link.entered; });
-        std::string_view why = "a link that has not said who it is is dropped for a new one";
-        if (!idle) {
-            // Otherwise links kept open after their matches would hold every place, and no new player could play.
-            RunInHall(mBackend, [&](const BattleHall& hall) {
-                idle = Oldest([&](const Connection& link) { return !hall.Seats(link); });
+        std::shared_ptr<Connection> idle;
+        // What a link has said is set on this thread, by the hall's work for it.
+        RunInHall(mBackend, [&](const BattleHall& hall) {
+            const auto dropped = AcceptPolicy::LinkToDrop(mLinks, [&](const std::weak_ptr<Connection>& each) {
+                const auto link = each.lock();
+                if (!link) return AcceptPolicy::Standing::Busy;
+                if (!link->entered) return AcceptPolicy::Standing::Unheard;
+                return hall.Seats(*link) ? AcceptPolicy::Standing::Busy : AcceptPolicy::Standing::Done;
             });
-            why = "a link whose match is over is dropped for a new one";
-        }
+            if (dropped != mLinks.end()) idle = dropped->lock();
+        });
         if (!idle) {
             EngineLog::Warning("battle server: a link is refused, as all the others play or wait for a match");
             return false;
         }
-        idle->Cut(why);
+        idle->Cut(idle->entered ? "a link whose match is over is dropped for a new one"
+                                : "a link that has not said who it is is dropped for a new one");
         std::erase_if(mLinks, [&](const std::weak_ptr<Connection>& link) { return link.lock() == idle; });
         return true;
-    }
-
-    std::shared_ptr<Connection> Oldest(const std::function<bool(const Connection&)>& mayGo) const {
-        for (const std::weak_ptr<Connection>& each : mLinks) {
-            if (auto link = each.lock(); link && mayGo(*link)) return link;
-        }
-        return nullptr;
     }
 
     void Tick() {

@@ -29,23 +29,24 @@ constexpr const char* kCreate =
 
 /// The table, made anew or brought over from what an earlier version made.
 void MakeTable(Database& database) {
-    const auto stored = database.RunForFirst("SELECT sql FROM sqlite_schema WHERE name = 'kept_reply'");
-    if (stored && stored->find("WITHOUT ROWID") == std::string::npos) {
-        // One numbered every reply in a row of its own, all accounts' together, with two indexes beside it. Its rows
-        // come over as they are, numbers and all.
+    // The first layout numbered every reply in a row of its own, all accounts' together, with two indexes beside it;
+    // only the present one has no row numbers. Its rows come over as they are, numbers and all.
+    const auto rowNumbered =
+        database.FirstText("SELECT wr = 0 FROM pragma_table_list WHERE schema = 'main' AND name = 'kept_reply'");
+    if (rowNumbered == "1") {
         database.InOneTransaction([&] {
-            database.Run("DROP INDEX IF EXISTS kept_reply_age");
-            database.Run("ALTER TABLE kept_reply RENAME TO kept_reply_before");
-            database.Run(kCreate);
-            database.Run(
+            database.Execute("ALTER TABLE kept_reply RENAME TO kept_reply_before");
+            database.Execute(kCreate);
+            database.Execute(
                 "INSERT INTO kept_reply (vid, key, seq, digest, reply) SELECT vid, key, seq, digest, reply "
                 "FROM kept_reply_before");
-            database.Run("DROP TABLE kept_reply_before");
+            // With its indexes.
+            database.Execute("DROP TABLE kept_reply_before");
         });
     }
-    database.Run(kCreate);
-    // Another ordered each account's replies by an index of their numbers.
-    database.Run("DROP INDEX IF EXISTS kept_reply_age");
+    database.Execute(kCreate);
+    // The second ordered each account's replies by an index of their numbers.
+    database.Execute("DROP INDEX IF EXISTS kept_reply_age");
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ KeptReplies::Request KeptReplies::Identify(std::string_view name, std::string_vi
     throw Refusal(ReturnCode::BadRequest, "a request with an idempotency key must be a JSON object");
 }
 
-std::optional<KeptReplies::Kept> KeptReplies::Recall(const Request& request) {
+std::optional<KeptReplies::Kept> KeptReplies::Find(const Request& request) {
     const auto row = mDatabase.FirstRow("SELECT digest, reply FROM kept_reply WHERE vid = ? AND key = ?",
                                         {request.vid, request.key});
     if (!row) return std::nullopt;
@@ -96,12 +97,12 @@ void KeptReplies::Keep(const Request& request, std::string_view reply) {
     // Held again once this is done: if a statement throws, the account is counted again.
     Counted counted = TakeCount(request.vid);
     counted = Counted{.newestKey = request.key, .newest = counted.newest + 1, .count = counted.count + 1};
-    mDatabase.Run("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ?, ?, ?)",
-                  {request.vid, request.key, counted.newest, request.digest, reply});
+    mDatabase.Execute("INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ?, ?, ?)",
+                      {request.vid, request.key, counted.newest, request.digest, reply});
     // The oldest go a few dozen at a time. Their numbers may have gaps, as an earlier version numbered all accounts'
     // replies together, so those that stay are found by their order.
     if (counted.count > kMostKeptPerAccount) {
-        mDatabase.Run(
+        mDatabase.Execute(
             "DELETE FROM kept_reply WHERE vid = ? AND seq < (SELECT seq FROM kept_reply WHERE vid = ? "
             "ORDER BY seq DESC LIMIT 1 OFFSET ?)",
             {request.vid, request.vid, kKeptPerAccount - 1});

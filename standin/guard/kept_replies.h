@@ -18,7 +18,8 @@ public:
     static constexpr int kMostKeptPerAccount = kKeptPerAccount + 32;
     /// A longer key is refused.
     static constexpr size_t kLongestKey = 128;
-    /// How many accounts' counts are held at once; beyond them, the counts start again from none.
+    /// How many accounts' counts are held at once; beyond them, all are let go, and each is counted again from the
+    /// table when its account next keeps a reply.
     static constexpr size_t kMostCounted = 4096;
 
     /// One request, as all of its sends share it.
@@ -41,7 +42,8 @@ public:
     /// object. It needs no transaction.
     static Request Identify(std::string_view name, std::string_view body, std::string_view key);
 
-    std::optional<Kept> Recall(const Request& request);
+    /// The reply kept for the request's account and key, if there is one.
+    std::optional<Kept> Find(const Request& request);
     /// Throws when a reply is kept for that key already: a kept reply is never replaced.
     void Keep(const Request& request, std::string_view reply);
 

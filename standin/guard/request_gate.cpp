@@ -9,26 +9,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <list>
 #include <utility>
 #include <vector>
 
 #include "platform/core/engine_log.h"
-#include "platform/io/peer_owner.h"
+#include "standin/guard/accept_policy.h"
+#include "standin/guard/http_status.h"
 #include "standin/guard/request_head.h"
-#include "standin/guard/spare_files.h"
-#include "standin/guard/turned_away.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::string_view kHeadEnd = "\r\n\r\n";
 constexpr size_t kPiece = 16 * 1024;
 constexpr int kMostWaitMs = 100;
-/// Down to the spare files, a caller who is not taken waits in the listener's queue; trying at once would fail again.
-constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
 
 /// Poll refuses to watch more descriptors than the process may hold, as when its limit was lowered under those that
 /// wait; the ones left out are watched once earlier ones have gone, and meet their deadline all the same.
@@ -38,17 +35,9 @@ nfds_t WatchableCount(size_t watched) {
     return static_cast<nfds_t>(std::min<rlim_t>(watched, files.rlim_cur));
 }
 
-constexpr std::pair<int, std::string_view> kReasons[] = {{400, "Bad Request"},
-                                                         {408, "Request Timeout"},
-                                                         {411, "Length Required"},
-                                                         {413, "Payload Too Large"},
-                                                         {431, "Request Header Fields Too Large"},
-                                                         {503, "Service Unavailable"}};
-
 void Answer(int socket, int status) {
-    const auto* found = std::ranges::find(kReasons, status, &std::pair<int, std::string_view>::first);
     const std::string reply = fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status,
-                                          found == std::end(kReasons) ? "Refused" : found->second);
+                                          HttpStatus::Reason(status));
     send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
@@ -87,7 +76,7 @@ void RequestGate::Run() {
         std::erase_if(waiting, [&](const Pending& pending) {
             const bool late = pending.deadline <= now;
             if (late) {
-                Answer(pending.socket, 408);
+                Answer(pending.socket, HttpStatus::kRequestTimeout);
                 close(pending.socket);
             }
             return late;
@@ -118,7 +107,7 @@ void RequestGate::Run() {
             }
             if (progress == Progress::Incomplete) continue;
             if (progress == Progress::Complete && !mServe(entry->socket, std::move(entry->bytes))) {
-                Answer(entry->socket, 503);
+                Answer(entry->socket, HttpStatus::kServiceUnavailable);
                 progress = Progress::Refused;
             }
             if (progress == Progress::Refused) close(entry->socket);
@@ -127,24 +116,23 @@ void RequestGate::Run() {
         std::erase_if(waiting, [](const Pending& pending) { return pending.socket < 0; });
 
         if (watched[1].revents & POLLIN) {
-            if (!HasRoomForALink()) {
-                acceptAgain = Clock::now() + kOutOfFilesPause;
-                continue;
-            }
-            const int socket = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (socket < 0 && (errno == EMFILE || errno == ENFILE)) acceptAgain = Clock::now() + kOutOfFilesPause;
-            if (socket < 0) continue;
-            if (const std::optional<std::string> refusal = RefusalOfCaller(socket)) {
-                TurnedAwayLog::Write(*refusal);
-                close(socket);
-                continue;
-            }
+            const AcceptPolicy::Taken taken = AcceptPolicy::TakeCaller(mListener);
+            if (taken.pause) acceptAgain = Clock::now() + AcceptPolicy::kOutOfFilesPause;
+            if (taken.socket < 0) continue;
             if (waiting.size() >= mLimits.waiting) {
-                close(waiting.front().socket);
-                waiting.pop_front();
+                // Every connection that waits here has yet to send the whole of its request.
+                const auto dropped =
+                    AcceptPolicy::LinkToDrop(waiting, [](const Pending&) { return AcceptPolicy::Standing::Unheard; });
+                if (dropped == waiting.end()) {
+                    Answer(taken.socket, HttpStatus::kServiceUnavailable);
+                    close(taken.socket);
+                    continue;
+                }
+                close(dropped->socket);
+                waiting.erase(dropped);
             }
             Pending& pending = waiting.emplace_back();
-            pending.socket = socket;
+            pending.socket = taken.socket;
             pending.deadline = Clock::now() + mLimits.deadline;
         }
     }
@@ -157,22 +145,23 @@ RequestGate::Progress RequestGate::Look(Pending& pending) const {
         const size_t end = pending.bytes.find(kHeadEnd);
         const std::string_view come = std::string_view(pending.bytes).substr(0, end);
         if (HasBareLineEnd(come, pending.checked)) {
-            Answer(pending.socket, 400);
+            Answer(pending.socket, HttpStatus::kBadRequest);
             return Progress::Refused;
         }
         pending.checked = come.empty() ? 0 : come.size() - 1;
         if (end == std::string::npos) {
             if (pending.bytes.size() <= mLimits.headBytes) return Progress::Incomplete;
-            Answer(pending.socket, 431);
+            Answer(pending.socket, HttpStatus::kHeaderFieldsTooLarge);
             return Progress::Refused;
         }
         pending.headSize = end + kHeadEnd.size();
         if (pending.headSize > mLimits.headBytes) {
-            Answer(pending.socket, 431);
+            Answer(pending.socket, HttpStatus::kHeaderFieldsTooLarge);
             return Progress::Refused;
         }
-        const RequestHead head =
-            ReadHead(std::string_view(pending.bytes).substr(0, pending.headSize), mLimits.bodyBytes);
+        const std::string_view wholeHead = std::string_view(pending.bytes).substr(0, pending.headSize);
+        assert(wholeHead.ends_with(kHeadEnd));
+        const RequestHead head = ReadHead(wholeHead, mLimits.bodyBytes);
         if (head.refusal != 0) {
             Answer(pending.socket, head.refusal);
             return Progress::Refused;

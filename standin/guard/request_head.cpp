@@ -8,12 +8,14 @@
 #include <utility>
 
 #include "platform/core/text.h"
+#include "standin/guard/http_status.h"
 
 namespace {
 
-constexpr int kBadRequest = 400;
-constexpr int kLengthRequired = 411;
-constexpr int kPayloadTooLarge = 413;
+using HttpStatus::kBadRequest;
+using HttpStatus::kLengthRequired;
+using HttpStatus::kPayloadTooLarge;
+
 constexpr std::string_view kLineEnd = "\r\n";
 
 bool IsTokenChar(char c) {
@@ -57,13 +59,6 @@ std::optional<size_t> LengthOf(std::string_view value) {
     return length;
 }
 
-/// Without the spaces and tabs around it, which a field may have; any other control character stays, and is refused.
-std::string_view TrimSpaces(std::string_view value) {
-    constexpr std::string_view kSpaces = " \t";
-    value.remove_prefix(std::min(value.find_first_not_of(kSpaces), value.size()));
-    return value.substr(0, value.find_last_not_of(kSpaces) + 1);
-}
-
 /// The last of the codings that the values name together, in lower case.
 std::string FinalCoding(std::string_view codings) {
     const size_t comma = codings.rfind(',');
@@ -86,7 +81,9 @@ RequestHead ReadHead(std::string_view head, size_t mostBody) {
         read = {.refusal = status};
         return read;
     };
-    // Without its blank line, each line ends with CRLF and holds neither a CR nor an LF of its own.
+    // A head ends with its blank line: without it, its last line may be cut short. Before it, each line ends with CRLF
+    // and holds neither a CR nor an LF of its own.
+    if (!head.ends_with(kHeadEnd)) return refuse(kBadRequest);
     const std::string_view lines = head.substr(0, head.size() - kLineEnd.size());
     if (HasBareLineEnd(lines)) return refuse(kBadRequest);
     std::optional<size_t> length;
@@ -106,8 +103,10 @@ RequestHead ReadHead(std::string_view head, size_t mostBody) {
         const size_t colon = line.find(':');
         if (colon == std::string_view::npos || !IsToken(line.substr(0, colon))) return refuse(kBadRequest);
         const std::string_view name = line.substr(0, colon);
-        const std::string_view value = TrimSpaces(line.substr(colon + 1));
-        if (!IsFieldValue(value)) return refuse(kBadRequest);
+        // Any control character but a tab is refused, so that only the spaces and tabs that a field may have around
+        // its value are trimmed.
+        if (!IsFieldValue(line.substr(colon + 1))) return refuse(kBadRequest);
+        const std::string_view value = Trim(line.substr(colon + 1));
         if (EqualsIgnoreCase(name, "Content-Length")) {
             // The same length may come twice; two that differ, or a list, could each be taken for the body's.
             const std::optional<size_t> declared = LengthOf(value);

@@ -16,7 +16,11 @@ struct RequestHead {
     size_t expectSize = 0;
 };
 
-/// Reads a whole head, up to and with its blank line. A body declared longer than `mostBody` is refused (413).
+/// What ends a head: the CRLF of its last line, and the blank line.
+inline constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+/// Reads a whole head, up to and with its blank line; bytes that do not end so are refused (400). A body declared
+/// longer than `mostBody` is refused (413).
 RequestHead ReadHead(std::string_view head, size_t mostBody);
 /// Whether the bytes hold, from that offset on, a CR that no LF follows, or an LF that no CR comes before; a CR at the
 /// very end may yet be followed by its LF.

@@ -4,14 +4,14 @@
 #include "standin/guard/secrets.h"
 
 Sessions::Sessions(Database& database) : mDatabase(database) {
-    mDatabase.Run("CREATE TABLE IF NOT EXISTS session (digest TEXT PRIMARY KEY, vid TEXT NOT NULL)");
-    mDatabase.Run("CREATE INDEX IF NOT EXISTS session_by_vid ON session (vid)");
+    mDatabase.Execute("CREATE TABLE IF NOT EXISTS session (digest TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+    mDatabase.Execute("CREATE INDEX IF NOT EXISTS session_by_vid ON session (vid)");
 }
 
 std::string Sessions::Open(const std::string& vid) {
     const std::string session = NewSecret();
-    mDatabase.Run("INSERT INTO session VALUES (?, ?)", {SecretDigest(session), vid});
-    mDatabase.Run(
+    mDatabase.Execute("INSERT INTO session VALUES (?, ?)", {SecretDigest(session), vid});
+    mDatabase.Execute(
         "DELETE FROM session WHERE vid = ? AND rowid NOT IN "
         "(SELECT rowid FROM session WHERE vid = ? ORDER BY rowid DESC LIMIT ?)",
         {vid, vid, kMostPerAccount});
@@ -19,5 +19,5 @@ std::string Sessions::Open(const std::string& vid) {
 }
 
 std::optional<std::string> Sessions::HolderOf(std::string_view sessionDigest) {
-    return mDatabase.RunForFirst("SELECT vid FROM session WHERE digest = ?", {sessionDigest});
+    return mDatabase.FirstText("SELECT vid FROM session WHERE digest = ?", {sessionDigest});
 }

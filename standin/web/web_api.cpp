@@ -93,7 +93,7 @@ std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebC
         if (unfit) std::rethrow_exception(unfit);
         // Kept for the account that was found just now, however the record names it.
         const KeptReplies::Request kept = asked.For(account->vid);
-        if (const auto first = backend.replies.Recall(kept)) {
+        if (const auto first = backend.replies.Find(kept)) {
             Require(first->digest == kept.digest, ReturnCode::BadRequest,
                     "the idempotency key belongs to another request");
             EngineLog::Info(fmt::format("{} answered again from its first reply", call.name));

@@ -76,7 +76,7 @@ protected:
             account.gem = 0;
             ann = account.vid;
             session = backend.sessions.Open(ann);
-            backend.database.Run("CREATE TABLE note (text TEXT NOT NULL)");
+            backend.database.Execute("CREATE TABLE note (text TEXT NOT NULL)");
         });
     }
 
@@ -88,10 +88,10 @@ protected:
                      .repeatKey = key};
         return AnswerWebRequest(backend, call);
     }
-    void Note(std::string_view text) { backend.database.Run("INSERT INTO note VALUES (?)", {text}); }
+    void Note(std::string_view text) { backend.database.Execute("INSERT INTO note VALUES (?)", {text}); }
     std::vector<std::string> Notes() {
         std::vector<std::string> notes;
-        backend.Transact([&] { notes = backend.database.Run("SELECT text FROM note ORDER BY text"); });
+        backend.Transact([&] { notes = backend.database.Texts("SELECT text FROM note ORDER BY text"); });
         return notes;
     }
     int Gems() {
@@ -204,10 +204,10 @@ TEST_F(Transactions, AKeptRefusalLeavesNothingOfWhatItsRequestHadDoneAndTheOther
 
 TEST_F(Transactions, NoneIsToldThatItWasCarriedOutWhenTheirSharedCommitFails) {
     SetGems(500);
-    backend.database.Run("PRAGMA foreign_keys = ON");
+    backend.database.Execute("PRAGMA foreign_keys = ON");
     backend.Transact([&] {
-        backend.database.Run("CREATE TABLE parent (id INTEGER PRIMARY KEY)");
-        backend.database.Run(
+        backend.database.Execute("CREATE TABLE parent (id INTEGER PRIMARY KEY)");
+        backend.database.Execute(
             "CREATE TABLE child (parent INTEGER REFERENCES parent (id) DEFERRABLE INITIALLY DEFERRED)");
     });
 
@@ -215,7 +215,7 @@ TEST_F(Transactions, NoneIsToldThatItWasCarriedOutWhenTheirSharedCommitFails) {
     std::optional<Caller> purchase;
     EXPECT_THROW(backend.Transact([&] {
         // Found wanting only by the commit.
-        backend.database.Run("INSERT INTO child VALUES (1)");
+        backend.database.Execute("INSERT INTO child VALUES (1)");
         purchase.emplace([&] { bought = Buy("key.1"); });
         purchase->AwaitWaiting();
     }),
@@ -325,8 +325,8 @@ TEST_F(Transactions, AFullDatabaseFailsOnlyWhatItMustAndLeavesNoTransactionOpen)
     try {
         backend.Transact([&] {
             // Room for a purchase, not for a large note.
-            const int pages = std::stoi(backend.database.RunForFirst("PRAGMA page_count").value());
-            backend.database.Run(fmt::format("PRAGMA max_page_count = {}", pages + 16).c_str());
+            const int pages = std::stoi(backend.database.FirstText("PRAGMA page_count").value());
+            backend.database.Execute(fmt::format("PRAGMA max_page_count = {}", pages + 16).c_str());
             purchase.emplace([&] { bought = Buy("key.1"); });
             purchase->AwaitWaiting();
             filling.emplace([&] { EXPECT_ANY_THROW(backend.Transact([&] { Note(std::string(1 << 20, 'x')); })); });
@@ -337,7 +337,7 @@ TEST_F(Transactions, AFullDatabaseFailsOnlyWhatItMustAndLeavesNoTransactionOpen)
     }
     filling.reset();
     purchase.reset();
-    backend.database.Run("PRAGMA max_page_count = 1000000");
+    backend.database.Execute("PRAGMA max_page_count = 1000000");
 
     // Whatever the purchase heard is what its account holds, and its key tells the same again.
     const bool charged = FromJson<AckBase>(bought).retCode == 0;
@@ -417,7 +417,7 @@ TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountI
                             }
                             if (account == 0 && often) throw std::runtime_error("undone after its reply was kept");
                             if (account == 0 && i < 60 && i % 10 == 0) {
-                                backend.database.Run("ROLLBACK");
+                                backend.database.Execute("ROLLBACK");
                                 throw std::runtime_error("the whole transaction was undone");
                             }
                         });
@@ -437,17 +437,17 @@ TEST(KeptReplies, WorksThatShareCommitsAndAreUndoneAfterKeepingLeaveEachAccountI
                 if (told.contains(key)) kept.push_back(key);
             }
             const int held =
-                std::stoi(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {vid}).value());
+                std::stoi(backend.database.FirstText("SELECT count(*) FROM kept_reply WHERE vid = ?", {vid}).value());
             ASSERT_GT(kept.size(), size_t{KeptReplies::kMostKeptPerAccount}) << vid;
             EXPECT_GE(held, KeptReplies::kKeptPerAccount) << vid;
             EXPECT_LE(held, KeptReplies::kMostKeptPerAccount) << vid;
             // The newest are all there, and only what was told kept.
             for (size_t n = kept.size() - KeptReplies::kKeptPerAccount; n < kept.size(); ++n) {
-                const auto reply = backend.replies.Recall(request(vid, kept[n]));
+                const auto reply = backend.replies.Find(request(vid, kept[n]));
                 ASSERT_TRUE(reply) << vid << " " << kept[n] << ", " << kept.size() - n << " from the newest";
                 EXPECT_EQ(reply->reply, kept[n]);
             }
-            for (const std::string& key : backend.database.Run("SELECT key FROM kept_reply WHERE vid = ?", {vid})) {
+            for (const std::string& key : backend.database.Texts("SELECT key FROM kept_reply WHERE vid = ?", {vid})) {
                 EXPECT_TRUE(told.contains(key)) << vid << " " << key;
             }
         }
@@ -461,7 +461,7 @@ TEST_F(Transactions, APurchaseWhoseReplyIsKeptWritesLittleMoreToTheLogThanOneWit
     const auto framesWritten = [&](const std::function<void(int)>& buy) {
         // The log starts again from nothing, once the checkpointer's thread is not copying it, and the purchases
         // write less than that thread waits for.
-        while (backend.database.RunForFirst("PRAGMA wal_checkpoint(TRUNCATE)") != "0") std::this_thread::sleep_for(1ms);
+        while (backend.database.FirstText("PRAGMA wal_checkpoint(TRUNCATE)") != "0") std::this_thread::sleep_for(1ms);
         constexpr int kPurchases = 96;
         for (int i = 0; i < kPurchases; ++i) buy(i);
         constexpr uintmax_t kHeader = 32, kFrame = 4096 + 24;
@@ -490,12 +490,12 @@ TEST(KeptReplies, AnAccountKeepsItsNewestRepliesAcrossRestarts) {
         }
         backend.Transact([&] {
             const int held =
-                std::stoi(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'").value());
+                std::stoi(backend.database.FirstText("SELECT count(*) FROM kept_reply WHERE vid = '1'").value());
             EXPECT_GE(held, std::min(keys, KeptReplies::kKeptPerAccount)) << keys;
             EXPECT_LE(held, KeptReplies::kMostKeptPerAccount) << keys;
             // They are the newest: none is missing from the oldest held to the last.
             for (int key = keys - held; key < keys; ++key) {
-                const auto kept = backend.replies.Recall({.vid = "1", .key = fmt::format("k.{}", key), .digest = {}});
+                const auto kept = backend.replies.Find({.vid = "1", .key = fmt::format("k.{}", key), .digest = {}});
                 ASSERT_TRUE(kept) << key << " of " << keys;
                 EXPECT_EQ(kept->reply, std::to_string(key));
             }
@@ -526,15 +526,16 @@ TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersB
                  "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))",
                  "CREATE INDEX kept_reply_age ON kept_reply (vid, seq)",
              }) {
-            before.Run(sql);
+            before.Execute(sql);
         }
-        before.Run("INSERT INTO account VALUES ('1', ?), ('2', ?)",
-                   {record("1", "Ann", 95, 0), record("2", "Bob", 10, 3)});
+        before.Execute("INSERT INTO account VALUES ('1', ?), ('2', ?)",
+                       {record("1", "Ann", 95, 0), record("2", "Bob", 10, 3)});
         // Bob's replies were kept before and after Ann's, which the numbers alone tell.
         for (int i = 0; i < 3; ++i) {
             for (const char* vid : {"2", "1"}) {
-                before.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
-                           {vid, fmt::format("old.{}", i), std::string(32, 'd'), fmt::format("reply {}{}", vid, i)});
+                before.Execute(
+                    "INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+                    {vid, fmt::format("old.{}", i), std::string(32, 'd'), fmt::format("reply {}{}", vid, i)});
             }
         }
     }
@@ -565,8 +566,8 @@ TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersB
         return KeptReplies::Request{.vid = vid, .key = fmt::format("old.{}", i), .digest = std::string(32, 'd')};
     };
     backend.Transact([&] {
-        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
-        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+        EXPECT_EQ(backend.replies.Find(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.replies.Find(old("2", 0))->reply, "reply 20");
         EXPECT_THROW(backend.replies.Keep(old("1", 0), "another"), std::runtime_error) << "never replaced";
     });
     // Ann's oldest go first, and then those that came after them; Bob keeps his.
@@ -581,20 +582,20 @@ TEST(StoredDatabases, OfTheVersionBeforeKeepTheirKeptRepliesAndFindTheirPlayersB
     // Ann holds her three and as many new ones as fill the bound.
     keepNew(KeptReplies::kMostKeptPerAccount - 3);
     backend.Transact([&] {
-        EXPECT_EQ(backend.replies.Recall(old("1", 0))->reply, "reply 10");
-        EXPECT_EQ(backend.replies.Recall(old("1", 2))->reply, "reply 12");
+        EXPECT_EQ(backend.replies.Find(old("1", 0))->reply, "reply 10");
+        EXPECT_EQ(backend.replies.Find(old("1", 2))->reply, "reply 12");
     });
     backend.Transact(
         [&] { backend.replies.Keep(KeptReplies::Identify(GemToGpReq::kName, "{}", "last").For("1"), "new"); });
     backend.Transact([&] {
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(backend.replies.Recall(old("1", i))) << i;
-        EXPECT_EQ(backend.replies.Recall(old("2", 0))->reply, "reply 20");
+        for (int i = 0; i < 3; ++i) EXPECT_FALSE(backend.replies.Find(old("1", i))) << i;
+        EXPECT_EQ(backend.replies.Find(old("2", 0))->reply, "reply 20");
         const auto newest = KeptReplies::Identify(
             GemToGpReq::kName, "{}",
             fmt::format("new.{}", KeptReplies::kMostKeptPerAccount - 3 - (KeptReplies::kKeptPerAccount - 1)));
-        EXPECT_EQ(backend.replies.Recall(newest.For("1"))->reply, "new") << "the newest are kept";
+        EXPECT_EQ(backend.replies.Find(newest.For("1"))->reply, "new") << "the newest are kept";
         const int count =
-            std::stoi(backend.database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = '1'").value());
+            std::stoi(backend.database.FirstText("SELECT count(*) FROM kept_reply WHERE vid = '1'").value());
         EXPECT_GE(count, KeptReplies::kKeptPerAccount);
         EXPECT_LE(count, KeptReplies::kMostKeptPerAccount);
     });
@@ -613,21 +614,21 @@ TEST(StoredDatabases, OfTheVersionBeforeOutlastAStartKilledWhileTheyAreMovedOver
                  "key TEXT NOT NULL, digest TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (vid, key))",
                  "CREATE INDEX kept_reply_age ON kept_reply (vid, seq)",
              }) {
-            before.Run(sql);
+            before.Execute(sql);
         }
-        before.Run("BEGIN");
+        before.Execute("BEGIN");
         for (int i = 0; i < kAccounts; ++i) {
             Account account;
             account.vid = std::to_string(i);
             account.nick = fmt::format("player {}", i);
-            before.Run("INSERT INTO account VALUES (?, ?)", {account.vid, ToJson(account)});
+            before.Execute("INSERT INTO account VALUES (?, ?)", {account.vid, ToJson(account)});
         }
         for (int i = 0; i < kReplies; ++i) {
-            before.Run("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
-                       {std::to_string(i % kAccounts), fmt::format("old.{}", i), std::string(32, 'd'),
-                        fmt::format("reply {}", i)});
+            before.Execute("INSERT INTO kept_reply (vid, key, digest, reply) VALUES (?, ?, ?, ?)",
+                           {std::to_string(i % kAccounts), fmt::format("old.{}", i), std::string(32, 'd'),
+                            fmt::format("reply {}", i)});
         }
-        before.Run("COMMIT");
+        before.Execute("COMMIT");
     }
 
     // Started and killed at ever later moments, some of them while the tables are being moved over, until a start
@@ -651,8 +652,8 @@ TEST(StoredDatabases, OfTheVersionBeforeOutlastAStartKilledWhileTheyAreMovedOver
 
     Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
     backend.Transact([&] {
-        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM kept_reply"), std::to_string(kReplies));
-        EXPECT_EQ(backend.replies.Recall({.vid = "7", .key = "old.4007", .digest = {}})->reply, "reply 4007");
+        EXPECT_EQ(backend.database.FirstText("SELECT count(*) FROM kept_reply"), std::to_string(kReplies));
+        EXPECT_EQ(backend.replies.Find({.vid = "7", .key = "old.4007", .digest = {}})->reply, "reply 4007");
         Account& someone = *backend.accounts.Find("1");
         EXPECT_TRUE(backend.accounts.IsNickTaken("player 1999", someone));
         EXPECT_FALSE(backend.accounts.IsNickTaken("player 1", someone));
@@ -683,22 +684,22 @@ TEST(StoredDatabases, OfTheLastVersionAnswerAKeptPurchaseAgainWithoutChargingItA
         // The table as that version made it and wrote it, its numbers bound as texts. The oldest came over from the
         // version before, whose numbers, shared by all accounts, leave gaps between one account's.
         Database before(folder / "standin.db");
-        before.Run("DROP TABLE kept_reply");
-        before.Run(
+        before.Execute("DROP TABLE kept_reply");
+        before.Execute(
             "CREATE TABLE kept_reply (vid TEXT NOT NULL, key TEXT NOT NULL, seq INTEGER NOT NULL, digest TEXT NOT "
             "NULL, reply TEXT NOT NULL, PRIMARY KEY (vid, key)) WITHOUT ROWID");
         constexpr const char* kInsert =
             "INSERT INTO kept_reply (vid, key, seq, digest, reply) VALUES (?, ?, ? + 0, ?, ?)";
-        before.Run("BEGIN");
+        before.Execute("BEGIN");
         for (int i = 0; i < KeptReplies::kMostKeptPerAccount - 1; ++i) {
             keys.push_back(fmt::format("old.{}", i));
             const int seq = i < 100 ? 3 * i : 200 + i;
-            before.Run(kInsert, {ann, keys.back(), std::to_string(seq), std::string(32, 'd'), "an old reply"});
+            before.Execute(kInsert, {ann, keys.back(), std::to_string(seq), std::string(32, 'd'), "an old reply"});
         }
         keys.emplace_back("bought");
-        before.Run(kInsert, {ann, keys.back(), std::to_string(200 + KeptReplies::kMostKeptPerAccount),
-                             KeptReplies::Identify(ShopBuyProductReq::kName, body, "bought").digest, boughtReply});
-        before.Run("COMMIT");
+        before.Execute(kInsert, {ann, keys.back(), std::to_string(200 + KeptReplies::kMostKeptPerAccount),
+                                 KeptReplies::Identify(ShopBuyProductReq::kName, body, "bought").digest, boughtReply});
+        before.Execute("COMMIT");
     }
 
     Backend backend(folder.Path(), Files::ProgramFolder() + "/cdn", 1);
@@ -727,7 +728,7 @@ TEST(StoredDatabases, OfTheLastVersionAnswerAKeptPurchaseAgainWithoutChargingItA
         EXPECT_LE(held, size_t{KeptReplies::kMostKeptPerAccount});
         // The newest so many, and none older.
         for (size_t n = 0; n < keys.size(); ++n) {
-            EXPECT_EQ(backend.replies.Recall({.vid = ann, .key = keys[n], .digest = {}}).has_value(),
+            EXPECT_EQ(backend.replies.Find({.vid = ann, .key = keys[n], .digest = {}}).has_value(),
                       n >= keys.size() - held)
                 << keys[n];
         }

@@ -16,19 +16,19 @@ using testing::ElementsAre;
 TEST(Database, AKeptStatementRunsAgainWithOtherArgumentsAfterAFailureAndAChangeOfTables) {
     const TempFolder folder;
     Database database(folder / "kept.db");
-    database.Run("CREATE TABLE pair (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database.Execute("CREATE TABLE pair (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     constexpr const char* kAdd = "INSERT INTO pair VALUES (?, ?)";
     constexpr const char* kValues = "SELECT value FROM pair WHERE name >= ? ORDER BY name";
-    database.Run(kAdd, {"ann", "1"});
-    database.Run(kAdd, {"bob", "2"});
-    EXPECT_THROW(database.Run(kAdd, {"ann", "3"}), std::runtime_error);
-    database.Run(kAdd, {"cat", "3"});
-    EXPECT_THAT(database.Run(kValues, {"b"}), ElementsAre("2", "3"));
-    EXPECT_THAT(database.Run(kValues, {"a"}), ElementsAre("1", "2", "3"));
+    database.Execute(kAdd, {"ann", "1"});
+    database.Execute(kAdd, {"bob", "2"});
+    EXPECT_THROW(database.Execute(kAdd, {"ann", "3"}), std::runtime_error);
+    database.Execute(kAdd, {"cat", "3"});
+    EXPECT_THAT(database.Texts(kValues, {"b"}), ElementsAre("2", "3"));
+    EXPECT_THAT(database.Texts(kValues, {"a"}), ElementsAre("1", "2", "3"));
 
-    database.Run("ALTER TABLE pair ADD COLUMN note TEXT");
-    database.Run("INSERT INTO pair (name, value) VALUES (?, ?)", {"dan", "4"});
-    EXPECT_THAT(database.Run(kValues, {"d"}), ElementsAre("4"));
+    database.Execute("ALTER TABLE pair ADD COLUMN note TEXT");
+    database.Execute("INSERT INTO pair (name, value) VALUES (?, ?)", {"dan", "4"});
+    EXPECT_THAT(database.Texts(kValues, {"d"}), ElementsAre("4"));
 }
 
 TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
@@ -41,22 +41,22 @@ TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
     constexpr int kCommits = 3000;
     constexpr auto kBetweenCommits = std::chrono::microseconds(500);
     const std::string filler(3000, 'x');
-    database.Run("CREATE TABLE wide (id INTEGER PRIMARY KEY, value TEXT NOT NULL)");
-    database.Run("BEGIN");
+    database.Execute("CREATE TABLE wide (id INTEGER PRIMARY KEY, value TEXT NOT NULL)");
+    database.Execute("BEGIN");
     for (int row = 0; row < kRows; ++row)
-        database.Run("INSERT INTO wide VALUES (? + 0, ?)", {std::to_string(row), filler});
-    database.Run("COMMIT");
+        database.Execute("INSERT INTO wide VALUES (? + 0, ?)", {std::to_string(row), filler});
+    database.Execute("COMMIT");
 
     std::chrono::steady_clock::duration longest{};
     for (int commit = 0; commit < kCommits; ++commit) {
         const auto start = std::chrono::steady_clock::now();
-        database.Run("BEGIN");
+        database.Execute("BEGIN");
         for (int row = 0; row < kRowsPerCommit; ++row) {
             const int id = (commit * kRowsPerCommit + row) * 7 % kRows;
-            database.Run("UPDATE wide SET value = ? WHERE id = ? + 0",
-                         {std::to_string(commit) + filler, std::to_string(id)});
+            database.Execute("UPDATE wide SET value = ? WHERE id = ? + 0",
+                             {std::to_string(commit) + filler, std::to_string(id)});
         }
-        database.Run("COMMIT");
+        database.Execute("COMMIT");
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
         std::this_thread::sleep_for(kBetweenCommits);
     }
@@ -76,10 +76,10 @@ TEST(Database, UnderAStreamOfCommitsTheLogStartsAgainAndNoCommitWaitsLong) {
 TEST(Database, BindsNumbersAsNumbersAndReturnsRowsOfSeveralColumns) {
     const TempFolder folder;
     Database database(folder / "typed.db");
-    database.Run("CREATE TABLE item (name TEXT PRIMARY KEY, amount INTEGER, note TEXT)");
+    database.Execute("CREATE TABLE item (name TEXT PRIMARY KEY, amount INTEGER, note TEXT)");
     // Past what a double holds exactly, and below zero.
     constexpr int64_t kLarge = (int64_t{1} << 62) + 1;
-    database.Run("INSERT INTO item VALUES (?, ?, ?), (?, ?, NULL)", {"big", kLarge, "7", "small", -3});
+    database.Execute("INSERT INTO item VALUES (?, ?, ?), (?, ?, NULL)", {"big", kLarge, "7", "small", -3});
 
     const auto rows = database.Rows("SELECT name, amount, note, typeof(amount), typeof(note) FROM item ORDER BY name");
     ASSERT_EQ(rows.size(), 2u);
@@ -97,9 +97,21 @@ TEST(Database, BindsNumbersAsNumbersAndReturnsRowsOfSeveralColumns) {
     EXPECT_THROW(rows[1].Text(5), std::out_of_range);
 
     // A number compares as one, where its text would not: "10" sorts before "9".
-    EXPECT_THAT(database.Run("SELECT name FROM item WHERE ? < ?", {9, 10}), ElementsAre("big", "small"));
-    EXPECT_THAT(database.Run("SELECT name FROM item WHERE ? < ?", {"9", "10"}), ElementsAre());
+    EXPECT_THAT(database.Texts("SELECT name FROM item WHERE ? < ?", {9, 10}), ElementsAre("big", "small"));
+    EXPECT_THAT(database.Texts("SELECT name FROM item WHERE ? < ?", {"9", "10"}), ElementsAre());
     EXPECT_EQ(database.FirstRow("SELECT ? + 1", {size_t{41}})->Number(0), 42);
     EXPECT_FALSE(database.FirstRow("SELECT name FROM item WHERE amount = ?", {0}));
     EXPECT_EQ(database.FirstRow("SELECT count(*), max(amount) FROM item WHERE amount < ?", {0})->Number(1), -3);
+}
+
+TEST(Database, ReadsNoFurtherThanTheFirstRowWhenOnlyItIsAsked) {
+    const TempFolder folder;
+    Database database(folder / "first.db");
+    // The second row cannot be made: reading it fails.
+    constexpr const char* kSecondFails = "SELECT ? UNION ALL SELECT abs(-9223372036854775807 - 1)";
+    EXPECT_THROW(database.Rows(kSecondFails, {"first"}), std::runtime_error);
+    EXPECT_EQ(database.FirstRow(kSecondFails, {"first"})->Text(0), "first");
+    EXPECT_EQ(database.FirstText(kSecondFails, {"again"}), "again") << "the statement is ready for its next run";
+    EXPECT_EQ(database.FirstText("SELECT NULL"), "");
+    EXPECT_FALSE(database.FirstText("SELECT 1 WHERE 0"));
 }

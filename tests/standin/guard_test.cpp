@@ -449,6 +449,13 @@ TEST(RequestHeads, AreTakenOnlyWhenEveryParserWouldFrameThemAlike) {
         {"POST / HTTP/1.1 \r\n\r\n", 400, 0},
         {"POST /\r\n\r\n", 400, 0},
         {"\r\nGET / HTTP/1.1\r\n\r\n", 400, 0},
+        {"POST / HTTP/1.1\r\nContent-Length: 7\v\r\n\r\n", 400, 0},
+        // Bytes that do not end as a head does are no whole head, however they begin.
+        {"", 400, 0},
+        {"\r\n", 400, 0},
+        {"GET / HTTP/1.1\r\n", 400, 0},
+        {"GET / HTTP/1.1\r\nHost: x\r\n", 400, 0},
+        {"GET / HTTP/1.1\r\nHost: x\r\n\r", 400, 0},
     };
     for (const auto& [head, refusal, bodySize] : cases) {
         const RequestHead read = ReadHead(head, kMostBody);
@@ -685,8 +692,8 @@ TEST(DataFolder, TheAccountsAreReadableByTheStandInsUserAlone) {
     const std::filesystem::path folder = std::filesystem::path(root.Path()) / "data";
     {
         Database database(folder / "standin.db");
-        database.Run("CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
-        database.Run("INSERT INTO identity VALUES ('device.ann', '100001')");
+        database.Execute("CREATE TABLE identity (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+        database.Execute("INSERT INTO identity VALUES ('device.ann', '100001')");
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             EXPECT_EQ(entry.status().permissions() & std::filesystem::perms::others_read, std::filesystem::perms::none)
                 << entry.path();

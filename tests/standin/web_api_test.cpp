@@ -118,10 +118,10 @@ TEST_F(WebApi, AnIdentityOfAnEarlierDatabaseTakesItsNextSecretAndThenOnlyThat) {
     {
         // As an earlier version kept identities: by their names alone.
         Database database(standIn.DataFolder() + "/standin.db");
-        database.Run("CREATE TABLE earlier (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
-        database.Run("INSERT INTO earlier SELECT name, vid FROM identity");
-        database.Run("DROP TABLE identity");
-        database.Run("ALTER TABLE earlier RENAME TO identity");
+        database.Execute("CREATE TABLE earlier (name TEXT PRIMARY KEY, vid TEXT NOT NULL)");
+        database.Execute("INSERT INTO earlier SELECT name, vid FROM identity");
+        database.Execute("DROP TABLE identity");
+        database.Execute("ALTER TABLE earlier RENAME TO identity");
     }
     standIn.Start();
     LoginReq intruder;
@@ -546,19 +546,19 @@ TEST(KeptReplies, AreNeverReplacedAndStayWithinTheirBound) {
     // At least the newest so many, and never more than the bound.
     constexpr int kKept = KeptReplies::kKeptPerAccount;
     constexpr int kMost = KeptReplies::kMostKeptPerAccount;
-    const auto count = [&] { return std::stoi(database.RunForFirst("SELECT count(*) FROM kept_reply").value()); };
+    const auto count = [&] { return std::stoi(database.FirstText("SELECT count(*) FROM kept_reply").value()); };
     for (int i = 0; i < 3 * kMost; ++i) {
         replies.Keep(identify(i), "{}");
         ASSERT_GE(count(), std::min(i + 1, kKept)) << i;
         ASSERT_LE(count(), kMost) << i;
-        ASSERT_TRUE(replies.Recall(identify(std::max(0, i + 1 - kKept)))) << i;
+        ASSERT_TRUE(replies.Find(identify(std::max(0, i + 1 - kKept)))) << i;
     }
-    EXPECT_FALSE(replies.Recall(identify(0)));
-    EXPECT_FALSE(replies.Recall(identify(3 * kMost - kMost - 1)));
+    EXPECT_FALSE(replies.Find(identify(0)));
+    EXPECT_FALSE(replies.Find(identify(3 * kMost - kMost - 1)));
 
     const auto last = identify(3 * kMost - 1);
     EXPECT_THROW(replies.Keep(last, "a refusal"), std::runtime_error);
-    EXPECT_EQ(replies.Recall(last)->reply, "{}");
+    EXPECT_EQ(replies.Find(last)->reply, "{}");
     EXPECT_THROW(KeptReplies::Identify(GemToGpReq::kName, "[1]", "run.x"), Refusal);
 }
 
@@ -571,38 +571,38 @@ TEST(KeptReplies, WhatAnUndoneWorkKeptIsForgottenAndWhatOthersKeptStays) {
         return KeptReplies::Identify(GemToGpReq::kName, body, fmt::format("run.{}", i)).For(vid);
     };
     const auto count = [&](const std::string& vid) {
-        return std::stoi(database.RunForFirst("SELECT count(*) FROM kept_reply WHERE vid = ?", {vid}).value());
+        return std::stoi(database.FirstText("SELECT count(*) FROM kept_reply WHERE vid = ?", {vid}).value());
     };
     constexpr int kKept = KeptReplies::kKeptPerAccount;
     constexpr int kMost = KeptReplies::kMostKeptPerAccount;
     // Works in shared commits, as the backend runs them: every fifth of ann's is undone after it kept its reply, and
     // bob's each keep one beside them.
     std::vector<int> annKept;
-    database.Run("BEGIN");
+    database.Execute("BEGIN");
     for (int i = 0; i < 3 * kMost; ++i) {
-        database.Run("SAVEPOINT work");
+        database.Execute("SAVEPOINT work");
         replies.Keep(identify("ann", i), "{}");
         if (i % 5 == 0) {
-            database.Run("ROLLBACK TO work");
+            database.Execute("ROLLBACK TO work");
         } else {
             annKept.push_back(i);
         }
-        database.Run("RELEASE work");
-        database.Run("SAVEPOINT work");
+        database.Execute("RELEASE work");
+        database.Execute("SAVEPOINT work");
         replies.Keep(identify("bob", i), "{}");
-        database.Run("RELEASE work");
+        database.Execute("RELEASE work");
         if (i % 16 == 15) {
-            database.Run("COMMIT");
-            database.Run("BEGIN");
+            database.Execute("COMMIT");
+            database.Execute("BEGIN");
         }
         const int kept = static_cast<int>(annKept.size());
         ASSERT_GE(count("ann"), std::min(kept, kKept)) << i;
         ASSERT_LE(count("ann"), kMost) << i;
-        ASSERT_EQ(replies.Recall(identify("ann", i)).has_value(), i % 5 != 0) << i;
-        if (kept > 0) ASSERT_TRUE(replies.Recall(identify("ann", annKept[std::max(0, kept - kKept)]))) << i;
-        ASSERT_TRUE(replies.Recall(identify("bob", std::max(0, i + 1 - kKept)))) << i;
+        ASSERT_EQ(replies.Find(identify("ann", i)).has_value(), i % 5 != 0) << i;
+        if (kept > 0) ASSERT_TRUE(replies.Find(identify("ann", annKept[std::max(0, kept - kKept)]))) << i;
+        ASSERT_TRUE(replies.Find(identify("bob", std::max(0, i + 1 - kKept)))) << i;
     }
-    database.Run("COMMIT");
+    database.Execute("COMMIT");
 }
 
 namespace {
@@ -623,7 +623,7 @@ struct CrowdedStandIn {
         std::string model;
         backend.Transact([&] { model = OpenAccount(backend, "model").vid; });
         backend.Transact([&] {
-            backend.database.Run(
+            backend.database.Execute(
                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)), "
                 "copy AS (SELECT 'p' || i AS vid, 'Player' || char(65 + i / 17576 % 26, 65 + i / 676 % 26, 65 + i / 26 "
                 "% "
@@ -637,7 +637,7 @@ struct CrowdedStandIn {
                 players.emplace_back(vid, backend.sessions.Open(vid));
             }
         });
-        EXPECT_EQ(backend.database.RunForFirst("SELECT count(*) FROM account"), std::to_string(others + 1));
+        EXPECT_EQ(backend.database.FirstText("SELECT count(*) FROM account"), std::to_string(others + 1));
     }
 
     /// The median times of a profile, a nickname change and this season's and the last season's rankings.

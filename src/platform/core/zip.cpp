@@ -35,6 +35,14 @@ constexpr size_t kTailBytes = 22 + 0xffff;
 constexpr uint64_t kMostZipDirectoryBytes = 8 << 20;
 constexpr size_t kUnpackChunk = 64 << 10;
 
+/// What an entry counts for against a bound: its bytes, its name and `kZipEntryCost` beside them; as much as an
+/// `uint64_t` holds when that is more.
+uint64_t EntryCost(std::string_view name, uint64_t bytes) {
+    uint64_t cost = 0;
+    if (__builtin_add_overflow(kZipEntryCost + name.size(), bytes, &cost)) return std::numeric_limits<uint64_t>::max();
+    return cost;
+}
+
 uint64_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
     uint64_t value = 0;
     for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
@@ -88,7 +96,8 @@ std::optional<uint64_t> Unpack(zip_t* archive, uint64_t most, ZipEntries* kept) 
         zip_stat_t info;
         if (zip_stat_index(archive, i, 0, &info) != 0 || (info.valid & ZIP_STAT_NAME) == 0) return std::nullopt;
         const std::string_view name = info.name;
-        if (!take(kZipEntryCost + name.size())) return std::nullopt;
+        // Its bytes are counted as they come out.
+        if (!take(EntryCost(name, 0))) return std::nullopt;
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, i, 0), &zip_fclose);
         if (!file) return std::nullopt;
         std::string content;
@@ -134,9 +143,8 @@ std::optional<ZipFile> ZipFile::Open(const std::string& path) {
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t info;
         if (zip_stat_index(archive.get(), i, 0, &info) != 0 || (info.valid & ZIP_STAT_NAME) == 0) return std::nullopt;
-        add(kZipEntryCost + std::string_view(info.name).size());
         // A size that it does not tell can be anything.
-        add((info.valid & ZIP_STAT_SIZE) != 0 ? info.size : std::numeric_limits<uint64_t>::max());
+        add(EntryCost(info.name, (info.valid & ZIP_STAT_SIZE) != 0 ? info.size : std::numeric_limits<uint64_t>::max()));
     }
     return ZipFile(std::move(archive), declared);
 }
@@ -160,7 +168,7 @@ std::optional<uint64_t> UnpackedZipFileSize(const std::string& path, uint64_t mo
 
 uint64_t UnpackedZipSize(const ZipEntries& entries) {
     uint64_t size = 0;
-    for (const auto& [path, content] : entries) size += kZipEntryCost + path.size() + content.size();
+    for (const auto& [path, content] : entries) size += EntryCost(path, content.size());
     return size;
 }
 
