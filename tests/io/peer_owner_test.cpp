@@ -578,25 +578,29 @@ TEST(PeerOwner, ARequestWhoseKeptConnectionClosesUnansweredGoesOutOnceMoreIfItMa
     struct Case {
         const char* what;
         std::function<HttpRequest(const std::string&)> send;
-        int requests, links;  ///< What the host saw after the first request and this one.
+        int requests, links;  ///< What the host saw after the first two requests and this one.
     };
     const Case cases[] = {
-        {"a get", [](const std::string& url) { return HttpRequest::Get(url); }, 3, 2},
-        {"a head", [](const std::string& url) { return HttpRequest::Head(url); }, 3, 2},
+        {"a get", [](const std::string& url) { return HttpRequest::Get(url); }, 5, 3},
+        {"a head", [](const std::string& url) { return HttpRequest::Head(url); }, 5, 3},
         {"a post with its key",
          [&](const std::string& url) {
              return HttpRequest::Post(url, "{}", {{"Content-Type", json}, {"Idempotency-Key", "run.7"}});
          },
-         3, 2},
-        // Not on the kept connection at all, so it is read once.
+         5, 3},
+        // Not on a kept connection at all, so it is read once.
         {"a post without one",
-         [&](const std::string& url) { return HttpRequest::Post(url, "{}", {{"Content-Type", json}}); }, 2, 2},
+         [&](const std::string& url) { return HttpRequest::Post(url, "{}", {{"Content-Type", json}}); }, 3, 3},
     };
     for (const Case& test : cases) {
-        // Each link answers its first request, and drops the next one unanswered after reading it.
+        // Each link answers its first request, and drops the next one unanswered after reading it. Two are kept: the
+        // request meets both closed before it goes out on a new one.
         KeptHost host(1);
-        EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/a")).Error(), "") << test.what;
-        EXPECT_EQ(Finished(test.send(host.Url() + "/b")).Error(), "") << test.what;
+        std::vector<HttpRequest> first;
+        for (const char* path : {"/a", "/b"}) first.push_back(HttpRequest::Get(host.Url() + path));
+        while (!std::ranges::all_of(first, &HttpRequest::IsDone)) HttpRequest::Pump(100ms);
+        ASSERT_EQ(host.Links(), 2) << test.what;
+        EXPECT_EQ(Finished(test.send(host.Url() + "/c")).Error(), "") << test.what;
         EXPECT_EQ(host.Requests(), test.requests) << test.what;
         EXPECT_EQ(host.Links(), test.links) << test.what;
     }

@@ -390,6 +390,7 @@ std::string HttpTransfer::NoProxyList() const {
 curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
     const curl_socket_t made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     if (made != CURL_SOCKET_BAD) {
+        self->mOpened = true;
         // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
         self->mOpening = {made, {}, std::min<socklen_t>(address->addrlen, sizeof(sockaddr_storage))};
         std::memcpy(&self->mOpening.address, &address->addr, self->mOpening.size);
@@ -456,20 +457,23 @@ bool HttpTransfer::WouldGoThroughAProxy(const std::string& peer, int peerPort) {
 }
 
 /// Before each request is sent, on a new connection or a kept one. A host may close a kept connection at any time, also
-/// just as a request goes out on it; libcurl then sends the request again on a new one, when not a byte of its reply
-/// has come. That is done once, and only for what may go out twice: a GET or a HEAD, or a post with its idempotency
-/// key, which the host answers from what it did the first time. Any other post is sent on a new connection from the
-/// start
+/// just as a request goes out on it; libcurl then sends the request again, when not a byte of its reply has come. That
+/// is done only for what may go out twice: a GET or a HEAD, or a post with its idempotency key, which the host answers
+/// from what it did the first time. It goes out on a new connection, after any other kept one that proves closed too,
+/// and never again once it has gone out on a new one. Any other post is sent on a new connection from the start
 /// (`SetPostBody`), so that it does not meet a closed one; should it still, the caller decides, not libcurl.
 int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
     if (self->WouldGoThroughAProxy(peer ? peer : "", peerPort)) return CURL_PREREQFUNC_ABORT;
     // A redirect comes after a head; a request sent again, after none.
     const bool isResend = self->mRequests++ > 0 && self->mHeadBytes == self->mHeadBytesAtSend;
     self->mHeadBytesAtSend = self->mHeadBytes;
+    const bool wentOnNew = std::exchange(self->mSentOnNewConnection, std::exchange(self->mOpened, false));
     if (!isResend) return CURL_PREREQFUNC_OK;
-    self->mLostConnection = self->mResent || !self->IsReplayable();
-    self->mResent = true;
-    return self->mLostConnection ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    self->mLostConnection = wentOnNew || !self->IsReplayable();
+    if (self->mLostConnection) return CURL_PREREQFUNC_ABORT;
+    // libcurl reads it at each connect: should this connection prove closed too, the next is new.
+    curl_easy_setopt(self->Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    return CURL_PREREQFUNC_OK;
 }
 
 void HttpTransfer::TakeNoKeptConnection() {

@@ -84,7 +84,9 @@ private:
     int mRequests = 0;
     /// Of all the heads, when the latest request was sent.
     int64_t mHeadBytesAtSend = 0;
-    bool mResent = false;
+    /// A connection has been opened since the latest request was sent; the latest went out on one that was.
+    bool mOpened = false;
+    bool mSentOnNewConnection = false;
     bool mLostConnection = false;
     bool mIsPost = false;
     bool mHasIdempotencyKey = false;
