@@ -272,11 +272,42 @@ TEST_F(Http, AnExchangeThatMovesNextToNothingFailsLongBeforeItsDeadline) {
     EXPECT_THAT(Settled(HttpRequest::Get(url, {}, limit), kBound).Error(), testing::HasSubstr(stalled));
 }
 
+TEST_F(Http, ADownloadHasNoDeadlineWhileItMovesAndStillFailsOnceItStalls) {
+    const std::string ok = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 9000\r\n\r\n";
+    // About a second, were there a deadline; the body takes three.
+    const HttpLimit timed = {.bytes = kBound, .floor = 1s, .slowestRate = kBound, .stallWindow = 1s};
+    HttpLimit untimed = timed;
+    untimed.longest = std::nullopt;
+    struct Case {
+        const char* what;
+        HttpLimit limit;
+        int bytesPerSecond;
+        std::string error = {};  ///< Empty where the reply is taken.
+    };
+    const Case cases[] = {
+        {"moving, with a deadline", timed, 3000, "did not come whole within 2 seconds"},
+        {"moving, without one", untimed, 3000},
+        {"stalled, without one", untimed, 20, "moved less than 1024 bytes a second for 1 seconds"},
+    };
+    for (const Case& test : cases) {
+        const HostileHost host({ok, std::string(9000, 'y'), false, test.bytesPerSecond});
+        const HttpRequest request = Settled(HttpRequest::Get(host.Url(), {}, test.limit), kBound);
+        if (test.error.empty()) {
+            EXPECT_EQ(request.Error(), "") << test.what;
+            EXPECT_EQ(request.Body(), std::string(9000, 'y')) << test.what;
+        } else {
+            EXPECT_THAT(request.Error(), testing::HasSubstr(test.error)) << test.what;
+            EXPECT_TRUE(request.IsTimedOut()) << test.what;
+        }
+    }
+}
+
 TEST(HttpLimit, NoDeadlinePassesAFewMinutesAndAPageGetsHalfAMinute) {
-    const std::pair<HttpLimit, std::chrono::milliseconds> cases[] = {
+    const std::pair<HttpLimit, std::optional<std::chrono::milliseconds>> cases[] = {
         {{}, 276'000ms},
         {{.bytes = HttpLimit::kMostBytes}, 5min},
         {kPageLimit, 30s},
+        {kDownloadLimit, std::nullopt},
     };
     for (const auto& [limit, deadline] : cases) EXPECT_EQ(limit.Deadline(), deadline) << limit.bytes;
     EXPECT_EQ(HttpLimit{.bytes = HttpLimit::kMostBytes}.Deadline(100'000), 23'051ms);

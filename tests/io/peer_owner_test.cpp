@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -42,10 +43,16 @@ HttpRequest Finished(HttpRequest request) {
     return request;
 }
 
-/// A plain socket of this process, on loopback.
+/// Binds a socket to loopback's device, as `SO_BINDTODEVICE` does.
+void BindToLoopback(int socket) {
+    EXPECT_EQ(setsockopt(socket, SOL_SOCKET, SO_BINDTODEVICE, "lo", 2), 0) << std::strerror(errno);
+}
+
+/// A plain socket of this process, on loopback, and bound to its device when asked.
 class OwnListener {
 public:
-    explicit OwnListener(int family) : mFamily(family), mSocket(socket(family, SOCK_STREAM, 0)) {
+    explicit OwnListener(int family, bool onDevice = false) : mFamily(family), mSocket(socket(family, SOCK_STREAM, 0)) {
+        if (onDevice) BindToLoopback(mSocket);
         sockaddr_storage address = Address(0);
         socklen_t size = Size();
         bind(mSocket, reinterpret_cast<sockaddr*>(&address), size);
@@ -57,8 +64,9 @@ public:
     ~OwnListener() { close(mSocket); }
 
     /// A client's connection to it, and the client's view of its ends.
-    int Connect(ConnectionEnds& ends) const {
+    int Connect(ConnectionEnds& ends, bool onDevice = false) const {
         const int client = socket(mFamily, SOCK_STREAM, 0);
+        if (onDevice) BindToLoopback(client);
         const sockaddr_storage address = Address(mPort);
         EXPECT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), Size()), 0);
         ends = EndsOfSocket(client).value();
@@ -525,24 +533,101 @@ TEST(PeerOwner, OurOwnListenerIsReachedByEverySpellingOfThisMachine) {
     }
 }
 
+TEST(PeerOwner, ASocketBoundToADeviceIsLookedUpAsAnyOther) {
+    // Another user's listener bound to loopback's device is named, and not even connected to.
+    ForeignListener foreign("127.0.0.1", 0, "lo");
+    SKIP_UNLESS_LISTENING(foreign);
+    EXPECT_THAT(RefusalOfListener("127.0.0.1", foreign.Port()).value_or(""), HasSubstr("user 65534 (nobody) holds it"));
+    const HttpRequest post = Finished(HttpRequest::Post(foreign.Url() + "/controller/LoginReq", R"({"secret":"s"})",
+                                                        {{"Content-Type", "application/json"}}));
+    EXPECT_THAT(post.Error(), HasSubstr("connect"));
+    EXPECT_TRUE(foreign.WaitClosed(foreign.Accepted()));
+    EXPECT_EQ(foreign.Accepted(), 0);
+    EXPECT_EQ(foreign.Received(), "");
+
+    // Our own: a caller bound so is served, and a listener bound so is reached.
+    for (const int family : {AF_INET, AF_INET6}) {
+        const OwnListener listener(family), bound(family, true);
+        ConnectionEnds callerEnds, listenerEnds;
+        const int caller = listener.Connect(callerEnds, true);
+        const int taken = listener.Accept();
+        EXPECT_EQ(RefusalOfCaller(taken), std::nullopt) << family;
+        const int client = bound.Connect(listenerEnds);
+        EXPECT_EQ(RefusalOfListener(listenerEnds.peerAddress, listenerEnds.peerPort), std::nullopt) << family;
+        EXPECT_EQ(PeerUser(listenerEnds), geteuid()) << family;
+        EXPECT_EQ(RefusalOfPeer(listenerEnds), std::nullopt) << family;
+        for (const int descriptor : {caller, taken, client}) close(descriptor);
+    }
+}
+
 TEST(PeerOwner, AConnectionIsKeptForTheNextRequestAndLookedUpOnce) {
     KeptHost host;
     EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/a")).Error(), "");
-    EXPECT_EQ(Finished(HttpRequest::Post(host.Url() + "/b", "{}", {{"Content-Type", "application/json"}})).Error(), "");
+    const HttpHeaders keyed = {{"Content-Type", "application/json"}, {"idempotency-key", "run.1"}};
+    EXPECT_EQ(Finished(HttpRequest::Post(host.Url() + "/b", "{}", keyed)).Error(), "");
     EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/c")).Error(), "");
     EXPECT_EQ(host.Requests(), 3);
     EXPECT_EQ(host.Links(), 1);
+    // A post that may not go out twice takes a connection of its own, which no closing host can cut before it is sent.
+    EXPECT_EQ(Finished(HttpRequest::Post(host.Url() + "/d", "{}", {{"Content-Type", "application/json"}})).Error(), "");
+    EXPECT_EQ(host.Links(), 2);
 }
 
-TEST(PeerOwner, APostIsNotSentAgainWhenAKeptConnectionDiesWithoutAReply) {
-    KeptHost host(1);
+TEST(PeerOwner, ARequestWhoseKeptConnectionClosesUnansweredGoesOutOnceMoreIfItMayGoOutTwice) {
+    const std::string json = "application/json";
+    struct Case {
+        const char* what;
+        std::function<HttpRequest(const std::string&)> send;
+        int requests, links;  ///< What the host saw after the first two requests and this one.
+    };
+    const Case cases[] = {
+        {"a get", [](const std::string& url) { return HttpRequest::Get(url); }, 5, 3},
+        {"a head", [](const std::string& url) { return HttpRequest::Head(url); }, 5, 3},
+        {"a post with its key",
+         [&](const std::string& url) {
+             return HttpRequest::Post(url, "{}", {{"Content-Type", json}, {"Idempotency-Key", "run.7"}});
+         },
+         5, 3},
+        // Not on a kept connection at all, so it is read once.
+        {"a post without one",
+         [&](const std::string& url) { return HttpRequest::Post(url, "{}", {{"Content-Type", json}}); }, 3, 3},
+    };
+    for (const Case& test : cases) {
+        // Each link answers its first request, and drops the next one unanswered after reading it. Two are kept: the
+        // request meets both closed before it goes out on a new one.
+        KeptHost host(1);
+        std::vector<HttpRequest> first;
+        for (const char* path : {"/a", "/b"}) first.push_back(HttpRequest::Get(host.Url() + path));
+        while (!std::ranges::all_of(first, &HttpRequest::IsDone)) HttpRequest::Pump(100ms);
+        ASSERT_EQ(host.Links(), 2) << test.what;
+        EXPECT_EQ(Finished(test.send(host.Url() + "/c")).Error(), "") << test.what;
+        EXPECT_EQ(host.Requests(), test.requests) << test.what;
+        EXPECT_EQ(host.Links(), test.links) << test.what;
+    }
+}
+
+TEST(PeerOwner, AKeptConnectionIsClosedOnceIdleAndNoneOutlivesTheAccount) {
+    KeptHost host;
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/a")).Error(), "");
-    const HttpRequest post =
-        Finished(HttpRequest::Post(host.Url() + "/b", "{}", {{"Content-Type", "application/json"}}));
-    EXPECT_EQ(post.Error(), "The connection closed before the reply");
-    EXPECT_EQ(host.Requests(), 2);
-    // A fresh connection serves the next one.
-    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/c")).Error(), "");
+    while (host.Closed() == 0 && std::chrono::steady_clock::now() - start < 10s) {
+        HttpRequest::Pump();
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(host.Closed(), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 4s);
+
+    // Another account's requests: those that were running keep their connection until they end, and leave none.
+    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/b")).Error(), "");
+    HttpRequest running = HttpRequest::Get(host.Url() + "/c");
+    HttpRequest::CloseKeptConnections();
+    HttpRequest next = HttpRequest::Get(host.Url() + "/d");
+    while (!running.IsDone() || !next.IsDone()) HttpRequest::Pump(100ms);
+    EXPECT_EQ(running.Error() + next.Error(), "");
+    EXPECT_EQ(Finished(HttpRequest::Get(host.Url() + "/e")).Error(), "");
+    EXPECT_EQ(host.Requests(), 5);
+    // The first, the one kept from before the new account, the one of its running request, and a new one.
+    EXPECT_EQ(host.Links(), 4);
 }
 
 TEST(PeerOwner, ARedirectToThisMachineIsNotSentThroughTheProxy) {

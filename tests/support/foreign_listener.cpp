@@ -35,7 +35,7 @@ void TellPort(int reports, int port) {
 }
 
 /// Runs in the child, which has only this thread: system calls alone, no allocation.
-[[noreturn]] void Serve(const sockaddr_storage& wanted, socklen_t size, int reports, int control) {
+[[noreturn]] void Serve(const sockaddr_storage& wanted, socklen_t size, const char* device, int reports, int control) {
     for (int descriptor = 3; descriptor < 1024; ++descriptor) {
         if (descriptor != reports && descriptor != control) close(descriptor);
     }
@@ -53,6 +53,10 @@ void TellPort(int reports, int port) {
     const int listener = socket(address.ss_family, SOCK_STREAM, 0);
     const int yes = 1;
     setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (device && setsockopt(listener, SOL_SOCKET, SO_BINDTODEVICE, device, static_cast<socklen_t>(strlen(device)))) {
+        TellPort(reports, 0);
+        _exit(0);
+    }
     auto* plain = reinterpret_cast<sockaddr*>(&address);
     if (bind(listener, plain, size) != 0 || listen(listener, kQueue) != 0 || getsockname(listener, plain, &size)) {
         TellPort(reports, 0);
@@ -91,7 +95,7 @@ void TellPort(int reports, int port) {
 
 }  // namespace
 
-ForeignListener::ForeignListener(const std::string& address, int port) : mAddress(address) {
+ForeignListener::ForeignListener(const std::string& address, int port, const char* device) : mAddress(address) {
     sockaddr_storage wanted{};
     socklen_t size = 0;
     if (auto* ipv4 = reinterpret_cast<sockaddr_in*>(&wanted); inet_pton(AF_INET, address.c_str(), &ipv4->sin_addr)) {
@@ -112,7 +116,7 @@ ForeignListener::ForeignListener(const std::string& address, int port) : mAddres
     if (pipe2(reports, O_CLOEXEC) != 0 || pipe2(control, O_CLOEXEC) != 0 || (mChild = fork()) < 0) {
         throw std::runtime_error("cannot start a listener");
     }
-    if (mChild == 0) Serve(wanted, size, reports[1], control[0]);
+    if (mChild == 0) Serve(wanted, size, device, reports[1], control[0]);
     close(reports[1]);
     close(control[0]);
     mReports = reports[0];

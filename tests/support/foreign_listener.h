@@ -12,8 +12,9 @@ class ForeignListener {
 public:
     static constexpr uid_t kUser = 65534;
 
-    /// On a free port of the address, "127.0.0.1" or "::1", or on the port given.
-    explicit ForeignListener(const std::string& address = "127.0.0.1", int port = 0);
+    /// On a free port of the address, "127.0.0.1" or "::1", or on the port given; bound to the device when one is named
+    /// ("lo"), as `SO_BINDTODEVICE` binds it.
+    explicit ForeignListener(const std::string& address = "127.0.0.1", int port = 0, const char* device = nullptr);
     ~ForeignListener();
     ForeignListener(const ForeignListener&) = delete;
     ForeignListener& operator=(const ForeignListener&) = delete;

@@ -94,7 +94,7 @@ void KeptHost::Answer(int link, const std::stop_token& stop) {
         if (!bytes.empty() && !std::isupper(static_cast<unsigned char>(bytes[0]))) return;
         if (!Wait(link)) continue;
         const ssize_t read = recv(link, piece, sizeof piece, 0);
-        if (read <= 0) return;
+        if (read <= 0) return static_cast<void>(++mClosed);
         bytes.append(piece, static_cast<size_t>(read));
     }
 }

@@ -22,6 +22,8 @@ public:
     const std::string& Url() const { return mUrl; }
     int Links() const { return mLinks; }
     int Requests() const { return mRequests; }
+    /// Links that the client has closed.
+    int Closed() const { return mClosed; }
 
 private:
     void Serve(const std::stop_token& stop);
@@ -32,6 +34,7 @@ private:
     std::string mUrl;
     std::atomic<int> mLinks = 0;
     std::atomic<int> mRequests = 0;
+    std::atomic<int> mClosed = 0;
     /// One for each link, as a link is kept open.
     std::vector<std::jthread> mAnswering;
     std::jthread mThread;

@@ -246,9 +246,11 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
 
 HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
     const auto length = mBundleLengths.find(astrBundleName);
-    return {.bytes = length == mBundleLengths.end() ? HttpLimit::kMostBytes
-                                                    : std::min(length->second, HttpLimit::kMostBytes),
-            .stallWindow = std::chrono::seconds(static_cast<int>(sfWaitDownloadTime))};
+    // No deadline, however long the bundle takes: only a stall ends it.
+    HttpLimit limit = kDownloadLimit;
+    if (length != mBundleLengths.end()) limit.bytes = std::min(length->second, HttpLimit::kMostBytes);
+    limit.stallWindow = std::chrono::seconds(static_cast<int>(sfWaitDownloadTime));
+    return limit;
 }
 
 void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {

@@ -16,6 +16,7 @@
 #include "platform/app/device.h"
 #include "platform/app/settings.h"
 #include "platform/core/random.h"
+#include "platform/io/http_request.h"
 #include "platform/io/local_address.h"
 #include "platform/scene/game_time.h"
 #include "shop/product_manager.h"
@@ -64,8 +65,10 @@ void sMGR_Web::OnCreate() {
 }
 
 void sMGR_Web::Init_Web(Action CallBackInit) {
-    // A sign-in follows, maybe into another account: the core hash and the login must not show the last one's session.
+    // A sign-in follows, maybe into another account: the core hash and the login must not show the last one's session,
+    // nor go out on its connections.
     if (mWebServer) mWebServer->ForgetSession();
+    HttpRequest::CloseKeptConnections();
     StartRoutine(CoInit(std::move(CallBackInit)));
 }
 

@@ -20,7 +20,7 @@ void Download(const std::stop_token& stop, const std::string& url, const std::fi
               const FileDownloader::Progressed& progressed, const FileDownloader::Completed& completed,
               std::unique_ptr<Pacing::Hold>) {
     HttpTransferGroup group;
-    HttpTransfer transfer(url, {}, {.bytes = HttpLimit::kMostBytes});
+    HttpTransfer transfer(url, {}, kDownloadLimit);
     transfer.SaveTo(file);
     group.Start(transfer);
 

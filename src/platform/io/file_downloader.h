@@ -9,7 +9,7 @@
 
 /// Each download has a thread of its own, on which its callbacks run; they must not destroy the downloader. Destroying
 /// it aborts the running downloads without calling back. A download may be as large as any reply
-/// (`HttpLimit::kMostBytes`).
+/// (`HttpLimit::kMostBytes`), and take as long as it keeps moving (`kDownloadLimit`).
 class FileDownloader {
 public:
     using Progressed = std::function<void(int percentage)>;

@@ -106,3 +106,7 @@ void HttpRequest::Abort() {
 void HttpRequest::Pump(std::chrono::milliseconds patience) {
     Transfers().Pump(patience);
 }
+
+void HttpRequest::CloseKeptConnections() {
+    Transfers().CloseKeptConnections();
+}

@@ -20,9 +20,10 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 /// What a reply may bring, and so how long it may take. Its body counts as it arrives, as it is kept (no content
 /// encoding is undone): past `bytes`, or as soon as the reply declares more, the request fails with a network error,
 /// before the rest comes. The whole exchange, redirects and all, has a deadline as well: `floor`, and the time that
-/// the bytes take at `slowestRate`, where a declared length below the bound stands for it, but never past `longest`.
-/// And an exchange that moves fewer than `stallRate` bytes a second over any `stallWindow`, from its start, has
-/// stalled and fails too, however long it might still take. All of it runs on the wall clock.
+/// the bytes take at `slowestRate`, where a declared length below the bound stands for it, but never past `longest`;
+/// a download without `longest` has none, and runs for as long as it moves. And an exchange that moves fewer than
+/// `stallRate` bytes a second over any `stallWindow`, from its start, has stalled and fails too, however long it
+/// might still take. All of it runs on the wall clock.
 struct HttpLimit {
     /// For a caller that names no bound of its own.
     static constexpr int64_t kDefaultBytes = 8 << 20;
@@ -33,15 +34,20 @@ struct HttpLimit {
     std::chrono::milliseconds floor = std::chrono::seconds(20);
     /// Bytes a second of a slow but honest link.
     int64_t slowestRate = 32 * 1024;
-    /// However much the reply may bring.
-    std::chrono::milliseconds longest = std::chrono::minutes(5);
+    /// However much the reply may bring. None for a download that the player lets run, as a browser's does: a bundle
+    /// of tens of megabytes on a slow link takes far longer, and only the stall check ends it.
+    std::optional<std::chrono::milliseconds> longest = std::chrono::minutes(5);
     /// Bytes a second, of the heads and bodies both ways, below which a link is of no use.
     int64_t stallRate = 1024;
     std::chrono::milliseconds stallWindow = std::chrono::seconds(10);
 
-    /// For the whole exchange, from its start: for a reply of `length` bytes, when the reply has declared that.
-    std::chrono::milliseconds Deadline(std::optional<int64_t> length = std::nullopt) const;
+    /// For the whole exchange, from its start: for a reply of `length` bytes, when the reply has declared that. None
+    /// without `longest`.
+    std::optional<std::chrono::milliseconds> Deadline(std::optional<int64_t> length = std::nullopt) const;
 };
+
+/// A download that is kept for as long as it moves: a bundle, a plain download.
+inline constexpr HttpLimit kDownloadLimit = {.bytes = HttpLimit::kMostBytes, .longest = std::nullopt};
 
 /// A web page or an image, which the player waits for with nothing else to do.
 inline constexpr HttpLimit kPageLimit = {.bytes = 4 << 20, .longest = std::chrono::seconds(30)};
@@ -53,7 +59,8 @@ inline constexpr HttpLimit kPageLimit = {.bytes = 4 << 20, .longest = std::chron
 ///     if (!request.HasError()) Use(request.Body());
 ///
 /// Only http and https are spoken, certificates are verified and redirects are followed. Connecting has a time limit,
-/// and so has silence, and the reply has the bounds of its `HttpLimit`. Main thread only; what a request reports
+/// and so has silence, and the reply has the bounds of its `HttpLimit`. A connection is kept for the next request to
+/// its host, as the host allows, until it has been idle for some seconds. Main thread only; what a request reports
 /// changes only between frames.
 class HttpRequest {
 public:
@@ -104,6 +111,9 @@ public:
     /// Moves all requests on; the frame loop calls it once a frame. With some patience it goes on until a request
     /// ends or the patience does.
     static void Pump(std::chrono::milliseconds patience = {});
+    /// No connection kept until now serves a later request: for another account, which must not go out on the last
+    /// one's. Those of requests still running are closed once they end.
+    static void CloseKeptConnections();
 
 private:
     explicit HttpRequest(std::unique_ptr<HttpTransfer> transfer);

@@ -30,6 +30,8 @@ constexpr long kSilenceSeconds = 30;
 constexpr long kMostRedirects = 8;
 /// Servers close a connection that has been idle for some seconds; one kept for less is seldom found closed.
 constexpr long kMostIdleSeconds = 4;
+/// The header under which a host keeps what it did for a request, and answers a repeat of it from that.
+constexpr std::string_view kIdempotencyKey = "Idempotency-Key";
 /// A connection on this machine is made at once, unless the listener's queue is full.
 constexpr std::chrono::milliseconds kOwnMachineConnectLimit(3000);
 constexpr long kReadBufferBytes = 256 * 1024;
@@ -82,9 +84,10 @@ bool ConnectWithin(curl_socket_t socket, const sockaddr_storage& address, sockle
 
 }  // namespace
 
-std::chrono::milliseconds HttpLimit::Deadline(std::optional<int64_t> length) const {
+std::optional<std::chrono::milliseconds> HttpLimit::Deadline(std::optional<int64_t> length) const {
+    if (!longest) return std::nullopt;
     const int64_t expected = std::clamp<int64_t>(length.value_or(bytes), 0, bytes);
-    return std::min(longest, floor + std::chrono::milliseconds(expected * 1000 / std::max<int64_t>(slowestRate, 1)));
+    return std::min(*longest, floor + std::chrono::milliseconds(expected * 1000 / std::max<int64_t>(slowestRate, 1)));
 }
 
 HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeaders, HttpLimit limit)
@@ -96,6 +99,7 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     mRequestHeaders.reset(curl_slist_append(nullptr, "Expect:"));
     for (const auto& [name, value] : requestHeaders) {
         curl_slist_append(mRequestHeaders.get(), fmt::format("{}: {}", name, value).c_str());
+        if (EqualsIgnoreCase(name, kIdempotencyKey)) mHasIdempotencyKey = true;
     }
 
     CURL* handle = Handle();
@@ -108,7 +112,8 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kSilenceSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>((mLimit.Deadline() + kBackstopDelay).count()));
+    if (const auto deadline = mLimit.Deadline())
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>((*deadline + kBackstopDelay).count()));
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
@@ -129,6 +134,9 @@ void HttpTransfer::AskForHeadOnly() {
 }
 
 void HttpTransfer::SetPostBody(std::string bytes) {
+    mIsPost = true;
+    // A kept connection may close just as the post goes out, and then it could not be sent again: see `OnRequest`.
+    if (!IsReplayable()) curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
     mPostBody = std::move(bytes);
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mPostBody.size()));
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, mPostBody.data());
@@ -153,7 +161,8 @@ void HttpTransfer::SaveTo(std::filesystem::path file) {
 void HttpTransfer::Finish(CURLcode result) {
     done = true;
     mRealTime.reset();
-    if (result == CURLE_OPERATION_TIMEDOUT && mRefusal == Refusal::None && Clock::now() - mStart >= mLimit.Deadline())
+    if (const auto deadline = mLimit.Deadline(); result == CURLE_OPERATION_TIMEDOUT && mRefusal == Refusal::None &&
+                                                 deadline && Clock::now() - mStart >= *deadline)
         mRefusal = Refusal::TooSlow;
     if (mRefusedPeer && result != CURLE_OK) {
         // As a refused connect fails, so that what follows one follows this.
@@ -273,7 +282,8 @@ bool HttpTransfer::Refuse(Refusal refusal) {
 
 HttpTransfer::Refusal HttpTransfer::Pace() {
     const Clock::time_point now = Clock::now();
-    if (now - mStart > mLimit.Deadline(mBodyLength)) return Refusal::TooSlow;
+    if (const auto deadline = mLimit.Deadline(mBodyLength); deadline && now - mStart > *deadline)
+        return Refusal::TooSlow;
     const auto window = std::chrono::duration_cast<std::chrono::milliseconds>(now - mWindowStart);
     if (window < mLimit.stallWindow) return Refusal::None;
     // libcurl calls back at least once a second, so a window is hardly longer than it should be.
@@ -289,7 +299,7 @@ std::string HttpTransfer::RefusalText() const {
         case Refusal::TooLarge: return fmt::format("The reply is larger than {} bytes", mLimit.bytes);
         case Refusal::TooSlow:
             return fmt::format("The reply did not come whole within {} seconds",
-                               std::chrono::ceil<std::chrono::seconds>(mLimit.Deadline(mBodyLength)).count());
+                               std::chrono::ceil<std::chrono::seconds>(*mLimit.Deadline(mBodyLength)).count());
         case Refusal::Stalled:
             return fmt::format("The exchange moved less than {} bytes a second for {} seconds", mLimit.stallRate,
                                std::chrono::ceil<std::chrono::seconds>(mLimit.stallWindow).count());
@@ -302,7 +312,8 @@ std::string HttpTransfer::RefusalText() const {
 }
 
 /// A connection is kept for the next request to its host where the host allows it, so that one whose peer has passed
-/// is not looked up again. A proxy is never asked to reach this machine, which it cannot.
+/// is not looked up again, but not once it has been idle for some seconds (see `HttpTransferGroup`). A proxy is never
+/// asked to reach this machine, which it cannot.
 void HttpTransfer::KeepConnectionsOnThisMachineOwn() {
     CURL* handle = Handle();
     curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, kMostIdleSeconds);
@@ -359,8 +370,9 @@ std::pair<std::string, int> PlaceOnThisMachine(const char* url) {
 }  // namespace
 
 /// This machine's names and addresses in every form that libcurl compares, and the user's own list after them. The
-/// addresses are read for each transfer, as the check of each connection reads them, so that an address that an
-/// interface gains later is no proxy's either.
+/// addresses are those read at the start; the request's own host is looked at again when they do not hold it, so that
+/// an address that an interface gains later is no proxy's either (and a redirect to it is refused by
+/// `WouldGoThroughAProxy`).
 std::string HttpTransfer::NoProxyList() const {
     static const std::string kNames = NamesOfThisMachine();
     std::string list = "localhost,.localhost,127.0.0.0/8,0.0.0.0,::1,::,::ffff:127.0.0.0/104,::ffff:0.0.0.0";
@@ -378,6 +390,7 @@ std::string HttpTransfer::NoProxyList() const {
 curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
     const curl_socket_t made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     if (made != CURL_SOCKET_BAD) {
+        self->mOpened = true;
         // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
         self->mOpening = {made, {}, std::min<socklen_t>(address->addrlen, sizeof(sockaddr_storage))};
         std::memcpy(&self->mOpening.address, &address->addr, self->mOpening.size);
@@ -443,13 +456,29 @@ bool HttpTransfer::WouldGoThroughAProxy(const std::string& peer, int peerPort) {
     return true;
 }
 
-/// Before each request is sent, on a new connection or a kept one. When a kept connection dies before any reply,
-/// libcurl silently sends the request again on a new one: a post may have been carried out, so the caller decides that,
-/// not libcurl.
+/// Before each request is sent, on a new connection or a kept one. A host may close a kept connection at any time, also
+/// just as a request goes out on it; libcurl then sends the request again, when not a byte of its reply has come. That
+/// is done only for what may go out twice: a GET or a HEAD, or a post with its idempotency key, which the host answers
+/// from what it did the first time. It goes out on a new connection, after any other kept one that proves closed too,
+/// and never again once it has gone out on a new one. Any other post is sent on a new connection from the start
+/// (`SetPostBody`), so that it does not meet a closed one; should it still, the caller decides, not libcurl.
 int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
     if (self->WouldGoThroughAProxy(peer ? peer : "", peerPort)) return CURL_PREREQFUNC_ABORT;
-    self->mLostConnection = self->mRequests++ > 0 && self->mHeadBytes == 0 && !self->mPostBody.empty();
-    return self->mLostConnection ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    // A redirect comes after a head; a request sent again, after none.
+    const bool isResend = self->mRequests++ > 0 && self->mHeadBytes == self->mHeadBytesAtSend;
+    self->mHeadBytesAtSend = self->mHeadBytes;
+    const bool wentOnNew = std::exchange(self->mSentOnNewConnection, std::exchange(self->mOpened, false));
+    if (!isResend) return CURL_PREREQFUNC_OK;
+    self->mLostConnection = wentOnNew || !self->IsReplayable();
+    if (self->mLostConnection) return CURL_PREREQFUNC_ABORT;
+    // libcurl reads it at each connect: should this connection prove closed too, the next is new.
+    curl_easy_setopt(self->Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    return CURL_PREREQFUNC_OK;
+}
+
+void HttpTransfer::TakeNoKeptConnection() {
+    curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(Handle(), CURLOPT_FORBID_REUSE, 1L);
 }
 
 HttpTransferGroup::HttpTransferGroup() {
@@ -458,6 +487,7 @@ HttpTransferGroup::HttpTransferGroup() {
 }
 
 void HttpTransferGroup::Start(HttpTransfer& transfer) {
+    if (mCloseWhenIdle) transfer.TakeNoKeptConnection();
     ++mRunning;
     if (curl_multi_add_handle(mHandle.get(), transfer.Handle()) != CURLM_OK) End(transfer, CURLE_FAILED_INIT);
 }
@@ -466,9 +496,24 @@ void HttpTransferGroup::Abort(HttpTransfer& transfer) {
     if (!transfer.done) End(transfer, CURLE_ABORTED_BY_CALLBACK);
 }
 
+void HttpTransferGroup::CloseKeptConnections() {
+    mCloseWhenIdle = true;
+    if (mRunning == 0) CloseIdleConnections();
+}
+
+void HttpTransferGroup::CloseIdleConnections() {
+    // Closing the set closes every connection that it keeps.
+    mHandle.reset(curl_multi_init());
+    mKeepsConnections = mCloseWhenIdle = false;
+}
+
 void HttpTransferGroup::Pump(std::chrono::milliseconds patience) {
-    using Clock = std::chrono::steady_clock;
-    if (mRunning == 0) return;
+    if (mRunning == 0) {
+        // libcurl would close a connection that has been idle too long only when a later transfer looks for one.
+        if (mKeepsConnections && Clock::now() - mLastEnd >= std::chrono::seconds(kMostIdleSeconds))
+            CloseIdleConnections();
+        return;
+    }
     const auto deadline = Clock::now() + patience;
     while (!Advance()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -494,5 +539,8 @@ bool HttpTransferGroup::Advance() {
 void HttpTransferGroup::End(HttpTransfer& transfer, CURLcode result) {
     curl_multi_remove_handle(mHandle.get(), transfer.Handle());
     --mRunning;
+    mLastEnd = Clock::now();
+    mKeepsConnections = true;
     transfer.Finish(result);
+    if (mRunning == 0 && mCloseWhenIdle) CloseIdleConnections();
 }

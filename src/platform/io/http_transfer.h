@@ -22,6 +22,9 @@ public:
     void SetPostBody(std::string bytes);
     void SaveTo(std::filesystem::path file);
 
+    /// Neither takes a connection that was kept nor keeps its own.
+    void TakeNoKeptConnection();
+
     /// Takes libcurl's verdict, and puts a downloaded file in its place.
     void Finish(CURLcode result);
 
@@ -79,7 +82,16 @@ private:
         socklen_t size = 0;
     } mOpening;
     int mRequests = 0;
+    /// Of all the heads, when the latest request was sent.
+    int64_t mHeadBytesAtSend = 0;
+    /// A connection has been opened since the latest request was sent; the latest went out on one that was.
+    bool mOpened = false;
+    bool mSentOnNewConnection = false;
     bool mLostConnection = false;
+    bool mIsPost = false;
+    bool mHasIdempotencyKey = false;
+    /// May go out twice without being carried out twice.
+    bool IsReplayable() const { return !mIsPost || mHasIdempotencyKey; }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{nullptr, curl_easy_cleanup};
     std::filesystem::path mFile;
     std::filesystem::path mPartialFile;
@@ -111,13 +123,24 @@ public:
     void Start(HttpTransfer& transfer);
     /// Ends a transfer that is still running.
     void Abort(HttpTransfer& transfer);
-    /// Works until a transfer ends or the patience does.
+    /// Works until a transfer ends or the patience does. Closes the kept connections once none has run for as long as
+    /// a connection is kept idle.
     void Pump(std::chrono::milliseconds patience);
+    /// See `HttpRequest::CloseKeptConnections`.
+    void CloseKeptConnections();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void End(HttpTransfer& transfer, CURLcode result);
     bool Advance();
+    void CloseIdleConnections();
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mHandle{nullptr, curl_multi_cleanup};
     int mRunning = 0;
+    Clock::time_point mLastEnd;
+    /// A transfer has ended since the connections were last closed, and may have left its own.
+    bool mKeepsConnections = false;
+    /// Until the running transfers have ended and their connections are closed, no other takes or keeps one.
+    bool mCloseWhenIdle = false;
 };

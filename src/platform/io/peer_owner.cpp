@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <linux/if_packet.h>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
@@ -86,6 +87,57 @@ Endpoint EndpointOf(const Address& address, int port, std::string_view text) {
     return {address, port, InterfaceOf(text)};
 }
 
+/// The machine's interfaces, as one reading found them.
+struct Interfaces {
+    /// The addresses that they hold, and the same as numeric text without a scope, as a URL's host is compared.
+    std::vector<Address> addresses;
+    std::vector<std::string> texts;
+    /// Every interface's number, loopback's among them.
+    std::vector<uint32_t> numbers;
+    uint32_t loopback = 0;
+
+    bool Holds(const Address& address) const { return std::ranges::find(addresses, address) != addresses.end(); }
+};
+
+/// One walk of the machine's interfaces.
+Interfaces ReadInterfaces() {
+    Interfaces found;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return found;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        const sockaddr* held = entry->ifa_addr;
+        if (!held) continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (held->sa_family == AF_PACKET) {
+            // Each interface is listed once so, with its number.
+            const auto number = static_cast<uint32_t>(reinterpret_cast<const sockaddr_ll*>(held)->sll_ifindex);
+            found.numbers.push_back(number);
+            if (entry->ifa_flags & IFF_LOOPBACK) found.loopback = number;
+        } else if (held->sa_family == AF_INET) {
+            const in_addr& ipv4 = reinterpret_cast<const sockaddr_in*>(held)->sin_addr;
+            found.addresses.push_back(Mapped(&ipv4));
+            found.texts.emplace_back(inet_ntop(AF_INET, &ipv4, text, sizeof text));
+        } else if (held->sa_family == AF_INET6) {
+            const in6_addr& ipv6 = reinterpret_cast<const sockaddr_in6*>(held)->sin6_addr;
+            Address& address = found.addresses.emplace_back();
+            std::memcpy(address.data(), &ipv6, address.size());
+            found.texts.emplace_back(inet_ntop(AF_INET6, &ipv6, text, sizeof text));
+        }
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+/// The interfaces as they were read first, or read again now. Reading them is a dump of the kernel's tables, and a
+/// transfer and each of its connections would otherwise ask for one.
+std::shared_ptr<const Interfaces> MachineInterfaces(bool readAgain = false) {
+    static std::mutex reading;
+    static std::shared_ptr<const Interfaces> read;
+    const std::scoped_lock lock(reading);
+    if (!read || readAgain) read = std::make_shared<const Interfaces>(ReadInterfaces());
+    return read;
+}
+
 /// Where a connection to the address goes: Linux takes the unspecified address for loopback.
 Address Reached(const Address& address) {
     if (address == kAnyIpv4) return kLoopbackIpv4;
@@ -167,10 +219,11 @@ std::optional<Answer> ReadAnswer(int diagnostics, uint32_t serial) {
     return std::nullopt;
 }
 
-/// Asks the kernel, as `ss` does, for the one TCP socket whose own end is `self` and whose other end is `other`; where
-/// there is none, the kernel looks for the listener that a connection from `other` to `self` would reach, just as it
-/// does for an arriving connection. Its cost does not grow with the machine's connections.
-Answer AskOn(int diagnostics, const Endpoint& self, const Endpoint& other) {
+/// Asks the kernel, as `ss` does, for the one TCP socket whose own end is `self` and whose other end is `other`, and
+/// that came in by the interface; where there is none, the kernel looks for the listener that a connection from
+/// `other` to `self` by it would reach, just as it does for an arriving connection. Its cost does not grow with the
+/// machine's connections.
+Answer AskOn(int diagnostics, const Endpoint& self, const Endpoint& other, uint32_t interface) {
     const bool isIpv4 = IsMapped(self.address) && IsMapped(other.address);
     struct {
         nlmsghdr head;
@@ -189,7 +242,7 @@ Answer AskOn(int diagnostics, const Endpoint& self, const Endpoint& other) {
     request.body.id.idiag_dport = htons(static_cast<uint16_t>(other.port));
     Fill(self.address, isIpv4, request.body.id.idiag_src);
     Fill(other.address, isIpv4, request.body.id.idiag_dst);
-    request.body.id.idiag_if = self.interface != 0 ? self.interface : other.interface;
+    request.body.id.idiag_if = interface;
     request.body.id.idiag_cookie[0] = request.body.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
 
     sockaddr_nl kernel = {.nl_family = AF_NETLINK, .nl_pad = 0, .nl_pid = 0, .nl_groups = 0};
@@ -204,15 +257,31 @@ Answer AskOn(int diagnostics, const Endpoint& self, const Endpoint& other) {
     }
 }
 
-Answer Ask(const Endpoint& self, const Endpoint& other) {
+Answer AskBy(const Endpoint& self, const Endpoint& other, uint32_t interface) {
     KeptLookup& kept = Kept();
     {
         const std::scoped_lock asking(kept.asking);
-        if (kept.socket) return AskOn(kept.socket->Get(), self, other);
+        if (kept.socket) return AskOn(kept.socket->Get(), self, other, interface);
     }
     const DiagnosticsSocket diagnostics;
     if (diagnostics.Get() < 0) return {};
-    return AskOn(diagnostics.Get(), self, other);
+    return AskOn(diagnostics.Get(), self, other, interface);
+}
+
+/// The kernel files a socket that is bound to a device (`SO_BINDTODEVICE`) under that device alone, and one that is
+/// bound to none under every device. A connection that stays on this machine comes in by loopback, unless it is for a
+/// link alone, or its caller is bound to another device: so loopback is asked first, as the kernel would hand such a
+/// connection to a listener bound to it, and then each other device, until one holds the socket.
+Answer Ask(const Endpoint& self, const Endpoint& other) {
+    if (const uint32_t scope = self.interface != 0 ? self.interface : other.interface; scope != 0)
+        return AskBy(self, other, scope);
+    const std::shared_ptr<const Interfaces> interfaces = MachineInterfaces();
+    Answer answer = AskBy(self, other, interfaces->loopback);
+    for (const uint32_t device : interfaces->numbers) {
+        if (answer.kind != Answer::Kind::Nothing) break;
+        if (device != interfaces->loopback) answer = AskBy(self, other, device);
+    }
+    return answer;
 }
 
 /// The holder of the socket at `self`, whose other end is `other`: a connection that is still being accepted, or is
@@ -224,6 +293,16 @@ Answer Holder(const Endpoint& self, const Endpoint& other) {
         return answer;
     // No connection comes from port 0, so the kernel looks for the listener alone.
     return Ask(self, {other.address, 0, other.interface});
+}
+
+/// The socket at the other end of a connection, as the kernel holds it: its own end is the peer's and its other end
+/// ours. None when an address cannot be read.
+std::optional<std::pair<Endpoint, Endpoint>> PeersSocket(const ConnectionEnds& ends) {
+    const auto local = ParseAddress(ends.localAddress);
+    const auto peer = ParseAddress(ends.peerAddress);
+    if (!local || !peer) return std::nullopt;
+    return std::pair(EndpointOf(*peer, ends.peerPort, ends.peerAddress),
+                     EndpointOf(*local, ends.localPort, ends.localAddress));
 }
 
 std::string UserName(uid_t user) {
@@ -313,61 +392,28 @@ bool IsAddressOfThisMachine(std::string_view text) {
     const std::optional<Address> address = ParseAddress(text);
     if (!address) return false;
     if (IsLoopbackAddress(text) || *address == kAnyIpv4 || *address == kAnyIpv6) return true;
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool own = false;
-    for (const ifaddrs* entry = interfaces; entry && !own; entry = entry->ifa_next) {
-        const sockaddr* held = entry->ifa_addr;
-        if (!held) continue;
-        if (held->sa_family == AF_INET) {
-            own = Mapped(&reinterpret_cast<const sockaddr_in*>(held)->sin_addr) == *address;
-        } else if (held->sa_family == AF_INET6) {
-            own = std::memcmp(&reinterpret_cast<const sockaddr_in6*>(held)->sin6_addr, address->data(), 16) == 0;
-        }
-    }
-    freeifaddrs(interfaces);
-    return own;
+    // An address that an interface has gained since they were read is found when they are read again.
+    return MachineInterfaces()->Holds(*address) || MachineInterfaces(true)->Holds(*address);
 }
 
 std::vector<std::string> AddressesOfThisMachine() {
-    std::vector<std::string> found;
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return found;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || (entry->ifa_addr->sa_family != AF_INET && entry->ifa_addr->sa_family != AF_INET6)) {
-            continue;
-        }
-        sockaddr_storage address{};
-        std::memcpy(&address, entry->ifa_addr,
-                    entry->ifa_addr->sa_family == AF_INET ? sizeof(sockaddr_in) : sizeof(sockaddr_in6));
-        // As a URL's host is compared: without its scope.
-        if (address.ss_family == AF_INET6) reinterpret_cast<sockaddr_in6&>(address).sin6_scope_id = 0;
-        found.push_back(NumericEndpoint(address).first);
-    }
-    freeifaddrs(interfaces);
-    return found;
+    return MachineInterfaces()->texts;
 }
 
 std::optional<uid_t> PeerUser(const ConnectionEnds& ends) {
-    const auto local = ParseAddress(ends.localAddress);
-    const auto peer = ParseAddress(ends.peerAddress);
-    if (!local || !peer) return std::nullopt;
-    // The peer's socket has our ends the other way round.
-    const Answer answer = Holder(EndpointOf(*peer, ends.peerPort, ends.peerAddress),
-                                 EndpointOf(*local, ends.localPort, ends.localAddress));
+    const auto socket = PeersSocket(ends);
+    if (!socket) return std::nullopt;
+    const Answer answer = Holder(socket->first, socket->second);
     if (answer.kind != Answer::Kind::Found) return std::nullopt;
     return answer.user;
 }
 
 std::optional<std::string> RefusalOfPeer(const ConnectionEnds& ends) {
     if (!IsAddressOfThisMachine(ends.peerAddress)) return std::nullopt;
-    const auto local = ParseAddress(ends.localAddress);
-    const auto peer = ParseAddress(ends.peerAddress);
     const std::string place = Place(ends.peerAddress, ends.peerPort);
-    if (!local || !peer) return RefusalOfUnreadable(kNotSent, place);
-    return Refusal(kNotSent, place,
-                   Holder(EndpointOf(*peer, ends.peerPort, ends.peerAddress),
-                          EndpointOf(*local, ends.localPort, ends.localAddress)));
+    const auto socket = PeersSocket(ends);
+    if (!socket) return RefusalOfUnreadable(kNotSent, place);
+    return Refusal(kNotSent, place, Holder(socket->first, socket->second));
 }
 
 std::optional<std::string> RefusalOfConnection(int socket) {
@@ -392,14 +438,12 @@ std::optional<std::string> RefusalOfCaller(int socket) {
     const std::optional<ConnectionEnds> ends = EndsOfSocket(socket);
     if (!ends) return RefusalOfUnreadable(kTurnedAway, "a socket that has no peer");
     if (!IsAddressOfThisMachine(ends->peerAddress)) return std::nullopt;
-    const auto local = ParseAddress(ends->localAddress);
-    const auto peer = ParseAddress(ends->peerAddress);
     const std::string place = Place(ends->peerAddress, ends->peerPort);
-    if (!local || !peer) return RefusalOfUnreadable(kTurnedAway, place);
-    // The caller's socket has the ends of ours the other way round; it is a full socket from its connect on, and held
-    // by the caller until it closes. One that has closed can read no answer, and its user can no longer be told.
-    Answer answer = Ask(EndpointOf(*peer, ends->peerPort, ends->peerAddress),
-                        EndpointOf(*local, ends->localPort, ends->localAddress));
+    const auto callers = PeersSocket(*ends);
+    if (!callers) return RefusalOfUnreadable(kTurnedAway, place);
+    // The caller's socket is a full socket from its connect on, and held by the caller until it closes. One that has
+    // closed can read no answer, and its user can no longer be told.
+    Answer answer = Ask(callers->first, callers->second);
     if (answer.kind == Answer::Kind::Found && answer.orphaned) answer = {Answer::Kind::Nothing};
     return Refusal(kTurnedAway, place, answer);
 }

@@ -38,13 +38,16 @@ bool IsLoopbackAddress(std::string_view address);
 
 /// An address that a connection to stays on this machine: loopback, the unspecified address (0.0.0.0 and ::, which
 /// Linux connects to loopback), or an address that an interface of this machine holds; each also mapped into IPv6.
+/// The interfaces are read once, and again when an address is not among those that they held.
 bool IsAddressOfThisMachine(std::string_view address);
 
-/// The addresses that the interfaces of this machine hold, loopback's included, as numeric text.
+/// The addresses that the interfaces of this machine hold, loopback's included, as numeric text: as they were last
+/// read.
 std::vector<std::string> AddressesOfThisMachine();
 
-/// The user of the socket at the peer's end of a connection on this machine, as the kernel names it. For a connection
-/// that a listener has accepted, or still holds in its queue, that is the listener's user. None when there is none.
+/// The user of the socket at the peer's end of a connection on this machine, as the kernel names it, whatever device
+/// the socket is bound to. For a connection that a listener has accepted, or still holds in its queue, that is the
+/// listener's user. None when there is none.
 std::optional<uid_t> PeerUser(const ConnectionEnds& ends);
 
 /// Any user of the machine may listen on a loopback port before our own server does, and would read all that is sent
