@@ -63,7 +63,8 @@ TEST_F(AssetBundles, OnlyMissingOrChangedOnesAreListed) {
     ASSERT_EQ(Bundles::GetDownloadAssetBundleList(), all);
 
     int64_t announced = 0, stored = 0;
-    mStandIn.Order({.method = "HEAD", .status = 404, .body = "no such file"});
+    // The sizes are asked a few at a time, so the fault names the bundle that it spoils.
+    mStandIn.Order({.on = all.front(), .method = "HEAD", .status = 404, .body = "no such file"});
     RunToEnd(Bundles::CoGetDownloadAssetBundleSize(all, [&](int64_t size) { announced = size; }));
     for (const std::string& name : all) {
         ASSERT_TRUE(Download(name));
