@@ -505,11 +505,10 @@ TEST(PeerOwner, EverySpellingOfThisMachineIsLookedUpBeforeAByteIsSent) {
 
     EXPECT_TRUE(Logged(fmt::format("Nothing is sent to 0.0.0.0:{}", foreign.Port())));
     EXPECT_TRUE(Logged(fmt::format("Nothing is sent to [::ffff:0.0.0.0]:{}", foreign.Port())));
-    for (ForeignListener* listener : {&foreign, &foreignIpv6}) {
-        EXPECT_TRUE(listener->WaitClosed(listener->Accepted()));
-        EXPECT_EQ(listener->Received(), "") << listener->Url();
-    }
-    // Only the battle socket connects before it looks.
+    // Only the battle socket connects before it looks; the listener may take it in only now.
+    EXPECT_TRUE(foreign.WaitClosed(1));
+    EXPECT_TRUE(foreignIpv6.WaitClosed(0));
+    for (ForeignListener* listener : {&foreign, &foreignIpv6}) EXPECT_EQ(listener->Received(), "") << listener->Url();
     EXPECT_EQ(foreign.Accepted(), 1);
     EXPECT_EQ(foreignIpv6.Accepted(), 0);
 }
