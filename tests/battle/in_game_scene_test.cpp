@@ -23,8 +23,8 @@ using Flag = E_UI_FLAG;
 class InGameScene : public BattleTest {
 protected:
     static Ref<uChampion> Me() { return sMGRGame::Instance()->GetChampion(sMGRGame::Instance()->PlayerUserID()); }
-    static bool AwaitBox(const char* key) {
-        return StepUntil([key] { return BoxText() == LocalText(key); }, 30);
+    static bool AwaitBox(const char* key, double seconds = 30) {
+        return StepUntil([key] { return BoxText() == LocalText(key); }, seconds);
     }
     void Cut() {
         mStandIn.Match({.cut = true});
@@ -221,7 +221,7 @@ TEST_F(InGameScene, ALinkLostBeforeTheMatchHasBegunLeadsToTheLobby) {
     EnterMatch();
     // The server hears nothing more, the game's ready neither, so the match never begins.
     mStandIn.Match({.silence = true});
-    ASSERT_TRUE(AwaitBox("guide_client_error_09"));
+    ASSERT_TRUE(AwaitBox("guide_client_error_09", sMGR_SocketNet::sdReadySeconds + 5));
     EXPECT_FALSE(sMGRGame::Instance()->IsSurrender());
     Shot("link_lost_before_start");
     // The back key closes the box as its OK would.

@@ -329,7 +329,8 @@ TEST_F(SocketTest, AnAwaitedAnswerThatHasComeCountsWhileTheGameTimeStandsStill) 
 }
 
 TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes) {
-    const double reply = sMGR_SocketNet::sdReplySeconds, load = sMGR_SocketNet::sdLoadSeconds;
+    const double reply = sMGR_SocketNet::sdReplySeconds, readyBy = sMGR_SocketNet::sdReadySeconds,
+                 load = sMGR_SocketNet::sdLoadSeconds;
     struct Case {
         std::shared_ptr<const ProtoPacket> sent;
         std::string answer;  ///< None when empty.
@@ -358,8 +359,8 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         {std::make_shared<pack_LNP_IM_READY>(), batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}),
          load + 2, 0},
         // A batch of no events, whatever its bytes, or of other events, is not the server's ready.
-        {std::make_shared<pack_LNP_IM_READY>(), empty, reply - 1, reply + 1},
-        {std::make_shared<pack_LNP_IM_READY>(), named + emote, reply - 1, reply + 1},
+        {std::make_shared<pack_LNP_IM_READY>(), empty, readyBy - 1, readyBy + 1},
+        {std::make_shared<pack_LNP_IM_READY>(), named + emote, readyBy - 1, readyBy + 1},
         // Give up is paid by the match's result alone.
         {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply - 1, reply + 1},
         {std::make_shared<pack_LNP_QUIT_ROOM>(), empty + emote, reply - 1, reply + 1},
@@ -403,6 +404,27 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
                 ElementsAre(SNP_MATCHING_RANK, SNP_IM_READY, SNP_IM_READY, SNP_COMMON_JSON, SNP_COMMON_JSON,
                             SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_QUIT_ROOM,
                             SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON));
+}
+
+// An error's box may lead nowhere (a debug text, an unknown code): it answers no request, and what is owed stays owed.
+TEST_F(SocketTest, AServerErrorPaysNoDebt) {
+    for (const int code : {35001, 45001, 0}) {
+        SCOPED_TRACE(code);
+        Connect();
+        mDrops = 0;
+        Net().SendPacket(pack_LNP_IM_READY());
+        pack_SNP_SERVER_ERROR error;
+        error.error_type = code;
+        error.error_msg = "debug";
+        mPeer.Write(EncodeFrame(error));
+        for (const double end = Time::Real() + sMGR_SocketNet::sdReadySeconds + 2;
+             Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
+            App::Step();
+        EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
+        EXPECT_EQ(mDrops, 1);
+        Net().Disconnect(false);
+        mPeer.Close();
+    }
 }
 
 // Each emote of a flood costs its handler a while: the game handles a few each frame, and the rest wait, in order.

@@ -15,7 +15,7 @@ using enum E_PACKET;
 
 using Answer = sMGR_SocketNet::Answer;
 
-/// What a request makes the link owe, and for how long. A server error pays whatever is owed: it has its own box.
+/// What a request makes the link owe, and for how long. A server error pays nothing: its box may lead nowhere.
 struct Debt {
     E_PACKET meAfter;
     std::span<const Answer> mAnswers;
@@ -39,7 +39,7 @@ constexpr Debt kDebts[] = {
     {LNP_MATCHING_FRIEND_GUEST, kGuest, sMGR_SocketNet::sdReplySeconds},
     {LNP_MATCHING_TRANS_CONN, kLoad, sMGR_SocketNet::sdReplySeconds},
     {LNP_RECONN_INFO, kRejoin, sMGR_SocketNet::sdReplySeconds},
-    {LNP_IM_READY, kReady, sMGR_SocketNet::sdReplySeconds, true},
+    {LNP_IM_READY, kReady, sMGR_SocketNet::sdReadySeconds, true},
     {LNP_IM_READY, kStart, sMGR_SocketNet::sdLoadSeconds, true},
     {LNP_QUIT_ROOM, kResult, sMGR_SocketNet::sdReplySeconds},
 };
@@ -81,9 +81,7 @@ void sMGR_SocketNet::OnUpdate() {
 
 void sMGR_SocketNet::Settle() {
     for (const uSock_Module::Heard& heard : mNetwork_Module.TakeHeard()) {
-        std::erase_if(mOwed, [&](const Owed& owed) {
-            return heard.miId == ToInt(SNP_SERVER_ERROR) || Pays(owed.mAnswers, heard);
-        });
+        std::erase_if(mOwed, [&](const Owed& owed) { return Pays(owed.mAnswers, heard); });
         for (const Debt& debt : kDebts) {
             if (debt.mbOnce && Pays(debt.mAnswers, heard) && !Holds(mPaidForGood, debt.mAnswers))
                 mPaidForGood.push_back(debt.mAnswers);

@@ -30,6 +30,9 @@ class sMGR_SocketNet : public InstanceSingleton<sMGR_SocketNet> {
 public:
     /// For the answer to a request.
     static constexpr double sdReplySeconds = 10;
+    /// For the server's ready after the game's: a server may hold it until the rival has loaded too, and the player,
+    /// who cannot give up before the match starts, is still let go within a minute of the board.
+    static constexpr double sdReadySeconds = 40;
     /// For the start of a match after the game's ready: the server waits for the slower player to load, two minutes at
     /// the stand-in, and starts without them at the end of its own limit.
     static constexpr double sdLoadSeconds = 150;
