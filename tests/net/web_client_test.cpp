@@ -255,26 +255,37 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
                                          ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
                                          ErrorCase{10009, true}, ErrorCase{11001, false}, ErrorCase{10004, false}));
 
-TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestRow) {
+TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndOnlyTheHarmlessActionOfTheNearestRow) {
     AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
     // 77777 is nearest to 40011, which returns to the lobby by the lobby's own box; 11010 to 11009, a plain OK;
     // 10010 to 10009, which leaves the player where they are; 40003 to 40002, which leaves for the title; 30002 to
-    // 30001, which signs out, so that it leaves for the title without signing out.
-    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {40003, true}, {30002, true}};
+    // 30001, which signs out, so that it leaves for the title without signing out. 10000, 9999 and -1 are nearest to
+    // 10001, which opens the store and quits, which none of them may do.
+    // Those that leave for the title come last.
+    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {10000, false},
+                                          {9999, false},  {-1, false},    {40003, true},  {30002, true}};
+    // A sign-in and a purchase as well as a plain read.
+    const std::function<WebTicket()> requests[] = {[] { return Web()->request_PROFILE(); },
+                                                   [] { return Web()->request_LOGIN(); },
+                                                   [] { return Web()->request_SHOP_BUY_PRODUCT(1, 1, ""); }};
     const auto auth = sMGRSystem::Instance()->_sAuthManger();
     auth->SignInGuest({});
     StepSeconds(0.5);
     ASSERT_EQ(auth->LoginType(), LoginTypes::Guest);
     for (const auto& [code, leavesForTitle] : cases) {
-        mStandIn.Order({.retCode = code});
-        EXPECT_FALSE(Finish(Web()->request_PROFILE()));
-        Step(5);
-        EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
-        EXPECT_TRUE(BoxLineHolds(Format("(error {0})", code))) << code;
-        PressOk();
-        StepSeconds(3);
-        EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
-        EXPECT_EQ(auth->LoginType(), LoginTypes::Guest) << code;
+        for (const auto& request : requests) {
+            mStandIn.Order({.retCode = code});
+            EXPECT_FALSE(Finish(request()));
+            Step(5);
+            EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
+            EXPECT_TRUE(BoxLineHolds(Format("(error {0})", code))) << code;
+            PressOk();
+            StepSeconds(3);
+            EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
+            EXPECT_EQ(auth->LoginType(), LoginTypes::Guest) << code;
+            EXPECT_FALSE(App::IsQuitting()) << code;
+            EXPECT_FALSE(mLog.Has("Browser: opening")) << code;
+        }
     }
 }
 
