@@ -120,10 +120,50 @@ TEST_F(WebClient, TheLoginFillsThePlayerBeforeItsHandlersRun) {
 
     Web()->EventWebParser("LoginReq.php", R"({"vid":"blocked","block_leftmin":30})");
     EXPECT_NEAR(player->BlockTime() - Clock::LocalNow(), 1800, 1);
+    EXPECT_THAT(mCalls, ElementsAre(testing::_, "blocked"));
+}
 
-    mStandIn.Order({.on = "LoginReq", .body = R"({"retCode":0,"data":null})"});
-    EXPECT_TRUE(Finish(Web()->request_LOGIN()));
-    EXPECT_THAT(mCalls, ElementsAre(testing::_, "blocked", "blocked"));
+TEST_F(WebClient, AReplyThatIsNotTheRecordOfItsRequestIsAnsweredByNobodyAndAskedForAgain) {
+    const auto player = sMGRPlayer::Instance();
+    player->SetServiceId("device");
+    Web()->AddHandler("LoginReq", Noting("handler"));
+    // A sign-in names an account; what another request would answer, or no record at all, is no sign-in.
+    const char* replies[] = {
+        R"({"retCode":0,"data":{"coreHash":"0123456789abcdef0123456789abcdef"}})",
+        R"({"retCode":0,"data":"x"})",
+        R"({"retCode":0,"data":"[1]"})",
+        R"({"retCode":0,"data":[1]})",
+        R"({"retCode":0,"data":null})",
+        R"({"retCode":0})",
+        R"({"retCode":0,"data":{"vid":""}})",
+        R"({"retCode":0,"data":{"vid":"v","curr_gem":"many"}})",
+        R"({"retCode":0,"data":{"vid":{"id":"v"}}})",
+    };
+    const WebTicket ticket = Watch(Web()->request_LOGIN());
+    for (const char* reply : replies) {
+        mLog.Clear();
+        mStandIn.Order({.on = "LoginReq", .body = reply});
+        PressOk();
+        StepSeconds(9.5);
+        EXPECT_TRUE(mLog.Has("[NET-ERROR] Packet Deserialize ERROR-THROW the reply to LoginReq")) << reply;
+        AwaitRetryBox();
+        EXPECT_EQ(player->VID(), std::nullopt) << reply;
+        EXPECT_EQ(sMGRProduct::Instance()->UserGem(), 0) << reply;
+    }
+    EXPECT_TRUE(mCalls.empty());
+    mStandIn.ArrangeNewAccounts(R"({"gem":77})");
+    PressOk();
+    EXPECT_TRUE(Finish(ticket));
+    EXPECT_THAT(mCalls, ElementsAre("handler", "answer"));
+    EXPECT_THAT(OrEmpty(player->VID()), testing::Not(""));
+    EXPECT_EQ(sMGRProduct::Instance()->UserGem(), 77);
+    EXPECT_EQ(mStandIn.Requests("LoginReq").size(), std::size(replies) + 1);
+
+    // A record that needs no field may come as nothing at all.
+    for (const char* reply : {R"({"retCode":0})", R"({"retCode":0,"data":null})", R"({"retCode":0,"data":{}})"}) {
+        mStandIn.Order({.on = "OAuthSignReq", .body = reply});
+        EXPECT_TRUE(Finish(Web()->request_OAUTHSIGN())) << reply;
+    }
 }
 
 TEST_F(WebClient, HandlersRunInOrderAndMayChangeTheChain) {
@@ -162,6 +202,9 @@ TEST_F(WebClient, RepliesThatAreNoAnswerEndInTheRetryBox) {
         {{.cut = true}, "[WEB ERROR]"},
         {{.garbled = true}, "Packet Deserialize ERROR-THROW"},
         {{.empty = true}, "recieve webObj is null"},
+        // Data that is not the request's record, or whose field is not of its kind.
+        {{.body = R"({"retCode":0,"data":"x"})"}, "the reply to CoreHashReq is not its record"},
+        {{.body = R"({"retCode":0,"data":{"coreHash":[1]}})"}, "the reply to CoreHashReq is not its record"},
         {{.status = 502, .body = R"({"message":"bad gateway"})"}, "[WEB ERROR]"},
         // JSON whose end is far off, declared and not.
         {{.blanks = 137 << 20}, "The reply is larger than 4194304 bytes"},
@@ -399,7 +442,10 @@ private:
                 const std::string name = line.substr(0, line.find(':'));
                 if (name != "Host" && name != "Accept" && name != "Content-Length") shown.push_back(line);
             }
-            const std::string name = target.substr(target.rfind('/') + 1), body = R"({"retCode":0,"data":{}})";
+            // A sign-in names an account.
+            const std::string name = target.substr(target.rfind('/') + 1),
+                              body = name == "LoginReq" ? R"({"retCode":0,"data":{"vid":"v"}})"
+                                                        : R"({"retCode":0,"data":{}})";
             std::string reply = Format(
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {0}\r\n"
                 "Connection: close\r\n",
