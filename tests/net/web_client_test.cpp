@@ -127,14 +127,13 @@ TEST_F(WebClient, AReplyThatIsNotTheRecordOfItsRequestIsAnsweredByNobodyAndAsked
     const auto player = sMGRPlayer::Instance();
     player->SetServiceId("device");
     Web()->AddHandler("LoginReq", Noting("handler"));
-    // A sign-in names an account; what another request would answer, or no record at all, is no sign-in.
+    // A sign-in names an account; what another request would answer, or data that is no record, is no sign-in. (No
+    // data at all is an empty reply, which the title answers with a box of its own.)
     const char* replies[] = {
         R"({"retCode":0,"data":{"coreHash":"0123456789abcdef0123456789abcdef"}})",
         R"({"retCode":0,"data":"x"})",
         R"({"retCode":0,"data":"[1]"})",
         R"({"retCode":0,"data":[1]})",
-        R"({"retCode":0,"data":null})",
-        R"({"retCode":0})",
         R"({"retCode":0,"data":{"vid":""}})",
         R"({"retCode":0,"data":{"vid":"v","curr_gem":"many"}})",
         R"({"retCode":0,"data":{"vid":{"id":"v"}}})",

@@ -31,9 +31,10 @@ T OrEmpty(std::optional<T>&& value) {
 const std::string& ApplicationKey();
 void SetApplicationKey(std::string key);
 
-/// Why a reply's data cannot be the record `Ack`, or empty when it can. It must be an object whose members read as the
-/// fields of the same names, and name every field of `Ack::kRequired` with a value that is neither null nor empty. A
-/// record that requires nothing may also be absent or null.
+/// Why a reply's data cannot be the record `Ack`, or empty when it can. Data that is there must be an object whose
+/// members read as the fields of the same names, and name every field of `Ack::kRequired` with a value that is neither
+/// null nor empty. No data at all, or null, is no record of another kind: it is handed on as an empty reply, which its
+/// readers know (an empty sign-in ends the game with its own box).
 template <class Ack>
 std::string ProblemOfAnswer(std::string_view astrData);
 
@@ -109,9 +110,11 @@ template <class Ack>
 std::string ProblemOfAnswer(std::string_view astrData) {
     constexpr size_t kShownBytes = 40;
     try {
-        const JsonDocument document(astrData.empty() ? std::string_view("null") : astrData);
+        if (astrData.empty()) return {};
+        const JsonDocument document(astrData);
         const JsonValue data = document.Root();
-        if (!data.IsNull() && !data.IsObject()) return "it is no record: " + data.ToText().substr(0, kShownBytes);
+        if (data.IsNull()) return {};
+        if (!data.IsObject()) return "it is no record: " + data.ToText().substr(0, kShownBytes);
         Ack ack{};
         ReadJson(data, ack);
         if constexpr (requires { Ack::kRequired; }) {
@@ -120,7 +123,7 @@ std::string ProblemOfAnswer(std::string_view astrData) {
             for (const std::string_view name : Ack::kRequired) {
                 if (std::ranges::find(fields.names, name) == fields.names.end())
                     return "the record has no field " + std::string(name);
-                const auto value = data.IsNull() ? std::nullopt : data.Find(name);
+                const auto value = data.Find(name);
                 if (!value || value->IsNull() || (value->IsString() && value->AsString().empty()))
                     return "it names no " + std::string(name);
             }
