@@ -120,7 +120,10 @@ TEST_F(WebClient, TheLoginFillsThePlayerBeforeItsHandlersRun) {
 
     Web()->EventWebParser("LoginReq.php", R"({"vid":"blocked","block_leftmin":30})");
     EXPECT_NEAR(player->BlockTime() - Clock::LocalNow(), 1800, 1);
-    EXPECT_THAT(mCalls, ElementsAre(testing::_, "blocked"));
+
+    mStandIn.Order({.on = "LoginReq", .body = R"({"retCode":0,"data":null})"});
+    EXPECT_TRUE(Finish(Web()->request_LOGIN()));
+    EXPECT_THAT(mCalls, ElementsAre(testing::_, "blocked", "blocked"));
 }
 
 TEST_F(WebClient, AReplyThatIsNotTheRecordOfItsRequestIsAnsweredByNobodyAndAskedForAgain) {
