@@ -3,6 +3,8 @@
 #include "frame/scene/sub_scene.h"
 #include "platform/app/settings.h"
 #include "platform/core/files.h"
+#include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
 #include "tests/support/game_test.h"
@@ -178,20 +180,27 @@ TEST_F(SystemTest, IdlingShowsThePowerSavingScreenUntilAPress) {
 
 TEST_F(SystemTest, AStepThatThrowsOpensTheReportFormAndTheSceneStillOpens) {
     Boot();
-    ExpectExceptions(1);
+    ExpectExceptions(2);
+    const std::string reports = mDataDir.Path() + "/reports/";
     EnterScene("failing");
     Step();
     EXPECT_EQ(RecordingScene::sSteps.back(), "failing update+");
-
+    // With no window nothing has been drawn, and the report does not start the graphics for a picture of it.
     Tap("ProblemReport/Body/Save");
-    const std::string reports = mDataDir.Path() + "/reports/";
+    EXPECT_FALSE(Window::HasContext());
     const auto files = Files::List(reports);
-    ASSERT_THAT(files, ElementsAre(testing::EndsWith("/description.txt"), testing::EndsWith("/log.txt"),
-                                   testing::EndsWith("/screenshot.png")));
+    ASSERT_THAT(files, ElementsAre(testing::EndsWith("/description.txt"), testing::EndsWith("/log.txt")));
     EXPECT_EQ(Files::Read(reports + files[0]), "This will be placed in the description field.");
     EXPECT_THAT(*Files::Read(reports + files[1]), testing::HasSubstr("no data"));
     Tap("Dismiss");
     EXPECT_FALSE(IsShown("ProblemReport"));
+
+    // Once the screen has been drawn, the report shows it.
+    Screen::CapturePng();
+    EnterScene("failing");
+    Step();
+    Tap("ProblemReport/Body/Save");
+    EXPECT_THAT(Files::List(reports), testing::Contains(testing::EndsWith("/screenshot.png")));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ constexpr int64_t kNoon = 1'801'656'060;
 struct Harm {
     const char* name;
     Fault fault;
-    bool isReported = false;
     bool killsTheStandIn = false;  ///< After it has carried the request out, and then starts it again.
 };
 
@@ -27,11 +26,11 @@ const Harm kHarms[] = {{"Refused", {.retCode = kErrorWithBox}},
                        {"NoData", {.body = R"({"retCode":0})"}},
                        {"Garbled", {.garbled = true}},
                        {"Toast", {.retCode = kErrorWithToast}},
-                       {"WrongData", {.body = R"({"retCode":0,"data":[1]})"}, true},
+                       {"WrongData", {.body = R"({"retCode":0,"data":[1]})"}},
                        {"Empty", {.empty = true}},
                        {"Huge", {.blanks = 137 << 20}},
                        // Last, since they take ten real seconds.
-                       {"Killed", {.hold = true}, false, true},
+                       {"Killed", {.hold = true}, true},
                        {"Silent", {.hold = true}}};
 constexpr size_t kQuickHarms = std::size(kHarms) - 2;
 
@@ -320,8 +319,6 @@ TEST_P(WebFault, LeavesAWayOnAndCarriesTheRequestOutOnceOrNotAtAll) {
     // Some routes leave the deck short.
     mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame" || view.Shows("needs ten cards"); }, 60,
                     true);
-    // A reply of the wrong shape is a fault of the server, and is meant to open the problem report.
-    if (GetParam().harm->isReported) mGame.ExpectExceptions(mGame.Look().exceptions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, WebFault, testing::ValuesIn(ChosenMishaps()), [](const auto& test) {

@@ -1,3 +1,4 @@
+#include "platform/core/text.h"
 #include "standin/accounts/account.h"
 #include "tests/support/lobby_journey.h"
 
@@ -154,6 +155,31 @@ TEST_F(Shop, PacksOpenInTurnAndEarnTheLegendPack) {
     OpenBoxes(1);
     mGame.Shot("shop_spent");
     EXPECT_EQ(mStandIn.ReadAccount().freeBoxesOpened, 1);
+}
+
+TEST_F(Shop, APackPurchaseAnsweredWithAnUnknownCodeSaysSoKeepsThePlayerAndShowsWhatTheServerHolds) {
+    EnterShop(R"({"gem":400})");
+    const auto expectGems = [&](int gems) {
+        mGame.Step(75);
+        EXPECT_EQ(mStandIn.ReadAccount().gem, gems);
+        EXPECT_EQ(mGame.Look().TextOf("Corner/Gem/Amount"), Format("{0:N0}", gems));
+    };
+    mStandIn.Order({.on = "ShopBuyProductReq", .retCode = -1});
+    TapCell("prCardPackSlot/Body", 3);
+    Tap("Pack/Buy");
+    mGame.WaitText("(error -1)");
+    mGame.Tap("OkRow/Ok");
+    mGame.Step(60);
+    EXPECT_EQ(mGame.Look().scene, "sc_lobby");
+    EXPECT_THAT(mGame.Log(), testing::Not(HasSubstr("Browser: opening")));
+    expectGems(400);
+
+    TapCell("prCardPackSlot/Body", 3);
+    Tap("Pack/Buy");
+    mGame.WaitShown("OpenAll");
+    OpenBoxes(10);
+    expectGems(0);
+    EXPECT_EQ(Purchases(), 2u);
 }
 
 TEST_F(Shop, AGuestIsStoppedBeforeAPurchaseThatWouldDisappoint) {

@@ -178,6 +178,48 @@ TEST_F(Title, ASignInAnsweredWithAnUnknownCodeSaysSoAndTheTapsBehindTheBoxSendNo
     EXPECT_THAT(mStandIn.Requests(), IsEmpty()) << "closing the box signs nobody in";
 }
 
+TEST_F(Title, ASignInAnsweredWithACodeNearTheUpdatesOnlySaysSoAndOpensNothing) {
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    // The nearest code of the table, 10001, sends the player to the store and quits.
+    for (const int code : {10000, 9999, -1}) {
+        mStandIn.Order({.on = "LoginReq", .retCode = code});
+        ChooseSignIn(mGame);
+        mGame.WaitText(Format("(error {0})", code), 20);
+        mGame.Tap("OkRow/Ok");
+        mGame.WaitShown("SignIn/Guest");
+        mGame.Step(60);
+        EXPECT_EQ(mGame.Look().scene, "sc_title") << code;
+    }
+    EXPECT_THAT(mGame.Log(), Not(HasSubstr("Browser: opening")));
+    ChooseSignIn(mGame);
+    WaitForLobby(mGame);
+}
+
+TEST_F(Title, ASignInAnsweredWithAReplyOfAnotherKindIsAskedAgainAndSignsNobodyIn) {
+    AcceptTerms(mGame);
+    AcceptDownload(mGame);
+    mGame.WaitShown("SignIn/Guest");
+    const double before = mGame.ResidentMegabytes();
+    const char* replies[] = {R"({"retCode":0,"data":{"coreHash":"0123456789abcdef0123456789abcdef"}})",
+                             R"({"retCode":0,"data":"x"})", R"({"retCode":0,"data":"[1]"})",
+                             R"({"retCode":0,"data":[1]})"};
+    for (const char* reply : replies) mStandIn.Order({.on = "LoginReq", .body = reply});
+    ChooseSignIn(mGame);
+    for (const char* reply : replies) {
+        mGame.WaitText("The server cannot be reached", 30);
+        const View view = mGame.Look();
+        EXPECT_EQ(view.scene, "sc_title") << reply;
+        EXPECT_EQ(view.exceptions, 0) << reply;
+        EXPECT_LT(mGame.ResidentMegabytes(), before + 30) << reply;
+        mGame.Tap("OkRow/Ok");
+    }
+    WaitForLobby(mGame);
+    const Account account = mStandIn.ReadAccount();
+    EXPECT_EQ(mGame.Look().TextOf("Player/Name"), account.nick);
+    EXPECT_THAT(mStandIn.Requests("LoginReq"), SizeIs(std::size(replies) + 1));
+}
+
 TEST_F(Title, ABundleThatComesAByteASecondEndsInTheBoxWithinTwoMinutes) {
     constexpr int64_t kHundredGigabytes = int64_t{100} << 30;
     mStandIn.Order({.on = "champspine", .method = "HEAD", .times = Fault::kAlways, .length = kHundredGigabytes});

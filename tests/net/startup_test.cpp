@@ -71,10 +71,20 @@ TEST_F(Startup, ABadHashListLeavesThePatchToTheWebServer) {
 }
 
 TEST_F(Startup, UnreadableRepliesDoNotHaltIt) {
-    for (const char* reply : {R"({"retCode":0})", R"({"retCode":0,"data":[1]})", R"({"retCode":0,"data":{}})"}) {
+    for (const char* reply : {R"({"retCode":0})", R"({"retCode":0,"data":{}})"}) {
         mStandIn.Order({.on = "Req", .method = "POST", .times = 2, .body = reply});
         EXPECT_EQ(Patch(), (Fetches{.versions = 1, .web = 27})) << reply;
     }
+    // Data that is no record of the request is no answer to it: the retry box asks, and its OK sends it again.
+    mStandIn.ForgetRequests();
+    mStandIn.Order({.on = "CoreHashReq", .times = 2, .body = R"({"retCode":0,"data":[1]})"});
+    const auto patched = StartPatch();
+    for (int box = 0; box < 2; ++box) {
+        ASSERT_TRUE(StepUntil([] { return BoxText() == LocalText("guide_client_error_07"); }, 11)) << box;
+        PressOk();
+    }
+    EXPECT_TRUE(StepUntil([&] { return *patched; }));
+    EXPECT_EQ(mStandIn.Requests("CoreHashReq").size(), 3u);
 }
 
 TEST_F(Startup, AFailedDownloadKeepsTheOldFile) {

@@ -126,6 +126,48 @@ TEST_F(WebClient, TheLoginFillsThePlayerBeforeItsHandlersRun) {
     EXPECT_THAT(mCalls, ElementsAre(testing::_, "blocked", "blocked"));
 }
 
+TEST_F(WebClient, AReplyThatIsNotTheRecordOfItsRequestIsAnsweredByNobodyAndAskedForAgain) {
+    const auto player = sMGRPlayer::Instance();
+    player->SetServiceId("device");
+    Web()->AddHandler("LoginReq", Noting("handler"));
+    // A sign-in names an account; what another request would answer, or data that is no record, is no sign-in. (No
+    // data at all is an empty reply, which the title answers with a box of its own.)
+    const char* replies[] = {
+        R"({"retCode":0,"data":{"coreHash":"0123456789abcdef0123456789abcdef"}})",
+        R"({"retCode":0,"data":"x"})",
+        R"({"retCode":0,"data":"[1]"})",
+        R"({"retCode":0,"data":[1]})",
+        R"({"retCode":0,"data":{"vid":""}})",
+        R"({"retCode":0,"data":{"vid":"v","curr_gem":"many"}})",
+        R"({"retCode":0,"data":{"vid":{"id":"v"}}})",
+    };
+    const WebTicket ticket = Watch(Web()->request_LOGIN());
+    for (const char* reply : replies) {
+        mLog.Clear();
+        mStandIn.Order({.on = "LoginReq", .body = reply});
+        PressOk();
+        StepSeconds(9.5);
+        EXPECT_TRUE(mLog.Has("[NET-ERROR] Packet Deserialize ERROR-THROW the reply to LoginReq")) << reply;
+        AwaitRetryBox();
+        EXPECT_EQ(player->VID(), std::nullopt) << reply;
+        EXPECT_EQ(sMGRProduct::Instance()->UserGem(), 0) << reply;
+    }
+    EXPECT_TRUE(mCalls.empty());
+    mStandIn.ArrangeNewAccounts(R"({"gem":77})");
+    PressOk();
+    EXPECT_TRUE(Finish(ticket));
+    EXPECT_THAT(mCalls, ElementsAre("handler", "answer"));
+    EXPECT_THAT(OrEmpty(player->VID()), testing::Not(""));
+    EXPECT_EQ(sMGRProduct::Instance()->UserGem(), 77);
+    EXPECT_EQ(mStandIn.Requests("LoginReq").size(), std::size(replies) + 1);
+
+    // A record that needs no field may come as nothing at all.
+    for (const char* reply : {R"({"retCode":0})", R"({"retCode":0,"data":null})", R"({"retCode":0,"data":{}})"}) {
+        mStandIn.Order({.on = "OAuthSignReq", .body = reply});
+        EXPECT_TRUE(Finish(Web()->request_OAUTHSIGN())) << reply;
+    }
+}
+
 TEST_F(WebClient, HandlersRunInOrderAndMayChangeTheChain) {
     const auto second = Noting("second");
     sMGR_Web::OnWebHandler first;
@@ -162,6 +204,9 @@ TEST_F(WebClient, RepliesThatAreNoAnswerEndInTheRetryBox) {
         {{.cut = true}, "[WEB ERROR]"},
         {{.garbled = true}, "Packet Deserialize ERROR-THROW"},
         {{.empty = true}, "recieve webObj is null"},
+        // Data that is not the request's record, or whose field is not of its kind.
+        {{.body = R"({"retCode":0,"data":"x"})"}, "the reply to CoreHashReq is not its record"},
+        {{.body = R"({"retCode":0,"data":{"coreHash":[1]}})"}, "the reply to CoreHashReq is not its record"},
         {{.status = 502, .body = R"({"message":"bad gateway"})"}, "[WEB ERROR]"},
         // JSON whose end is far off, declared and not.
         {{.blanks = 137 << 20}, "The reply is larger than 4194304 bytes"},
@@ -255,26 +300,37 @@ INSTANTIATE_TEST_SUITE_P(, WebErrors,
                                          ErrorCase{10001, true, true}, ErrorCase{10006, true, false, true},
                                          ErrorCase{10009, true}, ErrorCase{11001, false}, ErrorCase{10004, false}));
 
-TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndTheActionOfTheNearestRow) {
+TEST_F(WebClient, ACodeWithoutARowGetsABoxWithItsNumberAndOnlyTheHarmlessActionOfTheNearestRow) {
     AddResources({{"scenes/sc_title.xml", R"(<scene><object name="sc_title"><uBaseScene/></object></scene>)"}});
     // 77777 is nearest to 40011, which returns to the lobby by the lobby's own box; 11010 to 11009, a plain OK;
     // 10010 to 10009, which leaves the player where they are; 40003 to 40002, which leaves for the title; 30002 to
-    // 30001, which signs out, so that it leaves for the title without signing out.
-    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {40003, true}, {30002, true}};
+    // 30001, which signs out, so that it leaves for the title without signing out. 10000, 9999 and -1 are nearest to
+    // 10001, which opens the store and quits, which none of them may do.
+    // Those that leave for the title come last.
+    const std::pair<int, bool> cases[] = {{77777, false}, {11010, false}, {10010, false}, {10000, false},
+                                          {9999, false},  {-1, false},    {40003, true},  {30002, true}};
+    // A sign-in and a purchase as well as a plain read.
+    const std::function<WebTicket()> requests[] = {[] { return Web()->request_PROFILE(); },
+                                                   [] { return Web()->request_LOGIN(); },
+                                                   [] { return Web()->request_SHOP_BUY_PRODUCT(1, 1, ""); }};
     const auto auth = sMGRSystem::Instance()->_sAuthManger();
     auth->SignInGuest({});
     StepSeconds(0.5);
     ASSERT_EQ(auth->LoginType(), LoginTypes::Guest);
     for (const auto& [code, leavesForTitle] : cases) {
-        mStandIn.Order({.retCode = code});
-        EXPECT_FALSE(Finish(Web()->request_PROFILE()));
-        Step(5);
-        EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
-        EXPECT_TRUE(BoxLineHolds(Format("(error {0})", code))) << code;
-        PressOk();
-        StepSeconds(3);
-        EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
-        EXPECT_EQ(auth->LoginType(), LoginTypes::Guest) << code;
+        for (const auto& request : requests) {
+            mStandIn.Order({.retCode = code});
+            EXPECT_FALSE(Finish(request()));
+            Step(5);
+            EXPECT_EQ(BoxText(), Format(LocalText("guide_error_unknown"), code));
+            EXPECT_TRUE(BoxLineHolds(Format("(error {0})", code))) << code;
+            PressOk();
+            StepSeconds(3);
+            EXPECT_EQ(Scenes::CurrentName() == "sc_title", leavesForTitle) << code;
+            EXPECT_EQ(auth->LoginType(), LoginTypes::Guest) << code;
+            EXPECT_FALSE(App::IsQuitting()) << code;
+            EXPECT_FALSE(mLog.Has("Browser: opening")) << code;
+        }
     }
 }
 
@@ -388,7 +444,10 @@ private:
                 const std::string name = line.substr(0, line.find(':'));
                 if (name != "Host" && name != "Accept" && name != "Content-Length") shown.push_back(line);
             }
-            const std::string name = target.substr(target.rfind('/') + 1), body = R"({"retCode":0,"data":{}})";
+            // A sign-in names an account.
+            const std::string name = target.substr(target.rfind('/') + 1),
+                              body = name == "LoginReq" ? R"({"retCode":0,"data":{"vid":"v"}})"
+                                                        : R"({"retCode":0,"data":{}})";
             std::string reply = Format(
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {0}\r\n"
                 "Connection: close\r\n",

@@ -4,6 +4,7 @@
 #include "platform/app/device.h"
 #include "platform/core/files.h"
 #include "platform/render/screen.h"
+#include "platform/render/window.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -45,8 +46,11 @@ void uProblemReport::Open(std::string_view astrDescription) {
 }
 
 void uProblemReport::TakeScreenshot() {
+    mScreenshotPng.clear();
     try {
-        mScreenshotPng = Screen::CapturePng();
+        // Without a window nothing is drawn until somebody asks for it. A first frame for the picture alone would start
+        // the graphics, at a hundred times the cost of the report, to show a screen that nobody has seen.
+        if (Window::HasContext()) mScreenshotPng = Screen::CapturePng();
     } catch (const std::exception& error) {
         mScreenshotPng.clear();
         Debug::LogWarning(Format("@@ Warning : No screenshot for the report : {0}", error.what()));

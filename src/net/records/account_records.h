@@ -14,6 +14,8 @@ struct LoginAck {
     WebText cs_code = {};   ///< The customer-support code.
 
     FIELDS(vid, curr_gem, curr_gp, curr_lp, nickChanged, nick, block_leftmin, cs_code);
+    /// A sign-in that names no account is no sign-in.
+    static constexpr std::string_view kRequired[] = {"vid"};
 };
 
 struct LoginReq : WebRequest<LoginReq, LoginAck, ReqBase> {

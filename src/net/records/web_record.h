@@ -2,6 +2,7 @@
 // nested record is null.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,14 +31,28 @@ T OrEmpty(std::optional<T>&& value) {
 const std::string& ApplicationKey();
 void SetApplicationKey(std::string key);
 
+/// Why a reply's data cannot be the record `Ack`, or empty when it can. Data that is there must be an object whose
+/// members read as the fields of the same names, and name every field of `Ack::kRequired` with a value that is neither
+/// null nor empty. No data at all, or null, is no record of another kind: it is handed on as an empty reply, which its
+/// readers know (an empty sign-in ends the game with its own box).
+template <class Ack>
+std::string ProblemOfAnswer(std::string_view astrData);
+
 /// Base of every request.
 struct ReqBase {
+    /// `ProblemOfAnswer` of the record that answers the request.
+    using AnswerCheck = std::string (*)(std::string_view astrData);
+
     virtual ~ReqBase() = default;
 
     /// The class name, which ends the request's address and keys its handlers.
     virtual std::string_view Name() const { return "ReqBase"; }
     /// With the fields of the record's real class.
     virtual std::string Json() const;
+    /// A request whose answer is not known takes any.
+    virtual AnswerCheck CheckOfAnswer() const {
+        return [](std::string_view) { return std::string(); };
+    }
 
     int64_t pIndex = 0;  ///< Written by the sender.
 
@@ -58,6 +73,7 @@ struct WebRequest : Base {
 
     std::string_view Name() const override { return Self::kName; }
     std::string Json() const override { return ToJson(static_cast<const Self&>(*this)); }
+    ReqBase::AnswerCheck CheckOfAnswer() const override { return &ProblemOfAnswer<Answer>; }
 };
 
 /// The envelope of every reply.
@@ -79,3 +95,41 @@ struct ErrorCode {
 struct DeviceToken {
     FIELDS();
 };
+
+/// The names that a record's field list holds.
+struct FieldNames {
+    std::vector<std::string_view> names;
+
+    template <class T>
+    void operator()(std::string_view name, const T&) {
+        names.push_back(name);
+    }
+};
+
+template <class Ack>
+std::string ProblemOfAnswer(std::string_view astrData) {
+    constexpr size_t kShownBytes = 40;
+    try {
+        if (astrData.empty()) return {};
+        const JsonDocument document(astrData);
+        const JsonValue data = document.Root();
+        if (data.IsNull()) return {};
+        if (!data.IsObject()) return "it is no record: " + data.ToText().substr(0, kShownBytes);
+        Ack ack{};
+        ReadJson(data, ack);
+        if constexpr (requires { Ack::kRequired; }) {
+            FieldNames fields;
+            Reflect::Visit(ack, fields);
+            for (const std::string_view name : Ack::kRequired) {
+                if (std::ranges::find(fields.names, name) == fields.names.end())
+                    return "the record has no field " + std::string(name);
+                const auto value = data.Find(name);
+                if (!value || value->IsNull() || (value->IsString() && value->AsString().empty()))
+                    return "it names no " + std::string(name);
+            }
+        }
+        return {};
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+}

@@ -28,8 +28,25 @@ constexpr std::pair<int, void (*)(E_POPUP_RESULT)> kBoxActions[] = {
     {E_ERROR_ACTION_TYPE::eRT_LOGOUT, &sMGR_Web::Callback_LogOut},
 };
 
+/// What the box of a code that the table does not know may take over from the action of the nearest row: only what
+/// keeps the player in the game. Quitting, the store, signing out and deleting the user are no guess to make on a code
+/// that nobody has described, so a row that does any of them lends what is left without it, and any action not listed
+/// lends nothing: the box only closes.
+constexpr std::pair<int, int> kBorrowable[] = {
+    {E_ERROR_ACTION_TYPE::eRT_NONE, E_ERROR_ACTION_TYPE::eRT_NONE},
+    {E_ERROR_ACTION_TYPE::eRT_MOVE_LOGIN, E_ERROR_ACTION_TYPE::eRT_MOVE_LOGIN},
+    {E_ERROR_ACTION_TYPE::eRT_LOGOUT, E_ERROR_ACTION_TYPE::eRT_MOVE_LOGIN},
+};
+
+int Borrowed(int aiActionType) {
+    for (const auto& [actionType, borrowed] : kBorrowable) {
+        if (actionType == aiActionType) return borrowed;
+    }
+    return E_ERROR_ACTION_TYPE::eRT_NONE;
+}
+
 /// A code that the table does not know, as a newer server may send, still gets a box, with its number. Its OK does
-/// what the box of the nearest code in the table does, as that is most likely of the same kind, but for signing out.
+/// what it may borrow from the box of the nearest code in the table, as that is most likely of the same kind.
 void ShowUnknownCode(int aiRetCode) {
     const uErrorHandleTemplate* nearest = nullptr;
     const auto distance = [aiRetCode](const uErrorHandleTemplate& aRow) {
@@ -38,11 +55,7 @@ void ShowUnknownCode(int aiRetCode) {
     for (const uErrorHandleTemplate& row : StaticTable::Instance()->CheckCreated<uErrorHandleTemplate>()) {
         if (!nearest || distance(row) < distance(*nearest)) nearest = &row;
     }
-    // Nothing that the player would lose is borrowed: a box that signs out, which costs a guest its account, sends the
-    // player back to the title instead.
-    int borrowed = nearest ? nearest->mActionType : E_ERROR_ACTION_TYPE::eRT_NONE;
-    if (borrowed == E_ERROR_ACTION_TYPE::eRT_LOGOUT || borrowed == E_ERROR_ACTION_TYPE::eRT_DELETE_USER)
-        borrowed = E_ERROR_ACTION_TYPE::eRT_MOVE_LOGIN;
+    const int borrowed = Borrowed(nearest ? nearest->mActionType : E_ERROR_ACTION_TYPE::eRT_NONE);
     uBasePopup::ResultCallback onOk;
     for (const auto& [actionType, action] : kBoxActions) {
         if (actionType == borrowed && action) onOk = action;

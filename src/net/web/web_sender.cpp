@@ -58,7 +58,7 @@ RoutineHandle NetWebSCP::SendWeb(ReqBase& request, std::string& repeatKey) {
     const std::string name(request.Name());
     Debug::LogToFilter("URI: " + name, "Network");
     if (repeatKey.empty()) repeatKey = Format("{0}.{1}", _run, request.pIndex);
-    return StartRoutine(WaitForRequest(name, request.Json(), repeatKey));
+    return StartRoutine(WaitForRequest(name, request.Json(), repeatKey, request.CheckOfAnswer()));
 }
 
 HttpHeaders NetWebSCP::RequestHeaders(std::string repeatKey) const {
@@ -69,7 +69,8 @@ HttpHeaders NetWebSCP::RequestHeaders(std::string repeatKey) const {
     return headers;
 }
 
-Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::string repeatKey) {
+Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::string repeatKey,
+                                  std::function<std::string(std::string_view)> checkAnswer) {
     const std::string url = _wUrl + _controller + name;
     Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
     if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
@@ -80,9 +81,13 @@ Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::strin
     if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
     const auto ack = ReadEnvelope(request);
     if (!ack) co_return;
-    if (ack->retCode != 0) {
-        _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
-    } else {
-        _eventer(name, ack->data ? ack->data->text : "");
+    if (ack->retCode != 0) co_return _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
+    std::string data = ack->data ? std::move(ack->data->text) : "";
+    // What the request cannot use is no answer to it, as a reply that cannot be read is not: nobody hears of it, and
+    // the retry box follows.
+    if (const std::string problem = checkAnswer(data); !problem.empty()) {
+        co_return Debug::LogError(Format(
+            "[NET-ERROR] Packet Deserialize ERROR-THROW the reply to {0} is not its record: {1}", name, problem));
     }
+    _eventer(name, data);
 }

@@ -1,6 +1,8 @@
 // Posts request records to the web API and reads the envelopes of their replies.
 #pragma once
 
+#include <functional>
+
 #include "net/records/web_record.h"
 #include "platform/core/random.h"
 #include "platform/scene/component.h"
@@ -36,7 +38,8 @@ public:
 private:
     static constexpr const char* _controller = "/controller/";
 
-    Routine WaitForRequest(std::string name, std::string json, std::string repeatKey);
+    Routine WaitForRequest(std::string name, std::string json, std::string repeatKey,
+                           std::function<std::string(std::string_view)> checkAnswer);
     HttpHeaders RequestHeaders(std::string repeatKey) const;
 
     WebText _majorVersion, _serverAppId;

@@ -134,6 +134,10 @@ void Window::Open(const std::string& title) {
     SDL_GL_SetSwapInterval(1);
 }
 
+bool Window::HasContext() {
+    return context != nullptr;
+}
+
 void Window::EnsureContext() {
     if (context) return;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

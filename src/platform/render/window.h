@@ -18,6 +18,8 @@ public:
     static void Open(const std::string& title);
     /// Without a window, makes a context that needs no display.
     static void EnsureContext();
+    /// False until a window opens or something is drawn without one.
+    static bool HasContext();
 
     /// Hands the pointer, touches and keys on to `Input`.
     static WindowEvents PumpEvents();
