@@ -74,7 +74,12 @@ RoutineOf<std::shared_ptr<Bundle>> CoOpenBundleFile(std::string name, std::strin
     assert(OnFramesThread());
     if (!file || file->DeclaredSize() > Room()) co_return nullptr;
     const auto room = std::make_shared<const SetAside>(file->DeclaredSize());
-    auto reading = OffTheFrames([file = std::move(*file), room]() mutable { return file.Read(room->Bytes()); });
+    auto reading = OffTheFrames([file = std::move(*file), room = room]() mutable {
+        auto read = file.Read(room->Bytes());
+        // Given back before the answer is, so that the bundle made of it is never counted twice.
+        room.reset();
+        return read;
+    });
     while (StillRunning(reading)) co_await NextFrame();
     auto entries = reading.get();
     co_return entries ? Bundle::FromEntries(std::move(name), std::move(*entries)) : nullptr;
