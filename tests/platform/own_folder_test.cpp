@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -188,6 +189,58 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
     ASSERT_EQ(chmod(home.Path().c_str(), 0775), 0);
     EXPECT_EQ(Files::ClaimOwnFolder(home / "data", {.users = home / "none", .groups = home / "none"}).problem,
               "it lies in " + home.Path() + ", which other users may change");
+}
+
+/// Gives the file an access list that lets one more user in, as `setfacl -m u:ID:PERMS` does: its group bits are then
+/// the list's mask, and tell nothing of its group. False where the file system keeps no such lists.
+bool LetIn(const std::string& path, uid_t user, uint16_t perms) {
+    struct Entry {
+        uint16_t tag, perms;
+        uint32_t id;
+    };
+    constexpr uint32_t kVersion = 2, kAnyone = ~uint32_t{0};
+    const Entry entries[] = {
+        {0x01, 07, kAnyone}, {0x02, perms, user}, {0x04, 05, kAnyone}, {0x10, 07, kAnyone}, {0x20, 05, kAnyone}};
+    std::string list(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+}
+
+TEST(OwnFolder, AnAccessListThatLetsAnotherUserInIsTheirsWhateverItsGroup) {
+    // The owner's own group, so that only what the list adds can let another in.
+    TempFolder databases, home, elsewhere;
+    const UserDatabases ownGroup = Databases(databases, Ann(getegid()) + "bob:x:4000:4000::/home/bob:/bin/sh\n",
+                                             Format("ann:x:{0}:\n", getegid()));
+    const std::string share = home / "share", data = share + "/vellomar", logs = elsewhere / "logs";
+    ASSERT_TRUE(Files::Write(data + "/files/preferences.json", "{}") && Files::MakeFolder(logs + "/"));
+    ASSERT_EQ(chmod(logs.c_str(), 0700), 0);
+    std::filesystem::create_symlink(logs, data + "/logs");
+    if (!LetIn(share, 4000, 07)) GTEST_SKIP() << "the file system keeps no access lists";
+    EXPECT_EQ(ModeOf(share) & 0070, 0070) << "the mask, though the group itself may not write";
+    EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem, "it lies in " + share + ", which other users may change");
+    ASSERT_EQ(chmod(share.c_str(), 0700), 0);
+
+    struct Case {
+        std::string name, path;
+        uint16_t perms;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"the folder", data, 07, "other users may change it"},
+        {"a file in it", data + "/files/preferences.json", 06,
+         "it holds files/preferences.json, which other users may change"},
+        {"what a link leads to, read only", logs, 05,
+         "it holds logs, a link to " + logs + ": other users may read " + logs + "; make it yours alone"},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(LetIn(each.path, 4000, each.perms)) << each.name;
+        const mode_t before = ModeOf(each.path);
+        EXPECT_THAT(Files::ClaimOwnFolder(data, ownGroup).problem, StartsWith(each.problem)) << each.name;
+        EXPECT_EQ(ModeOf(each.path), before) << each.name << ": left as it was";
+        ASSERT_EQ(chmod(each.path.c_str(), 0700), 0);
+    }
+    // A mask that lets no one in is no one else, whoever the list names.
+    EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem, "");
 }
 
 TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +143,58 @@ enum class Place { Within, Above };
 /// Who else could change a file, folder or link, if anyone.
 enum class Stranger { None, Owns, MayChange };
 
+/// An entry of an access list (`setfacl`), as the kernel keeps it: who it names, and what it lets them do (as rwx).
+struct ListEntry {
+    enum Tag : uint16_t { Owner = 0x01, User = 0x02, OwnGroup = 0x04, Group = 0x08, Mask = 0x10, Others = 0x20 };
+    uint16_t tag, perms;
+    uint32_t id;
+};
+
+/// The access list of a file or folder that names users or groups besides its owner, its group and others; empty when
+/// it has none, and nothing when it cannot be read.
+std::optional<std::vector<ListEntry>> AccessList(const fs::path& path) {
+    constexpr uint32_t kVersion = 2;
+    std::vector<char> bytes(256);
+    for (;;) {
+        const ssize_t size = ::lgetxattr(path.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+        if (size < 0 && errno == ERANGE && bytes.size() < 64 * 1024) {
+            bytes.resize(bytes.size() * 4);
+            continue;
+        }
+        if (size < 0) {
+            if (errno == ENODATA || errno == ENOTSUP) return std::vector<ListEntry>{};
+            return std::nullopt;
+        }
+        uint32_t version = 0;
+        const auto body = static_cast<size_t>(size) - sizeof version;
+        if (static_cast<size_t>(size) < sizeof version || body % sizeof(ListEntry) != 0) return std::nullopt;
+        std::memcpy(&version, bytes.data(), sizeof version);
+        if (version != kVersion) return std::nullopt;
+        std::vector<ListEntry> entries(body / sizeof(ListEntry));
+        std::memcpy(entries.data(), bytes.data() + sizeof version, body);
+        return entries;
+    }
+}
+
+/// Whether the bits of the group (`wanted`, such as S_IWGRP) let anyone in but the owner. Without an access list they
+/// are the group's; with one they are only its mask, and every user and group that the list names is asked of too.
+bool OthersInGroupBits(const fs::path& path, const struct stat& status, mode_t wanted, Groups& groups) {
+    if ((status.st_mode & wanted) == 0) return false;
+    const auto list = AccessList(path);
+    if (!list) return true;
+    if (list->empty()) return !groups.OnlyOf(status.st_gid, status.st_uid);
+    const uint16_t let = (status.st_mode & wanted) >> 3;
+    return std::ranges::any_of(*list, [&](const ListEntry& entry) {
+        if ((entry.perms & let) == 0) return false;
+        switch (entry.tag) {
+            case ListEntry::User: return entry.id != status.st_uid;
+            case ListEntry::OwnGroup: return !groups.OnlyOf(status.st_gid, status.st_uid);
+            case ListEntry::Group: return !groups.OnlyOf(entry.id, status.st_uid);
+            default: return false;
+        }
+    });
+}
+
 /// Who else owns it. A link's own mode means nothing, so that is all there is to know of a link.
 Stranger WhoElseOwns(const struct stat& status, Place place) {
     const bool ownerTrusted = status.st_uid == ::geteuid() || (place == Place::Above && status.st_uid == 0);
@@ -150,18 +203,18 @@ Stranger WhoElseOwns(const struct stat& status, Place place) {
 
 /// The one test of the folder, of what it holds and of what lies above it: who else owns it or may change it. A group
 /// that has no member but the owner is the owner's own.
-Stranger WhoElseMayChange(const struct stat& status, Place place, Groups& groups) {
+Stranger WhoElseMayChange(const fs::path& path, const struct stat& status, Place place, Groups& groups) {
     if (const Stranger owner = WhoElseOwns(status, place); owner != Stranger::None) return owner;
     if (place == Place::Above && (status.st_mode & S_ISVTX) != 0) return Stranger::None;
     if ((status.st_mode & S_IWOTH) != 0) return Stranger::MayChange;
-    if ((status.st_mode & S_IWGRP) != 0 && !groups.OnlyOf(status.st_gid, status.st_uid)) return Stranger::MayChange;
+    if (OthersInGroupBits(path, status, S_IWGRP, groups)) return Stranger::MayChange;
     return Stranger::None;
 }
 
 /// Whether anyone else may read or enter it: others, or a group that has another member than its owner.
-bool OpenToOthers(const struct stat& status, Groups& groups) {
+bool OpenToOthers(const fs::path& path, const struct stat& status, Groups& groups) {
     if ((status.st_mode & S_IRWXO) != 0) return true;
-    return (status.st_mode & S_IRWXG) != 0 && !groups.OnlyOf(status.st_gid, status.st_uid);
+    return OthersInGroupBits(path, status, S_IRWXG, groups);
 }
 
 /// "which belongs to another user", said of what lies in or above the folder.
@@ -195,7 +248,7 @@ std::optional<std::string> ProblemAbove(const fs::path& folder, Claim& claim) {
     for (fs::path above = folder.parent_path(); !above.empty(); above = above.parent_path()) {
         struct stat status = {};
         if (::lstat(above.c_str(), &status) == 0) {
-            if (const Stranger stranger = WhoElseMayChange(status, Place::Above, claim.groups);
+            if (const Stranger stranger = WhoElseMayChange(above, status, Place::Above, claim.groups);
                 stranger != Stranger::None)
                 return fmt::format("it lies in {}, {}", above.string(), Which(stranger));
         }
@@ -232,7 +285,7 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder, Claim& claim)
         // Where others could put another link in its place.
         struct stat holder = {};
         if (::lstat(reached.c_str(), &holder) == 0) {
-            if (const Stranger stranger = WhoElseMayChange(holder, Place::Above, claim.groups);
+            if (const Stranger stranger = WhoElseMayChange(reached, holder, Place::Above, claim.groups);
                 stranger != Stranger::None)
                 return fmt::format("it is reached through {}, in a folder {}", next.string(), Which(stranger));
         }
@@ -283,14 +336,15 @@ std::optional<std::string> ProblemWhereItLeads(const fs::path& link, Claim& clai
     if (auto problem = ProblemAbove(reached, claim)) return problem;
     struct stat status = {};
     if (::lstat(reached.c_str(), &status) != 0) return "it cannot be read: " + std::string(std::strerror(errno));
-    if (const Stranger stranger = WhoElseMayChange(status, Place::Within, claim.groups); stranger != Stranger::None)
+    if (const Stranger stranger = WhoElseMayChange(reached, status, Place::Within, claim.groups);
+        stranger != Stranger::None)
         return It(stranger);
     const fs::path outer = std::exchange(claim.leadsTo, reached);
     const ScopeExit back([&] { claim.leadsTo = outer; });
     if ((status.st_mode & kOpenToOthers) != 0) {
         if (IsWithin(reached, claim.own)) {
             claim.readable.push_back(reached);
-        } else if (OpenToOthers(status, claim.groups)) {
+        } else if (OpenToOthers(reached, status, claim.groups)) {
             return OpenOutside(reached, claim);
         }
     }
@@ -309,8 +363,8 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         if (::lstat(entry->path().c_str(), &status) != 0) continue;
         const auto inside = [&] { return entry->path().lexically_relative(folder).string(); };
         const bool link = S_ISLNK(status.st_mode);
-        const Stranger stranger =
-            link ? WhoElseOwns(status, Place::Within) : WhoElseMayChange(status, Place::Within, claim.groups);
+        const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
+                                       : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
         if (stranger != Stranger::None) return fmt::format("it holds {}, {}", inside(), Which(stranger));
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
@@ -323,7 +377,7 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         if ((status.st_mode & kOpenToOthers) == 0) continue;
         if (IsWithin(entry->path(), claim.own)) {
             claim.readable.push_back(entry->path());
-        } else if (OpenToOthers(status, claim.groups)) {
+        } else if (OpenToOthers(entry->path(), status, claim.groups)) {
             return OpenOutside(entry->path(), claim);
         }
     }
@@ -364,7 +418,8 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
         if (auto problem = ProblemAbove(path, claim)) return Refused(*std::move(problem));
     }
     if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder");
-    if (const Stranger stranger = WhoElseMayChange(status, Place::Within, claim.groups); stranger != Stranger::None)
+    if (const Stranger stranger = WhoElseMayChange(path, status, Place::Within, claim.groups);
+        stranger != Stranger::None)
         return Refused(It(stranger));
     claim.own = path;
     if ((status.st_mode & kOpenToOthers) != 0) claim.readable.push_back(path);
