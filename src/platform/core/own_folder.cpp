@@ -320,6 +320,28 @@ std::string OpenOutside(const fs::path& open, const Claim& claim) {
                        open.string(), Quoted(claim.leadsTo.string()));
 }
 
+/// Why what others may read or enter, found at `path` in the folder or by a link from it, is refused; or nothing, and
+/// what lies in the claimed folder is then to be taken from them. `inside` names it as it lies in the folder. A file
+/// with other names, which may lie outside the folder, is the same file there: where no one else may read it, it is
+/// left as it is, and where others may, it is refused as what a link leads to outside is.
+std::optional<std::string> ProblemOfOpen(const fs::path& path, const struct stat& status, Claim& claim,
+                                         const std::string& inside) {
+    if ((status.st_mode & kOpenToOthers) == 0) return std::nullopt;
+    if (!IsWithin(path, claim.own)) {
+        if (OpenToOthers(path, status, claim.groups)) return OpenOutside(path, claim);
+        return std::nullopt;
+    }
+    if (S_ISREG(status.st_mode) && status.st_nlink > 1) {
+        if (!OpenToOthers(path, status, claim.groups)) return std::nullopt;
+        return fmt::format(
+            "it holds {}, which has other names too: other users may read it; make it yours alone "
+            "(chmod go= {}) or put a copy in its place",
+            inside, Quoted(path.string()));
+    }
+    claim.readable.push_back(path);
+    return std::nullopt;
+}
+
 std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim);
 
 /// Why what a link in the folder leads to could be changed or read by others, or nothing. It is held to the same test
@@ -341,13 +363,8 @@ std::optional<std::string> ProblemWhereItLeads(const fs::path& link, Claim& clai
         return It(stranger);
     const fs::path outer = std::exchange(claim.leadsTo, reached);
     const ScopeExit back([&] { claim.leadsTo = outer; });
-    if ((status.st_mode & kOpenToOthers) != 0) {
-        if (IsWithin(reached, claim.own)) {
-            claim.readable.push_back(reached);
-        } else if (OpenToOthers(reached, status, claim.groups)) {
-            return OpenOutside(reached, claim);
-        }
-    }
+    if (auto problem = ProblemOfOpen(reached, status, claim, reached.lexically_relative(claim.own).string()))
+        return problem;
     if (S_ISDIR(status.st_mode)) return ProblemWithin(reached, claim);
     return std::nullopt;
 }
@@ -374,12 +391,7 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
             }
             continue;
         }
-        if ((status.st_mode & kOpenToOthers) == 0) continue;
-        if (IsWithin(entry->path(), claim.own)) {
-            claim.readable.push_back(entry->path());
-        } else if (OpenToOthers(entry->path(), status, claim.groups)) {
-            return OpenOutside(entry->path(), claim);
-        }
+        if (auto problem = ProblemOfOpen(entry->path(), status, claim, inside())) return problem;
     }
     if (error) return "it cannot be read: " + error.message();
     return std::nullopt;
