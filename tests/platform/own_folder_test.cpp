@@ -45,6 +45,16 @@ UserDatabases SharedGroup(const TempFolder& folder) {
                      Format("staff:x:{0}:ann,bob\n", getegid()));
 }
 
+/// What each refusal says the user may do.
+std::string KeepOthersFrom(const std::string& path) {
+    return "; keep them from it (chmod go-w " + path + ")";
+}
+std::string KeepOthersFromAll(const std::string& path) {
+    return "; keep them from it (chmod -R go-w " + path + ")";
+}
+constexpr const char* kUseYourOwn = "; use a folder of your own";
+constexpr const char* kWithoutTheLink = "; name it without that link";
+
 TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadIt) {
     TempFolder folder, elsewhere;
     const std::string identity = folder / "services/identity.json", shared = elsewhere / "shared.txt",
@@ -188,7 +198,8 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
             EXPECT_EQ(ModeOf(data), 0700) << each.name;
             EXPECT_EQ(ModeOf(data + "/files/preferences.json"), 0600) << each.name;
         } else {
-            EXPECT_EQ(claimed.problem, "it lies in " + share + ", which other users may change") << each.name;
+            EXPECT_EQ(claimed.problem, "it lies in " + share + ", which other users may change" + KeepOthersFrom(share))
+                << each.name;
             EXPECT_EQ(ModeOf(data), 0775) << each.name << ": left as it was";
         }
         // The folder itself and what it holds are held to the same rule.
@@ -196,11 +207,13 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
         ASSERT_EQ(chmod(data.c_str(), 0770), 0);
         ASSERT_EQ(chmod((data + "/files/preferences.json").c_str(), 0660), 0);
         EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
-                  each.accepted ? "" : "other users may change it")
+                  each.accepted ? "" : "other users may change it" + KeepOthersFromAll(data))
             << each.name;
         ASSERT_EQ(chmod(data.c_str(), 0700), 0);
         EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
-                  each.accepted ? "" : "it holds files/preferences.json, which other users may change")
+                  each.accepted ? ""
+                                : "it holds files/preferences.json, which other users may change" +
+                                      KeepOthersFromAll(data + "/files/preferences.json"))
             << each.name;
     }
 
@@ -208,7 +221,7 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
     TempFolder home;
     ASSERT_EQ(chmod(home.Path().c_str(), 0775), 0);
     EXPECT_EQ(Files::ClaimOwnFolder(home / "data", {.users = home / "none", .groups = home / "none"}).problem,
-              "it lies in " + home.Path() + ", which other users may change");
+              "it lies in " + home.Path() + ", which other users may change" + KeepOthersFrom(home.Path()));
 }
 
 /// Gives the file an access list that lets one more user in, as `setfacl -m u:ID:PERMS` does: its group bits are then
@@ -237,7 +250,8 @@ TEST(OwnFolder, AnAccessListThatLetsAnotherUserInIsTheirsWhateverItsGroup) {
     std::filesystem::create_symlink(logs, data + "/logs");
     if (!LetIn(share, 4000, 07)) GTEST_SKIP() << "the file system keeps no access lists";
     EXPECT_EQ(ModeOf(share) & 0070, 0070) << "the mask, though the group itself may not write";
-    EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem, "it lies in " + share + ", which other users may change");
+    EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem,
+              "it lies in " + share + ", which other users may change" + KeepOthersFrom(share));
     ASSERT_EQ(chmod(share.c_str(), 0700), 0);
 
     struct Case {
@@ -294,14 +308,14 @@ TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
 
     TempFolder folder;
     ASSERT_TRUE(Files::Write(folder / "data", "not a folder"));
-    EXPECT_EQ(Files::ClaimOwnFolder(folder / "data").problem, "it is not a folder");
+    EXPECT_EQ(Files::ClaimOwnFolder(folder / "data").problem, "it is not a folder; use another folder");
 
     // Where others may change the folder's name, they may put another of theirs in its place; the temporary folder
     // keeps each user's names from the others.
     ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
     for (const std::string& each : {folder / "data", folder / "new"}) {
         EXPECT_EQ(Files::ClaimOwnFolder(each + "/more").problem,
-                  "it lies in " + folder.Path() + ", which other users may change");
+                  "it lies in " + folder.Path() + ", which other users may change" + KeepOthersFrom(folder.Path()));
     }
     EXPECT_FALSE(Files::Exists(folder / "new")) << "a refused folder is not made";
     ASSERT_EQ(chmod(folder.Path().c_str(), 01777), 0);
@@ -346,9 +360,9 @@ TEST(OwnFolder, IsRefusedAsItIsWhereALinkInItLeadsToWhatOthersMayChangeOrToNothi
     }
     TempFolder folder;
     std::filesystem::create_symlink(elsewhere / "open/own", folder / "logs");
-    EXPECT_THAT(
-        Files::ClaimOwnFolder(folder.Path()).problem,
-        EndsWith("it is reached through " + elsewhere / "open/own" + ", in a folder which other users may change"));
+    EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem,
+                EndsWith("it is reached through " + elsewhere / "open/own" +
+                         ", in a folder which other users may change" + kWithoutTheLink));
 
     // Links that lead back into the folder, or to one another, are looked through once.
     TempFolder mine;
@@ -366,19 +380,21 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
     {
         const OthersFolder planted(*other);
         ASSERT_TRUE(other->Write(planted / "services/identity.json", R"({"users":[]})"));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
+        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem,
+                  std::string("it belongs to another user") + kUseYourOwn);
         EXPECT_EQ(ModeOf(planted / "services/identity.json"), 0666) << "left as it was";
         EXPECT_FALSE(Files::Exists(planted / "files"));
         // Below it, a folder of the player's own is no better: the other user may put another in its place.
         ASSERT_TRUE(Files::MakeFolder(planted / "mine/"));
         EXPECT_EQ(Files::ClaimOwnFolder(planted / "mine").problem,
-                  "it lies in " + planted.Path() + ", which belongs to another user");
+                  "it lies in " + planted.Path() + ", which belongs to another user" + kUseYourOwn);
         EXPECT_EQ(Files::ClaimOwnFolder(planted / "new").problem,
-                  "it lies in " + planted.Path() + ", which belongs to another user");
+                  "it lies in " + planted.Path() + ", which belongs to another user" + kUseYourOwn);
         EXPECT_FALSE(Files::Exists(planted / "new"));
         // Even one that others can neither change nor enter, as its files could be changed later.
         ASSERT_TRUE(other->Do([&] { std::filesystem::permissions(planted.Path(), std::filesystem::perms(0700)); }));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
+        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem,
+                  std::string("it belongs to another user") + kUseYourOwn);
     }
 
     // A link of the player's own to a folder that another user made open to all, with an identity of theirs in it.
@@ -388,14 +404,14 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         TempFolder folder;
         std::filesystem::create_symlink(theirs.Path(), folder / "services");
         EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem,
-                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user");
+                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user; remove the link");
         // And one of the player's own folders there, which they could swap for another.
         ASSERT_TRUE(Files::MakeFolder(theirs / "mine/"));
         std::filesystem::remove(folder / "services");
         std::filesystem::create_symlink(theirs / "mine", folder / "services");
         EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem, "it holds services, a link to " + theirs / "mine" +
                                                                     ": it lies in " + theirs.Path() +
-                                                                    ", which belongs to another user");
+                                                                    ", which belongs to another user" + kUseYourOwn);
     }
 
     // What another user left in the player's own folder while it was open to all, or placed through a link, or a
@@ -421,7 +437,8 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         ASSERT_TRUE(plant(folder.Path()));
         ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
         EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, StartsWith("it holds files"));
-        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, EndsWith(", which belongs to another user"));
+        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem,
+                    EndsWith(", which belongs to another user; remove it (rm -r " + folder / "files)"));
     }
 }
 
@@ -439,11 +456,12 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
     const std::string link = shared / "data", inTheirs = theirs / "data";
     ASSERT_TRUE(other->Do([&] { std::filesystem::create_symlink(mine.Path(), link); }));
     std::filesystem::create_symlink(mine.Path(), inTheirs);
-    EXPECT_EQ(Files::ClaimOwnFolder(link).problem, "it is reached through " + link + ", a link of another user");
+    EXPECT_EQ(Files::ClaimOwnFolder(link).problem,
+              "it is reached through " + link + ", a link of another user" + kWithoutTheLink);
     EXPECT_EQ(Files::ClaimOwnFolder(link + "/../data/sub").problem,
-              "it is reached through " + link + ", a link of another user");
+              "it is reached through " + link + ", a link of another user" + kWithoutTheLink);
     EXPECT_EQ(Files::ClaimOwnFolder(inTheirs).problem,
-              "it is reached through " + inTheirs + ", in a folder which belongs to another user");
+              "it is reached through " + inTheirs + ", in a folder which belongs to another user" + kWithoutTheLink);
     EXPECT_EQ(ModeOf(mine.Path()), 0755) << "left as it was";
     // The player's own link, in a folder that keeps each user's names from the others, and a path that goes up and
     // ends in a slash.
@@ -463,7 +481,7 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
         raceAt = above;
         race = [&] { plant(above); };
         EXPECT_EQ(Files::ClaimOwnFolder(above + "/data").problem,
-                  "it lies in " + above + ", which belongs to another user");
+                  "it lies in " + above + ", which belongs to another user" + kUseYourOwn);
         EXPECT_EQ(raceAt, "") << "the folder was made";
     }
 }

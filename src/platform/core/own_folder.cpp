@@ -217,15 +217,38 @@ bool OpenToOthers(const fs::path& path, const struct stat& status, Groups& group
     return OthersInGroupBits(path, status, S_IRWXG, groups);
 }
 
-/// "which belongs to another user", said of what lies in or above the folder.
-const char* Which(Stranger stranger) {
-    return stranger == Stranger::Owns ? "which belongs to another user" : "which other users may change";
+/// A path as a shell takes it.
+std::string Quoted(const std::string& path) {
+    if (path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") == path.npos)
+        return path;
+    std::string quoted = "'";
+    for (const char each : path) quoted += each == '\'' ? std::string("'\\''") : std::string(1, each);
+    return quoted + "'";
 }
 
-/// "it belongs to another user", said of the folder itself or of what a link leads to.
-const char* It(Stranger stranger) {
-    return stranger == Stranger::Owns ? "it belongs to another user" : "other users may change it";
+/// What the user may do where others may change it: keep them from it, the folder and all that it holds, or above the
+/// folder that one alone.
+std::string KeepOthersFrom(const fs::path& path, Place place) {
+    return fmt::format("; keep them from it (chmod {}go-w {})", place == Place::Within ? "-R " : "",
+                       Quoted(path.string()));
 }
+
+/// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do.
+std::string Which(Stranger stranger, const fs::path& path, Place place) {
+    if (stranger == Stranger::MayChange) return "which other users may change" + KeepOthersFrom(path, place);
+    if (place == Place::Above) return "which belongs to another user; use a folder of your own";
+    return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
+}
+
+/// "it belongs to another user; ...", said of the folder itself or of what a link leads to, with what the user may do
+/// where another user owns it.
+std::string It(Stranger stranger, const fs::path& path, std::string_view owned) {
+    if (stranger == Stranger::MayChange) return "other users may change it" + KeepOthersFrom(path, Place::Within);
+    return fmt::format("it belongs to another user; {}", owned);
+}
+
+/// What the user may do where the folder, or what a link leads to, is reached through a link that is not theirs alone.
+constexpr const char* kWithoutTheLink = "; name it without that link";
 
 OwnFolder Refused(std::string problem) {
     return {.path = {}, .problem = std::move(problem)};
@@ -250,7 +273,7 @@ std::optional<std::string> ProblemAbove(const fs::path& folder, Claim& claim) {
         if (::lstat(above.c_str(), &status) == 0) {
             if (const Stranger stranger = WhoElseMayChange(above, status, Place::Above, claim.groups);
                 stranger != Stranger::None)
-                return fmt::format("it lies in {}, {}", above.string(), Which(stranger));
+                return fmt::format("it lies in {}, {}", above.string(), Which(stranger, above, Place::Above));
         }
         if (above == above.root_path()) break;
     }
@@ -281,18 +304,21 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder, Claim& claim)
             continue;
         }
         if (WhoElseOwns(status, Place::Above) != Stranger::None)
-            return fmt::format("it is reached through {}, a link of another user", next.string());
+            return fmt::format("it is reached through {}, a link of another user{}", next.string(), kWithoutTheLink);
         // Where others could put another link in its place.
         struct stat holder = {};
         if (::lstat(reached.c_str(), &holder) == 0) {
             if (const Stranger stranger = WhoElseMayChange(reached, holder, Place::Above, claim.groups);
                 stranger != Stranger::None)
-                return fmt::format("it is reached through {}, in a folder {}", next.string(), Which(stranger));
+                return fmt::format(
+                    "it is reached through {}, in a folder {}{}", next.string(),
+                    stranger == Stranger::Owns ? "which belongs to another user" : "which other users may change",
+                    kWithoutTheLink);
         }
         std::error_code error;
         const fs::path target = fs::read_symlink(next, error);
         if (error || ++links > kMostLinks)
-            return fmt::format("it is reached through {}, which cannot be read", next.string());
+            return fmt::format("it is reached through {}, which cannot be read{}", next.string(), kWithoutTheLink);
         if (target.is_absolute()) reached = "/";
         for (auto each = target.end(); each != target.begin();) names.push_back(*--each);
     }
@@ -302,15 +328,6 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder, Claim& claim)
 bool IsWithin(const fs::path& path, const fs::path& folder) {
     const auto [end, unused] = std::ranges::mismatch(folder, path);
     return end == folder.end();
-}
-
-/// A path as a shell takes it.
-std::string Quoted(const std::string& path) {
-    if (path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") == path.npos)
-        return path;
-    std::string quoted = "'";
-    for (const char each : path) quoted += each == '\'' ? std::string("'\\''") : std::string(1, each);
-    return quoted + "'";
 }
 
 /// Why what others may read by way of a link is refused: it lies outside the folder, where it is not the program's to
@@ -354,13 +371,13 @@ std::optional<std::string> ProblemWhereItLeads(const fs::path& link, Claim& clai
     const fs::path given = target.is_absolute() ? target : link.parent_path() / target;
     if (auto problem = ProblemOnTheWay(given, claim)) return problem;
     const fs::path reached = fs::canonical(given, error);
-    if (error) return "it leads nowhere: " + error.message();
+    if (error) return "it leads nowhere: " + error.message() + "; remove the link or make what it names";
     if (auto problem = ProblemAbove(reached, claim)) return problem;
     struct stat status = {};
     if (::lstat(reached.c_str(), &status) != 0) return "it cannot be read: " + std::string(std::strerror(errno));
     if (const Stranger stranger = WhoElseMayChange(reached, status, Place::Within, claim.groups);
         stranger != Stranger::None)
-        return It(stranger);
+        return It(stranger, reached, "remove the link");
     const fs::path outer = std::exchange(claim.leadsTo, reached);
     const ScopeExit back([&] { claim.leadsTo = outer; });
     if (auto problem = ProblemOfOpen(reached, status, claim, reached.lexically_relative(claim.own).string()))
@@ -382,7 +399,8 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         const bool link = S_ISLNK(status.st_mode);
         const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
                                        : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
-        if (stranger != Stranger::None) return fmt::format("it holds {}, {}", inside(), Which(stranger));
+        if (stranger != Stranger::None)
+            return fmt::format("it holds {}, {}", inside(), Which(stranger, entry->path(), Place::Within));
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
                 std::error_code unread;
@@ -429,10 +447,10 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
         // where anyone may make names, and so hold what was then made in it.
         if (auto problem = ProblemAbove(path, claim)) return Refused(*std::move(problem));
     }
-    if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder");
+    if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder; use another folder");
     if (const Stranger stranger = WhoElseMayChange(path, status, Place::Within, claim.groups);
         stranger != Stranger::None)
-        return Refused(It(stranger));
+        return Refused(It(stranger, path, "use a folder of your own"));
     claim.own = path;
     if ((status.st_mode & kOpenToOthers) != 0) claim.readable.push_back(path);
     if (auto problem = ProblemWithin(path, claim)) return Refused(*std::move(problem));
