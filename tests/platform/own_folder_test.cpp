@@ -484,6 +484,26 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
                   "it lies in " + above + ", which belongs to another user" + kUseYourOwn);
         EXPECT_EQ(raceAt, "") << "the folder was made";
     }
+
+    // A folder above that is not theirs to close, as homes kept in a folder of root's shared by a group with setgid:
+    // the player can only use another.
+    TempFolder homes, databases;
+    ASSERT_EQ(chmod(homes.Path().c_str(), 02775), 0);
+    ASSERT_EQ(chown(homes.Path().c_str(), 0, 4100), 0);
+    const UserDatabases staff =
+        Databases(databases, Format("nobody:x:{0}:4100::/:/bin/sh\nbob:x:4000:4100::/:/bin/sh\n", other->Id()),
+                  "staff:x:4100:\n");
+    for (const std::string& each : {databases.Path(), databases / "passwd", databases / "group"})
+        ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    // What the other user is told is written where the test can read it.
+    const OthersFolder theirsToo(*other);
+    const std::string told = theirsToo / "told";
+    ASSERT_TRUE(other->Do([&] {
+        if (!Files::Write(told, Files::ClaimOwnFolder(homes / "nobody/data", staff).problem))
+            throw std::runtime_error(told);
+    }));
+    EXPECT_EQ(Files::Read(told),
+              "it lies in " + homes.Path() + ", which other users may change; use a folder of your own");
 }
 
 }  // namespace

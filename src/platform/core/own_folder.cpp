@@ -233,10 +233,15 @@ std::string KeepOthersFrom(const fs::path& path, Place place) {
                        Quoted(path.string()));
 }
 
-/// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do.
-std::string Which(Stranger stranger, const fs::path& path, Place place) {
-    if (stranger == Stranger::MayChange) return "which other users may change" + KeepOthersFrom(path, place);
-    if (place == Place::Above) return "which belongs to another user; use a folder of your own";
+/// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do: a folder
+/// above that is root's is not theirs to close.
+std::string Which(Stranger stranger, const fs::path& path, const struct stat& status, Place place) {
+    constexpr const char* kUseYourOwn = "; use a folder of your own";
+    if (stranger == Stranger::MayChange) {
+        const bool yours = status.st_uid == ::geteuid();
+        return std::string("which other users may change") + (yours ? KeepOthersFrom(path, place) : kUseYourOwn);
+    }
+    if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
     return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
 }
 
@@ -273,7 +278,7 @@ std::optional<std::string> ProblemAbove(const fs::path& folder, Claim& claim) {
         if (::lstat(above.c_str(), &status) == 0) {
             if (const Stranger stranger = WhoElseMayChange(above, status, Place::Above, claim.groups);
                 stranger != Stranger::None)
-                return fmt::format("it lies in {}, {}", above.string(), Which(stranger, above, Place::Above));
+                return fmt::format("it lies in {}, {}", above.string(), Which(stranger, above, status, Place::Above));
         }
         if (above == above.root_path()) break;
     }
@@ -400,7 +405,7 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
                                        : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
         if (stranger != Stranger::None)
-            return fmt::format("it holds {}, {}", inside(), Which(stranger, entry->path(), Place::Within));
+            return fmt::format("it holds {}, {}", inside(), Which(stranger, entry->path(), status, Place::Within));
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
                 std::error_code unread;
