@@ -142,24 +142,30 @@ TEST(OwnFolder, ALinkOutOfItToWhatOthersMayReadIsRefusedNamingTheLinkAndLeftAsIt
     EXPECT_THAT(Files::ClaimOwnFolder(folder.Path(), SharedGroup(databases)).problem,
                 HasSubstr("other users may read " + logs + ";"));
 
-    // A hard link is the file itself, whose other names may lie outside: its mode is not the game's to change either.
-    TempFolder linked, aloneDatabases;
+    // A hard link is the file itself, whose other names may lie outside: its mode is not the game's to change either,
+    // a file's or a fifo's.
+    TempFolder aloneDatabases;
     const UserDatabases alone = Databases(aloneDatabases, Ann(getegid()), Format("ann:x:{0}:\n", getegid()));
-    const std::string kept = linked / "files/notes.json";
-    ASSERT_TRUE(Files::MakeFolder(linked / "files/"));
-    std::filesystem::create_hard_link(notes, kept);
-    for (const mode_t mode : {0644, 0640}) {
-        ASSERT_EQ(chmod(notes.c_str(), mode), 0);
-        const OwnFolder claimed = Files::ClaimOwnFolder(linked.Path(), SharedGroup(databases));
-        EXPECT_EQ(claimed.problem,
-                  "it holds files/notes.json, which has other names too: other users may read it; "
-                  "make it yours alone (chmod go= " +
-                      kept + ") or put a copy in its place")
-            << std::oct << mode;
-        EXPECT_EQ(ModeOf(notes), mode) << "left as it was";
-        // Read by the user's own group alone, it is the user's, and it is left as it is.
-        EXPECT_EQ(Files::ClaimOwnFolder(linked.Path(), alone).problem == "", mode == 0640) << std::oct << mode;
-        EXPECT_EQ(ModeOf(notes), mode) << "left as it was";
+    const std::string fifo = elsewhere / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& outside : {notes, fifo}) {
+        TempFolder linked;
+        const std::string kept = linked / "files/notes.json";
+        ASSERT_TRUE(Files::MakeFolder(linked / "files/"));
+        std::filesystem::create_hard_link(outside, kept);
+        for (const mode_t mode : {0644, 0640}) {
+            ASSERT_EQ(chmod(outside.c_str(), mode), 0);
+            const OwnFolder claimed = Files::ClaimOwnFolder(linked.Path(), SharedGroup(databases));
+            EXPECT_EQ(claimed.problem,
+                      "it holds files/notes.json, which has other names too: other users may read it; "
+                      "make it yours alone (chmod go= " +
+                          kept + ") or put a copy in its place")
+                << outside << std::oct << mode;
+            EXPECT_EQ(ModeOf(outside), mode) << outside << ": left as it was";
+            // Read by the user's own group alone, it is the user's, and it is left as it is.
+            EXPECT_EQ(Files::ClaimOwnFolder(linked.Path(), alone).problem == "", mode == 0640) << outside;
+            EXPECT_EQ(ModeOf(outside), mode) << outside << ": left as it was";
+        }
     }
 }
 

@@ -353,7 +353,7 @@ std::optional<std::string> ProblemOfOpen(const fs::path& path, const struct stat
         if (OpenToOthers(path, status, claim.groups)) return OpenOutside(path, claim);
         return std::nullopt;
     }
-    if (S_ISREG(status.st_mode) && status.st_nlink > 1) {
+    if (!S_ISDIR(status.st_mode) && status.st_nlink > 1) {
         if (!OpenToOthers(path, status, claim.groups)) return std::nullopt;
         return fmt::format(
             "it holds {}, which has other names too: other users may read it; make it yours alone "
