@@ -211,7 +211,8 @@ Stranger WhoElseMayChange(const fs::path& path, const struct stat& status, Place
     return Stranger::None;
 }
 
-/// Whether anyone else may read or enter it: others, or a group that has another member than its owner.
+/// Whether anyone else may read or enter it: others, or a group or user of its access list, its own group too, that is
+/// not its owner alone.
 bool OpenToOthers(const fs::path& path, const struct stat& status, Groups& groups) {
     if ((status.st_mode & S_IRWXO) != 0) return true;
     return OthersInGroupBits(path, status, S_IRWXG, groups);
