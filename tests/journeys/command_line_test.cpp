@@ -101,9 +101,10 @@ TEST(CommandLine, ADataFolderThatAnotherUserCouldHavePreparedIsRefusedInOneLineB
     ASSERT_EQ(chmod(own.Path().c_str(), 0700), 0);
 
     for (const auto& [folder, problem] :
-         {std::pair(planted.Path(), std::string("it belongs to another user")),
-          {own.Path(), "it holds files, which belongs to another user"},
-          {planted / "second", "it lies in " + planted.Path() + ", which belongs to another user"}}) {
+         {std::pair(planted.Path(), std::string("it belongs to another user; use a folder of your own")),
+          {own.Path(), "it holds files, which belongs to another user; remove it (rm -r " + own / "files)"},
+          {planted / "second",
+           "it lies in " + planted.Path() + ", which belongs to another user; use a folder of your own"}}) {
         const auto [status, lines] = RunGame(folder);
         EXPECT_EQ(status, 2) << folder;
         EXPECT_THAT(lines, testing::ElementsAre("vellomar: cannot use the data folder " + folder + ": " + problem));
@@ -128,7 +129,9 @@ TEST(CommandLine, ADataFolderThatOthersMayWriteIsRefusedAndThePlayersOwnOfAnEarl
     ASSERT_EQ(chmod((folder / "services").c_str(), 0777), 0);
     const auto [status, lines] = RunGame(folder.Path());
     EXPECT_EQ(status, 2);
-    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(": it holds services, which other users may change")));
+    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(
+                           ": it holds services, which other users may change; keep them from it (chmod -R go-w " +
+                           folder / "services)")));
 
     // As an earlier version left it, readable by all.
     for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);

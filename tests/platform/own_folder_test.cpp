@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,6 +44,16 @@ UserDatabases SharedGroup(const TempFolder& folder) {
     return Databases(folder, Ann(getegid()) + "bob:x:4000:4000::/home/bob:/bin/sh\n",
                      Format("staff:x:{0}:ann,bob\n", getegid()));
 }
+
+/// What each refusal says the user may do.
+std::string KeepOthersFrom(const std::string& path) {
+    return "; keep them from it (chmod go-w " + path + ")";
+}
+std::string KeepOthersFromAll(const std::string& path) {
+    return "; keep them from it (chmod -R go-w " + path + ")";
+}
+constexpr const char* kUseYourOwn = "; use a folder of your own";
+constexpr const char* kWithoutTheLink = "; name it without that link";
 
 TEST(OwnFolder, IsMadeForItsUserAloneOrTightenedWhereOthersCouldOnlyReadIt) {
     TempFolder folder, elsewhere;
@@ -130,6 +141,32 @@ TEST(OwnFolder, ALinkOutOfItToWhatOthersMayReadIsRefusedNamingTheLinkAndLeftAsIt
     EXPECT_EQ(ModeOf(log), 0640) << "left as it was";
     EXPECT_THAT(Files::ClaimOwnFolder(folder.Path(), SharedGroup(databases)).problem,
                 HasSubstr("other users may read " + logs + ";"));
+
+    // A hard link is the file itself, whose other names may lie outside: its mode is not the game's to change either,
+    // a file's or a fifo's.
+    TempFolder aloneDatabases;
+    const UserDatabases alone = Databases(aloneDatabases, Ann(getegid()), Format("ann:x:{0}:\n", getegid()));
+    const std::string fifo = elsewhere / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& outside : {notes, fifo}) {
+        TempFolder linked;
+        const std::string kept = linked / "files/notes.json";
+        ASSERT_TRUE(Files::MakeFolder(linked / "files/"));
+        std::filesystem::create_hard_link(outside, kept);
+        for (const mode_t mode : {0644, 0640}) {
+            ASSERT_EQ(chmod(outside.c_str(), mode), 0);
+            const OwnFolder claimed = Files::ClaimOwnFolder(linked.Path(), SharedGroup(databases));
+            EXPECT_EQ(claimed.problem,
+                      "it holds files/notes.json, which has other names too: other users may read it; "
+                      "make it yours alone (chmod go= " +
+                          kept + ") or put a copy in its place")
+                << outside << std::oct << mode;
+            EXPECT_EQ(ModeOf(outside), mode) << outside << ": left as it was";
+            // Read by the user's own group alone, it is the user's, and it is left as it is.
+            EXPECT_EQ(Files::ClaimOwnFolder(linked.Path(), alone).problem == "", mode == 0640) << outside;
+            EXPECT_EQ(ModeOf(outside), mode) << outside << ": left as it was";
+        }
+    }
 }
 
 TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners) {
@@ -167,7 +204,8 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
             EXPECT_EQ(ModeOf(data), 0700) << each.name;
             EXPECT_EQ(ModeOf(data + "/files/preferences.json"), 0600) << each.name;
         } else {
-            EXPECT_EQ(claimed.problem, "it lies in " + share + ", which other users may change") << each.name;
+            EXPECT_EQ(claimed.problem, "it lies in " + share + ", which other users may change" + KeepOthersFrom(share))
+                << each.name;
             EXPECT_EQ(ModeOf(data), 0775) << each.name << ": left as it was";
         }
         // The folder itself and what it holds are held to the same rule.
@@ -175,11 +213,13 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
         ASSERT_EQ(chmod(data.c_str(), 0770), 0);
         ASSERT_EQ(chmod((data + "/files/preferences.json").c_str(), 0660), 0);
         EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
-                  each.accepted ? "" : "other users may change it")
+                  each.accepted ? "" : "other users may change it" + KeepOthersFromAll(data))
             << each.name;
         ASSERT_EQ(chmod(data.c_str(), 0700), 0);
         EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
-                  each.accepted ? "" : "it holds files/preferences.json, which other users may change")
+                  each.accepted ? ""
+                                : "it holds files/preferences.json, which other users may change" +
+                                      KeepOthersFromAll(data + "/files/preferences.json"))
             << each.name;
     }
 
@@ -187,7 +227,60 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
     TempFolder home;
     ASSERT_EQ(chmod(home.Path().c_str(), 0775), 0);
     EXPECT_EQ(Files::ClaimOwnFolder(home / "data", {.users = home / "none", .groups = home / "none"}).problem,
-              "it lies in " + home.Path() + ", which other users may change");
+              "it lies in " + home.Path() + ", which other users may change" + KeepOthersFrom(home.Path()));
+}
+
+/// Gives the file an access list that lets one more user in, as `setfacl -m u:ID:PERMS` does: its group bits are then
+/// the list's mask, and tell nothing of its group. False where the file system keeps no such lists.
+bool LetIn(const std::string& path, uid_t user, uint16_t perms) {
+    struct Entry {
+        uint16_t tag, perms;
+        uint32_t id;
+    };
+    constexpr uint32_t kVersion = 2, kAnyone = ~uint32_t{0};
+    const Entry entries[] = {
+        {0x01, 07, kAnyone}, {0x02, perms, user}, {0x04, 05, kAnyone}, {0x10, 07, kAnyone}, {0x20, 05, kAnyone}};
+    std::string list(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) == 0;
+}
+
+TEST(OwnFolder, AnAccessListThatLetsAnotherUserInIsTheirsWhateverItsGroup) {
+    // The owner's own group, so that only what the list adds can let another in.
+    TempFolder databases, home, elsewhere;
+    const UserDatabases ownGroup = Databases(databases, Ann(getegid()) + "bob:x:4000:4000::/home/bob:/bin/sh\n",
+                                             Format("ann:x:{0}:\n", getegid()));
+    const std::string share = home / "share", data = share + "/vellomar", logs = elsewhere / "logs";
+    ASSERT_TRUE(Files::Write(data + "/files/preferences.json", "{}") && Files::MakeFolder(logs + "/"));
+    ASSERT_EQ(chmod(logs.c_str(), 0700), 0);
+    std::filesystem::create_symlink(logs, data + "/logs");
+    if (!LetIn(share, 4000, 07)) GTEST_SKIP() << "the file system keeps no access lists";
+    EXPECT_EQ(ModeOf(share) & 0070, 0070) << "the mask, though the group itself may not write";
+    EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem,
+              "it lies in " + share + ", which other users may change" + KeepOthersFrom(share));
+    ASSERT_EQ(chmod(share.c_str(), 0700), 0);
+
+    struct Case {
+        std::string name, path;
+        uint16_t perms;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"the folder", data, 07, "other users may change it"},
+        {"a file in it", data + "/files/preferences.json", 06,
+         "it holds files/preferences.json, which other users may change"},
+        {"what a link leads to, read only", logs, 05,
+         "it holds logs, a link to " + logs + ": other users may read " + logs + "; make it yours alone"},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(LetIn(each.path, 4000, each.perms)) << each.name;
+        const mode_t before = ModeOf(each.path);
+        EXPECT_THAT(Files::ClaimOwnFolder(data, ownGroup).problem, StartsWith(each.problem)) << each.name;
+        EXPECT_EQ(ModeOf(each.path), before) << each.name << ": left as it was";
+        ASSERT_EQ(chmod(each.path.c_str(), 0700), 0);
+    }
+    // A mask that lets no one in is no one else, whoever the list names.
+    EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem, "");
 }
 
 TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
@@ -221,14 +314,14 @@ TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
 
     TempFolder folder;
     ASSERT_TRUE(Files::Write(folder / "data", "not a folder"));
-    EXPECT_EQ(Files::ClaimOwnFolder(folder / "data").problem, "it is not a folder");
+    EXPECT_EQ(Files::ClaimOwnFolder(folder / "data").problem, "it is not a folder; use another folder");
 
     // Where others may change the folder's name, they may put another of theirs in its place; the temporary folder
     // keeps each user's names from the others.
     ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
     for (const std::string& each : {folder / "data", folder / "new"}) {
         EXPECT_EQ(Files::ClaimOwnFolder(each + "/more").problem,
-                  "it lies in " + folder.Path() + ", which other users may change");
+                  "it lies in " + folder.Path() + ", which other users may change" + KeepOthersFrom(folder.Path()));
     }
     EXPECT_FALSE(Files::Exists(folder / "new")) << "a refused folder is not made";
     ASSERT_EQ(chmod(folder.Path().c_str(), 01777), 0);
@@ -273,9 +366,9 @@ TEST(OwnFolder, IsRefusedAsItIsWhereALinkInItLeadsToWhatOthersMayChangeOrToNothi
     }
     TempFolder folder;
     std::filesystem::create_symlink(elsewhere / "open/own", folder / "logs");
-    EXPECT_THAT(
-        Files::ClaimOwnFolder(folder.Path()).problem,
-        EndsWith("it is reached through " + elsewhere / "open/own" + ", in a folder which other users may change"));
+    EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem,
+                EndsWith("it is reached through " + elsewhere / "open/own" +
+                         ", in a folder which other users may change" + kWithoutTheLink));
 
     // Links that lead back into the folder, or to one another, are looked through once.
     TempFolder mine;
@@ -293,19 +386,21 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
     {
         const OthersFolder planted(*other);
         ASSERT_TRUE(other->Write(planted / "services/identity.json", R"({"users":[]})"));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
+        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem,
+                  std::string("it belongs to another user") + kUseYourOwn);
         EXPECT_EQ(ModeOf(planted / "services/identity.json"), 0666) << "left as it was";
         EXPECT_FALSE(Files::Exists(planted / "files"));
         // Below it, a folder of the player's own is no better: the other user may put another in its place.
         ASSERT_TRUE(Files::MakeFolder(planted / "mine/"));
         EXPECT_EQ(Files::ClaimOwnFolder(planted / "mine").problem,
-                  "it lies in " + planted.Path() + ", which belongs to another user");
+                  "it lies in " + planted.Path() + ", which belongs to another user" + kUseYourOwn);
         EXPECT_EQ(Files::ClaimOwnFolder(planted / "new").problem,
-                  "it lies in " + planted.Path() + ", which belongs to another user");
+                  "it lies in " + planted.Path() + ", which belongs to another user" + kUseYourOwn);
         EXPECT_FALSE(Files::Exists(planted / "new"));
         // Even one that others can neither change nor enter, as its files could be changed later.
         ASSERT_TRUE(other->Do([&] { std::filesystem::permissions(planted.Path(), std::filesystem::perms(0700)); }));
-        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem, "it belongs to another user");
+        EXPECT_EQ(Files::ClaimOwnFolder(planted.Path()).problem,
+                  std::string("it belongs to another user") + kUseYourOwn);
     }
 
     // A link of the player's own to a folder that another user made open to all, with an identity of theirs in it.
@@ -315,14 +410,14 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         TempFolder folder;
         std::filesystem::create_symlink(theirs.Path(), folder / "services");
         EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem,
-                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user");
+                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user; remove the link");
         // And one of the player's own folders there, which they could swap for another.
         ASSERT_TRUE(Files::MakeFolder(theirs / "mine/"));
         std::filesystem::remove(folder / "services");
         std::filesystem::create_symlink(theirs / "mine", folder / "services");
         EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem, "it holds services, a link to " + theirs / "mine" +
                                                                     ": it lies in " + theirs.Path() +
-                                                                    ", which belongs to another user");
+                                                                    ", which belongs to another user" + kUseYourOwn);
     }
 
     // What another user left in the player's own folder while it was open to all, or placed through a link, or a
@@ -348,7 +443,8 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         ASSERT_TRUE(plant(folder.Path()));
         ASSERT_EQ(chmod(folder.Path().c_str(), 0700), 0);
         EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, StartsWith("it holds files"));
-        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem, EndsWith(", which belongs to another user"));
+        EXPECT_THAT(Files::ClaimOwnFolder(folder.Path()).problem,
+                    EndsWith(", which belongs to another user; remove it (rm -r " + folder / "files)"));
     }
 }
 
@@ -366,11 +462,12 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
     const std::string link = shared / "data", inTheirs = theirs / "data";
     ASSERT_TRUE(other->Do([&] { std::filesystem::create_symlink(mine.Path(), link); }));
     std::filesystem::create_symlink(mine.Path(), inTheirs);
-    EXPECT_EQ(Files::ClaimOwnFolder(link).problem, "it is reached through " + link + ", a link of another user");
+    EXPECT_EQ(Files::ClaimOwnFolder(link).problem,
+              "it is reached through " + link + ", a link of another user" + kWithoutTheLink);
     EXPECT_EQ(Files::ClaimOwnFolder(link + "/../data/sub").problem,
-              "it is reached through " + link + ", a link of another user");
+              "it is reached through " + link + ", a link of another user" + kWithoutTheLink);
     EXPECT_EQ(Files::ClaimOwnFolder(inTheirs).problem,
-              "it is reached through " + inTheirs + ", in a folder which belongs to another user");
+              "it is reached through " + inTheirs + ", in a folder which belongs to another user" + kWithoutTheLink);
     EXPECT_EQ(ModeOf(mine.Path()), 0755) << "left as it was";
     // The player's own link, in a folder that keeps each user's names from the others, and a path that goes up and
     // ends in a slash.
@@ -390,9 +487,29 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
         raceAt = above;
         race = [&] { plant(above); };
         EXPECT_EQ(Files::ClaimOwnFolder(above + "/data").problem,
-                  "it lies in " + above + ", which belongs to another user");
+                  "it lies in " + above + ", which belongs to another user" + kUseYourOwn);
         EXPECT_EQ(raceAt, "") << "the folder was made";
     }
+
+    // A folder above that is not theirs to close, as homes kept in a folder of root's shared by a group with setgid:
+    // the player can only use another.
+    TempFolder homes, databases;
+    ASSERT_EQ(chmod(homes.Path().c_str(), 02775), 0);
+    ASSERT_EQ(chown(homes.Path().c_str(), 0, 4100), 0);
+    const UserDatabases staff =
+        Databases(databases, Format("nobody:x:{0}:4100::/:/bin/sh\nbob:x:4000:4100::/:/bin/sh\n", other->Id()),
+                  "staff:x:4100:\n");
+    for (const std::string& each : {databases.Path(), databases / "passwd", databases / "group"})
+        ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    // What the other user is told is written where the test can read it.
+    const OthersFolder theirsToo(*other);
+    const std::string told = theirsToo / "told";
+    ASSERT_TRUE(other->Do([&] {
+        if (!Files::Write(told, Files::ClaimOwnFolder(homes / "nobody/data", staff).problem))
+            throw std::runtime_error(told);
+    }));
+    EXPECT_EQ(Files::Read(told),
+              "it lies in " + homes.Path() + ", which other users may change; use a folder of your own");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +143,58 @@ enum class Place { Within, Above };
 /// Who else could change a file, folder or link, if anyone.
 enum class Stranger { None, Owns, MayChange };
 
+/// An entry of an access list (`setfacl`), as the kernel keeps it: who it names, and what it lets them do (as rwx).
+struct ListEntry {
+    enum Tag : uint16_t { Owner = 0x01, User = 0x02, OwnGroup = 0x04, Group = 0x08, Mask = 0x10, Others = 0x20 };
+    uint16_t tag, perms;
+    uint32_t id;
+};
+
+/// The access list of a file or folder that names users or groups besides its owner, its group and others; empty when
+/// it has none, and nothing when it cannot be read.
+std::optional<std::vector<ListEntry>> AccessList(const fs::path& path) {
+    constexpr uint32_t kVersion = 2;
+    std::vector<char> bytes(256);
+    for (;;) {
+        const ssize_t size = ::lgetxattr(path.c_str(), "system.posix_acl_access", bytes.data(), bytes.size());
+        if (size < 0 && errno == ERANGE && bytes.size() < 64 * 1024) {
+            bytes.resize(bytes.size() * 4);
+            continue;
+        }
+        if (size < 0) {
+            if (errno == ENODATA || errno == ENOTSUP) return std::vector<ListEntry>{};
+            return std::nullopt;
+        }
+        uint32_t version = 0;
+        const auto body = static_cast<size_t>(size) - sizeof version;
+        if (static_cast<size_t>(size) < sizeof version || body % sizeof(ListEntry) != 0) return std::nullopt;
+        std::memcpy(&version, bytes.data(), sizeof version);
+        if (version != kVersion) return std::nullopt;
+        std::vector<ListEntry> entries(body / sizeof(ListEntry));
+        std::memcpy(entries.data(), bytes.data() + sizeof version, body);
+        return entries;
+    }
+}
+
+/// Whether the bits of the group (`wanted`, such as S_IWGRP) let anyone in but the owner. Without an access list they
+/// are the group's; with one they are only its mask, and every user and group that the list names is asked of too.
+bool OthersInGroupBits(const fs::path& path, const struct stat& status, mode_t wanted, Groups& groups) {
+    if ((status.st_mode & wanted) == 0) return false;
+    const auto list = AccessList(path);
+    if (!list) return true;
+    if (list->empty()) return !groups.OnlyOf(status.st_gid, status.st_uid);
+    const uint16_t let = (status.st_mode & wanted) >> 3;
+    return std::ranges::any_of(*list, [&](const ListEntry& entry) {
+        if ((entry.perms & let) == 0) return false;
+        switch (entry.tag) {
+            case ListEntry::User: return entry.id != status.st_uid;
+            case ListEntry::OwnGroup: return !groups.OnlyOf(status.st_gid, status.st_uid);
+            case ListEntry::Group: return !groups.OnlyOf(entry.id, status.st_uid);
+            default: return false;
+        }
+    });
+}
+
 /// Who else owns it. A link's own mode means nothing, so that is all there is to know of a link.
 Stranger WhoElseOwns(const struct stat& status, Place place) {
     const bool ownerTrusted = status.st_uid == ::geteuid() || (place == Place::Above && status.st_uid == 0);
@@ -150,29 +203,58 @@ Stranger WhoElseOwns(const struct stat& status, Place place) {
 
 /// The one test of the folder, of what it holds and of what lies above it: who else owns it or may change it. A group
 /// that has no member but the owner is the owner's own.
-Stranger WhoElseMayChange(const struct stat& status, Place place, Groups& groups) {
+Stranger WhoElseMayChange(const fs::path& path, const struct stat& status, Place place, Groups& groups) {
     if (const Stranger owner = WhoElseOwns(status, place); owner != Stranger::None) return owner;
     if (place == Place::Above && (status.st_mode & S_ISVTX) != 0) return Stranger::None;
     if ((status.st_mode & S_IWOTH) != 0) return Stranger::MayChange;
-    if ((status.st_mode & S_IWGRP) != 0 && !groups.OnlyOf(status.st_gid, status.st_uid)) return Stranger::MayChange;
+    if (OthersInGroupBits(path, status, S_IWGRP, groups)) return Stranger::MayChange;
     return Stranger::None;
 }
 
-/// Whether anyone else may read or enter it: others, or a group that has another member than its owner.
-bool OpenToOthers(const struct stat& status, Groups& groups) {
+/// Whether anyone else may read or enter it: others, or a group or user of its access list, its own group too, that is
+/// not its owner alone.
+bool OpenToOthers(const fs::path& path, const struct stat& status, Groups& groups) {
     if ((status.st_mode & S_IRWXO) != 0) return true;
-    return (status.st_mode & S_IRWXG) != 0 && !groups.OnlyOf(status.st_gid, status.st_uid);
+    return OthersInGroupBits(path, status, S_IRWXG, groups);
 }
 
-/// "which belongs to another user", said of what lies in or above the folder.
-const char* Which(Stranger stranger) {
-    return stranger == Stranger::Owns ? "which belongs to another user" : "which other users may change";
+/// A path as a shell takes it.
+std::string Quoted(const std::string& path) {
+    if (path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") == path.npos)
+        return path;
+    std::string quoted = "'";
+    for (const char each : path) quoted += each == '\'' ? std::string("'\\''") : std::string(1, each);
+    return quoted + "'";
 }
 
-/// "it belongs to another user", said of the folder itself or of what a link leads to.
-const char* It(Stranger stranger) {
-    return stranger == Stranger::Owns ? "it belongs to another user" : "other users may change it";
+/// What the user may do where others may change it: keep them from it, the folder and all that it holds, or above the
+/// folder that one alone.
+std::string KeepOthersFrom(const fs::path& path, Place place) {
+    return fmt::format("; keep them from it (chmod {}go-w {})", place == Place::Within ? "-R " : "",
+                       Quoted(path.string()));
 }
+
+/// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do: a folder
+/// above that is root's is not theirs to close.
+std::string Which(Stranger stranger, const fs::path& path, const struct stat& status, Place place) {
+    constexpr const char* kUseYourOwn = "; use a folder of your own";
+    if (stranger == Stranger::MayChange) {
+        const bool yours = status.st_uid == ::geteuid();
+        return std::string("which other users may change") + (yours ? KeepOthersFrom(path, place) : kUseYourOwn);
+    }
+    if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
+    return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
+}
+
+/// "it belongs to another user; ...", said of the folder itself or of what a link leads to, with what the user may do
+/// where another user owns it.
+std::string It(Stranger stranger, const fs::path& path, std::string_view owned) {
+    if (stranger == Stranger::MayChange) return "other users may change it" + KeepOthersFrom(path, Place::Within);
+    return fmt::format("it belongs to another user; {}", owned);
+}
+
+/// What the user may do where the folder, or what a link leads to, is reached through a link that is not theirs alone.
+constexpr const char* kWithoutTheLink = "; name it without that link";
 
 OwnFolder Refused(std::string problem) {
     return {.path = {}, .problem = std::move(problem)};
@@ -195,9 +277,9 @@ std::optional<std::string> ProblemAbove(const fs::path& folder, Claim& claim) {
     for (fs::path above = folder.parent_path(); !above.empty(); above = above.parent_path()) {
         struct stat status = {};
         if (::lstat(above.c_str(), &status) == 0) {
-            if (const Stranger stranger = WhoElseMayChange(status, Place::Above, claim.groups);
+            if (const Stranger stranger = WhoElseMayChange(above, status, Place::Above, claim.groups);
                 stranger != Stranger::None)
-                return fmt::format("it lies in {}, {}", above.string(), Which(stranger));
+                return fmt::format("it lies in {}, {}", above.string(), Which(stranger, above, status, Place::Above));
         }
         if (above == above.root_path()) break;
     }
@@ -228,18 +310,21 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder, Claim& claim)
             continue;
         }
         if (WhoElseOwns(status, Place::Above) != Stranger::None)
-            return fmt::format("it is reached through {}, a link of another user", next.string());
+            return fmt::format("it is reached through {}, a link of another user{}", next.string(), kWithoutTheLink);
         // Where others could put another link in its place.
         struct stat holder = {};
         if (::lstat(reached.c_str(), &holder) == 0) {
-            if (const Stranger stranger = WhoElseMayChange(holder, Place::Above, claim.groups);
+            if (const Stranger stranger = WhoElseMayChange(reached, holder, Place::Above, claim.groups);
                 stranger != Stranger::None)
-                return fmt::format("it is reached through {}, in a folder {}", next.string(), Which(stranger));
+                return fmt::format(
+                    "it is reached through {}, in a folder {}{}", next.string(),
+                    stranger == Stranger::Owns ? "which belongs to another user" : "which other users may change",
+                    kWithoutTheLink);
         }
         std::error_code error;
         const fs::path target = fs::read_symlink(next, error);
         if (error || ++links > kMostLinks)
-            return fmt::format("it is reached through {}, which cannot be read", next.string());
+            return fmt::format("it is reached through {}, which cannot be read{}", next.string(), kWithoutTheLink);
         if (target.is_absolute()) reached = "/";
         for (auto each = target.end(); each != target.begin();) names.push_back(*--each);
     }
@@ -251,20 +336,33 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
     return end == folder.end();
 }
 
-/// A path as a shell takes it.
-std::string Quoted(const std::string& path) {
-    if (path.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._-+") == path.npos)
-        return path;
-    std::string quoted = "'";
-    for (const char each : path) quoted += each == '\'' ? std::string("'\\''") : std::string(1, each);
-    return quoted + "'";
-}
-
 /// Why what others may read by way of a link is refused: it lies outside the folder, where it is not the program's to
 /// take from them, and what the link brings into the folder would be theirs to read.
 std::string OpenOutside(const fs::path& open, const Claim& claim) {
     return fmt::format("other users may read {}; make it yours alone (chmod -R go= {}) or remove the link",
                        open.string(), Quoted(claim.leadsTo.string()));
+}
+
+/// Why what others may read or enter, found at `path` in the folder or by a link from it, is refused; or nothing, and
+/// what lies in the claimed folder is then to be taken from them. `inside` names it as it lies in the folder. A file
+/// with other names, which may lie outside the folder, is the same file there: where no one else may read it, it is
+/// left as it is, and where others may, it is refused as what a link leads to outside is.
+std::optional<std::string> ProblemOfOpen(const fs::path& path, const struct stat& status, Claim& claim,
+                                         const std::string& inside) {
+    if ((status.st_mode & kOpenToOthers) == 0) return std::nullopt;
+    if (!IsWithin(path, claim.own)) {
+        if (OpenToOthers(path, status, claim.groups)) return OpenOutside(path, claim);
+        return std::nullopt;
+    }
+    if (!S_ISDIR(status.st_mode) && status.st_nlink > 1) {
+        if (!OpenToOthers(path, status, claim.groups)) return std::nullopt;
+        return fmt::format(
+            "it holds {}, which has other names too: other users may read it; make it yours alone "
+            "(chmod go= {}) or put a copy in its place",
+            inside, Quoted(path.string()));
+    }
+    claim.readable.push_back(path);
+    return std::nullopt;
 }
 
 std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim);
@@ -279,21 +377,17 @@ std::optional<std::string> ProblemWhereItLeads(const fs::path& link, Claim& clai
     const fs::path given = target.is_absolute() ? target : link.parent_path() / target;
     if (auto problem = ProblemOnTheWay(given, claim)) return problem;
     const fs::path reached = fs::canonical(given, error);
-    if (error) return "it leads nowhere: " + error.message();
+    if (error) return "it leads nowhere: " + error.message() + "; remove the link or make what it names";
     if (auto problem = ProblemAbove(reached, claim)) return problem;
     struct stat status = {};
     if (::lstat(reached.c_str(), &status) != 0) return "it cannot be read: " + std::string(std::strerror(errno));
-    if (const Stranger stranger = WhoElseMayChange(status, Place::Within, claim.groups); stranger != Stranger::None)
-        return It(stranger);
+    if (const Stranger stranger = WhoElseMayChange(reached, status, Place::Within, claim.groups);
+        stranger != Stranger::None)
+        return It(stranger, reached, "remove the link");
     const fs::path outer = std::exchange(claim.leadsTo, reached);
     const ScopeExit back([&] { claim.leadsTo = outer; });
-    if ((status.st_mode & kOpenToOthers) != 0) {
-        if (IsWithin(reached, claim.own)) {
-            claim.readable.push_back(reached);
-        } else if (OpenToOthers(status, claim.groups)) {
-            return OpenOutside(reached, claim);
-        }
-    }
+    if (auto problem = ProblemOfOpen(reached, status, claim, reached.lexically_relative(claim.own).string()))
+        return problem;
     if (S_ISDIR(status.st_mode)) return ProblemWithin(reached, claim);
     return std::nullopt;
 }
@@ -309,9 +403,10 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         if (::lstat(entry->path().c_str(), &status) != 0) continue;
         const auto inside = [&] { return entry->path().lexically_relative(folder).string(); };
         const bool link = S_ISLNK(status.st_mode);
-        const Stranger stranger =
-            link ? WhoElseOwns(status, Place::Within) : WhoElseMayChange(status, Place::Within, claim.groups);
-        if (stranger != Stranger::None) return fmt::format("it holds {}, {}", inside(), Which(stranger));
+        const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
+                                       : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
+        if (stranger != Stranger::None)
+            return fmt::format("it holds {}, {}", inside(), Which(stranger, entry->path(), status, Place::Within));
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
                 std::error_code unread;
@@ -320,12 +415,7 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
             }
             continue;
         }
-        if ((status.st_mode & kOpenToOthers) == 0) continue;
-        if (IsWithin(entry->path(), claim.own)) {
-            claim.readable.push_back(entry->path());
-        } else if (OpenToOthers(status, claim.groups)) {
-            return OpenOutside(entry->path(), claim);
-        }
+        if (auto problem = ProblemOfOpen(entry->path(), status, claim, inside())) return problem;
     }
     if (error) return "it cannot be read: " + error.message();
     return std::nullopt;
@@ -363,9 +453,10 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
         // where anyone may make names, and so hold what was then made in it.
         if (auto problem = ProblemAbove(path, claim)) return Refused(*std::move(problem));
     }
-    if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder");
-    if (const Stranger stranger = WhoElseMayChange(status, Place::Within, claim.groups); stranger != Stranger::None)
-        return Refused(It(stranger));
+    if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder; use another folder");
+    if (const Stranger stranger = WhoElseMayChange(path, status, Place::Within, claim.groups);
+        stranger != Stranger::None)
+        return Refused(It(stranger, path, "use a folder of your own"));
     claim.own = path;
     if ((status.st_mode & kOpenToOthers) != 0) claim.readable.push_back(path);
     if (auto problem = ProblemWithin(path, claim)) return Refused(*std::move(problem));

@@ -25,8 +25,10 @@ namespace Files {
 /// made for its user alone. One that exists is used only if it and all that it holds belong to its user and no one
 /// else may change them, and if every folder above it belongs to its user or to root and keeps others from
 /// changing it, or at least from changing each other's names in it (as the temporary folder does). A group that has
-/// no member but the owner, as each user's own group on Debian, is no one else. What its group and others may still
-/// read or enter in it, as earlier versions left it, is then taken from them. A link in it is held to the same test as
+/// no member but the owner, as each user's own group on Debian, is no one else; each user and group that an access
+/// list names is asked of too. What its group and others may still read or enter in it, as earlier versions left it,
+/// is then taken from them, but for a file with other names, which may lie outside: that is left as it is, and refused
+/// where others may read it. A link in it is held to the same test as
 /// the folder, for what it leads to and every link and folder on the way there; one that leads nowhere is refused, and
 /// so is one that leads out of the folder to what others may read, which is not the game's to change. A folder that is
 /// refused is left as it was.
