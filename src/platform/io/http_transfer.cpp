@@ -110,9 +110,10 @@ int PortOf(const sockaddr_storage& address) {
     return NumericEndpoint(address).second;
 }
 
-/// A kept connection that has something to read before a request is sent on it holds a reply that nobody asked for, or
-/// the host's close: the next reply that comes on it could be that one. It is shut before the request goes out, so that
-/// the send fails, and libcurl goes on as for any kept connection that proves closed (see below).
+/// A kept connection of plain HTTP/1.1 that has something to read before a request is sent on it holds a reply that
+/// nobody asked for, or the host's close: the next reply that comes on it could be that one. It is shut before the
+/// request goes out, so that the send fails, and libcurl goes on as for any kept connection that proves closed (see
+/// below).
 void DropIfNotIdle(int localPort, int peerPort) {
     OpenSockets& opened = Opened();
     const std::scoped_lock changing(opened.changing);
@@ -528,7 +529,10 @@ int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort,
     self->mHeadBytesAtSend = self->mHeadBytes;
     const bool goesOnNew = self->mOpened;
     const bool wentOnNew = std::exchange(self->mSentOnNewConnection, std::exchange(self->mOpened, false));
-    if (!goesOnNew) DropIfNotIdle(localPort, peerPort);
+    // Over https a kept connection may be shared by several requests at once (HTTP/2), and bytes are due on it.
+    char* scheme = nullptr;
+    curl_easy_getinfo(self->Handle(), CURLINFO_SCHEME, &scheme);
+    if (!goesOnNew && scheme && EqualsIgnoreCase(scheme, "http")) DropIfNotIdle(localPort, peerPort);
     if (!isResend) return CURL_PREREQFUNC_OK;
     self->mLostConnection = wentOnNew || !self->IsReplayable();
     if (self->mLostConnection) return CURL_PREREQFUNC_ABORT;
