@@ -7,8 +7,10 @@
 #include <net/if.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -419,6 +421,36 @@ TEST(PeerOwner, AnotherAddressOfThisMachineIsLookedAtAsLoopbackIs) {
         EXPECT_TRUE(listener->WaitClosed(listener->Accepted()));
         EXPECT_EQ(listener->Received(), "");
     }
+}
+
+TEST(PeerOwner, AnAddressThatIsRoutedToThisMachineIsLookedAtThoughNoInterfaceHoldsIt) {
+    // A network of a thread's own, where loopback takes a whole range as its own, as an administrator may route one: a
+    // connection to any address of it stays on this machine.
+    std::string skipped;
+    std::thread([&] {
+        if (unshare(CLONE_NEWNET) != 0 ||
+            std::system("ip link set lo up && ip route add local 198.51.100.0/24 dev lo") != 0) {
+            skipped = "cannot route a range to loopback in a network of its own: this test needs root";
+            return;
+        }
+        EXPECT_TRUE(IsAddressOfThisMachine("198.51.100.7"));
+        EXPECT_TRUE(IsAddressOfThisMachine("::ffff:198.51.100.7"));
+        EXPECT_FALSE(IsAddressOfThisMachine("198.51.101.7"));
+
+        ForeignListener everyIpv4("0.0.0.0");
+        if (!everyIpv4.IsListening()) {
+            skipped = "cannot listen as another user: this test needs root";
+            return;
+        }
+        const std::string place = "198.51.100.7:" + std::to_string(everyIpv4.Port());
+        const HttpRequest request = Finished(HttpRequest::Post(
+            "http://" + place + "/controller/LoginReq", R"({"secret":"s"})", {{"Content-Type", "application/json"}}));
+        EXPECT_TRUE(request.IsNetworkError());
+        EXPECT_TRUE(Logged("Nothing is sent to " + place));
+        EXPECT_EQ(everyIpv4.Accepted(), 0);
+        EXPECT_EQ(everyIpv4.Received(), "");
+    }).join();
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 TEST(PeerOwner, AProxyOnLoopbackOfAnotherUserIsSentNothing) {

@@ -15,8 +15,10 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/engine_log.h"
 #include "platform/core/files.h"
@@ -80,6 +82,53 @@ bool ConnectWithin(curl_socket_t socket, const sockaddr_storage& address, sockle
     }
     fcntl(socket, F_SETFL, flags);
     return connected;
+}
+
+/// The sockets that the transfers opened and libcurl has not closed: a kept connection is found among them by its
+/// ports, as libcurl tells a transfer which socket it takes only once it is done.
+struct OpenSockets {
+    std::mutex changing;
+    std::vector<curl_socket_t> sockets;
+};
+
+OpenSockets& Opened() {
+    static auto* opened = new OpenSockets;
+    return *opened;
+}
+
+/// Of any transfer, whichever opened the socket: a kept connection outlives the transfer that opened it.
+int CloseSocket(void*, curl_socket_t socket) {
+    {
+        OpenSockets& opened = Opened();
+        const std::scoped_lock changing(opened.changing);
+        std::erase(opened.sockets, socket);
+    }
+    return close(socket);
+}
+
+int PortOf(const sockaddr_storage& address) {
+    return NumericEndpoint(address).second;
+}
+
+/// A kept connection of plain HTTP/1.1 that has something to read before a request is sent on it holds a reply that
+/// nobody asked for, or the host's close: the next reply that comes on it could be that one. It is shut before the
+/// request goes out, so that the send fails, and libcurl goes on as for any kept connection that proves closed (see
+/// below).
+void DropIfNotIdle(int localPort, int peerPort) {
+    OpenSockets& opened = Opened();
+    const std::scoped_lock changing(opened.changing);
+    for (const curl_socket_t socket : opened.sockets) {
+        sockaddr_storage local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+            getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 || PortOf(local) != localPort ||
+            PortOf(peer) != peerPort) {
+            continue;
+        }
+        pollfd watched = {socket, POLLIN | POLLRDHUP, 0};
+        if (poll(&watched, 1, 0) != 0) shutdown(socket, SHUT_RDWR);
+        return;
+    }
 }
 
 }  // namespace
@@ -179,6 +228,9 @@ void HttpTransfer::Finish(CURLcode result) {
         networkError = "Request aborted";
     } else if (result != CURLE_OK) {
         networkError = mErrorText[0] ? mErrorText : curl_easy_strerror(result);
+    } else if (!mHeadEnded) {
+        // libcurl takes a head that the connection cut short for a whole reply without a body.
+        networkError = "The connection closed before the reply's head was whole";
     }
     if (!mFile.empty()) SettleFile();
 }
@@ -249,12 +301,13 @@ bool HttpTransfer::TakeHeader(std::string_view line) {
         responseHeaders.clear();  // They were a redirect's.
         mStatus = StatusOf(line);
         mDeclaredLength.reset();
-        mHasLocation = false;
+        mHasLocation = mHeadEnded = false;
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
         auto& [name, value] = responseHeaders.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
         if (EqualsIgnoreCase(name, "Content-Length")) mDeclaredLength = LengthOf(value);
         if (EqualsIgnoreCase(name, "Location")) mHasLocation = true;
     } else if (Trim(line).empty()) {
+        mHeadEnded = true;
         // The head is whole. Neither a redirect that is followed nor an interim reply brings the body.
         const bool isInterim = mStatus < 200;
         const bool isRedirect = mStatus >= 300 && mStatus < 400 && mHasLocation;
@@ -320,6 +373,8 @@ void HttpTransfer::KeepConnectionsOnThisMachineOwn() {
     curl_easy_setopt(handle, CURLOPT_NOPROXY, NoProxyList().c_str());
     curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &OnOpen);
     curl_easy_setopt(handle, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, nullptr);
     curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &OnSocket);
     curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, this);
     curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &OnRequest);
@@ -390,6 +445,11 @@ std::string HttpTransfer::NoProxyList() const {
 curl_socket_t HttpTransfer::OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address) {
     const curl_socket_t made = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     if (made != CURL_SOCKET_BAD) {
+        {
+            OpenSockets& opened = Opened();
+            const std::scoped_lock changing(opened.changing);
+            opened.sockets.push_back(made);
+        }
         self->mOpened = true;
         // libcurl holds room for the whole address behind `addr`, which is declared as an IPv4 one.
         self->mOpening = {made, {}, std::min<socklen_t>(address->addrlen, sizeof(sockaddr_storage))};
@@ -462,12 +522,17 @@ bool HttpTransfer::WouldGoThroughAProxy(const std::string& peer, int peerPort) {
 /// from what it did the first time. It goes out on a new connection, after any other kept one that proves closed too,
 /// and never again once it has gone out on a new one. Any other post is sent on a new connection from the start
 /// (`SetPostBody`), so that it does not meet a closed one; should it still, the caller decides, not libcurl.
-int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int) {
+int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort, int localPort) {
     if (self->WouldGoThroughAProxy(peer ? peer : "", peerPort)) return CURL_PREREQFUNC_ABORT;
     // A redirect comes after a head; a request sent again, after none.
     const bool isResend = self->mRequests++ > 0 && self->mHeadBytes == self->mHeadBytesAtSend;
     self->mHeadBytesAtSend = self->mHeadBytes;
+    const bool goesOnNew = self->mOpened;
     const bool wentOnNew = std::exchange(self->mSentOnNewConnection, std::exchange(self->mOpened, false));
+    // Over https a kept connection may be shared by several requests at once (HTTP/2), and bytes are due on it.
+    char* scheme = nullptr;
+    curl_easy_getinfo(self->Handle(), CURLINFO_SCHEME, &scheme);
+    if (!goesOnNew && scheme && EqualsIgnoreCase(scheme, "http")) DropIfNotIdle(localPort, peerPort);
     if (!isResend) return CURL_PREREQFUNC_OK;
     self->mLostConnection = wentOnNew || !self->IsReplayable();
     if (self->mLostConnection) return CURL_PREREQFUNC_ABORT;

@@ -111,6 +111,8 @@ private:
     int mStatus = 0;
     std::optional<int64_t> mDeclaredLength;
     bool mHasLocation = false;
+    /// Its blank line has come: a connection that closes before it brings no reply, whatever libcurl makes of it.
+    bool mHeadEnded = false;
     /// Declared by the head of the reply that brings the body, once it is whole.
     std::optional<int64_t> mBodyLength;
 };

@@ -6,6 +6,7 @@
 #include <linux/if_packet.h>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
+#include <linux/rtnetlink.h>
 #include <linux/sock_diag.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -23,6 +24,8 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+
+#include "platform/core/scope_exit.h"
 
 namespace {
 
@@ -136,6 +139,60 @@ std::shared_ptr<const Interfaces> MachineInterfaces(bool readAgain = false) {
     const std::scoped_lock lock(reading);
     if (!read || readAgain) read = std::make_shared<const Interfaces>(ReadInterfaces());
     return read;
+}
+
+/// Whether the kernel keeps a connection to the address on this machine, as its route is of the local kind: also one
+/// that no interface holds, such as any of a range that loopback is given as its own. One question for one address,
+/// where reading the interfaces dumps the kernel's tables. None when the kernel could not be asked.
+std::optional<bool> IsRoutedHere(const Address& address) {
+    const int routes = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (routes < 0) return std::nullopt;
+    const ScopeExit closing([routes] { close(routes); });
+    setsockopt(routes, SOL_SOCKET, SO_RCVTIMEO, &kAnswerLimit, sizeof kAnswerLimit);
+    const bool isIpv4 = IsMapped(address);
+    const size_t size = isIpv4 ? 4 : address.size();
+    struct {
+        nlmsghdr head;
+        rtmsg body;
+        alignas(NLMSG_ALIGNTO) std::array<char, RTA_SPACE(16)> destination;
+    } request{};
+    static std::atomic<uint32_t> serial = 0;
+    request.head = {.nlmsg_len = static_cast<uint32_t>(NLMSG_LENGTH(sizeof request.body) + RTA_SPACE(size)),
+                    .nlmsg_type = RTM_GETROUTE,
+                    .nlmsg_flags = NLM_F_REQUEST,
+                    .nlmsg_seq = ++serial,
+                    .nlmsg_pid = 0};
+    request.body.rtm_family = isIpv4 ? AF_INET : AF_INET6;
+    request.body.rtm_dst_len = static_cast<unsigned char>(size * 8);
+    auto* destination = reinterpret_cast<rtattr*>(request.destination.data());
+    destination->rta_type = RTA_DST;
+    destination->rta_len = static_cast<unsigned short>(RTA_LENGTH(size));
+    std::memcpy(RTA_DATA(destination), address.data() + (isIpv4 ? kMappedPrefix : 0), size);
+
+    sockaddr_nl kernel = {.nl_family = AF_NETLINK, .nl_pad = 0, .nl_pid = 0, .nl_groups = 0};
+    if (sendto(routes, &request, request.head.nlmsg_len, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) !=
+        static_cast<ssize_t>(request.head.nlmsg_len)) {
+        return std::nullopt;
+    }
+    alignas(nlmsghdr) std::array<char, 8192> reply;
+    const ssize_t read = recv(routes, reply.data(), reply.size(), 0);
+    if (read <= 0) return std::nullopt;
+    auto length = static_cast<unsigned>(read);
+    for (auto* message = reinterpret_cast<const nlmsghdr*>(reply.data()); NLMSG_OK(message, length);
+         message = NLMSG_NEXT(message, length)) {
+        if (message->nlmsg_seq != request.head.nlmsg_seq) continue;
+        if (message->nlmsg_type == NLMSG_ERROR) {
+            const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
+            if (message->nlmsg_len < NLMSG_LENGTH(sizeof *error)) return std::nullopt;
+            // No route at all: a connection to it goes nowhere, and so not to this machine either.
+            if (error->error == -ENETUNREACH || error->error == -EHOSTUNREACH) return false;
+            return std::nullopt;
+        }
+        if (message->nlmsg_type != RTM_NEWROUTE || message->nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg)))
+            return std::nullopt;
+        return static_cast<const rtmsg*>(NLMSG_DATA(message))->rtm_type == RTN_LOCAL;
+    }
+    return std::nullopt;
 }
 
 /// Where a connection to the address goes: Linux takes the unspecified address for loopback.
@@ -392,8 +449,13 @@ bool IsAddressOfThisMachine(std::string_view text) {
     const std::optional<Address> address = ParseAddress(text);
     if (!address) return false;
     if (IsLoopbackAddress(text) || *address == kAnyIpv4 || *address == kAnyIpv6) return true;
-    // An address that an interface has gained since they were read is found when they are read again.
-    return MachineInterfaces()->Holds(*address) || MachineInterfaces(true)->Holds(*address);
+    if (MachineInterfaces()->Holds(*address)) return true;
+    // The kernel is asked of the address alone, so that a lookup of an address elsewhere costs no reading of the
+    // interfaces. They are read again for one that it keeps here, such as one that an interface has gained since they
+    // were read, and as they were read before when it cannot be asked.
+    const std::optional<bool> routedHere = IsRoutedHere(*address);
+    if (routedHere == false) return false;
+    return MachineInterfaces(true)->Holds(*address) || routedHere.value_or(false);
 }
 
 std::vector<std::string> AddressesOfThisMachine() {

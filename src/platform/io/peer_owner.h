@@ -37,8 +37,9 @@ std::optional<ConnectionEnds> EndsOfSocket(int socket);
 bool IsLoopbackAddress(std::string_view address);
 
 /// An address that a connection to stays on this machine: loopback, the unspecified address (0.0.0.0 and ::, which
-/// Linux connects to loopback), or an address that an interface of this machine holds; each also mapped into IPv6.
-/// The interfaces are read once, and again when an address is not among those that they held.
+/// Linux connects to loopback), an address that an interface of this machine holds, or one that the kernel routes to
+/// this machine though none holds it; each also mapped into IPv6. The interfaces are read once; an address that they
+/// did not hold is asked of the kernel's routes, and they are read again when it is kept here.
 bool IsAddressOfThisMachine(std::string_view address);
 
 /// The addresses that the interfaces of this machine hold, loopback's included, as numeric text: as they were last
