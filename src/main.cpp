@@ -178,7 +178,7 @@ int Play(CommandLine line) {
 int main(int argc, char** argv) {
     // A browser that the game opens would hold them for as long as it runs: `./play` gives the game the file that
     // tells the stand-in that a player plays.
-    Files::CloseInheritedOnExec();
+    Files::MakeAllCloseOnExec();
     CLI::App parser("Vellomar, a card battle game of dice and minions", "vellomar");
     CommandLine line;
     DeclareFlags(parser, line);

@@ -183,7 +183,7 @@ void ServeUntilStopped(const Options& options) {
 
 int main(int argc, char** argv) {
     // Held by no program that it may come to start.
-    Files::CloseInheritedOnExec();
+    Files::MakeAllCloseOnExec();
     Options options{.dataFolder = DefaultDataFolder()};
     CLI::App flags("A local stand-in for Vellomar's CDN, web API and battle server.", "vellomar-standin");
     flags.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");

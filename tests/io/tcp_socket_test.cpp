@@ -125,7 +125,7 @@ TEST_F(Tcp, AProgramThatTheGameStartsAsItStartsTheBrowserHoldsNoneOfItsLinksOrFi
     const std::string players = own / "players";
     const int inherited = open(players.c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_GE(inherited, 0);
-    Files::CloseInheritedOnExec();
+    Files::MakeAllCloseOnExec();
     const FolderLock lock(own.Path());
     ConnectToPeer();
     ASSERT_TRUE(client.IsConnected());

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -8,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/files.h"
 #include "standin/database.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_folder.h"
 
 using testing::ElementsAre;
@@ -102,4 +106,51 @@ TEST(Database, BindsNumbersAsNumbersAndReturnsRowsOfSeveralColumns) {
     EXPECT_EQ(database.FirstRow("SELECT ? + 1", {size_t{41}})->Number(0), 42);
     EXPECT_FALSE(database.FirstRow("SELECT name FROM item WHERE amount = ?", {0}));
     EXPECT_EQ(database.FirstRow("SELECT count(*), max(amount) FROM item WHERE amount < ?", {0})->Number(1), -3);
+}
+
+namespace {
+
+/// All that a descriptor reads of its file.
+std::string ReadAll(int descriptor) {
+    std::string bytes;
+    char piece[4096];
+    for (off_t at = 0;;) {
+        const ssize_t read = pread(descriptor, piece, sizeof piece, at);
+        if (read <= 0) return bytes;
+        bytes.append(piece, static_cast<size_t>(read));
+        at += read;
+    }
+}
+
+}  // namespace
+
+TEST(Database, ACopyInItsPlaceKeepsWhatItHeldAndWhatWasOpenedOfTheOldFilesReadsNothingWrittenAfterwards) {
+    const TempFolder folder;
+    const std::string file = folder / "standin.db";
+    std::vector<int> old;
+    {
+        Database database(file);
+        database.Run("CREATE TABLE account (name TEXT)");
+        database.Run("INSERT INTO account VALUES ('made-before')");
+        // What another user opened while the folder was open to them, the log and its index too.
+        for (const char* ending : {"", "-wal", "-shm"}) {
+            old.push_back(open((file + ending).c_str(), O_RDONLY | O_CLOEXEC));
+            EXPECT_GE(old.back(), 0) << ending;
+        }
+    }
+    Database::ReplaceWithCopy(file);
+    EXPECT_EQ(ModeOf(file), 0600);
+    {
+        Database database(file);
+        EXPECT_THAT(database.Run("SELECT name FROM account"), ElementsAre("made-before"));
+        for (int each = 0; each < 200; ++each) database.Run("INSERT INTO account VALUES ('made-afterwards')");
+        database.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        for (const int each : old) EXPECT_EQ(ReadAll(each).find("made-afterwards"), std::string::npos);
+    }
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre("standin.db"));
+    for (const int each : old) close(each);
+
+    // A folder that has no database yet is left so.
+    Database::ReplaceWithCopy(folder / "none.db");
+    EXPECT_FALSE(Files::Exists(folder / "none.db"));
 }

@@ -190,7 +190,7 @@ std::vector<std::string> Files::List(const std::string& folder) {
     return names;
 }
 
-void Files::CloseInheritedOnExec() {
+void Files::MakeAllCloseOnExec() {
     constexpr unsigned kFirstAfterStandard = 3;
     if (::close_range(kFirstAfterStandard, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
     // A kernel before 5.11: one at a time. The list is read to its end first, as its own descriptor is among them.

@@ -49,9 +49,10 @@ inline constexpr unsigned kPrivateFileMode = 0600;
 /// Every file below a folder, relative to it and sorted.
 std::vector<std::string> List(const std::string& folder);
 
-/// Makes every descriptor above the standard three close-on-exec: for those that a program is given by whoever
-/// started it, at its start, so that the programs that it starts in turn get none of them.
-void CloseInheritedOnExec();
+/// Makes every descriptor above the standard three close-on-exec, so that a program that this one starts gets none of
+/// them: at the start, for those that whoever started it handed it, and after a library's call that opens some of its
+/// own without the flag and with no hook to set it.
+void MakeAllCloseOnExec();
 
 /// The folder of the running program.
 std::string ProgramFolder();

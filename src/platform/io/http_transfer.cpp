@@ -470,6 +470,8 @@ int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort,
 HttpTransferGroup::HttpTransferGroup() {
     StartCurlOnce();
     mHandle.reset(curl_multi_init());
+    // The pair of sockets by which libcurl wakes a waiting group is not close-on-exec, and libcurl has no hook for it.
+    Files::MakeAllCloseOnExec();
 }
 
 void HttpTransferGroup::Start(HttpTransfer& transfer) {
