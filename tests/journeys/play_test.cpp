@@ -224,16 +224,9 @@ TEST(Play, RunTwiceOnOneDataFolderTheSecondGameSaysHowToPlayASecondAndTheFirstPl
     unsetenv("XDG_DATA_HOME");
 }
 
-/// All that a descriptor reads of its file.
+/// All that a descriptor reads of its file, also once its name has gone.
 std::string ReadAll(int descriptor) {
-    std::string bytes;
-    char piece[4096];
-    for (off_t at = 0;;) {
-        const ssize_t read = pread(descriptor, piece, sizeof piece, at);
-        if (read <= 0) return bytes;
-        bytes.append(piece, static_cast<size_t>(read));
-        at += read;
-    }
+    return Files::Read(Format("/proc/self/fd/{0}", descriptor)).value_or("");
 }
 
 /// Waits up to ten seconds for the stand-in to have gone; false if it has not.

@@ -110,16 +110,9 @@ TEST(Database, BindsNumbersAsNumbersAndReturnsRowsOfSeveralColumns) {
 
 namespace {
 
-/// All that a descriptor reads of its file.
+/// All that a descriptor reads of its file, also once its name has gone.
 std::string ReadAll(int descriptor) {
-    std::string bytes;
-    char piece[4096];
-    for (off_t at = 0;;) {
-        const ssize_t read = pread(descriptor, piece, sizeof piece, at);
-        if (read <= 0) return bytes;
-        bytes.append(piece, static_cast<size_t>(read));
-        at += read;
-    }
+    return Files::Read("/proc/self/fd/" + std::to_string(descriptor)).value_or("");
 }
 
 }  // namespace
