@@ -160,7 +160,9 @@ int Play(CommandLine line) {
     line.options.dataDir = folder.path;
     try {
         // What others opened of the lock while they could would hold it for them.
-        if (folder.takenFromOthers) const FolderLock replaced(folder.path, FolderLock::File::New);
+        if (folder.takenFromOthers) {
+            const FolderLock replaced(folder.path, FolderLock::File::New);
+        }
         App::Init(line.options);
     } catch (const FolderInUse& error) {
         return Fail(InUseLine(error), kBadUsage);

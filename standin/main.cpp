@@ -58,9 +58,9 @@ fs::path DefaultDataFolder() {
     return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "vellomar-standin";
 }
 
-/// The files in the data folder that are opened by more than one program, which others could have opened too while
-/// the folder was open to them: `./play`'s, the players' and the lock, which a lock of theirs would hold, and the
-/// accounts, which they could read.
+/// Puts new files in the place of those that more than one program opens in the data folder, which others could have
+/// opened too while the folder was open to them: `./play`'s, the players' and the lock, which a lock of theirs would
+/// hold, and the accounts, which they could read.
 void ReplaceSharedFiles(const fs::path& folder) {
     try {
         const FolderLock lock(folder, FolderLock::File::New);
