@@ -3,6 +3,7 @@
 
 #include "platform/app/app.h"
 #include "platform/app/settings.h"
+#include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/own_folder.h"
 #include "platform/core/text.h"
@@ -158,6 +159,10 @@ int Play(CommandLine line) {
     }
     line.options.dataDir = folder.path;
     try {
+        // What others opened of the lock while they could would hold it for them.
+        if (folder.takenFromOthers) {
+            const FolderLock replaced(folder.path, FolderLock::File::New);
+        }
         App::Init(line.options);
     } catch (const FolderInUse& error) {
         return Fail(InUseLine(error), kBadUsage);
@@ -173,6 +178,9 @@ int Play(CommandLine line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A browser that the game opens would hold them for as long as it runs: `./play` gives the game the file that
+    // tells the stand-in that a player plays.
+    Files::MakeAllCloseOnExec();
     CLI::App parser("Vellomar, a card battle game of dice and minions", "vellomar");
     CommandLine line;
     DeclareFlags(parser, line);

@@ -15,7 +15,7 @@ Backend::Backend(const std::filesystem::path& dataFolder, const std::filesystem:
       tables(cdn.TableFolder()),
       chance(seed),
       disk(dataFolder),
-      database(dataFolder / "standin.db"),
+      database(dataFolder / Database::kFileName),
       accounts(database),
       replies(database),
       sessions(database),

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/core/engine_log.h"
+#include "platform/core/files.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr int kMostLeftToFinish = kCheckpointPages / 2;
 /// When the log is this far behind all the same, the committer copies it back itself, so that it cannot grow without
 /// end.
 constexpr int kFarBehindPages = 20 * kCheckpointPages;
-constexpr mode_t kOwnerOnly = 0600;
 
 /// Neither the file nor its journals are opened through a link, nor by a name with a link on the way to it: a link
 /// there would have the accounts written wherever it leads. SQLite opens its journals so by itself.
@@ -41,11 +41,9 @@ void MakePrivate(const std::filesystem::path& file) {
     if (std::filesystem::create_directories(file.parent_path())) {
         std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
     }
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    const int descriptor = Files::OpenPrivateFile(file, O_RDWR);
     if (descriptor < 0 && errno == ELOOP) throw std::runtime_error("database: " + file.string() + " is a link");
-    if (descriptor < 0) return;
-    // Also one that an earlier start left readable to everybody.
-    if (fchmod(descriptor, kOwnerOnly) != 0) EngineLog::Warning("cannot make " + file.string() + " private");
+    if (descriptor < 0) return EngineLog::Warning("cannot make " + file.string() + " private");
     close(descriptor);
 }
 
@@ -53,6 +51,19 @@ void MakePrivate(const std::filesystem::path& file) {
 std::string FirstColumn(sqlite3_stmt* statement) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : std::string();
+}
+
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+Connection Open(const std::filesystem::path& file, int flags) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    Connection opened(connection, sqlite3_close);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("database: cannot open {}: {}", file.string(),
+                                             connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result)));
+    }
+    return opened;
 }
 
 /// A visitor of one lambda for each alternative.
@@ -186,6 +197,44 @@ Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sql
 }
 
 Database::~Database() = default;
+
+void Database::ReplaceWithCopy(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(file, missing))) return;
+    const fs::path copy = file.string() + ".new";
+    const fs::path log = file.string() + "-wal", memory = file.string() + "-shm";
+    fs::remove(copy, missing);
+    const int made = Files::OpenPrivateFile(copy, O_RDWR | O_EXCL);
+    if (made < 0) throw std::runtime_error("database: cannot make " + copy.string());
+    close(made);
+    try {
+        Connection source = Open(file, kOpenFlags);
+        {
+            const Connection target = Open(copy, kOpenFlags);
+            sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
+            if (!backup) throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(target.get()));
+            const int stepped = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (stepped != SQLITE_DONE) throw std::runtime_error(std::string("database: ") + sqlite3_errstr(stepped));
+        }
+        // The last connection to close copies the log back into the old file, so that nothing is lost should the
+        // old log be gone and the copy not yet in place.
+        if (sqlite3_close(source.release()) != SQLITE_OK)
+            throw std::runtime_error("database: cannot close " + file.string());
+    } catch (...) {
+        fs::remove(copy, missing);
+        fs::remove(copy.string() + "-journal", missing);
+        throw;
+    }
+    // A log left beside the copy would be taken for its own.
+    fs::remove(log, missing);
+    fs::remove(memory, missing);
+    if (fs::exists(fs::symlink_status(log, missing)))
+        throw std::runtime_error("database: cannot remove " + log.string());
+    if (!Files::Rename(copy, file))
+        throw std::runtime_error("database: cannot put the copy in place of " + file.string());
+}
 
 sqlite3_stmt* Database::Prepared(const char* sql) {
     if (const auto kept = mStatements.find(std::string_view(sql)); kept != mStatements.end()) return kept->second.get();

@@ -56,7 +56,15 @@ class Database {
 public:
     using Arguments = std::initializer_list<Value>;
 
+    /// Its name in the stand-in's data folder.
+    static constexpr const char* kFileName = "standin.db";
+
     explicit Database(const std::filesystem::path& file);
+    /// Puts a copy of the file, made through SQLite's backup, in its place, and removes its old write-ahead log and
+    /// shared memory: what others opened of the old files holds nothing that is written from then on. For a file that
+    /// no connection has open, while its folder is held; one that is missing is left so. Throws `std::runtime_error`
+    /// when it fails, with the old file left as it was.
+    static void ReplaceWithCopy(const std::filesystem::path& file);
     ~Database();
     Database(Database&&) = delete;
 

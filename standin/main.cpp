@@ -17,6 +17,7 @@
 #include "platform/io/peer_owner.h"
 #include "standin/backend.h"
 #include "standin/battle/battle_server.h"
+#include "standin/database.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/spare_files.h"
 #include "standin/server.h"
@@ -28,6 +29,9 @@ namespace fs = std::filesystem;
 constexpr int kBadFlagStatus = 2;
 /// In the data folder. Each player that `./play` starts holds it shared for as long as it plays.
 constexpr const char* kPlayersFile = "players";
+/// In the data folder: `./play` holds it while a player starts, so that none finds a stand-in that has not yet taken
+/// its lock.
+constexpr const char* kStartFile = "start";
 /// How often the stand-in looks whether its players have gone.
 constexpr timespec kPlayerLookInterval = {.tv_sec = 0, .tv_nsec = 250'000'000};
 
@@ -54,11 +58,31 @@ fs::path DefaultDataFolder() {
     return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "vellomar-standin";
 }
 
-/// The data folder, if no one but this user can change what it holds.
+/// Puts new files in the place of those that more than one program opens in the data folder, which others could have
+/// opened too while the folder was open to them: `./play`'s, the players' and the lock, which a lock of theirs would
+/// hold, and the accounts, which they could read.
+void ReplaceSharedFiles(const fs::path& folder) {
+    try {
+        const FolderLock lock(folder, FolderLock::File::New);
+        for (const char* name : {kStartFile, kPlayersFile}) {
+            const int file = Files::ReplaceWithNewPrivateFile(folder / name, O_RDWR);
+            if (file < 0) throw std::runtime_error(fmt::format("cannot replace {}", (folder / name).string()));
+            close(file);
+        }
+        Database::ReplaceWithCopy(folder / Database::kFileName);
+    } catch (const FolderInUse&) {
+        // A stand-in of this user runs there, and its files are in use: the folder is private from now on all the
+        // same.
+    }
+}
+
+/// The data folder, if no one but this user can change what it holds. When others could open what it holds until
+/// now, what they may have opened is replaced.
 fs::path ClaimDataFolder(const fs::path& folder) {
     const OwnFolder own = Files::ClaimOwnFolder(folder);
     if (!own.problem.empty())
         throw RefusedFolder(fmt::format("cannot use the data folder {}: {}", folder.string(), own.problem));
+    if (own.takenFromOthers) ReplaceSharedFiles(own.path);
     return own.path;
 }
 
@@ -79,7 +103,7 @@ public:
 
     PlayerWatch(const fs::path& folder, std::chrono::seconds grace) : mGrace(grace) {
         const fs::path file = folder / kPlayersFile;
-        mFile = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        mFile = Files::OpenPrivateFile(file, O_RDWR);
         if (mFile < 0) throw std::runtime_error("cannot open " + file.string());
         // The player that started the stand-in holds it by now.
         Look();
@@ -158,6 +182,8 @@ void ServeUntilStopped(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Held by no program that it may come to start.
+    Files::MakeAllCloseOnExec();
     Options options{.dataFolder = DefaultDataFolder()};
     CLI::App flags("A local stand-in for Vellomar's CDN, web API and battle server.", "vellomar-standin");
     flags.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
@@ -187,7 +213,8 @@ int main(int argc, char** argv) {
     try {
         flags.parse(argc, argv);
         // For a script that keeps files of its own beside the stand-in's, before it makes or writes any: the folder
-        // passes or fails as it would for a stand-in, but no lock is taken and nothing is opened in it.
+        // passes or fails as it would for a stand-in, but no lock is kept and nothing is opened in it, unless what
+        // others could open is replaced.
         if (options.checkFolder) {
             fmt::print("{}\n", ClaimDataFolder(options.dataFolder).string());
             return EXIT_SUCCESS;

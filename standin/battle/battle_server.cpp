@@ -23,6 +23,24 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::chrono::milliseconds kTick(20);
+
+/// On a free port of loopback, as Asio's own acceptor would be, but close-on-exec from the start.
+tcp::acceptor ListenOnLoopback(asio::io_context& context) {
+    tcp::acceptor acceptor(context);
+    const tcp::endpoint address(asio::ip::address_v4::loopback(), 0);
+    const int made = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (made < 0) throw std::runtime_error("cannot make the battle server's socket");
+    asio::error_code error;
+    acceptor.assign(address.protocol(), made, error);
+    if (error) {
+        ::close(made);
+        throw std::system_error(error);
+    }
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(address);
+    acceptor.listen();
+    return acceptor;
+}
 /// No request comes near this size.
 constexpr size_t kLargestRequest = 64 * 1024;
 /// Far more than play on one machine, and far fewer than the files that a process may usually open, so that links
@@ -247,7 +265,7 @@ private:
 
     Backend& mBackend;
     asio::io_context mContext;
-    tcp::acceptor mAcceptor{mContext, tcp::endpoint(asio::ip::address_v4::loopback(), 0)};
+    tcp::acceptor mAcceptor = ListenOnLoopback(mContext);
     asio::steady_timer mTimer{mContext};
     asio::steady_timer mPause{mContext};
     std::list<std::weak_ptr<Connection>> mLinks;  ///< In the order in which they came; only the server's thread

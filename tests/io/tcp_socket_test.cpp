@@ -1,12 +1,19 @@
 #include "platform/io/tcp_socket.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
 #include <future>
 
+#include "platform/app/app.h"
 #include "platform/app/pacing.h"
+#include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/text.h"
+#include "platform/services/browser.h"
+#include "tests/support/temp_folder.h"
 
 using namespace std::chrono_literals;
 
@@ -38,7 +45,7 @@ protected:
     void ConnectToPeer() {
         listen(listener, 1);
         ASSERT_EQ(Connect(client), SocketError::Success);
-        peer = accept(listener, nullptr, nullptr);
+        peer = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     }
 
     std::string Receive(size_t maxLength) {
@@ -57,7 +64,8 @@ protected:
         return value;
     }
 
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    // Close-on-exec, as the game's own are: a program that a test starts holds none of them.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int peer = -1;
     int port = 0;
     TcpSocket client;
@@ -135,4 +143,42 @@ TEST_F(Tcp, ALinkWhoseSentBytesStayUnacknowledgedIsGivenUp) {
     EXPECT_EQ(ended.get(), 0u);
     EXPECT_EQ(Await(failed), SocketError::TimedOut);
     EXPECT_FALSE(watched.IsConnected());
+}
+
+TEST_F(Tcp, AProgramThatTheGameStartsAsItStartsTheBrowserHoldsNoneOfItsLinksOrFiles) {
+    const TempFolder own, opener;
+    // As `./play` hands the game the file that tells the stand-in that a player plays, and the game's start.
+    const std::string players = own / "players";
+    const int inherited = open(players.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(inherited, 0);
+    Files::MakeAllCloseOnExec();
+    const FolderLock lock(own.Path());
+    ConnectToPeer();
+    ASSERT_TRUE(client.IsConnected());
+
+    // The desktop's opener, in its place: it lists what it holds.
+    const std::string listed = opener / "held";
+    ASSERT_TRUE(Files::Write(opener / "xdg-open",
+                             Format("#!/bin/sh\nfor each in /proc/$$/fd/*; do readlink \"$each\"; done >{0}.part\n"
+                                    "mv {0}.part {0}\n",
+                                    listed)));
+    std::filesystem::permissions(opener / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (opener.Path() + ":" + path).c_str(), 1);
+    // As the game opens its pages, with a window.
+    ASSERT_FALSE(App::IsHeadless());
+    Browser::Open("http://127.0.0.1/TermsOfService_en");
+    setenv("PATH", path.c_str(), 1);
+    for (int look = 0; !Files::Exists(listed); ++look) {
+        ASSERT_LT(look, 200) << "the opener did not run";
+        usleep(50'000);
+    }
+
+    const std::vector<std::string> held = SplitWords(Files::Read(listed).value_or(""), "\n");
+    EXPECT_THAT(held, testing::Not(testing::IsEmpty()));
+    for (const std::string& each : held) {
+        EXPECT_FALSE(each.starts_with("socket:")) << each;
+        EXPECT_FALSE(each.starts_with(own.Path())) << each;
+    }
+    close(inherited);
 }

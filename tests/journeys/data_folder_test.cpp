@@ -1,4 +1,10 @@
 // The game's data folder: what a link in it may lead to, and one game at a time on it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/core/text.h"
@@ -47,6 +53,26 @@ TEST(DataFolder, OneWhoseServicesLeadToAnotherUsersOpenFolderIsRefusedInOneLineA
 
     std::filesystem::remove(folder / "services");
     EXPECT_EQ(RunGame({"--scene", "ui_gallery"}, folder.Path()).status, 0);
+}
+
+TEST(DataFolder, ALockTakenThroughWhatWasOpenedOfItWhileOthersCouldReadTheFolderBlocksNoGame) {
+    const TempFolder folder;
+    ASSERT_EQ(RunGame({"--scene", "ui_gallery"}, folder.Path()).status, 0);
+    // As an earlier version left it, with the lock of a game that is gone held through what another user opened of it
+    // then: an open descriptor is not asked again whether it may read.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    ASSERT_TRUE(Files::Write(folder / "lock", Format("{0}\n", gone)));
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod((folder / "lock").c_str(), 0644), 0);
+    const int taken = open((folder / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(taken, LOCK_EX | LOCK_NB), 0);
+
+    const Outcome started = RunGame({"--scene", "ui_gallery"}, folder.Path());
+    EXPECT_EQ(started.status, 0);
+    EXPECT_THAT(started.lines, Not(Contains(HasSubstr("in use"))));
+    close(taken);
 }
 
 class DataFolders : public Journey {};

@@ -224,4 +224,101 @@ TEST(Play, RunTwiceOnOneDataFolderTheSecondGameSaysHowToPlayASecondAndTheFirstPl
     unsetenv("XDG_DATA_HOME");
 }
 
+/// All that a descriptor reads of its file, also once its name has gone.
+std::string ReadAll(int descriptor) {
+    return Files::Read(Format("/proc/self/fd/{0}", descriptor)).value_or("");
+}
+
+/// Waits up to ten seconds for the stand-in to have gone; false if it has not.
+bool StandInGoes(const std::string& home) {
+    const std::string program = Files::ProgramFolder() + "/vellomar-standin";
+    for (int look = 0; look < 100; ++look) {
+        if (StandInOf(home) == 0 && Running(program, home).empty()) return true;
+        usleep(100'000);
+    }
+    return false;
+}
+
+TEST(Play, WhatWasOpenedOfItsFilesWhileTheFolderWasOpenHoldsNoPlayerNoLockAndNoAccountMadeAfterwards) {
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    {
+        Game first({}, Game::Display::None, play.Path());
+        Journey::SignIn(first);
+    }
+    ASSERT_TRUE(StandInGoes(home));
+    // As an earlier version left it, and what was opened of it then, by another user or any program: an open
+    // descriptor is not asked again whether it may read. Each holds the lock that `./play` and the stand-in ask for.
+    ASSERT_EQ(chmod(home.c_str(), 0755), 0);
+    std::vector<int> taken;
+    for (const auto& [name, lock] :
+         {std::pair("players", LOCK_SH), {"lock", LOCK_EX}, {"start", LOCK_SH}, {"standin.db", LOCK_SH}}) {
+        ASSERT_EQ(chmod((home + "/" + name).c_str(), 0644), 0) << name;
+        taken.push_back(open((home + "/" + name).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(taken.back(), lock | LOCK_NB), 0) << name;
+    }
+    const std::string accounts = ReadAll(taken.back());
+
+    {
+        Game second({}, Game::Display::None, play.Path());
+        Journey::SignIn(second);
+        EXPECT_GT(StandInOf(home), 0);
+        EXPECT_THAT(OpenToOthers(home), IsEmpty());
+    }
+    EXPECT_TRUE(StandInGoes(home)) << "the players' file that was taken keeps it";
+    EXPECT_EQ(ReadAll(taken.back()), accounts) << "the new player's account can be read";
+    for (const int each : taken) close(each);
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Play, ABrowserOpenedFromTheTitleHoldsNothingOfTheGameOrTheStandInWhichStopsWhileItRuns) {
+    ChildProcess display({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"});
+    setenv("DISPLAY", (":" + display.ReadLine().value()).c_str(), true);
+    setenv("SDL_VIDEODRIVER", "x11", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    // The desktop's libraries leak, and are unloaded before they could be named in a suppression.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+    const PlayScript play;
+    const TempFolder data, browser;
+    const std::string home = data / "vellomar-standin";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    // The desktop's opener, in its place: a browser that stays open.
+    const std::string started = browser / "started";
+    ASSERT_TRUE(Files::Write(browser / "xdg-open",
+                             Format("#!/bin/sh\necho $$ >{0}.part\nmv {0}.part {0}\nexec sleep 60\n", started)));
+    fs::permissions(browser / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (browser.Path() + ":" + path).c_str(), 1);
+    std::string game;
+    pid_t opened = 0;
+    {
+        Game title({}, Game::Display::Window, play.Path());
+        game = title.DataDir();
+        title.WaitText("Fair play");
+        title.Tap("Terms/Service/Detail");
+        title.WaitUntil([&](const View&) {
+            opened = ParseInt(Trim(Files::Read(started).value_or(""))).value_or(0);
+            std::error_code error;
+            return opened > 0 && fs::read_symlink(Format("/proc/{0}/exe", opened), error).filename() == "sleep";
+        });
+        title.Quit();
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_TRUE(StandInGoes(home)) << "the browser keeps it";
+    EXPECT_EQ(kill(opened, 0), 0) << "the browser still runs";
+    // Beyond the standard three, which the game was given.
+    std::vector<std::string> held;
+    for (const auto& entry : fs::directory_iterator(Format("/proc/{0}/fd", opened))) {
+        std::error_code error;
+        if (ParseInt(entry.path().filename().string()).value_or(0) > 2)
+            held.push_back(fs::read_symlink(entry.path(), error).string());
+    }
+    kill(opened, SIGTERM);
+    EXPECT_THAT(held, IsEmpty()) << home << " " << game;
+    unsetenv("XDG_DATA_HOME");
+    display.Wait(SIGTERM);
+}
+
 }  // namespace

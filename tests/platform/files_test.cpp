@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -109,6 +110,63 @@ TEST(Files, AreNotWrittenThroughALinkThatOthersPlaced) {
     EXPECT_EQ(Files::Read(own), "mine");
     EXPECT_EQ(Files::Read(identity), "{}");
     EXPECT_EQ(ModeOf(own), 0644);
+}
+
+TEST(Files, APrivateFileIsOpenedForItsUserAloneNotThroughALinkAndCloseOnExec) {
+    TempFolder folder, elsewhere;
+    const Umask umask(0);
+    const std::string file = folder / "players";
+    ASSERT_TRUE(Files::Write(file, "before"));
+    // As an earlier version left it.
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    const int opened = Files::OpenPrivateFile(file, O_RDWR);
+    ASSERT_GE(opened, 0);
+    EXPECT_EQ(ModeOf(file), 0600);
+    EXPECT_NE(fcntl(opened, F_GETFD) & FD_CLOEXEC, 0);
+    close(opened);
+
+    const std::string made = folder / "made";
+    const int fresh = Files::OpenPrivateFile(made, O_WRONLY | O_EXCL);
+    EXPECT_GE(fresh, 0);
+    EXPECT_EQ(ModeOf(made), 0600);
+    close(fresh);
+
+    ASSERT_TRUE(Files::Write(elsewhere / "own", "kept", {.shared = true}));
+    std::filesystem::create_symlink(elsewhere / "own", folder / "link");
+    for (const auto& replace : {false, true}) {
+        errno = 0;
+        EXPECT_EQ(Files::OpenPrivateFile(folder / "link", O_RDWR | O_TRUNC), -1);
+        EXPECT_EQ(errno, ELOOP);
+        if (replace) {
+            const int replaced = Files::ReplaceWithNewPrivateFile(folder / "link", O_RDWR);
+            EXPECT_GE(replaced, 0) << "the link itself is replaced";
+            close(replaced);
+        }
+    }
+    EXPECT_EQ(Files::Read(elsewhere / "own"), "kept");
+    EXPECT_EQ(ModeOf(elsewhere / "own"), 0666);
+}
+
+TEST(Files, WhatWasOpenedOfAReplacedFileHoldsNothingWrittenOrLockedAfterwards) {
+    TempFolder folder;
+    const std::string file = folder / "players";
+    ASSERT_TRUE(Files::Write(file, "before"));
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    const int old = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(old, LOCK_SH), 0);
+
+    const int fresh = Files::ReplaceWithNewPrivateFile(file, O_RDWR);
+    ASSERT_GE(fresh, 0);
+    EXPECT_EQ(flock(fresh, LOCK_EX | LOCK_NB), 0) << "the old file's lock is not the new one's";
+    EXPECT_EQ(write(fresh, "after", 5), 5);
+    EXPECT_EQ(ModeOf(file), 0600);
+    EXPECT_EQ(Files::Read(file), "after");
+    std::string read(16, '\0');
+    read.resize(std::max<ssize_t>(0, pread(old, read.data(), read.size(), 0)));
+    EXPECT_EQ(read, "before");
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre("players"));
+    close(fresh);
+    close(old);
 }
 
 using DurableFiles = EngineTest;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,31 @@ pid_t GonePid() {
     if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return child;
+}
+
+TEST(FolderLock, ANewFileTakesTheFolderFromADescriptorLeftFromWhenOthersCouldReadItButNotFromARunningHolder) {
+    const TempFolder folder;
+    // The lock of a holder that is gone, open to others as an earlier version left it, and held by what another
+    // user opened of it then.
+    const std::string gone = Format("{0}\n", GonePid());
+    ASSERT_TRUE(Files::Write(folder / "lock", gone));
+    ASSERT_EQ(chmod((folder / "lock").c_str(), 0644), 0);
+    const int taken = open((folder / "lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(taken, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(FolderLock{folder.Path()}, FolderInUse);
+    {
+        const FolderLock lock(folder.Path(), FolderLock::File::New);
+        EXPECT_EQ(Files::Read(folder / "lock"), Format("{0}\n", getpid()));
+        EXPECT_EQ(ModeOf(folder / "lock"), 0600);
+        EXPECT_THROW(FolderLock{folder.Path()}, FolderInUse) << "the new one is held";
+        // A program of this user that runs holds the folder whatever its lock file.
+        EXPECT_THROW((FolderLock{folder.Path(), FolderLock::File::New}), FolderInUse);
+    }
+    std::string read(32, '\0');
+    read.resize(std::max<ssize_t>(0, pread(taken, read.data(), read.size(), 0)));
+    EXPECT_EQ(read, gone) << "the old file holds nothing of the new holder";
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre("lock")) << "no temporary is left";
+    close(taken);
 }
 
 TEST(FolderLock, ClearsTheWritesThatKilledProcessesLeftAndNoOtherFile) {

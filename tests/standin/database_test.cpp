@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -8,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/files.h"
 #include "standin/database.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_folder.h"
 
 using testing::ElementsAre;
@@ -114,4 +118,44 @@ TEST(Database, ReadsNoFurtherThanTheFirstRowWhenOnlyItIsAsked) {
     EXPECT_EQ(database.FirstText(kSecondFails, {"again"}), "again") << "the statement is ready for its next run";
     EXPECT_EQ(database.FirstText("SELECT NULL"), "");
     EXPECT_FALSE(database.FirstText("SELECT 1 WHERE 0"));
+}
+
+namespace {
+
+/// All that a descriptor reads of its file, also once its name has gone.
+std::string ReadAll(int descriptor) {
+    return Files::Read("/proc/self/fd/" + std::to_string(descriptor)).value_or("");
+}
+
+}  // namespace
+
+TEST(Database, ACopyInItsPlaceKeepsWhatItHeldAndWhatWasOpenedOfTheOldFilesReadsNothingWrittenAfterwards) {
+    const TempFolder folder;
+    const std::string file = folder / "standin.db";
+    std::vector<int> old;
+    {
+        Database database(file);
+        database.Execute("CREATE TABLE account (name TEXT)");
+        database.Execute("INSERT INTO account VALUES ('made-before')");
+        // What another user opened while the folder was open to them, the log and its index too.
+        for (const char* ending : {"", "-wal", "-shm"}) {
+            old.push_back(open((file + ending).c_str(), O_RDONLY | O_CLOEXEC));
+            EXPECT_GE(old.back(), 0) << ending;
+        }
+    }
+    Database::ReplaceWithCopy(file);
+    EXPECT_EQ(ModeOf(file), 0600);
+    {
+        Database database(file);
+        EXPECT_THAT(database.Texts("SELECT name FROM account"), ElementsAre("made-before"));
+        for (int each = 0; each < 200; ++each) database.Execute("INSERT INTO account VALUES ('made-afterwards')");
+        database.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        for (const int each : old) EXPECT_EQ(ReadAll(each).find("made-afterwards"), std::string::npos);
+    }
+    EXPECT_THAT(Files::List(folder.Path()), ElementsAre("standin.db"));
+    for (const int each : old) close(each);
+
+    // A folder that has no database yet is left so.
+    Database::ReplaceWithCopy(folder / "none.db");
+    EXPECT_FALSE(Files::Exists(folder / "none.db"));
 }

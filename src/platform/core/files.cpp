@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/close_range.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,21 +10,23 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/core/engine_log.h"
+#include "platform/core/scope_exit.h"
 #include "platform/core/text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr mode_t kPrivateFile = 0600, kPrivateFolder = 0700, kSharedFile = 0666, kSharedFolder = 0777;
+constexpr mode_t kPrivateFolder = 0700, kSharedFile = 0666, kSharedFolder = 0777;
 /// `Write` writes `PATH.PID-N.tmp`, and renames it.
 constexpr std::string_view kTemporaryEnding = ".tmp";
 
-std::string TemporaryOf(const std::string& path, int serial) {
-    return fmt::format("{}.{}-{}{}", path, ::getpid(), serial, kTemporaryEnding);
+/// A name that no other write of this process takes at the same time.
+std::string TemporaryOf(const std::string& path) {
+    static std::atomic<int> serial;
+    return fmt::format("{}.{}-{}{}", path, ::getpid(), serial++, kTemporaryEnding);
 }
 
 bool IsNumber(std::string_view text) {
@@ -64,11 +67,11 @@ bool WriteBytes(const std::string& path, std::string_view bytes, int mode, Files
     // A folder that could not be kept from others is no place for the file either.
     if (!MakeFolders(fs::path(path).parent_path(), options.shared)) return false;
     // A link in a folder that others could write to would have the game write where they chose.
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode,
-                            options.shared ? kSharedFile : kPrivateFile);
+    const int file = options.shared
+                         ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode, kSharedFile)
+                         : Files::OpenPrivateFile(path, O_WRONLY | mode);
     if (file < 0) return false;
-    // Whatever the umask, and also a journal that an earlier version left open to others.
-    bool good = options.shared || ::fchmod(file, kPrivateFile) == 0;
+    bool good = true;
     while (good && !bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) break;
@@ -94,17 +97,26 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::Read(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    // Close-on-exec, as a stream of the standard library would not be, so that a program started meanwhile on another
+    // thread holds nothing of the game's.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const ScopeExit closed([file] { ::close(file); });
+    struct stat status = {};
+    if (::fstat(file, &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t read = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (read < 0 && errno == EINTR) continue;
+        // A file that has shrunk meanwhile is not read whole.
+        if (read <= 0) return std::nullopt;
+        done += static_cast<size_t>(read);
+    }
     return bytes;
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes, WriteOptions options) {
-    static std::atomic<int> serial;
-    const std::string temporary = TemporaryOf(path, serial++);
+    const std::string temporary = TemporaryOf(path);
     // One that a killed run left under this name goes; anything put there again makes the open fail, not follow it.
     Remove(temporary);
     if (!WriteBytes(temporary, bytes, O_EXCL, options) || !Rename(temporary, path)) {
@@ -129,6 +141,32 @@ bool Files::Append(const std::string& path, std::string_view bytes) {
     return WriteBytes(path, bytes, O_APPEND, {});
 }
 
+int Files::OpenPrivateFile(const std::string& path, int access) {
+    const int file = ::open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
+    // Whatever the umask, and also one that an earlier version left open to others.
+    if (file >= 0 && ::fchmod(file, kPrivateFileMode) != 0) {
+        const int reason = errno;
+        ::close(file);
+        errno = reason;
+        return -1;
+    }
+    return file;
+}
+
+int Files::ReplaceWithNewPrivateFile(const std::string& path, int access) {
+    const std::string temporary = TemporaryOf(path);
+    Remove(temporary);
+    const int file = OpenPrivateFile(temporary, access | O_EXCL);
+    if (file >= 0 && !Rename(temporary, path)) {
+        const int reason = errno;
+        ::close(file);
+        Remove(temporary);
+        errno = reason;
+        return -1;
+    }
+    return file;
+}
+
 bool Files::Rename(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
@@ -150,6 +188,22 @@ std::vector<std::string> Files::List(const std::string& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+void Files::MakeAllCloseOnExec() {
+    constexpr unsigned kFirstAfterStandard = 3;
+    if (::close_range(kFirstAfterStandard, ~0U, CLOSE_RANGE_CLOEXEC) == 0) return;
+    // A kernel before 5.11: one at a time. The list is read to its end first, as its own descriptor is among them.
+    std::vector<int> open;
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc/self/fd", error), end; !error && entry != end; entry.increment(error)) {
+        const auto number = ParseInt(entry->path().filename().string());
+        if (number && *number >= static_cast<int>(kFirstAfterStandard)) open.push_back(*number);
+    }
+    for (const int each : open) {
+        const int flags = ::fcntl(each, F_GETFD);
+        if (flags >= 0) ::fcntl(each, F_SETFD, flags | FD_CLOEXEC);
+    }
 }
 
 std::string Files::ProgramFolder() {

@@ -35,8 +35,24 @@ bool Remove(const std::string& path);
 /// Each folder that it makes is for its user alone. False when the folder is not there afterwards, or one that it made
 /// could not be kept from others.
 [[nodiscard]] bool MakeFolder(const std::string& path);
+/// The mode of a file that is for its user alone.
+inline constexpr unsigned kPrivateFileMode = 0600;
+/// Opens a file for its user alone, making it when it is missing: never through a link (which would have it stand in
+/// for some other file), close-on-exec, and 0600 whatever the umask, also when an earlier version left it open to
+/// others. The access is `O_RDWR` or `O_WRONLY`, with `O_EXCL`, `O_APPEND` or `O_TRUNC` as wanted. -1 with `errno`
+/// set when it fails, `ELOOP` for a link; nothing is left open then.
+[[nodiscard]] int OpenPrivateFile(const std::string& path, int access);
+/// Puts a new empty file for its user alone in the place of the file, and opens it as `OpenPrivateFile` does: what
+/// others opened of the old one while they could then holds nothing that is written from now on, nor any lock that
+/// is taken. -1 with `errno` set when it fails, with the old file left in place.
+[[nodiscard]] int ReplaceWithNewPrivateFile(const std::string& path, int access);
 /// Every file below a folder, relative to it and sorted.
 std::vector<std::string> List(const std::string& folder);
+
+/// Makes every descriptor above the standard three close-on-exec, so that a program that this one starts gets none of
+/// them: at the start, for those that whoever started it handed it, and after a library's call that opens some of its
+/// own without the flag and with no hook to set it.
+void MakeAllCloseOnExec();
 
 /// The folder of the running program.
 std::string ProgramFolder();

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr mode_t kPrivateFile = 0600;
 /// More than a process id takes.
 constexpr size_t kLongestHolder = 32;
 
@@ -24,6 +23,18 @@ std::string HolderIn(int file) {
     holder.resize(std::max<ssize_t>(0, ::pread(file, holder.data(), holder.size(), 0)));
     holder.erase(std::min(holder.size(), holder.find_first_not_of("0123456789")));
     return holder;
+}
+
+/// The process that holds the lock file, when it is one of this user's programs that still runs; empty when none holds
+/// it, or when what holds it is only a descriptor that outlived the process that it names, or another user's.
+std::string RunningHolderOf(const std::filesystem::path& file) {
+    const int old = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (old < 0) return "";
+    std::string holder;
+    if (::flock(old, LOCK_EX | LOCK_NB) != 0) holder = HolderIn(old);
+    ::close(old);
+    // Only a process of this user may be looked into.
+    return ProgramOfProcess(holder).empty() ? "" : holder;
 }
 
 }  // namespace
@@ -45,10 +56,15 @@ FolderInUse::FolderInUse(const std::filesystem::path& folder, std::string holder
       holder(std::move(holderId)),
       program(ProgramOfProcess(holder)) {}
 
-FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder, File kind) : mFolder(folder) {
     const std::filesystem::path file = folder / kFileName;
-    // Not through a link, which would let the lock stand in some other file.
-    mFile = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+    if (kind == File::New) {
+        if (std::string holder = RunningHolderOf(file); !holder.empty()) throw FolderInUse(folder, std::move(holder));
+        mFile = Files::ReplaceWithNewPrivateFile(file, O_RDWR);
+    } else {
+        // Not through a link, which would let the lock stand in some other file.
+        mFile = Files::OpenPrivateFile(file, O_RDWR);
+    }
     if (mFile < 0) {
         const int reason = errno;
         throw std::runtime_error(
@@ -60,8 +76,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) : mFolder(folder) {
         throw FolderInUse(folder, std::move(holder));
     }
     const std::string holder = fmt::format("{}\n", ::getpid());
-    if (::fchmod(mFile, kPrivateFile) != 0 || ::ftruncate(mFile, 0) != 0 ||
-        ::pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
+    if (::ftruncate(mFile, 0) != 0 || ::pwrite(mFile, holder.data(), holder.size(), 0) != std::ssize(holder)) {
         const int reason = errno;
         ::close(mFile);
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), std::strerror(reason)));

@@ -26,9 +26,18 @@ class FolderLock {
 public:
     static constexpr const char* kFileName = "lock";
 
+    /// How the lock file is opened.
+    enum class File {
+        Kept,
+        /// A new one takes the old one's place, for a folder that others could read until now: what they opened of the
+        /// old one then, and any lock that they hold on it, no longer counts. A program of this user that holds the old
+        /// one still holds the folder.
+        New,
+    };
+
     /// Throws `FolderInUse` while another process holds it, and `std::runtime_error` when the lock file cannot be
     /// opened or written.
-    explicit FolderLock(const std::filesystem::path& folder);
+    explicit FolderLock(const std::filesystem::path& folder, File file = File::Kept);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();

@@ -1,13 +1,17 @@
 #include "platform/core/md5.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/core/scope_exit.h"
 
 namespace {
 
@@ -30,15 +34,20 @@ std::string Md5Hex(std::string_view bytes) {
 }
 
 std::optional<std::string> Md5HexOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    // Close-on-exec, as a stream of the standard library would not be: a program started meanwhile holds none of it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const ScopeExit closed([file] { ::close(file); });
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) FailForWantOfMd5();
     std::vector<char> piece(kPieceBytes);
-    while (file.read(piece.data(), std::ssize(piece)) || file.gcount() > 0) {
-        if (!EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(file.gcount()))) FailForWantOfMd5();
+    for (;;) {
+        const ssize_t read = ::read(file, piece.data(), piece.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return std::nullopt;
+        if (read == 0) break;
+        if (!EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(read))) FailForWantOfMd5();
     }
-    if (file.bad()) return std::nullopt;
     std::array<unsigned char, 16> digest{};
     if (!EVP_DigestFinal_ex(context.get(), digest.data(), nullptr)) FailForWantOfMd5();
     return HexOf(digest);

@@ -257,7 +257,7 @@ std::string It(Stranger stranger, const fs::path& path, std::string_view owned) 
 constexpr const char* kWithoutTheLink = "; name it without that link";
 
 OwnFolder Refused(std::string problem) {
-    return {.path = {}, .problem = std::move(problem)};
+    return {.path = {}, .problem = std::move(problem), .takenFromOthers = false};
 }
 
 /// What a claim has found so far: what others may only read in the folder, to be taken from them once all has passed,
@@ -461,5 +461,5 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
     if ((status.st_mode & kOpenToOthers) != 0) claim.readable.push_back(path);
     if (auto problem = ProblemWithin(path, claim)) return Refused(*std::move(problem));
     TakeFromOthers(claim.readable);
-    return {.path = path, .problem = {}};
+    return {.path = path, .problem = {}, .takenFromOthers = !claim.readable.empty()};
 }

@@ -11,6 +11,9 @@ struct OwnFolder {
     std::string path;
     /// What is wrong with it, such as "it belongs to another user". Empty when it may be used.
     std::string problem;
+    /// Others could read or enter it, or what it holds, until the claim took that from them. What they opened then
+    /// stays open to them, so the files that are shared with other programs or hold the lock are to be replaced.
+    bool takenFromOthers = false;
 };
 
 /// Where the machine names its users and groups, to tell who else is in a group. Left empty, the system's own

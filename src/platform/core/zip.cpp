@@ -1,10 +1,13 @@
 #include "platform/core/zip.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -66,22 +69,38 @@ bool IsListable(std::string_view tail) {
     return true;
 }
 
-std::optional<std::string> TailOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return std::nullopt;
-    const auto size = static_cast<uint64_t>(file.tellg());
+std::optional<std::string> TailOfFile(int file) {
+    struct stat status = {};
+    if (::fstat(file, &status) != 0) return std::nullopt;
+    const auto size = static_cast<uint64_t>(status.st_size);
     const uint64_t tailSize = std::min<uint64_t>(size, kTailBytes);
     std::string tail(tailSize, '\0');
-    if (!file.seekg(static_cast<std::streamoff>(size - tailSize)) || !file.read(tail.data(), std::ssize(tail)))
-        return std::nullopt;
+    for (size_t done = 0; done < tail.size();) {
+        const ssize_t read =
+            ::pread(file, tail.data() + done, tail.size() - done, static_cast<off_t>(size - tailSize + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return std::nullopt;
+        done += static_cast<size_t>(read);
+    }
     return tail;
 }
 
+/// Read-only, and close-on-exec, which libzip's own opening is not, nor the copy that it makes of a descriptor that it
+/// is given: a program started meanwhile holds none of it.
 Archive OpenFile(const std::string& path) {
-    const auto tail = TailOfFile(path);
-    if (!tail || tail->empty() || !IsListable(*tail)) return Archive(nullptr, &zip_discard);
-    int error = 0;
-    return Archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error), &zip_discard);
+    FILE* stream = std::fopen(path.c_str(), "rbe");
+    if (!stream) return Archive(nullptr, &zip_discard);
+    const auto tail = TailOfFile(::fileno(stream));
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        tail && !tail->empty() && IsListable(*tail) ? zip_source_filep_create(stream, 0, -1, &error) : nullptr;
+    // Once made, the source holds the stream, and the archive the source.
+    if (!source) std::fclose(stream);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    if (source && !archive) zip_source_free(source);
+    zip_error_fini(&error);
+    return Archive(archive, &zip_discard);
 }
 
 /// Counts what comes out as it comes, not what the directory claims, and reads each entry to its end, which checks its

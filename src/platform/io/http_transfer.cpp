@@ -196,15 +196,13 @@ void HttpTransfer::SaveTo(std::filesystem::path file) {
     mFile = std::move(file);
     // Its own to this process too, so that no other transfer, in this process or another, writes the same file.
     mPartialFile = fmt::format("{}.{}-{}{}", mFile.string(), ::getpid(), ++serial, HttpRequest::kPartialEnding);
-    // Made by the shared writer, so that the download is for its user alone from its first byte; but in a folder that
-    // is there already, as the file itself would be.
+    // For its user alone from its first byte, and held by no program that the game starts meanwhile; but in a folder
+    // that is there already, as the file itself would be.
     std::error_code error;
     const std::filesystem::path folder = mFile.parent_path();
-    if ((folder.empty() || std::filesystem::is_directory(folder, error)) && Files::Write(mPartialFile, "")) {
-        mPartial.open(mPartialFile, std::ios::binary);
-    } else {
-        mPartial.setstate(std::ios::failbit);
-    }
+    if (folder.empty() || std::filesystem::is_directory(folder, error))
+        mPartial.descriptor = Files::OpenPrivateFile(mPartialFile, O_WRONLY | O_TRUNC);
+    mPartial.good = mPartial.descriptor >= 0;
 }
 
 void HttpTransfer::Finish(CURLcode result) {
@@ -236,11 +234,11 @@ void HttpTransfer::Finish(CURLcode result) {
 }
 
 void HttpTransfer::SettleFile() {
-    mPartial.close();
+    mPartial.good = mPartial.Close() && mPartial.good;
     std::error_code failure;
     if (Error().empty()) {
-        if (mPartial) std::filesystem::rename(mPartialFile, mFile, failure);
-        if (!mPartial || failure) networkError = "Cannot write " + mFile.string();
+        if (mPartial.good) std::filesystem::rename(mPartialFile, mFile, failure);
+        if (!mPartial.good || failure) networkError = "Cannot write " + mFile.string();
     }
     std::filesystem::remove(mPartialFile, failure);
 }
@@ -323,9 +321,26 @@ bool HttpTransfer::TakeBody(std::string_view bytes) {
     const auto length = static_cast<int64_t>(bytes.size());
     if (downloaded + length > mLimit.bytes) return Refuse(Refusal::TooLarge);
     downloaded += length;
-    if (!mFile.empty()) return static_cast<bool>(mPartial.write(bytes.data(), static_cast<std::streamsize>(length)));
+    if (!mFile.empty()) return mPartial.Write(bytes);
     body.append(bytes);
     return true;
+}
+
+HttpTransfer::PartialFile::~PartialFile() {
+    Close();
+}
+
+bool HttpTransfer::PartialFile::Write(std::string_view bytes) {
+    while (good && !bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) good = false;
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return good;
+}
+
+bool HttpTransfer::PartialFile::Close() {
+    return descriptor < 0 || ::close(std::exchange(descriptor, -1)) == 0;
 }
 
 bool HttpTransfer::Refuse(Refusal refusal) {
@@ -389,7 +404,7 @@ std::string NamesOfThisMachine() {
     std::string names;
     std::array<char, 256> own{};
     if (gethostname(own.data(), own.size() - 1) == 0 && own[0] != 0) names += fmt::format(",{}", own.data());
-    std::ifstream hosts("/etc/hosts");
+    std::istringstream hosts(Files::Read("/etc/hosts").value_or(""));
     for (std::string line; std::getline(hosts, line);) {
         std::istringstream fields(line.substr(0, line.find('#')));
         std::string address;
@@ -549,6 +564,8 @@ void HttpTransfer::TakeNoKeptConnection() {
 HttpTransferGroup::HttpTransferGroup() {
     StartCurlOnce();
     mHandle.reset(curl_multi_init());
+    // The pair of sockets by which libcurl wakes a waiting group is not close-on-exec, and libcurl has no hook for it.
+    Files::MakeAllCloseOnExec();
 }
 
 void HttpTransferGroup::Start(HttpTransfer& transfer) {

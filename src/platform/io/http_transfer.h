@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -95,7 +94,18 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> mHandle{nullptr, curl_easy_cleanup};
     std::filesystem::path mFile;
     std::filesystem::path mPartialFile;
-    std::ofstream mPartial;
+    /// Where a download is written as it comes.
+    struct PartialFile {
+        int descriptor = -1;
+        bool good = false;
+
+        PartialFile() = default;
+        PartialFile(const PartialFile&) = delete;
+        PartialFile& operator=(const PartialFile&) = delete;
+        ~PartialFile();
+        bool Write(std::string_view bytes);
+        bool Close();
+    } mPartial;
     std::optional<Pacing::Hold> mRealTime{std::in_place};
 
     const HttpLimit mLimit;

@@ -1,5 +1,8 @@
 #include "platform/io/tcp_socket.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -101,6 +104,8 @@ public:
         const tcp::endpoint peer(asio::ip::make_address(address, badAddress), static_cast<uint16_t>(port));
         if (badAddress || port <= 0 || port > kLargestPort) return Notify(done, SocketError::HostUnreachable);
 
+        if (const SocketError opened = Open(peer.protocol()); opened != SocketError::Success)
+            return Notify(done, opened);
         mConnecting = true;
         mConnectLimit.expires_after(limit);
         mConnectLimit.async_wait([this, self = shared_from_this()](const asio::error_code& cancelled) {
@@ -180,6 +185,19 @@ private:
             setsockopt(handle, IPPROTO_TCP, TCP_KEEPCNT, &count, sizeof count) == 0 &&
             setsockopt(handle, IPPROTO_TCP, TCP_USER_TIMEOUT, &unacknowledged, sizeof unacknowledged) == 0;
         if (!watched) EngineLog::Warning("TcpSocket: the kernel will not watch this link for a peer that is gone");
+    }
+
+    /// Close-on-exec from the start, which Asio's own opening is not, so that a program that the game starts, such as
+    /// the browser, holds no link of the game's.
+    SocketError Open(const tcp& protocol) {
+        if (mSocket.is_open()) return SocketError::Success;
+        const int made = ::socket(protocol.family(), SOCK_STREAM | SOCK_CLOEXEC, protocol.protocol());
+        if (made < 0) return SocketError::Fault;
+        asio::error_code error;
+        mSocket.assign(protocol, made, error);
+        if (!error) return SocketError::Success;
+        ::close(made);
+        return Translate(error);
     }
 
     /// A listener of another user of this machine is refused as a closed port would be, before it is sent a byte.

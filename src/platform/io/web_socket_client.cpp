@@ -1,6 +1,8 @@
 #include "platform/io/web_socket_client.h"
 
 #define ASIO_STANDALONE
+#include <fcntl.h>
+
 #include <atomic>
 #include <thread>
 #include <websocketpp/client.hpp>
@@ -40,7 +42,10 @@ public:
             Fail(error);
             return;
         }
-        mLink->set_tcp_pre_init_handler([this](auto) { RefuseAnotherUsersPeer(); });
+        mLink->set_tcp_pre_init_handler([this](auto) {
+            KeepFromPrograms();
+            RefuseAnotherUsersPeer();
+        });
         mClient.connect(mLink);
         mThread = std::jthread([this] { mClient.run(); });
     }
@@ -73,6 +78,14 @@ private:
             if (!mEnding) mEvents.received(message->get_payload());
             Pacing::Answered();
         });
+    }
+
+    /// Asio opens the socket as it connects, and not close-on-exec: it is made so as soon as the library hands it
+    /// over, so that a program that the game starts, such as the browser, holds no link of the game's.
+    void KeepFromPrograms() {
+        const int socket = mLink->get_raw_socket().native_handle();
+        const int flags = ::fcntl(socket, F_GETFD);
+        if (flags >= 0) ::fcntl(socket, F_SETFD, flags | FD_CLOEXEC);
     }
 
     /// Runs once connected and before the first byte: a listener of another user of this machine is left unspoken to.

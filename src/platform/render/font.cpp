@@ -5,6 +5,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -53,7 +54,12 @@ struct FontCloser {
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
 
 FontPtr Open(const char* file, int size, int face) {
-    FontPtr font(TTF_OpenFontIndex(file, size, face));
+    // Close-on-exec, which the library's own opening is not: the file stays open for as long as the game runs, and a
+    // program that the game starts, such as the browser, is to hold none of it.
+    FILE* stream = std::fopen(file, "rbe");
+    SDL_RWops* read = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+    if (stream && !read) std::fclose(stream);
+    FontPtr font(read ? TTF_OpenFontIndexRW(read, 1, size, face) : nullptr);
     if (!font) EngineLog::Warning(Format("Missing font {0}", file));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
