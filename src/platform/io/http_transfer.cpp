@@ -563,8 +563,12 @@ void HttpTransfer::TakeNoKeptConnection() {
 
 HttpTransferGroup::HttpTransferGroup() {
     StartCurlOnce();
+    NewSet();
+}
+
+void HttpTransferGroup::NewSet() {
     mHandle.reset(curl_multi_init());
-    // The pair of sockets by which libcurl wakes a waiting group is not close-on-exec, and libcurl has no hook for it.
+    // The pair of sockets by which libcurl wakes a waiting set is not close-on-exec, and libcurl has no hook for it.
     Files::MakeAllCloseOnExec();
 }
 
@@ -585,7 +589,7 @@ void HttpTransferGroup::CloseKeptConnections() {
 
 void HttpTransferGroup::CloseIdleConnections() {
     // Closing the set closes every connection that it keeps.
-    mHandle.reset(curl_multi_init());
+    NewSet();
     mKeepsConnections = mCloseWhenIdle = false;
 }
 

@@ -147,6 +147,8 @@ private:
     void End(HttpTransfer& transfer, CURLcode result);
     bool Advance();
     void CloseIdleConnections();
+    /// A new set of transfers, which keeps no connection yet.
+    void NewSet();
 
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> mHandle{nullptr, curl_multi_cleanup};
     int mRunning = 0;
