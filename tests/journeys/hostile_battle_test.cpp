@@ -1,7 +1,5 @@
 // Battle servers that answer with the wrong thing, or with far too much, against the real game: the player can always
 // leave, the game acts only on what it asked for, and a flood neither freezes it nor fills its memory.
-#include <fstream>
-
 #include "net/records/match_records.h"
 #include "platform/core/text.h"
 #include "proto/proto_serializer.h"

@@ -35,6 +35,10 @@ public:
 
     static constexpr std::chrono::milliseconds Frame_Budget{4};
     static constexpr size_t Max_Unhandled_Bytes = 4 << 20;
+    /// Frames that come faster than this are a flood, as are frames that wait for a later game frame. A flood's frames
+    /// write no info lines: it is named once, with its counts, when it has been over for `Flood_Quiet`.
+    static constexpr size_t Flood_Frames_Per_Second = 200;
+    static constexpr std::chrono::milliseconds Flood_Quiet{1000};
 
     E_CONNECT_STATE GetState() const;
     /// A frame as the link heard it, before it is dispatched.
@@ -90,7 +94,10 @@ private:
     struct Flood {
         int64_t miFrame = -1;  ///< The game frame that `mSpent` belongs to.
         std::chrono::steady_clock::duration mSpent{};
-        bool mbOn = false;     ///< Frames have waited for a later game frame, and some still do.
+        bool mbOn = false;     ///< A flood has begun, and has not been over for long.
         size_t miHandled = 0;  ///< Since then.
+        size_t miHushed = 0;   ///< The handlers' info lines left out of the log since then.
+        std::chrono::steady_clock::time_point mSecond{}, mLastFrame{};
+        size_t miInSecond = 0;  ///< The frames handled since `mSecond`.
     } mFlood;
 };
