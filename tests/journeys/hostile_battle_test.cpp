@@ -16,6 +16,15 @@ namespace {
 using Prompt = MatchPlayer::Prompt;
 using Clock = std::chrono::steady_clock;
 
+/// What a match may add to the game's resident memory, which is about 55 MB in a match: so 100 and 150 MB in all.
+constexpr double kRejoinsRise = 45, kFloodsRise = 95;
+/// The sanitizers hold freed memory back from reuse, up to 256 MB by default, and a flood frees much.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr double kHeldBack = 256;
+#else
+constexpr double kHeldBack = 0;
+#endif
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -113,6 +122,7 @@ TEST_F(HostileBattle, RejoinInfoThatNobodyAskedForReloadsNothing) {
     PlayToDice();
     const std::string health = mGame.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue");
     ASSERT_THAT(health, Not(IsEmpty()));
+    const double before = mGame.ResidentMegabytes();
     mLink->Repeat(mLink->Rejoin(mVid, mMatchKey), 5, 30);
     double peak = 0;
     for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 31;) {
@@ -123,7 +133,8 @@ TEST_F(HostileBattle, RejoinInfoThatNobodyAskedForReloadsNothing) {
         peak = std::max(peak, mGame.ResidentMegabytes());
     }
     EXPECT_GE(mLink->SentOfItsOwn(), 140);
-    EXPECT_LT(peak, 100) << "megabytes";
+    std::cout << Format("rejoin info: {0} MB before and at most {1}\n", before, peak);
+    EXPECT_LT(peak - before, kRejoinsRise + kHeldBack) << "megabytes";
     const std::string log = mGame.Log();
     EXPECT_THAT(log, Not(HasSubstr("uInGameScene::Process_SNP_RECONN_INFO\n")));
     EXPECT_EQ(mGame.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue"), health);
@@ -132,26 +143,28 @@ TEST_F(HostileBattle, RejoinInfoThatNobodyAskedForReloadsNothing) {
     mGame.WaitText("Defeat", 60);
 }
 
-// 5,000 emotes a second for 20 s, about 6 MB in all: the game stays lively however much of it it takes in.
+// 5,000 emotes a second for 20 s, about 6 MB in all: the game stays lively however much of it it takes in. It keeps to
+// real time, as a player's would, so that each step of 30 frames should take half a second.
 TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
     EnterThroughLink();
     StartMatch();
     PlayToDice();
+    const double before = mGame.ResidentMegabytes();
     mLink->Repeat(Emote(), 5000, 20);
     double slowest = 0, peak = 0;
     int steps = 0;
     bool lost = false;
     for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 22 && !lost; ++steps) {
         const Clock::time_point step = Clock::now();
-        mGame.Step(30);
+        mGame.Step(30, true);
         slowest = std::max(slowest, SecondsSince(step));
         peak = std::max(peak, mGame.ResidentMegabytes());
         lost = mGame.Look().CanTouch("OkRow/Ok");
     }
-    std::cout << Format("flood: {0} steps, the slowest {1} s, at most {2} MB, {3} emotes sent, {4}\n", steps, slowest,
-                        peak, mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
+    std::cout << Format("flood: {0} steps, the slowest {1} s, {2} MB before and at most {3}, {4} emotes sent, {5}\n",
+                        steps, slowest, before, peak, mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
     EXPECT_LT(slowest, 3) << "seconds";
-    EXPECT_LT(peak, 150) << "megabytes";
+    EXPECT_LT(peak - before, kFloodsRise + kHeldBack) << "megabytes";
     const std::string log = mGame.Log();
     EXPECT_LT(std::ranges::count(log, '\n'), 2000) << "log lines";
     if (lost) {
@@ -160,6 +173,12 @@ TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
     }
     GiveUp();
     mGame.WaitText("Defeat", 60);
+    // Once a whole second has brought fewer frames than a flood's.
+    mGame.WaitLog("flood : ", 30);
+    const std::string after = mGame.Log();
+    size_t named = 0;
+    for (size_t at = after.find("flood : "); at != std::string::npos; at = after.find("flood : ", at + 1)) ++named;
+    EXPECT_EQ(named, 1u);
 }
 
 }  // namespace

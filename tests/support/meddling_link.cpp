@@ -127,7 +127,7 @@ std::string MeddlingLink::Rejoin(const std::string& vid, const std::string& matc
 void MeddlingLink::Run(const std::stop_token& stop) {
     int game = -1, server = -1;
     std::string toGame, toServer;
-    FrameCutter fromGame;
+    FrameCutter fromGame, fromServer;
     std::vector<uPacketData> frames;
     bool takenOver = false;
     struct {
@@ -142,6 +142,7 @@ void MeddlingLink::Run(const std::stop_token& stop) {
         toGame.clear();
         toServer.clear();
         fromGame.Clear();
+        fromServer.Clear();
         takenOver = false;
         mGameLinked = false;
     };
@@ -153,6 +154,7 @@ void MeddlingLink::Run(const std::stop_token& stop) {
             if (mOrders.mNewServer >= 0) {
                 Close(server);
                 server = std::exchange(mOrders.mNewServer, -1);
+                fromServer.Clear();
             }
             if (std::exchange(mOrders.mbNewRepeat, false)) {
                 repeat.bytes = mOrders.mRepeat;
@@ -217,8 +219,14 @@ void MeddlingLink::Run(const std::stop_token& stop) {
                     drop();
                     continue;
                 }
-            } else if (got > 0 && !takenOver) {
-                toGame.append(bytes, static_cast<size_t>(got));
+            } else if (got > 0) {
+                // Whole frames only, so that what it sends of its own never lands inside one of the server's.
+                frames.clear();
+                (void)fromServer.Feed({bytes, static_cast<size_t>(got)}, frames);
+                for (const uPacketData& frame : frames) {
+                    if (!takenOver)
+                        toGame += MakeFrame(static_cast<E_PACKET>(frame.miRecvProtocol), frame.mRecvByteArray);
+                }
             }
         }
         if (game >= 0 && repeat.sent < repeat.total) {

@@ -169,6 +169,7 @@ void uSock_Module::ProcessQueue() {
     const Clock::time_point start = Clock::now();
     if (std::exchange(mFlood.miFrame, Time::Frame()) != Time::Frame()) mFlood.mSpent = {};
     if (start - mFlood.mSecond >= std::chrono::seconds(1)) {
+        mFlood.mbQuietSecond = mFlood.miInSecond < Flood_Frames_Per_Second;
         mFlood.mSecond = start;
         mFlood.miInSecond = 0;
     }
@@ -182,6 +183,7 @@ void uSock_Module::ProcessQueue() {
             mFlood.mbOn = true;
             hush.emplace();
         }
+        if (mFlood.miInSecond >= Flood_Frames_Per_Second) mFlood.mbQuietSecond = false;
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
         mUnhandledBytes -= packet.mRecvByteArray.size();
@@ -196,14 +198,14 @@ void uSock_Module::ProcessQueue() {
     mFlood.mSpent += end - start;
     if (hush) mFlood.miHushed += hush->Count();
     hush.reset();
-    if (handled > 0) mFlood.mLastFrame = end;
     // Frames that wait for a later game frame, or come faster than a match sends them, make a flood, which is named
-    // once it is over: when none waits, and none has come for a while.
+    // once it is over: when none waits, and a whole second has brought fewer than a flood's.
+    if (!mProcessPacketList.empty()) mFlood.mbQuietSecond = false;
     if (mFlood.mbOn || !mProcessPacketList.empty()) {
         mFlood.mbOn = true;
         mFlood.miHandled += handled;
     }
-    if (mFlood.mbOn && mProcessPacketList.empty() && end - mFlood.mLastFrame >= Flood_Quiet) {
+    if (mFlood.mbOn && mProcessPacketList.empty() && mFlood.mbQuietSecond) {
         const size_t lines = mFlood.miHushed;
         Debug::LogWarning(Format(
             "uSockModule::ProcessQueue // flood : {0} frames, handled over later frames, {1} lines of the log left out",
@@ -219,6 +221,7 @@ void uSock_Module::ProcessQueue() {
 size_t uSock_Module::EndFlood() {
     mFlood.mbOn = false;
     mFlood.miHushed = 0;
+    mFlood.mbQuietSecond = false;
     return std::exchange(mFlood.miHandled, 0);
 }
 
@@ -236,6 +239,12 @@ void uSock_Module::Callback_EndSend(SocketError, size_t aLength) {
 
 void uSock_Module::Disconnect() {
     Debug::Log("uSockModule::Disconnect");
+    if (mFlood.mbOn) {
+        const size_t lines = mFlood.miHushed;
+        Debug::LogWarning(Format(
+            "uSockModule::Disconnect // flood : {0} frames, handled over later frames, {1} lines of the log left out",
+            EndFlood(), lines));
+    }
     const std::lock_guard lock(mLock);
     if (std::exchange(m_ConnectState, eCS_DISCONNECTED) == eCS_DISCONNECTED) return;
     CloseSocket();
