@@ -173,8 +173,9 @@ TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
     }
     GiveUp();
     mGame.WaitText("Defeat", 60);
-    // Once a whole second has brought fewer frames than a flood's.
-    mGame.WaitLog("flood : ", 30);
+    // Once a whole second has brought fewer frames than a flood's, or at the latest when the link closes.
+    mPlayer.LeaveResult();
+    WaitForLobby(mGame);
     const std::string after = mGame.Log();
     size_t named = 0;
     for (size_t at = after.find("flood : "); at != std::string::npos; at = after.find("flood : ", at + 1)) ++named;
