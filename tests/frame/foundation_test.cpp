@@ -157,6 +157,32 @@ TEST_F(FoundationTest, LinesCarryTheNickname) {
                                             "[ID:] u CurTime : 1.5 ElapsedTime : 0 <Patch>"));
 }
 
+// A hush counts its own thread's info lines, of every form, and lets warnings, errors and other threads through.
+TEST_F(FoundationTest, AHushCountsItsThreadsInfoLinesAndLetsTheRestThrough) {
+    mLog.Clear();
+    {
+        Debug::Hush outer;
+        Debug::Log("a");
+        {
+            Debug::Hush inner;
+            Debug::LogSFG("b");
+            Debug::LogFormat("{0}", "c");
+            Debug::LogToFilter("d", "Network");
+            EXPECT_EQ(inner.Count(), 3u);
+        }
+        Debug::LogNet("e");
+        Debug::LogWarning("warned");
+        Debug::LogError("failed");
+        std::jthread([] { Debug::Log("elsewhere"); }).join();
+        EXPECT_EQ(outer.Count(), 2u);
+    }
+    Debug::Log("after");
+    std::vector<std::string> lines;
+    for (const LogLine& line : mLog.Lines()) lines.push_back(line.text);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith("warned"), "failed", testing::EndsWith("elsewhere"),
+                                            testing::EndsWith("after")));
+}
+
 TEST_F(FoundationTest, AServersVeryLongNicknameGoesIntoTheLinesCutShort) {
     std::string name = "가";
     name += std::string(200'000, 'W');

@@ -440,6 +440,8 @@ TEST_F(SocketTest, AFloodIsHandledAFewFramesAtATimeInOrderAndNamedOnce) {
     EXPECT_LE(mListener.pings.size(), 10u);
     ASSERT_TRUE(Await([&] { return mListener.pings.size() == kCount; }));
     for (int each = 0; each < kCount; ++each) ASSERT_EQ(mListener.pings[each], each);
+    // Named once it has been over for a while.
+    ASSERT_TRUE(Await([&] { return mLog.Count("flood") > 0; }));
     Step(5);
     EXPECT_EQ(mLog.Count("flood"), 1);
     EXPECT_EQ(mLog.Count(Format("flood : {0} frames", kCount)), 1);

@@ -32,6 +32,7 @@ std::string Debug::RefreshPrefix() {
 }
 
 void Debug::Log(std::string_view message, const LogContext& context) {
+    if (Hushed()) return;
     EngineLog::Write(LogLevel::Info, RefreshPrefix().append(message), context.path);
 }
 
@@ -48,6 +49,7 @@ void Debug::LogErrorValue(const FormatArg& message) {
 }
 
 void Debug::Log(const FormatArg& message, std::string_view aTempFilter) {
+    if (Hushed()) return;
     EngineLog::Info(std::string(aTempFilter) + RefreshPrefix() + message.Print());
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/engine_log.h"
 #include "platform/core/maths.h"
@@ -22,6 +23,24 @@ struct LogContext {
 
 class Debug {
 public:
+    /// While one lives, the info lines of its thread are counted instead of written: a flood of frames, each harmless,
+    /// would otherwise write a few lines apiece and spend more on them than on the frames. Warnings and errors pass.
+    class Hush {
+    public:
+        Hush() : mOuter(std::exchange(tHush, this)) {}
+        ~Hush() { tHush = mOuter; }
+        Hush(const Hush&) = delete;
+        Hush& operator=(const Hush&) = delete;
+
+        /// The lines left out so far.
+        size_t Count() const { return mCount; }
+
+    private:
+        friend class Debug;
+        Hush* mOuter;
+        size_t mCount = 0;
+    };
+
     static void Log(std::string_view message, const LogContext& context = {});
     static void LogWarning(std::string_view message, const LogContext& context = {});
     /// Writes the text as it is, without the prefix.
@@ -38,6 +57,7 @@ public:
     template <class... Args>
     static void LogFormat(const LogContext& context, std::string_view format, const Args&... args) {
         RefreshPrefix();
+        if (Hushed()) return;
         EngineLog::Write(LogLevel::Info, Format(format, args...), context.path);
     }
     template <class... Args>
@@ -75,12 +95,15 @@ public:
 
 private:
     static std::string RefreshPrefix();
+    /// Counts an info line that a hush leaves out.
+    static bool Hushed() { return tHush && ++tHush->mCount; }
     /// The time now and since the last timed line, each after `gap` and its name.
     static std::string TakeTimes(std::string_view gap);
 
     static inline std::string nickname;
     static inline std::optional<std::string> mNickName, mPlayerNickName;
     static inline float mPrevTime = 0;
+    static inline thread_local Hush* tHush = nullptr;
 };
 
 /// Writes lines without any decoration.

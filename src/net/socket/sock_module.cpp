@@ -1,5 +1,7 @@
 #include "net/socket/sock_module.h"
 
+#include <optional>
+
 #include "frame/log/debug.h"
 #include "net/socket/event_hub.h"
 #include "platform/scene/game_time.h"
@@ -151,8 +153,11 @@ void uSock_Module::ProcessQueue() {
         mRecvPacketList.clear();
         mRecvByteCount = 0;
         if (mUnhandledBytes > Max_Unhandled_Bytes) {
-            Debug::LogError(Format("uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped",
-                                   EndFlood(), mProcessPacketList.size()));
+            const size_t lines = mFlood.miHushed;
+            Debug::LogError(Format(
+                "uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped, {2} lines of the log "
+                "left out",
+                EndFlood(), mProcessPacketList.size(), lines));
             // The state stays connected without a socket, which Check_Disconnect reports as a dead link.
             CloseSocket();
             ClearBuff();
@@ -163,29 +168,48 @@ void uSock_Module::ProcessQueue() {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     if (std::exchange(mFlood.miFrame, Time::Frame()) != Time::Frame()) mFlood.mSpent = {};
+    if (start - mFlood.mSecond >= std::chrono::seconds(1)) {
+        mFlood.mbQuietSecond = mFlood.miInSecond < Flood_Frames_Per_Second;
+        mFlood.mSecond = start;
+        mFlood.miInSecond = 0;
+    }
     // A handler that disconnects empties the list. One frame at least is handled in each call, however long the
-    // last one took.
+    // last one took. In a flood the handlers' info lines are counted, and named once with it.
+    std::optional<Debug::Hush> hush;
     size_t handled = 0;
     for (; !mProcessPacketList.empty(); ++handled) {
         if (handled > 0 && mFlood.mSpent + (Clock::now() - start) >= Frame_Budget) break;
+        if (!hush && (mFlood.mbOn || mFlood.miInSecond >= Flood_Frames_Per_Second)) {
+            mFlood.mbOn = true;
+            hush.emplace();
+        }
+        if (mFlood.miInSecond >= Flood_Frames_Per_Second) mFlood.mbQuietSecond = false;
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
         mUnhandledBytes -= packet.mRecvByteArray.size();
+        ++mFlood.miInSecond;
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {
             Debug::LogException(error);
         }
     }
-    mFlood.mSpent += Clock::now() - start;
-    // Frames that wait for a later game frame make a flood, which is named once it is over.
+    const Clock::time_point end = Clock::now();
+    mFlood.mSpent += end - start;
+    if (hush) mFlood.miHushed += hush->Count();
+    hush.reset();
+    // Frames that wait for a later game frame, or come faster than a match sends them, make a flood, which is named
+    // once it is over: when none waits, and a whole second has brought fewer than a flood's.
+    if (!mProcessPacketList.empty()) mFlood.mbQuietSecond = false;
     if (mFlood.mbOn || !mProcessPacketList.empty()) {
         mFlood.mbOn = true;
         mFlood.miHandled += handled;
     }
-    if (mFlood.mbOn && mProcessPacketList.empty()) {
-        Debug::LogWarning(
-            Format("uSockModule::ProcessQueue // flood : {0} frames, handled over later frames", EndFlood()));
+    if (mFlood.mbOn && mProcessPacketList.empty() && mFlood.mbQuietSecond) {
+        const size_t lines = mFlood.miHushed;
+        Debug::LogWarning(Format(
+            "uSockModule::ProcessQueue // flood : {0} frames, handled over later frames, {1} lines of the log left out",
+            EndFlood(), lines));
     }
     std::unique_lock lock(mLock);
     mbFlooding = mFlood.mbOn;
@@ -196,6 +220,8 @@ void uSock_Module::ProcessQueue() {
 
 size_t uSock_Module::EndFlood() {
     mFlood.mbOn = false;
+    mFlood.miHushed = 0;
+    mFlood.mbQuietSecond = false;
     return std::exchange(mFlood.miHandled, 0);
 }
 
@@ -213,6 +239,12 @@ void uSock_Module::Callback_EndSend(SocketError, size_t aLength) {
 
 void uSock_Module::Disconnect() {
     Debug::Log("uSockModule::Disconnect");
+    if (mFlood.mbOn) {
+        const size_t lines = mFlood.miHushed;
+        Debug::LogWarning(Format(
+            "uSockModule::Disconnect // flood : {0} frames, handled over later frames, {1} lines of the log left out",
+            EndFlood(), lines));
+    }
     const std::lock_guard lock(mLock);
     if (std::exchange(m_ConnectState, eCS_DISCONNECTED) == eCS_DISCONNECTED) return;
     CloseSocket();

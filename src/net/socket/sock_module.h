@@ -21,7 +21,7 @@ public:
     ~uSock_Module();
 
     void StartConnect(std::string astrHostName, int aiPort);
-    /// Also discards the frames that have not been dispatched.
+    /// Also discards the frames that have not been dispatched, and names a flood that they were part of.
     void Disconnect();
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
@@ -35,6 +35,9 @@ public:
 
     static constexpr std::chrono::milliseconds Frame_Budget{4};
     static constexpr size_t Max_Unhandled_Bytes = 4 << 20;
+    /// Frames that come faster than this are a flood, as are frames that wait for a later game frame. A flood's frames
+    /// write no info lines: it is named once, with its counts, after a whole second that brought fewer.
+    static constexpr size_t Flood_Frames_Per_Second = 200;
 
     E_CONNECT_STATE GetState() const;
     /// A frame as the link heard it, before it is dispatched.
@@ -90,7 +93,11 @@ private:
     struct Flood {
         int64_t miFrame = -1;  ///< The game frame that `mSpent` belongs to.
         std::chrono::steady_clock::duration mSpent{};
-        bool mbOn = false;     ///< Frames have waited for a later game frame, and some still do.
+        bool mbOn = false;     ///< A flood has begun, and has not been over for long.
         size_t miHandled = 0;  ///< Since then.
+        size_t miHushed = 0;   ///< The handlers' info lines left out of the log since then.
+        std::chrono::steady_clock::time_point mSecond{};
+        size_t miInSecond = 0;       ///< The frames handled since `mSecond`.
+        bool mbQuietSecond = false;  ///< The last whole second brought fewer than a flood's, and none waited.
     } mFlood;
 };

@@ -1,0 +1,185 @@
+// Battle servers that answer with the wrong thing, or with far too much, against the real game: the player can always
+// leave, the game acts only on what it asked for, and a flood neither freezes it nor fills its memory.
+#include "net/records/match_records.h"
+#include "platform/core/text.h"
+#include "proto/proto_serializer.h"
+#include "proto/server_messages.h"
+#include "standin/accounts/account.h"
+#include "tests/support/lobby_journey.h"
+#include "tests/support/match_player.h"
+#include "tests/support/meddling_link.h"
+
+using namespace testing;
+
+namespace {
+
+using Prompt = MatchPlayer::Prompt;
+using Clock = std::chrono::steady_clock;
+
+/// What a match may add to the game's resident memory, which is about 55 MB in a match: so 100 and 150 MB in all.
+constexpr double kRejoinsRise = 45, kFloodsRise = 95;
+/// The sanitizers hold freed memory back from reuse, up to 256 MB by default, and a flood frees much.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr double kHeldBack = 256;
+#else
+constexpr double kHeldBack = 0;
+#endif
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string Batch(std::vector<int> ids, std::vector<std::string> packets) {
+    pack_SNP_COMMON_JSON batch;
+    batch.ids = std::move(ids);
+    batch.packets = std::move(packets);
+    return EncodeFrame(batch);
+}
+
+class HostileBattle : public LobbyJourney {
+protected:
+    /// Enters the lobby, and has the next match go through the meddling link.
+    void EnterThroughLink() {
+        constexpr int kNever = BattleSettings::kNoLimit;
+        mStandIn.SetBattle({.rankWaitMs = 0,
+                            .loadMs = kNever,
+                            .mulliganMs = kNever,
+                            .turnMs = kNever,
+                            .handoverMs = kNever,
+                            .rig = {.firstSeat = 0, .mulligan = false}});
+        EnterLobby();
+        mVid = mStandIn.ReadAccount().vid;
+        JoinRoomReq join;
+        join.vid = mVid;
+        join.champType = 1;
+        JoinRoomAck room = mStandIn.Ask(join);
+        mMatchKey = room.matchKey.value();
+        mLink.emplace(ParseInt(room.dcServerPort.value()).value());
+        room.dcServerPort = std::to_string(mLink->Port());
+        mStandIn.Order({.on = "JoinRoomReq", .body = R"({"retCode":0,"data":)" + ToJson(room) + "}"});
+    }
+    void StartMatch() {
+        mGame.Tap("Matches/Ranked");
+        mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
+    }
+    /// Until the player may roll: the match runs.
+    void PlayToDice() {
+        for (Prompt prompt = mPlayer.Await(); prompt != Prompt::Dice; prompt = mPlayer.Await()) {
+            ASSERT_NE(prompt, Prompt::Result);
+            mPlayer.Answer(prompt);
+        }
+    }
+    std::string Emote() {
+        const int rival = mStandIn.Match().Enemy().id;
+        return Batch({ToInt(E_PACKET::JSON_EMOTION)}, {Format(R"({{"actor_guid":{0},"emotion_id":1}})", rival)});
+    }
+    /// The lost link's box, whose OK leads to the lobby, within a minute of the start.
+    void ExpectABoxToTheLobby(Clock::time_point start) {
+        mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
+        EXPECT_LT(SecondsSince(start), 60);
+        mGame.Shot("hostile_battle_box");
+        mGame.Tap("OkRow/Ok");
+        WaitForLobby(mGame);
+    }
+    void GiveUp() {
+        mGame.Key("escape");
+        mGame.Tap("Body/GiveUp");
+    }
+
+    std::string mVid, mMatchKey;
+    std::optional<MeddlingLink> mLink;
+    MatchPlayer mPlayer{mGame};
+};
+
+// A frame of its packet id alone, and a batch with a text but no event kind: neither is the server's ready.
+TEST_F(HostileBattle, AReadyAnsweredWithEmptyFramesAndThenOnlyPingEchoesLeadsToTheLobby) {
+    EnterThroughLink();
+    mLink->TakeOver(E_PACKET::LNP_IM_READY, MakeFrame(E_PACKET::SNP_COMMON_JSON, "") + Batch({}, {"{}"}));
+    StartMatch();
+    mGame.WaitUntil([&](const View&) { return mLink->SentOfItsOwn() > 0; }, 60, true);
+    const Clock::time_point start = Clock::now();
+    mGame.Key("escape");
+    ExpectABoxToTheLobby(start);
+}
+
+TEST_F(HostileBattle, AGiveUpAnsweredWithAnEmoteEveryThreeSecondsLeadsToTheLobby) {
+    EnterThroughLink();
+    StartMatch();
+    PlayToDice();
+    const std::string emote = Emote();
+    mLink->TakeOver(E_PACKET::LNP_QUIT_ROOM, emote);
+    mLink->Repeat(emote, 1.0 / 3, 90);
+    const Clock::time_point start = Clock::now();
+    GiveUp();
+    ExpectABoxToTheLobby(start);
+    EXPECT_GE(mLink->SentOfItsOwn(), 3);
+}
+
+// Five times a second for half a minute, a true snapshot of the running match that nobody asked for.
+TEST_F(HostileBattle, RejoinInfoThatNobodyAskedForReloadsNothing) {
+    EnterThroughLink();
+    StartMatch();
+    PlayToDice();
+    const std::string health = mGame.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue");
+    ASSERT_THAT(health, Not(IsEmpty()));
+    const double before = mGame.ResidentMegabytes();
+    mLink->Repeat(mLink->Rejoin(mVid, mMatchKey), 5, 30);
+    double peak = 0;
+    for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 31;) {
+        mGame.Step(30, true);
+        const View view = mGame.Look();
+        ASSERT_FALSE(view.Shows("Report a problem"));
+        ASSERT_EQ(view.scene, "sc_ingame");
+        peak = std::max(peak, mGame.ResidentMegabytes());
+    }
+    EXPECT_GE(mLink->SentOfItsOwn(), 140);
+    std::cout << Format("rejoin info: {0} MB before and at most {1}\n", before, peak);
+    EXPECT_LT(peak - before, kRejoinsRise + kHeldBack) << "megabytes";
+    const std::string log = mGame.Log();
+    EXPECT_THAT(log, Not(HasSubstr("uInGameScene::Process_SNP_RECONN_INFO\n")));
+    EXPECT_EQ(mGame.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue"), health);
+
+    GiveUp();
+    mGame.WaitText("Defeat", 60);
+}
+
+// 5,000 emotes a second for 20 s, about 6 MB in all: the game stays lively however much of it it takes in. It keeps to
+// real time, as a player's would, so that each step of 30 frames should take half a second.
+TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
+    EnterThroughLink();
+    StartMatch();
+    PlayToDice();
+    const double before = mGame.ResidentMegabytes();
+    mLink->Repeat(Emote(), 5000, 20);
+    double slowest = 0, peak = 0;
+    int steps = 0;
+    bool lost = false;
+    for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 22 && !lost; ++steps) {
+        const Clock::time_point step = Clock::now();
+        mGame.Step(30, true);
+        slowest = std::max(slowest, SecondsSince(step));
+        peak = std::max(peak, mGame.ResidentMegabytes());
+        lost = mGame.Look().CanTouch("OkRow/Ok");
+    }
+    std::cout << Format("flood: {0} steps, the slowest {1} s, {2} MB before and at most {3}, {4} emotes sent, {5}\n",
+                        steps, slowest, before, peak, mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
+    EXPECT_LT(slowest, 3) << "seconds";
+    EXPECT_LT(peak - before, kFloodsRise + kHeldBack) << "megabytes";
+    const std::string log = mGame.Log();
+    EXPECT_LT(std::ranges::count(log, '\n'), 2000) << "log lines";
+    if (lost) {
+        mGame.Tap("OkRow/Ok");
+        return;
+    }
+    GiveUp();
+    mGame.WaitText("Defeat", 60);
+    // Once a whole second has brought fewer frames than a flood's, or at the latest when the link closes.
+    mPlayer.LeaveResult();
+    WaitForLobby(mGame);
+    const std::string after = mGame.Log();
+    size_t named = 0;
+    for (size_t at = after.find("flood : "); at != std::string::npos; at = after.find("flood : ", at + 1)) ++named;
+    EXPECT_EQ(named, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// A battle link on loopback between the game and the stand-in's battle server, which a test turns hostile: it passes
+// every frame both ways until it is told to answer in the server's place, to send what nobody asked for, or to rejoin.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "proto/packet_frame.h"
+
+/// One game at a time; a new link from the game ends the last. It stops with its owner.
+class MeddlingLink {
+public:
+    /// Passes on to the battle server at this loopback port.
+    explicit MeddlingLink(int serverPort);
+    ~MeddlingLink();
+    MeddlingLink(const MeddlingLink&) = delete;
+    MeddlingLink& operator=(const MeddlingLink&) = delete;
+
+    /// For the game: where the battle server is.
+    int Port() const { return mPort; }
+
+    /// Once the game sends a frame of this id, the server's frames go no further, these bytes go to the game in their
+    /// place, and each ping of the game is echoed, as by a server that answers nothing else.
+    void TakeOver(E_PACKET after, std::string answer);
+    /// Sends the game these bytes at this rate for so long, from now on, on top of whatever else it gets.
+    void Repeat(std::string bytes, double perSecond, double seconds);
+    /// Has the server take the game's seat on a new link of its own, as a rejoining game would, and passes on from
+    /// there. Gives the rejoin info that the server answered with, as a whole frame, which the game never sees.
+    std::string Rejoin(const std::string& vid, const std::string& matchKey);
+
+    /// What it has sent the game of its own: the answer and the repeats.
+    int64_t SentOfItsOwn() const { return mSentOfItsOwn; }
+    /// Whether the game's link is open.
+    bool GameLinked() const { return mGameLinked; }
+
+private:
+    void Run(const std::stop_token& stop);
+
+    int mListener = -1;
+    int mPort = 0;
+    int mServerPort = 0;
+
+    std::mutex mLock;
+    struct Orders {
+        std::optional<E_PACKET> mTakeOverAfter;
+        std::string mAnswer;
+        std::string mRepeat;
+        double mdPerSecond = 0;
+        double mdSeconds = 0;
+        bool mbNewRepeat = false;
+        bool mbHoldServer = false;  ///< The server's bytes wait, during a rejoin.
+        int mNewServer = -1;        ///< A link to the server that replaces the current one.
+        std::string mNewServerBytes;
+    } mOrders;
+
+    std::atomic<int64_t> mSentOfItsOwn = 0;
+    std::atomic<bool> mGameLinked = false;
+    std::jthread mThread;
+};
