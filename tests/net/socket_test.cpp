@@ -465,6 +465,22 @@ TEST_F(SocketTest, ALinkWhoseUnhandledFramesPassTheirBoundIsLost) {
     EXPECT_EQ(mLog.Count("waiting : dropped"), 1);
 }
 
+// Each waiting frame costs its header and its place in the queue, whatever its body: frames of none are bound too.
+TEST_F(SocketTest, ALinkWhoseUnhandledFramesOfNoBodyPassTheirBoundIsLost) {
+    Connect();
+    mListener.afterPing = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+    const std::string empty = MakeFrame(E_PACKET::SNP_PING, "");
+    const size_t count = uSock_Module::Max_Unhandled_Bytes / empty.size() * 2;
+    std::string flood;
+    flood.reserve(count * empty.size());
+    for (size_t each = 0; each < count; ++each) flood += empty;
+    std::thread server([&] { mPeer.Send(flood); });
+    ASSERT_TRUE(Await([&] { return mDrops == 1; }));
+    server.join();
+    EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
+    EXPECT_LT(mListener.pings.size(), count / 2);
+}
+
 TEST_F(SocketTest, AWrongMagicDropsTheLinkAfterTheFramesBeforeIt) {
     Connect();
     mPeer.Write(Ping(1) + std::string(16, 'x') + Ping(2));

@@ -12,6 +12,12 @@ using enum E_CONNECT_STATE;
 
 namespace {
 
+/// What a frame that waits to be handled holds: its header and its place in the queue too, so that frames of no body
+/// are bound as others are.
+size_t WaitingCost(const uPacketData& frame) {
+    return packet_header::kSize + sizeof(uPacketData) + frame.mRecvByteArray.size();
+}
+
 constexpr auto kConnectLimit = std::chrono::seconds(5);
 constexpr size_t kReadSize = 1024;
 /// Receiving rests when the main thread has not taken this much over, so that one frame takes in at most this.
@@ -147,7 +153,7 @@ void uSock_Module::ProcessQueue() {
     {
         const std::lock_guard lock(mLock);
         for (uPacketData& frame : mRecvPacketList) {
-            mUnhandledBytes += frame.mRecvByteArray.size();
+            mUnhandledBytes += WaitingCost(frame);
             mProcessPacketList.push_back(std::move(frame));
         }
         mRecvPacketList.clear();
@@ -186,7 +192,7 @@ void uSock_Module::ProcessQueue() {
         if (mFlood.miInSecond >= Flood_Frames_Per_Second) mFlood.mbQuietSecond = false;
         const uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
-        mUnhandledBytes -= packet.mRecvByteArray.size();
+        mUnhandledBytes -= WaitingCost(packet);
         ++mFlood.miInSecond;
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
