@@ -76,6 +76,15 @@ TEST(WebRecords, AReplyThatSetsTheBalancesMustNameThem) {
     EXPECT_THAT(ShopBuyProductReq().CheckOfAnswer()(R"({"curr_gem":1,"curr_gp":2})"), HasSubstr("curr_lp"));
 }
 
+TEST(WebRecords, ANameGivenTwiceIsCheckedAsItIsRead) {
+    // The reader takes the last of a key given twice, so the check looks at each.
+    const ReqBase::AnswerCheck check = LoginReq().CheckOfAnswer();
+    EXPECT_THAT(check(R"({"vid":"v","vid":""})"), HasSubstr("names no vid"));
+    EXPECT_THAT(check(R"({"vid":"v","vid":null})"), HasSubstr("names no vid"));
+    EXPECT_EQ(check(R"({"vid":"","vid":"v"})"), "");
+    EXPECT_EQ(check(R"({"nick":"n","vid":"v"})"), "");
+}
+
 TEST(CdnRecords, TheCoreListHoldsTheTablesOfBothSidesByKey) {
     const std::vector<HashSet> list = {
         {"Skill", "1", 1, 1}, {"Tos", "2", 1, 0}, {"Card", "3", 1, 1}, {"Card", "4", 1, 1}};
