@@ -92,9 +92,9 @@ TEST_F(Achievements, TheChartFollowsTheLevel) {
 TEST_F(Achievements, AReplyWithUnknownRowsOrNoProductsStillEndsItsRoutine) {
     Load("{}");
     const auto before = Listed();
-    for (const char* data : {R"({"rewardTid":7,"achInfo":{"tid":1012},"curr_lp":4})",
-                             R"({"rewardTid":1011,"achInfo":{"tid":7},"curr_lp":4})",
-                             R"({"rewardTid":4002,"achInfo":{"tid":4002},"curr_lp":4})"}) {
+    for (const char* data : {R"({"rewardTid":7,"achInfo":{"tid":1012},"curr_gem":0,"curr_gp":0,"curr_lp":4})",
+                             R"({"rewardTid":1011,"achInfo":{"tid":7},"curr_gem":0,"curr_gp":0,"curr_lp":4})",
+                             R"({"rewardTid":4002,"achInfo":{"tid":4002},"curr_gem":0,"curr_gp":0,"curr_lp":4})"}) {
         Answer("AchieveRewardReq", data);
         bool gotNothing = false;
         EXPECT_TRUE(Run(Player().CoRecvAchieveReward(1, 0, [&](int, const auto& list) { gotNothing = list.empty(); })));

@@ -54,7 +54,7 @@ TEST_F(Cards, AnUpgradeRaisesTheLevelAndKeepsTheCount) {
 
     // Level 3 has taken 7 copies, and level 4 wants 8 more.
     EXPECT_FALSE(Run(Player().CoUpgradeCard(kSecond)));
-    Answer("UpgradeCardReq", R"({"card_id":1,"curr_gp":77})");
+    Answer("UpgradeCardReq", R"({"card_id":1,"curr_gem":0,"curr_gp":77})");
     EXPECT_FALSE(Run(Player().CoUpgradeCard(kSecond)));
     EXPECT_EQ(Gp(), 77);
 }

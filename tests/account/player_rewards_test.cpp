@@ -87,7 +87,7 @@ TEST_F(PlayerRewards, SharingPaysOnceAndIgnoresALeftoverResult) {
 }
 
 TEST_F(PlayerRewards, AReplyWithoutProductsGivesAnEmptyList) {
-    Answer("AchieveRewardReq", "{}");
+    Answer("AchieveRewardReq", R"({"curr_gem":0,"curr_gp":0,"curr_lp":0})");
     ASSERT_TRUE(Run(Player().CoRecvQuestReward(2001, 102, Keep())));
     EXPECT_EQ(mBoxTID, 102);
     EXPECT_TRUE(mProducts.value().empty());

@@ -192,7 +192,7 @@ TEST_F(RecordWindows, MailsAreTitledByTheirSenderAndStayListedWhenTheyExpire) {
     EXPECT_EQ(text(0, "Root/Time"), "Expired");
     EXPECT_EQ(Player()->GetBadgeCount(BADGE_TYPE::BATTLE_POST), 4);
 
-    Serve("MailReadReq", R"({"mailId":77,"curr_lp":12})");
+    Serve("MailReadReq", R"({"mailId":77,"curr_gem":0,"curr_gp":0,"curr_lp":12})");
     Find<uPostUI>()->ReciveMail(77);
     Settle();
     EXPECT_EQ(Player()->LegendPoint(), 12);

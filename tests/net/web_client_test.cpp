@@ -168,6 +168,43 @@ TEST_F(WebClient, AReplyThatIsNotTheRecordOfItsRequestIsAnsweredByNobodyAndAsked
     }
 }
 
+TEST_F(WebClient, TheReplyOfAnotherRequestLeavesTheBalancesAsTheServerLastSaidThem) {
+    mStandIn.ArrangeNewAccounts(R"({"gem":77,"gp":500})");
+    sMGRPlayer::Instance()->SetServiceId("device");
+    ASSERT_TRUE(Finish(Web()->request_LOGIN()));
+    const auto products = sMGRProduct::Instance();
+    ASSERT_EQ(products->UserGem(), 77);
+    Web()->AddHandler("LobbyInfoReq", Noting("handler"));
+
+    mStandIn.Order({.on = "LobbyInfoReq", .body = R"({"retCode":0,"data":{"coreHash":"0123456789abcdef"}})"});
+    const WebTicket ticket = Watch(Web()->request_LOBBY_INFO());
+    AwaitRetryBox();
+    EXPECT_TRUE(mCalls.empty());
+    EXPECT_EQ(products->UserGem(), 77);
+    EXPECT_EQ(products->UserGP(), 500);
+    PressOk();
+    EXPECT_TRUE(Finish(ticket));
+    EXPECT_THAT(mCalls, ElementsAre("handler", "answer"));
+    EXPECT_EQ(products->UserGem(), 77);
+    EXPECT_EQ(mStandIn.Requests("LobbyInfoReq").size(), 2u);
+}
+
+TEST_F(WebClient, AHugeReplyIsHandedOnWholeButLoggedInPart) {
+    const std::string padding(200 << 10, 'x');
+    const std::string data = R"({"prevStatus":1,"padding":")" + padding + R"("})";
+    std::vector<size_t> sizes;
+    Web()->AddHandler("RankingListReq", [&](const std::string& json) { sizes.push_back(json.size()); });
+    for (int reply = 0; reply < 8; ++reply) {
+        mStandIn.Order({.on = "RankingListReq", .body = R"({"retCode":0,"data":)" + data + "}"});
+        ASSERT_TRUE(Finish(Web()->request_RANKING_LIST(false, 0, 9)));
+    }
+    EXPECT_THAT(sizes, testing::Each(data.size()));
+    size_t logged = 0;
+    for (const LogLine& line : EngineLog::Recent()) logged += line.text.size();
+    EXPECT_LT(logged, 1u << 20) << "the log keeps what it shows of each reply";
+    EXPECT_TRUE(mLog.Has(R"([Web Recv] /RankingListReq Phasing Class: {"prevStatus":1,"padding":"xxx)"));
+}
+
 TEST_F(WebClient, HandlersRunInOrderAndMayChangeTheChain) {
     const auto second = Noting("second");
     sMGR_Web::OnWebHandler first;

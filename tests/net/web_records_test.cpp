@@ -46,6 +46,45 @@ TEST(WebRecords, APurchaseHasOneListForEachPocket) {
     EXPECT_EQ(ack.added_product_pocket->at(0).at(0).added_tid, 4);
 }
 
+/// Whether each request that sets the balances takes a whole record of its answer, and refuses what answers another
+/// request, or a record that leaves a balance out, which would show the player 0.
+template <class... Requests>
+void ExpectEachNeedsItsBalances(const std::vector<std::string>& aStrangers) {
+    (
+        [&] {
+            const ReqBase::AnswerCheck check = Requests().CheckOfAnswer();
+            const std::string name(Requests::kName);
+            EXPECT_EQ(check(ToJson(typename Requests::Ack{})), "") << name;
+            for (const std::string& stranger : aStrangers) EXPECT_NE(check(stranger), "") << name << " " << stranger;
+        }(),
+        ...);
+}
+
+TEST(WebRecords, AReplyThatSetsTheBalancesMustNameThem) {
+    ExpectEachNeedsItsBalances<ShopBuyProductReq, DailyMartBuyReq, GemToGpReq, BoxOpenReq, FbRewardReq, MailReadReq,
+                               LobbyInfoReq, AchieveRewardReq, SfgRewardReq, UpgradeCardReq, CardCraftReq,
+                               EventCardCraftReq, CardActiveReq>({
+        // The replies of the core hash, of a deck save and of the mail list.
+        R"({"coreHash":"0123456789abcdef0123456789abcdef"})",
+        R"({"champType":1,"deckIndex":0})",
+        R"({"mail_list":[],"mail_cnt":0})",
+        "{}",
+        R"({"curr_gem":null,"curr_gp":null,"curr_lp":null,"currGem":null,"currGp":null})",
+    });
+    // A balance may be 0, and a reply may carry more than its record.
+    EXPECT_EQ(GemToGpReq().CheckOfAnswer()(R"({"curr_gem":0,"curr_gp":0,"novel":[1]})"), "");
+    EXPECT_THAT(ShopBuyProductReq().CheckOfAnswer()(R"({"curr_gem":1,"curr_gp":2})"), HasSubstr("curr_lp"));
+}
+
+TEST(WebRecords, ANameGivenTwiceIsCheckedAsItIsRead) {
+    // The reader takes the last of a key given twice, so the check looks at each.
+    const ReqBase::AnswerCheck check = LoginReq().CheckOfAnswer();
+    EXPECT_THAT(check(R"({"vid":"v","vid":""})"), HasSubstr("names no vid"));
+    EXPECT_THAT(check(R"({"vid":"v","vid":null})"), HasSubstr("names no vid"));
+    EXPECT_EQ(check(R"({"vid":"","vid":"v"})"), "");
+    EXPECT_EQ(check(R"({"nick":"n","vid":"v"})"), "");
+}
+
 TEST(CdnRecords, TheCoreListHoldsTheTablesOfBothSidesByKey) {
     const std::vector<HashSet> list = {
         {"Skill", "1", 1, 1}, {"Tos", "2", 1, 0}, {"Card", "3", 1, 1}, {"Card", "4", 1, 1}};

@@ -206,7 +206,8 @@ TEST_F(ProductTest, ListsAreFilledSortedAndBoughtFrom) {
     EXPECT_EQ(mStandIn.Requests("DailyPrizeMartSoldoutListReq").size(), 1u);
     EXPECT_FALSE(IsShown("UI/ConnectBlocker")) << "no handler takes that reply, so the list lowers the mark itself";
 
-    mStandIn.Order({.on = "DailyMartBuyReq", .body = R"({"retCode":0,"data":{"slotIdx":99,"slot":{},"currGp":7}})"});
+    mStandIn.Order(
+        {.on = "DailyMartBuyReq", .body = R"({"retCode":0,"data":{"slotIdx":99,"slot":{},"currGp":7,"currGem":96}})"});
     Ask([](Action done) { Shop().BuyDailyMartProduct(0, 1, done); });
     EXPECT_EQ(Shop().UserGP(), 7);
 }

@@ -74,6 +74,8 @@ struct AchieveRewardAck {
     int curr_lp = 0;
 
     FIELDS(rewardTid, achInfo, accounUpdate, rewardProducts, curr_gp, curr_gem, curr_lp);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gp", "curr_gem", "curr_lp"};
 };
 
 struct AchieveRewardReq : WebRequest<AchieveRewardReq, AchieveRewardAck> {

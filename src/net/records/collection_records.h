@@ -124,6 +124,8 @@ struct UpgradeCardAck {
     int curr_gp = 0;
 
     FIELDS(card_id, enchanted_level, card_count, curr_gem, curr_gp);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gem", "curr_gp"};
 };
 
 struct UpgradeCardReq : WebRequest<UpgradeCardReq, UpgradeCardAck> {
@@ -143,6 +145,8 @@ struct CardCraftAck {
     WebList<int> daily_craft_cnt = {};  ///< One entry for each grade.
 
     FIELDS(curr_gp, curr_gem, cardResult, daily_craft_cnt);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gp", "curr_gem"};
 };
 
 struct CardCraftReq : WebRequest<CardCraftReq, CardCraftAck> {
@@ -160,6 +164,8 @@ struct CardActiveAck {
     int currGp = 0;
 
     FIELDS(cardId, cardCnt, currGp);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"currGp"};
 };
 
 struct CardActiveReq : WebRequest<CardActiveReq, CardActiveAck> {
@@ -178,6 +184,8 @@ struct EventCardCraftAck {
     WebList<card> cardResult = {};
 
     FIELDS(curr_gp, curr_gem, cardResult);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gp", "curr_gem"};
 };
 
 struct EventCardCraftReq : WebRequest<EventCardCraftReq, EventCardCraftAck> {

@@ -53,6 +53,8 @@ struct SfgRewardAck {
     WebList<ProductContent> rewardProducts = {};
 
     FIELDS(sfgDailyCnt, list, rewardAchTid, curr_gp, curr_gem, curr_lp, rewardProducts);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gp", "curr_gem", "curr_lp"};
 };
 
 struct SfgRewardReq : WebRequest<SfgRewardReq, SfgRewardAck> {

@@ -72,6 +72,8 @@ struct LobbyInfoAck {
            match_continue_cnt, challanger_rank, daily_init_left, season_tid, sfg_active, badge, season_result,
            new_packages, packages, fb_can_share, quest_list, cardpack_gp_buy, champ_unlock_list, event_list,
            new_event_list, ach_levelup, etc_event_list, etc_event_new_list, ui_active);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gp", "curr_gem", "curr_lp"};
 };
 
 struct LobbyInfoReq : WebRequest<LobbyInfoReq, LobbyInfoAck> {

@@ -35,6 +35,8 @@ struct MailReadAck {
     WebList<ProductContent> added_product_pocket = {};
 
     FIELDS(mailId, curr_gem, curr_gp, curr_lp, boxtid, added_product_pocket);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gem", "curr_gp", "curr_lp"};
 };
 
 struct MailReadReq : WebRequest<MailReadReq, MailReadAck> {

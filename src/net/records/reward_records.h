@@ -29,6 +29,8 @@ struct BoxOpenAck {
     WebList<ProductContent> added_product_box = {};
 
     FIELDS(curr_gem, curr_gp, curr_lp, box_index, free_box_time, added_product_box);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gem", "curr_gp", "curr_lp"};
 };
 
 struct BoxOpenReq : WebRequest<BoxOpenReq, BoxOpenAck> {
@@ -83,6 +85,8 @@ struct FbRewardAck {
     WebList<ProductContent> added_product_box = {};
 
     FIELDS(curr_gem, curr_gp, curr_lp, fb_can_share, added_product_box);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gem", "curr_gp", "curr_lp"};
 };
 
 struct FbRewardReq : WebRequest<FbRewardReq, FbRewardAck> {

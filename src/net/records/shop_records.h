@@ -30,6 +30,8 @@ struct ShopBuyProductAck {
     WebList<std::vector<ProductContent>> added_product_pocket = {};  ///< One list for each pocket bought.
 
     FIELDS(product_id, curr_gem, curr_gp, curr_lp, added_product_pocket);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gem", "curr_gp", "curr_lp"};
 };
 
 struct ShopBuyProductReq : WebRequest<ShopBuyProductReq, ShopBuyProductAck> {
@@ -73,6 +75,8 @@ struct DailyMartBuyAck {
     int currGem = 0;
 
     FIELDS(slotIdx, card, slot, currGp, currGem);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"currGp", "currGem"};
 };
 
 struct DailyMartBuyReq : WebRequest<DailyMartBuyReq, DailyMartBuyAck> {
@@ -117,6 +121,8 @@ struct GemToGpAck {
     int curr_gem = 0;
 
     FIELDS(curr_gp, curr_gem);
+    /// Its reader sets the balances, so a reply that leaves one out answers another request.
+    static constexpr std::string_view kRequired[] = {"curr_gp", "curr_gem"};
 };
 
 struct GemToGpReq : WebRequest<GemToGpReq, GemToGpAck> {

@@ -123,9 +123,14 @@ std::string ProblemOfAnswer(std::string_view astrData) {
             for (const std::string_view name : Ack::kRequired) {
                 if (std::ranges::find(fields.names, name) == fields.names.end())
                     return "the record has no field " + std::string(name);
-                const auto value = data.Find(name);
-                if (!value || value->IsNull() || (value->IsString() && value->AsString().empty()))
-                    return "it names no " + std::string(name);
+                // A key given twice is read as its last value, so that is the one to have.
+                bool named = false;
+                for (JsonValue::Members members(data); members.Next();) {
+                    if (members.key != name) continue;
+                    const JsonValue& value = members.value;
+                    named = !value.IsNull() && !(value.IsString() && value.AsString().empty());
+                }
+                if (!named) return "it names no " + std::string(name);
             }
         }
         return {};

@@ -9,6 +9,18 @@ namespace {
 /// A guest signs in by its device id alone.
 constexpr std::string_view kSecretKeys[] = {"idToken", "deviceId", "appId", "product_receipt", "matchKey"};
 constexpr const char* kMask = "***";
+/// Far more than a request or a reply of a player's screen holds.
+constexpr size_t kShownBytes = 16 << 10;
+
+/// The text up to its bound, cut between letters.
+std::string Shortened(std::string text) {
+    if (text.size() <= kShownBytes) return text;
+    const size_t whole = text.size();
+    size_t end = kShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text + " ... (" + std::to_string(whole) + " bytes)";
+}
 
 void WriteMasked(JsonValue value, JsonWriter& writer) {
     if (value.IsObject()) {
@@ -35,7 +47,7 @@ std::string MaskSecrets(std::string_view json) {
     try {
         JsonWriter writer;
         WriteMasked(JsonDocument(json).Root(), writer);
-        return writer.Text();
+        return Shortened(writer.Text());
     } catch (const JsonError&) {
         return kMask;
     }
