@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "platform/app/pacing.h"
 #include "platform/io/http_request.h"
 #include "tests/support/engine_test.h"
@@ -9,6 +11,14 @@ Routine CoFetch(std::string url, std::shared_ptr<int> status) {
     const HttpRequest request = HttpRequest::Get(url);
     co_await request;
     *status = request.Status();
+}
+
+Routine CoFetchInTurn(std::string url, int count, std::shared_ptr<int> fetched) {
+    for (int i = 0; i < count; ++i) {
+        const HttpRequest request = HttpRequest::Get(url);
+        co_await request;
+        if (request.Status() == 200) ++*fetched;
+    }
 }
 
 class HttpInARoutine : public EngineTest {
@@ -34,4 +44,27 @@ TEST_F(HttpInARoutine, StoppingTheRoutineDropsItsRequest) {
     Step(3);
     EXPECT_EQ(*status, 0);
     EXPECT_FALSE(Pacing::NeedsRealTime());
+}
+
+TEST_F(HttpInARoutine, RepliesBesideAnOpenRequestGoOnAtOnceWithoutRunningFarAheadOfTheClock) {
+    using Clock = std::chrono::steady_clock;
+    standIn.Order({.on = "Card.txt", .hold = true});
+    const HttpRequest open = HttpRequest::Get(standIn.Url() + "/tables/Card.txt");
+    const std::string url = standIn.Url() + "/hashlist.json";
+    const auto fetched = std::make_shared<int>(0);
+    const auto start = Clock::now();
+    const double gameStart = Time::Real();
+
+    // Each reply is taken up in the frame that it came in, not after that frame's whole time.
+    Start(CoFetchInTurn(url, 6, fetched));
+    ASSERT_TRUE(StepUntil([&] { return *fetched == 6; }, 10));
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 3 * App::kFrameSeconds);
+
+    // However many come, the game's own time keeps within a few frames of the wall clock's.
+    Start(CoFetchInTurn(url, 40, fetched));
+    ASSERT_TRUE(StepUntil([&] { return *fetched == 46; }, 10));
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_LE(Time::Real() - gameStart, wall + 0.1 + 2 * App::kFrameSeconds);
+    EXPECT_FALSE(open.IsDone());
+    standIn.ClearFaults();
 }

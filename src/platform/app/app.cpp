@@ -37,6 +37,10 @@ using Phase = RoutineScheduler::Phase;
 /// After a stall the game does not try to catch up more than this.
 constexpr double kLongestFrame = 1.0 / 3;
 constexpr double kFixedStepSlack = 1e-6;
+/// While a headless run keeps to real time, how far its frames may run ahead of the wall clock, each at once after a
+/// reply: a few frames, so that a routine with several requests out sees each reply without waiting out its frame,
+/// and any time-out that the game counts in its own time still ends within this of the wall clock's.
+constexpr auto kMostAhead = std::chrono::milliseconds(100);
 
 AppOptions options;
 /// One game at a time on a data folder: two would each sign in as a new guest, and one account's identity would be
@@ -50,6 +54,8 @@ volatile std::sig_atomic_t quitting = false;
 bool paused = false;
 double fixedStepDebt = 0;
 WallClock::time_point lastStep;
+/// What the frames have run ahead of the wall clock while keeping to real time (`kMostAhead`).
+WallClock::duration ahead{};
 
 std::mutex postMutex;
 std::vector<std::function<void()>> posted;
@@ -109,6 +115,7 @@ void App::Init(AppOptions appOptions) {
     std::signal(SIGPIPE, SIG_IGN);
     quitting = false;
     lastStep = WallClock::now();
+    ahead = {};
 }
 
 void App::Run() {
@@ -171,8 +178,17 @@ void App::Frame(double seconds) {
 void App::Step(bool realtime) {
     const auto due = lastStep + std::chrono::duration<double>(kFrameSeconds);
     // Requests move on while the frame waits, and a headless run waits no longer than their replies take.
-    HttpRequest::Pump(std::chrono::floor<std::chrono::milliseconds>(due - WallClock::now()));
-    if (realtime || !IsHeadless() || Pacing::NeedsRealTime()) std::this_thread::sleep_until(due);
+    const bool replied = HttpRequest::Pump(std::chrono::floor<std::chrono::milliseconds>(due - WallClock::now()));
+    if (realtime || !IsHeadless() || !Pacing::NeedsRealTime()) {
+        if (realtime || !IsHeadless()) std::this_thread::sleep_until(due);
+        ahead = {};
+    } else {
+        // A frame waits for its time unless a reply came and the run is not yet too far ahead; a frame that took
+        // longer than its time gives back what earlier ones ran ahead.
+        if (!replied || ahead + (due - WallClock::now()) > kMostAhead) std::this_thread::sleep_until(due);
+        ahead = std::max(WallClock::duration::zero(),
+                         ahead + std::chrono::duration_cast<WallClock::duration>(due - WallClock::now()));
+    }
     const auto now = WallClock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(lastStep, now);
     if (IsHeadless()) return Frame(kFrameSeconds);

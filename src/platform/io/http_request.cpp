@@ -103,8 +103,8 @@ void HttpRequest::Abort() {
     Transfers().Abort(*mTransfer);
 }
 
-void HttpRequest::Pump(std::chrono::milliseconds patience) {
-    Transfers().Pump(patience);
+bool HttpRequest::Pump(std::chrono::milliseconds patience) {
+    return Transfers().Pump(patience);
 }
 
 void HttpRequest::CloseKeptConnections() {

@@ -109,8 +109,8 @@ public:
     void Abort();
 
     /// Moves all requests on; the frame loop calls it once a frame. With some patience it goes on until a request
-    /// ends or the patience does.
-    static void Pump(std::chrono::milliseconds patience = {});
+    /// ends or the patience does. Tells whether a request ended.
+    static bool Pump(std::chrono::milliseconds patience = {});
     /// No connection kept until now serves a later request: for another account, which must not go out on the last
     /// one's. Those of requests still running are closed once they end.
     static void CloseKeptConnections();

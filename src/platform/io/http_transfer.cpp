@@ -593,19 +593,20 @@ void HttpTransferGroup::CloseIdleConnections() {
     mKeepsConnections = mCloseWhenIdle = false;
 }
 
-void HttpTransferGroup::Pump(std::chrono::milliseconds patience) {
+bool HttpTransferGroup::Pump(std::chrono::milliseconds patience) {
     if (mRunning == 0) {
         // libcurl would close a connection that has been idle too long only when a later transfer looks for one.
         if (mKeepsConnections && Clock::now() - mLastEnd >= std::chrono::seconds(kMostIdleSeconds))
             CloseIdleConnections();
-        return;
+        return false;
     }
     const auto deadline = Clock::now() + patience;
     while (!Advance()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return;
+        if (left <= 0) return false;
         curl_multi_poll(mHandle.get(), nullptr, 0, static_cast<int>(left), nullptr);
     }
+    return true;
 }
 
 /// Does what can be done without waiting, and tells whether a transfer ended.

@@ -135,9 +135,9 @@ public:
     void Start(HttpTransfer& transfer);
     /// Ends a transfer that is still running.
     void Abort(HttpTransfer& transfer);
-    /// Works until a transfer ends or the patience does. Closes the kept connections once none has run for as long as
-    /// a connection is kept idle.
-    void Pump(std::chrono::milliseconds patience);
+    /// Works until a transfer ends or the patience does, and tells whether one ended. Closes the kept connections once
+    /// none has run for as long as a connection is kept idle.
+    bool Pump(std::chrono::milliseconds patience);
     /// See `HttpRequest::CloseKeptConnections`.
     void CloseKeptConnections();
 
