@@ -36,11 +36,7 @@ Routine uTitleScene::CoConnect(std::string astrAddress, std::optional<int> aiPor
 
 void uTitleScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     // Taken only as the answer to the title's own rejoin, once.
-    if (!mCoConnect.IsRunning()) {
-        if (!std::exchange(mbUnaskedSnapshotLogged, true))
-            Debug::LogWarning("@@ Warning : uTitleScene::Process_SNP_RECONN_INFO // not asked for, dropped");
-        return;
-    }
+    if (!mCoConnect.IsRunning()) return mUnaskedSnapshot.Drop();
     mCoConnect.Stop();
     sMGRSystem::Instance()->SetConnecting(false);
     if (aPacket.battle_room_status != 0) {

@@ -84,7 +84,7 @@ private:
     Ref<Label> LoadingDesc;
 
     RoutineHandle mCoCDNGameWait, mCoConnect;
-    bool mbUnaskedSnapshotLogged = false;
+    UnaskedMessage mUnaskedSnapshot{"uTitleScene::Process_SNP_RECONN_INFO"};
     Ref<uCDNGamePopup> msCDNGamePopup;
     bool mbEnableLogin = true;
     int mHiddenBtScrn = 0;

@@ -125,12 +125,7 @@ void uInGameScene::Callback_ConnectFail(E_POPUP_RESULT) {
 
 void uInGameScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     // Only the answer to our own request may set up a match: any other would reload the scene at the server's will.
-    if (meLink != Link::AwaitingSnapshot) {
-        if (!std::exchange(mbUnaskedSnapshotLogged, true)) {
-            Debug::LogWarning("@@ Warning : uInGameScene::Process_SNP_RECONN_INFO // not asked for, dropped");
-        }
-        return;
-    }
+    if (meLink != Link::AwaitingSnapshot) return mUnaskedSnapshot.Drop();
     Debug::Log("uInGameScene::Process_SNP_RECONN_INFO");
     meLink = Link::Reconnecting;
     System()->SetConnecting(false);

@@ -64,7 +64,7 @@ private:
     bool mbSceneFinalizeDiconnect = true;
     std::string mstrWorldSceneName;
     Link meLink = Link::Unwatched;
-    bool mbUnaskedSnapshotLogged = false;
+    UnaskedMessage mUnaskedSnapshot{"uInGameScene::Process_SNP_RECONN_INFO"};
     bool mbShowTutorialSkipPopup = false;
     float mfTutorialLastTouchTime = 0;
     DateTime mPauseDateTime;

@@ -222,11 +222,7 @@ void uMatchingPopup::Process_SNP_LOAD_BATTLE(const pack_SNP_LOAD_BATTLE& aPacket
 
 void uMatchingPopup::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     // Only a rejoin asks for it: in a queue it would put the player into whatever match the server names.
-    if (meBattleLoadType != E_BATTLE_LOAD::eBL_RECONNECT) {
-        if (!std::exchange(mbUnaskedSnapshotLogged, true))
-            Debug::LogWarning("@@ Warning : uMatchingPopup::Process_SNP_RECONN_INFO // not asked for, dropped");
-        return;
-    }
+    if (meBattleLoadType != E_BATTLE_LOAD::eBL_RECONNECT) return mUnaskedSnapshot.Drop();
     if (aPacket.battle_room_status != 0) {
         Close(ePR_CANCEL);
         _MessagePopupUtil::Show("재접속에 문제 생김\n승패가 이미 났거나, 재접속 에러");
