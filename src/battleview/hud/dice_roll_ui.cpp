@@ -22,6 +22,8 @@ namespace {
 constexpr float kWeightedThreshold = 0.9f;
 constexpr float kIdleAlpha = 0.6f;
 constexpr float kScriptedStopDelay = 0.1f;
+/// Angles on the gauge, against the clock from the top: its low end is at 90, and its high end 180 further round.
+constexpr float kLowEndDegrees = 90, kSweepDegrees = 180;
 
 }  // namespace
 
@@ -88,6 +90,7 @@ void uDiceRollUI::DrawGauge() {
     _SpriteGaugeRight->SetFillAmount(std::clamp(_fGauge - kHalf, 0.0f, kHalf) / kHalf);
     _SpriteAdviceLeft->SetAlpha(_fAlphaLeft);
     _SpriteAdviceRight->SetAlpha(_fAlphaRight);
+    _TransBoundary->SetLocalEuler({0, 0, kLowEndDegrees - kSweepDegrees * Threshold()});
 }
 
 Routine uDiceRollUI::CoRollSprite() {
@@ -123,6 +126,9 @@ void uDiceRollUI::OnRelease_DiceRoll() {
 }
 
 int uDiceRollUI::WantedStep() const {
-    const bool weighted = sMGRGame::Instance()->CheckGameStatus(E_GAME_VALUE::eGV_DICE_LOWER);
-    return _fGauge < (weighted ? kWeightedThreshold : kHalf) ? kLowStep : kHighStep;
+    return _fGauge < Threshold() ? kLowStep : kHighStep;
+}
+
+float uDiceRollUI::Threshold() const {
+    return sMGRGame::Instance()->CheckGameStatus(E_GAME_VALUE::eGV_DICE_LOWER) ? kWeightedThreshold : kHalf;
 }
