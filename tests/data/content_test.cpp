@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "data/static_table.h"
@@ -267,6 +268,24 @@ TEST(Content, ProductsAndBoxesGiveWhatExists) {
     });
     ForEachRow<uDailyPrizeTemplate>([](const auto& day) {
         EXPECT_TRUE(Has<uMartTemplate>(day.mi_mart_tid) && Has<uBoxRewardTemplate>(day.mi_box_tid));
+    });
+}
+
+TEST(Content, GoodsNameTheirAmountsAsTheirCellsWriteThem) {
+    // The gem cell writes "+{0}" with the reward's value under the name: the name says the same in the same digits.
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const auto& row : ReadCells("cdn/tables/GlobalString.txt")) texts[row[1]] = {row[2], row[3]};
+    const std::regex grouped(R"(\d[,.]\d{3})");
+    ForEachRow<uMartTemplate>([&](const uMartTemplate& product) {
+        using Kind = E_MART_PRODUCT_TYPE;
+        const int kind = product.mi_product_type;
+        if (kind != Kind::e_GP && kind != Kind::e_GEM && kind != Kind::e_GEM_FIRST) return;
+        const RewardStrData* reward = product.GetRewardInfo(0);
+        ASSERT_NE(reward, nullptr);
+        for (const std::string& text : texts[product.ms_product_name]) {
+            EXPECT_THAT(text, testing::HasSubstr(reward->Value));
+            EXPECT_FALSE(std::regex_search(text, grouped)) << text;
+        }
     });
 }
 
