@@ -29,6 +29,8 @@ constexpr float kLowEndDegrees = 90, kSweepDegrees = 180;
 
 void uDiceRollUI::Open(const std::string& astrDiceSkinImage) {
     _SpriteDice->SetSpriteName(astrDiceSkinImage);
+    // Nothing weights the dice while they are open, as the champion stands still.
+    _TransBoundary->SetLocalEuler({0, 0, kLowEndDegrees - kSweepDegrees * Threshold()});
     const Ref<uGameEventProcessor> processor = sMGR_aEventHub::GameProcessor();
     if (processor && processor->GetProcessorType() == E_PROCESSOR_TYPE::ePT_SFG_PILOT) {
         if (const auto overlay = sMGRTutorial::Instance()->TutorialUI()) overlay->ShowSFGSubject(true);
@@ -90,7 +92,6 @@ void uDiceRollUI::DrawGauge() {
     _SpriteGaugeRight->SetFillAmount(std::clamp(_fGauge - kHalf, 0.0f, kHalf) / kHalf);
     _SpriteAdviceLeft->SetAlpha(_fAlphaLeft);
     _SpriteAdviceRight->SetAlpha(_fAlphaRight);
-    _TransBoundary->SetLocalEuler({0, 0, kLowEndDegrees - kSweepDegrees * Threshold()});
 }
 
 Routine uDiceRollUI::CoRollSprite() {
