@@ -292,7 +292,7 @@ TEST_F(SocketTest, ALinkThatOwesNothingIsSentNothingHoweverLongItIsQuiet) {
 }
 
 // A server gone without a word (a cable pulled) is the kernel's to notice, through probes that no server's program
-// sees.
+// sees. An outage of the network that ends (a Wi-Fi roam, a hotspot that drops) is not a server gone.
 TEST_F(SocketTest, TheLinkAsksTheKernelToWatchForAPeerThatIsGone) {
     Connect();
     const int own = mPeer.ClientSide();
@@ -309,8 +309,14 @@ TEST_F(SocketTest, TheLinkAsksTheKernelToWatchForAPeerThatIsGone) {
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), watch.interval.count());
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), watch.count);
     EXPECT_EQ(option(IPPROTO_TCP, TCP_USER_TIMEOUT), watch.unacknowledged.count());
-    // Near the figure of a server that falls silent after the match is loaded, which its debts notice.
-    EXPECT_LE(watch.idle + watch.interval * (watch.count + 1), std::chrono::seconds(30));
+    // The probes go after `idle` of quiet and then `interval` apart, and the kernel gives up at the first probe that
+    // finds `unacknowledged` passed since it last heard the server (or, where it cannot time that, after `count`
+    // probes). At the worst, the outage begins just before a probe, and the first probe after its end comes an
+    // `interval` late: that one must still go.
+    using std::chrono::seconds;
+    EXPECT_EQ(watch.idle + watch.interval * watch.count, watch.unacknowledged);
+    EXPECT_GE(watch.unacknowledged - watch.idle - watch.interval, seconds(40)) << "an outage of 30 s and its margin";
+    EXPECT_LE(watch.unacknowledged + watch.interval, seconds(90)) << "a server gone for good";
 }
 
 // Frames are dispatched on the fixed step, which follows the game's time; the wait for an answer follows the clock.
