@@ -24,7 +24,7 @@ class NetworkOfItsOwn {
 protected:
     NetworkOfItsOwn() {
         if (mMachines < 0 || unshare(CLONE_NEWNET) != 0 || !Loopback(true))
-            mWhyNot = "cannot make a network of its own: this journey needs root";
+            mWhyNot = "cannot make a network of its own with loopback up: this journey needs root and ip";
     }
     ~NetworkOfItsOwn() {
         if (mMachines < 0) return;
