@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/render/screen.h"
 #include "platform/ui/input.h"
@@ -132,6 +133,13 @@ void Window::Open(const std::string& title) {
     }
     CreateWindow(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
+}
+
+void Window::ShowRefusal(const std::string& title, const std::string& text) {
+    // A driver that shows nothing, as `SDL_VIDEODRIVER=offscreen`, has no box either.
+    const std::string_view driver = IsSet("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "x11";
+    if ((driver != "x11" && driver != "wayland") || (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 bool Window::HasContext() {
