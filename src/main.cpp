@@ -9,6 +9,7 @@
 #include "platform/core/text.h"
 #include "platform/render/window.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local_service.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ int Play(CommandLine line) {
         // would read all that is added to it.
         if (folder.takenFromOthers) {
             const FolderLock replaced(folder.path, FolderLock::File::New);
-            Files::ReplaceTakenFiles(folder, {FolderLock::kFileName});
+            Files::ReplaceTakenFiles(folder, {LocalService::kFolder});
         }
         App::Init(line.options);
     } catch (const FolderInUse& error) {

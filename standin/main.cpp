@@ -32,6 +32,9 @@ constexpr const char* kPlayersFile = "players";
 /// In the data folder: `./play` holds it while a player starts, so that none finds a stand-in that has not yet taken
 /// its lock.
 constexpr const char* kStartFile = "start";
+/// In the data folder: `./play` writes the stand-in's first line there, and its log.
+constexpr const char* kAddressFile = "address";
+constexpr const char* kLogFile = "log";
 /// How often the stand-in looks whether its players have gone.
 constexpr timespec kPlayerLookInterval = {.tv_sec = 0, .tv_nsec = 250'000'000};
 
@@ -66,7 +69,7 @@ void ReplaceSharedFiles(const OwnFolder& own) {
             close(file);
         }
         Database::ReplaceWithCopy(folder / Database::kFileName);
-        Files::ReplaceTakenFiles(own, {FolderLock::kFileName, kStartFile, kPlayersFile, Database::kFileName});
+        Files::ReplaceTakenFiles(own, {kAddressFile, kLogFile});
     } catch (const FolderInUse&) {
         // A stand-in of this user runs there, and its files are in use: the folder is private from now on all the
         // same.

@@ -329,28 +329,28 @@ TEST(OwnFolder, DropsTheAccessListsInItSoThatWhatIsMadeThereLaterKeepsToTheUmask
 
 TEST(OwnFolder, WhatOthersOpenedOfAFileWrittenInPlaceWhileTheyCouldReadsNothingAddedOnceItIsReplaced) {
     TempFolder folder;
-    const std::string journal = folder / "services/analytics.log", kept = folder / "files/preferences.json";
-    ASSERT_TRUE(Files::Append(journal, "before\n") && Files::Write(kept, "{}") && Files::Write(folder / "lock", "1"));
+    const std::string journal = folder / "services/analytics.log", kept = folder / "files/preferences.json",
+                      log = folder / "log";
+    ASSERT_TRUE(Files::Append(journal, "before\n") && Files::Write(kept, "{}") && Files::Write(log, "1"));
     for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
-    for (const std::string& each : {journal, folder / "lock"}) ASSERT_EQ(chmod(each.c_str(), 0644), 0);
+    for (const std::string& each : {journal, log}) ASSERT_EQ(chmod(each.c_str(), 0644), 0);
     const int opened = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
 
     const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
     EXPECT_EQ(own.problem, "");
-    EXPECT_THAT(own.taken, UnorderedElementsAre("services/analytics.log", "lock")) << "closed files are not taken";
-    struct stat status = {};
+    EXPECT_THAT(own.taken, UnorderedElementsAre("services/analytics.log", "log")) << "closed files are not taken";
+    struct stat status = {}, before = {}, after = {};
     ASSERT_EQ(stat(folder.Path().c_str(), &status), 0);
     EXPECT_EQ(std::pair(own.device, own.inode), std::pair(status.st_dev, status.st_ino));
-    struct stat lock = {};
-    ASSERT_EQ(stat((folder / "lock").c_str(), &lock), 0);
-    Files::ReplaceTakenFiles(own, {"lock"});
+    ASSERT_EQ(stat(log.c_str(), &before), 0);
+    Files::ReplaceTakenFiles(own, {"services"});
     ASSERT_TRUE(Files::Append(journal, "after\n"));
     EXPECT_EQ(Files::Read(journal), "before\nafter\n");
     EXPECT_EQ(ModeOf(journal), 0600);
     EXPECT_EQ(Files::Read(Format("/proc/self/fd/{0}", opened)), "before\n");
-    struct stat lockAfter = {};
-    ASSERT_EQ(stat((folder / "lock").c_str(), &lockAfter), 0);
-    EXPECT_EQ(lockAfter.st_ino, lock.st_ino) << "the program replaces it in a way of its own";
+    // Another program may write there in place too, as a shell's redirection of the game's log does.
+    ASSERT_EQ(stat(log.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "only what the program writes in place is replaced";
     close(opened);
 }
 

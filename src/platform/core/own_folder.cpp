@@ -538,9 +538,9 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
             .inode = status.st_ino};
 }
 
-void Files::ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& handled) {
+void Files::ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& writtenInPlace) {
     for (const std::string& name : folder.taken) {
-        if (std::ranges::find(handled, name) != handled.end()) continue;
+        if (std::ranges::none_of(writtenInPlace, [&](std::string_view each) { return IsWithin(name, each); })) continue;
         const std::string path = (fs::path(folder.path) / name).string();
         // One that has gone meanwhile holds nothing more.
         const auto bytes = Files::Read(path);

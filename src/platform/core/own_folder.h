@@ -51,9 +51,11 @@ namespace Files {
 /// alone say who may use what it holds and what is made in it later.
 OwnFolder ClaimOwnFolder(const std::string& folder, const UserDatabases& databases = {});
 
-/// Puts a copy for its user alone in the place of each file that the claim took from others, but for those that the
-/// program replaces in a way of its own (`handled`, names in the folder). For a program that holds the folder's lock.
-void ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& handled);
+/// Puts a copy for its user alone in the place of each file that the claim took from others and that the program writes
+/// in place, as `Append` writes a journal: those that `writtenInPlace` names, by their names in the folder, and those
+/// in a folder that it names. Any other is left to whoever writes it, a shell's redirection of the log too. For a
+/// program that holds the folder's lock.
+void ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& writtenInPlace);
 
 /// The folder of that name in `$XDG_DATA_HOME`, or in `~/.local/share` where that is unset or empty: each program's
 /// default data folder.
