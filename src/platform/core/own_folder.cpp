@@ -252,6 +252,18 @@ std::string KeepOthersFrom(const fs::path& path, Place place) {
                        Quoted(path.string()));
 }
 
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const auto [end, unused] = std::ranges::mismatch(folder, path);
+    return end == folder.end();
+}
+
+/// Whether it lies in the user's home, where what root owns is what a program run with `sudo -E` left, and not the
+/// machine's.
+bool InHome(const fs::path& path) {
+    const char* home = std::getenv("HOME");
+    return home && *home && fs::path(home) != "/" && IsWithin(path, fs::path(home));
+}
+
 /// The name of the program's user, as `chown` takes it.
 std::string UserName() {
     std::vector<char> buffer(16 * 1024);
@@ -290,7 +302,8 @@ std::string RemoveTheLink(const fs::path& link) {
 std::string It(Stranger stranger, const fs::path& path, const struct stat& status, const fs::path& link = {}) {
     if (stranger == Stranger::MayChange) return "other users may change it" + KeepOthersFrom(path, Place::Within);
     if (!link.empty()) return "it belongs to another user; " + RemoveTheLink(link);
-    if (status.st_uid == 0) return "it belongs to root; " + MakeItYours(path, true) + " or use a folder of your own";
+    if (status.st_uid == 0 && InHome(path))
+        return "it belongs to root; " + MakeItYours(path, true) + " or use a folder of your own";
     return std::string("it belongs to another user") + kUseYourOwn;
 }
 
@@ -372,11 +385,6 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder, Claim& claim)
         for (auto each = target.end(); each != target.begin();) names.push_back(*--each);
     }
     return std::nullopt;
-}
-
-bool IsWithin(const fs::path& path, const fs::path& folder) {
-    const auto [end, unused] = std::ranges::mismatch(folder, path);
-    return end == folder.end();
 }
 
 /// Why what others may read by way of a link is refused: it lies outside the folder, where it is not the program's to
@@ -495,9 +503,7 @@ std::string CannotBeMade(const fs::path& path, int reason) {
     fs::path above = path.parent_path();
     struct stat status = {};
     while (::lstat(above.c_str(), &status) != 0 && above != above.parent_path()) above = above.parent_path();
-    const char* home = std::getenv("HOME");
-    const bool inHome = home && *home && fs::path(home) != "/" && IsWithin(above, fs::path(home));
-    if (reason == EACCES && S_ISDIR(status.st_mode) && status.st_uid == 0 && ::geteuid() != 0 && inHome)
+    if (reason == EACCES && S_ISDIR(status.st_mode) && status.st_uid == 0 && ::geteuid() != 0 && InHome(above))
         problem += fmt::format(", as {} belongs to root; {}", above.string(), MakeItYours(above, false));
     return problem;
 }
