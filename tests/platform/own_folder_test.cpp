@@ -228,9 +228,9 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
             << each.name;
         ASSERT_EQ(chmod(data.c_str(), 0700), 0);
         EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups, each.shadowGroups)).problem,
-                  each.accepted ? ""
-                                : "it holds files/preferences.json, which other users may change" +
-                                      KeepOthersFromAll(data + "/files/preferences.json"))
+                  each.accepted
+                      ? ""
+                      : "it holds files/preferences.json, which other users may change" + KeepOthersFromAll(data))
             << each.name;
     }
 

@@ -456,8 +456,12 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         const bool link = S_ISLNK(status.st_mode);
         const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
                                        : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
-        if (stranger != Stranger::None)
-            return fmt::format("it holds {}, {}", inside(), Which(stranger, entry->path(), status, Place::Within));
+        if (stranger != Stranger::None) {
+            // Closed as a whole, the folder is mended in one command, whatever else an earlier version left open in it.
+            const bool own = stranger == Stranger::MayChange && IsWithin(entry->path(), claim.own);
+            return fmt::format("it holds {}, {}", inside(),
+                               Which(stranger, own ? claim.own : entry->path(), status, Place::Within));
+        }
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
                 std::error_code unread;
