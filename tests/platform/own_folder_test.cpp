@@ -587,15 +587,16 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
 TEST(OwnFolder, WhatAProgramRunWithSudoLeftToRootIsRefusedWithTheCommandThatGivesItBack) {
     const auto other = OtherUser::Find();
     if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
-    // The other user's home, where root made a data folder, a folder in their own and the folder that holds both.
+    // The other user's home, where root made a data folder, a folder in one of theirs, and the folders that would hold
+    // another, each that was missing on the way.
     const OthersFolder home(*other);
     ASSERT_TRUE(other->Do([&] {
         std::filesystem::permissions(home.Path(), std::filesystem::perms(0755));
         std::filesystem::create_directory(home / "mine");
         std::filesystem::permissions(home / "mine", std::filesystem::perms(0700));
     }));
-    const std::string share = home / "share", data = home / "vellomar", mine = home / "mine";
-    for (const std::string& each : {share, data, mine + "/files"}) ASSERT_EQ(mkdir(each.c_str(), 0755), 0);
+    const std::string local = home / ".local", share = local + "/share", data = home / "vellomar", mine = home / "mine";
+    for (const std::string& each : {local, share, data, mine + "/files"}) ASSERT_EQ(mkdir(each.c_str(), 0755), 0);
     const std::string told = home / "told";
     ASSERT_TRUE(other->Do([&] {
         setenv("HOME", home.Path().c_str(), 1);
@@ -609,7 +610,7 @@ TEST(OwnFolder, WhatAProgramRunWithSudoLeftToRootIsRefusedWithTheCommandThatGive
         ElementsAre("it belongs to root; make it yours (sudo chown -R nobody " + data + ") or use a folder of your own",
                     "it holds files, which belongs to root; make it yours (sudo chown -R nobody " + mine + "/files)",
                     "it cannot be made: Permission denied, as " + share +
-                        " belongs to root; make it yours (sudo chown nobody " + share + ")"));
+                        " belongs to root; make it yours (sudo chown -R nobody " + local + ")"));
 }
 
 }  // namespace

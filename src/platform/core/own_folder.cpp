@@ -257,11 +257,31 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
     return end == folder.end();
 }
 
+/// The user's home, or nothing where it is unset or the root folder.
+std::optional<fs::path> Home() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home || fs::path(home) == "/") return std::nullopt;
+    return fs::path(home);
+}
+
 /// Whether it lies in the user's home, where what root owns is what a program run with `sudo -E` left, and not the
 /// machine's.
 bool InHome(const fs::path& path) {
-    const char* home = std::getenv("HOME");
-    return home && *home && fs::path(home) != "/" && IsWithin(path, fs::path(home));
+    const auto home = Home();
+    return home && IsWithin(path, *home);
+}
+
+/// The outermost folder of root's between the user's home and this one of root's, as `sudo -E` makes each that was
+/// missing on the way: one `chown -R` of it gives back all that it made.
+fs::path LeftToRoot(fs::path path) {
+    const auto home = Home();
+    for (fs::path above = path.parent_path(); home && above != *home && IsWithin(above, *home);
+         above = above.parent_path()) {
+        struct stat status = {};
+        if (::lstat(above.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != 0) break;
+        path = above;
+    }
+    return path;
 }
 
 /// The name of the program's user, as `chown` takes it.
@@ -274,8 +294,8 @@ std::string UserName() {
 }
 
 /// What the user may run where root owns what should be theirs, as a program run with `sudo -E` leaves it.
-std::string MakeItYours(const fs::path& path, bool all) {
-    return fmt::format("make it yours (sudo chown {}{} {})", all ? "-R " : "", UserName(), Quoted(path.string()));
+std::string MakeItYours(const fs::path& path) {
+    return fmt::format("make it yours (sudo chown -R {} {})", UserName(), Quoted(path.string()));
 }
 
 constexpr const char* kUseYourOwn = "; use a folder of your own";
@@ -288,7 +308,7 @@ std::string Which(Stranger stranger, const fs::path& path, const struct stat& st
         return std::string("which other users may change") + (yours ? KeepOthersFrom(path, place) : kUseYourOwn);
     }
     if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
-    if (status.st_uid == 0) return "which belongs to root; " + MakeItYours(path, true);
+    if (status.st_uid == 0) return "which belongs to root; " + MakeItYours(path);
     return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
 }
 
@@ -303,7 +323,7 @@ std::string It(Stranger stranger, const fs::path& path, const struct stat& statu
     if (stranger == Stranger::MayChange) return "other users may change it" + KeepOthersFrom(path, Place::Within);
     if (!link.empty()) return "it belongs to another user; " + RemoveTheLink(link);
     if (status.st_uid == 0 && InHome(path))
-        return "it belongs to root; " + MakeItYours(path, true) + " or use a folder of your own";
+        return "it belongs to root; " + MakeItYours(LeftToRoot(path)) + " or use a folder of your own";
     return std::string("it belongs to another user") + kUseYourOwn;
 }
 
@@ -508,7 +528,7 @@ std::string CannotBeMade(const fs::path& path, int reason) {
     struct stat status = {};
     while (::lstat(above.c_str(), &status) != 0 && above != above.parent_path()) above = above.parent_path();
     if (reason == EACCES && S_ISDIR(status.st_mode) && status.st_uid == 0 && ::geteuid() != 0 && InHome(above))
-        problem += fmt::format(", as {} belongs to root; {}", above.string(), MakeItYours(above, false));
+        problem += fmt::format(", as {} belongs to root; {}", above.string(), MakeItYours(LeftToRoot(above)));
     return problem;
 }
 
