@@ -80,7 +80,12 @@ void BattleTest::EnterMatch(const BattleSettings& settings) {
     Require(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::INGAME; }, 600), "no battle scene");
 }
 
+void BattleTest::OnMatched(const pack_SNP_MATCHING_TRAINING& answer) {
+    Require(sMGR_SocketNet::Instance()->Take(answer), "the matching answer is not taken");
+}
+
 void BattleTest::OnLoad(const pack_SNP_LOAD_BATTLE& load) {
+    Require(sMGR_SocketNet::Instance()->Take(load), "the load message is not taken");
     pack_SNP_LOAD_BATTLE message = load;
     const auto player = sMGRPlayer::Instance();
     player->InGameSceneValue_Matching(E_MATCHING_TYPE::eMT_MATCHING_TRAINING, E_BATTLE_LOAD::eBL_NORMAL,
