@@ -136,6 +136,7 @@ public:
             const View seen = mGame.WaitUntil(boxOrRawKey, 60, true);
             ASSERT_FALSE(seen.Shows("battle_trainer_name"));
             EXPECT_TRUE(seen.Shows(box)) << box;
+            mGame.Shot("hostile_rejoin_box");
             mGame.Tap("OkRow/Ok");
         }
         WaitForLobby(mGame);
@@ -219,6 +220,7 @@ const Case kCases[] = {
          EXPECT_EQ(test.mLink->SentOfItsOwn(), 1);
          EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), mulligans);
          EXPECT_TRUE(test.mGame.Look().CanTouch("Dice/Roll"));
+         test.mGame.Shot("hostile_second_start");
          test.GiveUpToTheResult();
      }},
     {"RejoinInfoOfNeitherPlayerFailsTheRejoin",
