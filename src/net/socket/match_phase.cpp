@@ -45,6 +45,8 @@ constexpr Row kTable[] = {
     // Only logged: the start is what the ready waits for.
     Frame(eMP_READY_SENT, SNP_IM_READY, eMP_READY_SENT),
     Event(eMP_READY_SENT, JSON_GAME_START, eMP_INTRO),
+    // A match may end before it has begun, as one whose rival never came.
+    Event(eMP_READY_SENT, SNP_END_OF_GAME, eMP_ENDING),
     Event(eMP_INTRO, SNP_END_OF_GAME, eMP_ENDING),
     Turns(eMP_INTRO),
     Event(eMP_PLAYING, SNP_END_OF_GAME, eMP_ENDING),
