@@ -158,8 +158,7 @@ public:
             isLost = mGame.Look().CanTouch("OkRow/Ok");
         }
         std::cout << Format(
-            "{0} s, {1} sent of the link's own, {2}
-            ", SecondsSince(start), mLink->SentOfItsOwn(),
+            "{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
                 isLost
                 ? "the link lost"
                 : "the match on");
