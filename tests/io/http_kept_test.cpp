@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/io/http_request.h"
+#include "tests/support/log_capture.h"
 
 using namespace std::chrono_literals;
 
@@ -188,4 +189,28 @@ TEST(HttpKept, AReplySentTwiceIsNeverTheNextRequestsReply) {
         EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Body(), "ok") << test.what;
         EXPECT_EQ(host.links, 2) << test.what;
     }
+}
+
+TEST(HttpKept, AnHonestHostKeepsItsLinkAndSeesEachRequestOnce) {
+    // Replies of every shape that a host sends as they are: each is its request's alone, so the link is kept and
+    // nothing goes out twice. A host that closes each link after its reply brings nothing more either.
+    const std::string empty = "HTTP/1.1 204 No Content\r\n\r\n";
+    const std::string sized = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\n";
+    LogCapture log;
+    ScriptedHost host({{std::string(kOk)}, {sized + "hello"}, {empty}, {sized}});
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "ok");
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/b")).Body(), "hello");
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Error(), "");
+    EXPECT_EQ(Finished(HttpRequest::Head(host.url + "/d")).ResponseHeader("Content-Length"), "5");
+    EXPECT_EQ(host.links, 1);
+    EXPECT_EQ(host.requests, 4);
+
+    // One that ends a kept link after a reply that says so, as a host does after so many requests on one link.
+    const std::string last = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 4\r\n\r\nlast";
+    ScriptedHost closing({{std::string(kOk)}, {last, true}});
+    EXPECT_EQ(Finished(HttpRequest::Get(closing.url + "/a")).Body(), "ok");
+    EXPECT_EQ(Finished(HttpRequest::Get(closing.url + "/b")).Body(), "last");
+    EXPECT_EQ(closing.requests, 2);
+    EXPECT_EQ(closing.links, 1);
+    EXPECT_EQ(log.Count("More came than its reply"), 0);
 }
