@@ -1,6 +1,7 @@
 // What a request does with a kept connection that its host answers wrongly, late or not at all.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -120,4 +121,19 @@ TEST(HttpKept, AnHonestHostKeepsItsLinkAndSeesEachRequestOnce) {
     EXPECT_EQ(closing.requests, 2);
     EXPECT_EQ(closing.links, 1);
     EXPECT_EQ(log.Count("More came than its reply"), 0);
+}
+
+TEST(HttpKept, ADownloadThatGoesOnceMoreLeavesItsFileWholeAndRight) {
+    // Its reply comes twice on the kept link: the file is written again from its start, not after the first copy.
+    std::string bytes(3 << 20, 'x');
+    for (size_t at = 0; at < bytes.size(); at += 997) bytes[at] = static_cast<char>('a' + at % 26);
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes.size()) + "\r\n\r\n" + bytes;
+    const std::string file = testing::TempDir() + "/kept-download";
+    ScriptedHost host({{std::string(kOk)}, {reply + reply}, {reply}});
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "ok");
+    EXPECT_EQ(Finished(HttpRequest::Download(host.url + "/b", file)).Error(), "");
+    std::ifstream written(file, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(written), {}) == bytes);
+    EXPECT_EQ(host.requests, 3);
+    EXPECT_EQ(host.links, 2);
 }
