@@ -1,111 +1,20 @@
 // What a request does with a kept connection that its host answers wrongly, late or not at all.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
+#include <fstream>
 #include <functional>
-#include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/io/http_request.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/scripted_host.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view kOk = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-
-/// A host on loopback that keeps its links, and answers the requests of all of them in turn from one script: each step
-/// sends its bytes, then, after a pause, what it holds back, and then drops the link or waits for its next request.
-class ScriptedHost {
-public:
-    struct Step {
-        std::string bytes;
-        bool drop = false;
-        std::string late = {};
-    };
-
-    explicit ScriptedHost(std::vector<Step> steps) : mSteps(std::move(steps)) {
-        mListener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = {
-            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        auto* plain = reinterpret_cast<sockaddr*>(&address);
-        if (mListener < 0 || bind(mListener, plain, size) || listen(mListener, 4) ||
-            getsockname(mListener, plain, &size))
-            throw std::runtime_error("cannot listen");
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-        mThread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
-    }
-    ~ScriptedHost() {
-        mThread.request_stop();
-        mThread.join();
-        close(mListener);
-    }
-
-    std::string url;
-    std::atomic<int> links = 0;
-    std::atomic<int> requests = 0;
-
-private:
-    static bool Readable(int socket) {
-        pollfd watched{socket, POLLIN, 0};
-        return poll(&watched, 1, 20) > 0;
-    }
-
-    void Serve(const std::stop_token& stop) {
-        std::vector<std::jthread> answering;
-        while (!stop.stop_requested()) {
-            if (!Readable(mListener)) continue;
-            const int link = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (link < 0) continue;
-            ++links;
-            answering.emplace_back([this, link](const std::stop_token& linkStop) {
-                Answer(link, linkStop);
-                close(link);
-            });
-        }
-    }
-
-    void Answer(int link, const std::stop_token& stop) {
-        std::string bytes;
-        char piece[4096];
-        while (!stop.stop_requested()) {
-            if (const size_t end = bytes.find("\r\n\r\n"); end != std::string::npos) {
-                bytes.erase(0, end + 4);  // The requests here bring no body.
-                ++requests;
-                Step step;
-                {
-                    const std::scoped_lock taking(mTaking);
-                    step = mNext < mSteps.size() ? mSteps[mNext++] : Step{std::string(kOk)};
-                }
-                if (send(link, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL) < 0) return;
-                if (!step.late.empty()) {
-                    std::this_thread::sleep_for(300ms);
-                    if (send(link, step.late.data(), step.late.size(), MSG_NOSIGNAL) < 0) return;
-                }
-                if (step.drop) return;
-                continue;
-            }
-            if (!Readable(link)) continue;
-            const ssize_t read = recv(link, piece, sizeof piece, 0);
-            if (read <= 0) return;
-            bytes.append(piece, static_cast<size_t>(read));
-        }
-    }
-
-    const std::vector<Step> mSteps;
-    size_t mNext = 0;
-    std::mutex mTaking;
-    int mListener = -1;
-    std::jthread mThread;
-};
+constexpr std::string_view kOk = kScriptedOk;
 
 HttpRequest Finished(HttpRequest request) {
     while (!request.IsDone()) HttpRequest::Pump(50ms);
@@ -188,4 +97,43 @@ TEST(HttpKept, AReplySentTwiceIsNeverTheNextRequestsReply) {
         EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Body(), "ok") << test.what;
         EXPECT_EQ(host.links, 2) << test.what;
     }
+}
+
+TEST(HttpKept, AnHonestHostKeepsItsLinkAndSeesEachRequestOnce) {
+    // Replies of every shape that a host sends as they are: each is its request's alone, so the link is kept and
+    // nothing goes out twice. A host that closes each link after its reply brings nothing more either.
+    const std::string empty = "HTTP/1.1 204 No Content\r\n\r\n";
+    const std::string sized = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\n";
+    LogCapture log;
+    ScriptedHost host({{std::string(kOk)}, {sized + "hello"}, {empty}, {sized}});
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "ok");
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/b")).Body(), "hello");
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Error(), "");
+    EXPECT_EQ(Finished(HttpRequest::Head(host.url + "/d")).ResponseHeader("Content-Length"), "5");
+    EXPECT_EQ(host.links, 1);
+    EXPECT_EQ(host.requests, 4);
+
+    // One that ends a kept link after a reply that says so, as a host does after so many requests on one link.
+    const std::string last = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 4\r\n\r\nlast";
+    ScriptedHost closing({{std::string(kOk)}, {last, true}});
+    EXPECT_EQ(Finished(HttpRequest::Get(closing.url + "/a")).Body(), "ok");
+    EXPECT_EQ(Finished(HttpRequest::Get(closing.url + "/b")).Body(), "last");
+    EXPECT_EQ(closing.requests, 2);
+    EXPECT_EQ(closing.links, 1);
+    EXPECT_EQ(log.Count("More came than its reply"), 0);
+}
+
+TEST(HttpKept, ADownloadThatGoesOnceMoreLeavesItsFileWholeAndRight) {
+    // Its reply comes twice on the kept link: the file is written again from its start, not after the first copy.
+    std::string bytes(3 << 20, 'x');
+    for (size_t at = 0; at < bytes.size(); at += 997) bytes[at] = static_cast<char>('a' + at % 26);
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(bytes.size()) + "\r\n\r\n" + bytes;
+    const std::string file = testing::TempDir() + "/kept-download";
+    ScriptedHost host({{std::string(kOk)}, {reply + reply}, {reply}});
+    EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "ok");
+    EXPECT_EQ(Finished(HttpRequest::Download(host.url + "/b", file)).Error(), "");
+    std::ifstream written(file, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(written), {}) == bytes);
+    EXPECT_EQ(host.requests, 3);
+    EXPECT_EQ(host.links, 2);
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "net/cdn/asset_bundle_manager.h"
+#include "net/cdn/connecting_info.h"
 #include "net/records/cdn_records.h"
 #include "platform/app/preferences.h"
 #include "platform/app/settings.h"
@@ -11,6 +12,7 @@
 #include "platform/core/zip.h"
 #include "platform/services/identity.h"
 #include "tests/support/online_test.h"
+#include "tests/support/scripted_host.h"
 
 using testing::ElementsAre;
 
@@ -442,3 +444,39 @@ TEST_F(AssetBundles, GiveAssetsAndScenesWhileOpen) {
 }
 
 }  // namespace
+
+TEST_F(BundleNames, ABundleThatCameOnAKeptLinkAndIsNotTheListedOneIsAskedForOnceMoreOnANewLink) {
+    // A host that sends a reply twice puts the manifest's copy on the kept link, whole before the bundle's own reply.
+    const std::string bytes = WriteZip({{"a.txt", kSounds}});
+    List(std::vector<std::pair<std::string, std::string>>{{kSounds, bytes}});
+    const auto reply = [](const std::string& body) {
+        return Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
+    };
+    const std::string manifest = reply(Files::Read(mCdn / "bundles/Android/Android").value());
+    ScriptedHost host({});
+    const std::string& at = host.url;
+    const std::string info =
+        "\xEF\xBB\xBF"
+        R"({"wu":")" +
+        at + R"(","st":")" + at + R"(/tables/","hl":")" + at + R"(/hashlist.json","cd":")" + at + R"(/bundles/"})";
+    host.Then({{reply(info)},
+               {manifest},
+               {manifest, false, reply(bytes)},
+               {reply(bytes)},
+               // Once more, and the new link brings a wrong one too: that is a failed download.
+               {manifest, false, reply(bytes)},
+               {reply("not the bundle")}});
+    RunToEnd(sConnectingInfo::CoGetConnectingInfo(host.url + "/coninfo"));
+    LoadManifest();
+    ASSERT_FALSE(TakeError());
+    EXPECT_TRUE(Download(kSounds));
+    EXPECT_EQ(Files::Read(FileOf(kSounds)), bytes);
+    EXPECT_EQ(host.requests, 4);
+    EXPECT_EQ(host.links, 2);
+
+    EXPECT_FALSE(Download(kSounds));
+    EXPECT_TRUE(mLog.Has("hash mismatch : " + kSounds));
+    EXPECT_EQ(Files::Read(FileOf(kSounds)), bytes);
+    EXPECT_EQ(host.requests, 6);
+    EXPECT_EQ(host.links, 3);
+}

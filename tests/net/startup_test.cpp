@@ -9,6 +9,7 @@
 #include "platform/core/files.h"
 #include "platform/core/md5.h"
 #include "tests/support/online_test.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 
@@ -328,3 +329,33 @@ TEST_F(BuildVersion, GivesItsTextsAndWritesTheNextOne) {
 }
 
 }  // namespace
+
+TEST_F(Startup, ATableThatCameOnAKeptLinkWithAnotherHashIsAskedForOnceMoreOnANewLink) {
+    // A host that sends a reply twice puts the copy of another reply on the kept link, whole before the table's own.
+    const std::string card = mStandIn.Get("/tables/Card.txt").body;
+    const auto reply = [](const std::string& body) {
+        return Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
+    };
+    const std::string other = reply("tid\tkey\n1\tother");
+    ScriptedHost host(
+        {{reply(card)}, {other, false, reply(card)}, {reply(card)}, {other, false, reply(card)}, {other}});
+    const std::string md5 = Md5Hex(WithoutByteOrderMark(card));
+    const auto fetch = [&] {
+        RunToEnd(StaticTable::Instance()->CoSaveFromDown(host.url + "/tables/Card.txt",
+                                                         std::string(uCardTemplate::TABLE.TXT_FILEPATH), md5));
+    };
+    fetch();
+    ASSERT_EQ(Files::Read(CardFile()), std::string(WithoutByteOrderMark(card)));
+    Files::Remove(CardFile());
+    fetch();
+    EXPECT_EQ(Files::Read(CardFile()), std::string(WithoutByteOrderMark(card)));
+    EXPECT_FALSE(mLog.Has("MD5 mismatch"));
+    EXPECT_EQ(host.requests, 3);
+    EXPECT_EQ(host.links, 2);
+
+    // Once only: a wrong text on the new link too keeps the copy from before.
+    fetch();
+    EXPECT_TRUE(mLog.Has("MD5 mismatch"));
+    EXPECT_EQ(host.requests, 5);
+    EXPECT_EQ(Files::Read(CardFile()), std::string(WithoutByteOrderMark(card)));
+}

@@ -19,6 +19,7 @@
 #include "platform/ui/label.h"
 #include "shop/product_manager.h"
 #include "tests/support/online_test.h"
+#include "tests/support/scripted_host.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -578,3 +579,28 @@ TEST(SessionCrypto, SumsAndCombines) {
 }
 
 }  // namespace
+
+TEST_F(OnlineTest, AReplyThatIsNotItsRequestsOnAKeptLinkGoesOnceMoreOnANewOneUnderItsKey) {
+    // A host that sends one reply twice puts the copy of the card list's reply on the kept link, whole before the
+    // lobby's own: that is no answer to the lobby's request, which goes once more, on a new link, under its key.
+    const auto reply = [](std::string_view body, std::string_view head = "") {
+        return Format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n{0}Content-Length: {1}\r\n\r\n{2}", head,
+                      body.size(), body);
+    };
+    const std::string cards = reply(R"({"retCode":0,"data":{}})");
+    const std::string lobby = reply(R"({"retCode":0,"data":{"curr_gem":1,"curr_gp":2,"curr_lp":3}})");
+    ScriptedHost host({{reply(R"({"retCode":0,"data":{"vid":"v"}})", Format("{0}: s\r\n", kSessionHeader))},
+                       {cards},
+                       {cards, false, lobby},
+                       {lobby}});
+    ConnectingInfo info;
+    info.wu = host.url;
+    mStandIn.Serve("cni_", "\xEF\xBB\xBF" + ToJson(info));
+    Connect();
+    ASSERT_TRUE(Finish(Web()->request_LOGIN()));
+    ASSERT_TRUE(Finish(Web()->request_CARD_LIST()));
+    EXPECT_TRUE(Finish(Web()->request_LOBBY_INFO()));
+    // The login's link carried the rest, until the copy.
+    EXPECT_EQ(host.requests, 4);
+    EXPECT_EQ(host.links, 2);
+}

@@ -228,20 +228,33 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
     const std::string download = Format("{0}.{1}{2}", file, ::getpid(), kDownloadEnding);
     if (!Files::MakeFolder(std::filesystem::path(file).parent_path().string()))
         co_return FailDownload("CoDownloadAssetBundle // cannot write : " + astrAssetBundleName);
-    const HttpRequest request =
-        HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {}, LimitOf(astrAssetBundleName));
-    mfAssetBundleProgress = 0;
-    // A bundle that stalls fails as every transfer does, by the wall clock (`HttpLimit::stallWindow`).
-    while (!request.IsDone()) {
-        if (request.Progress() != mfAssetBundleProgress) {
-            mfAssetBundleProgress = request.Progress();
-            aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
+    for (bool again = false;; again = true) {
+        const HttpRequest request = HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {},
+                                                          LimitOf(astrAssetBundleName));
+        mfAssetBundleProgress = 0;
+        // A bundle that stalls fails as every transfer does, by the wall clock (`HttpLimit::stallWindow`).
+        while (!request.IsDone()) {
+            if (request.Progress() != mfAssetBundleProgress) {
+                mfAssetBundleProgress = request.Progress();
+                aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
+            }
+            co_await NextFrame();
         }
-        co_await NextFrame();
+        if (request.IsTimedOut()) co_return FailDownload("CoDownloadAssetBundle // TimeOut");
+        if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
+        // What came on a kept connection may be the copy of an earlier reply, from a host that sends one twice: once,
+        // it is asked for again on a new connection.
+        if (again || IsListed(astrAssetBundleName, download) || !request.CameOnKeptConnection()) break;
+        Debug::LogWarning("CoDownloadAssetBundle // not the listed bundle, asked again : " + astrAssetBundleName);
+        HttpRequest::CloseKeptConnections();
     }
-    if (request.IsTimedOut()) co_return FailDownload("CoDownloadAssetBundle // TimeOut");
-    if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
     Store(astrAssetBundleName, download);
+}
+
+bool AssetBundleManager::IsListed(const std::string& astrBundleName, const std::string& astrDownload) {
+    const auto listed = mManifestHashes.find(astrBundleName);
+    const auto hash = Md5HexOfFile(astrDownload);
+    return listed != mManifestHashes.end() && hash && EqualsIgnoreCase(listed->second, *hash);
 }
 
 HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
@@ -254,9 +267,7 @@ HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
 }
 
 void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {
-    const auto listed = mManifestHashes.find(astrBundleName);
-    const auto hash = Md5HexOfFile(astrDownload);
-    if (listed == mManifestHashes.end() || !hash || !EqualsIgnoreCase(listed->second, *hash)) {
+    if (!IsListed(astrBundleName, astrDownload)) {
         Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // hash mismatch : " + astrBundleName);
     }
@@ -270,7 +281,7 @@ void AssetBundleManager::Store(const std::string& astrBundleName, const std::str
         Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // cannot write : " + astrBundleName);
     }
-    Preferences::SetString(StoredHashKey(astrBundleName), listed->second);
+    Preferences::SetString(StoredHashKey(astrBundleName), mManifestHashes.at(astrBundleName));
 }
 
 Routine AssetBundleManager::CoLoadAssetBundleToDownloadAssets(std::string astrBundleName,

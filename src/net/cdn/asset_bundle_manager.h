@@ -89,6 +89,8 @@ private:
     /// Puts the downloaded file in the bundle's place when its hash is the manifest's and it unpacks within the bound
     /// of a bundle, and removes it otherwise.
     static void Store(const std::string& astrBundleName, const std::string& astrDownload);
+    /// The download has the hash that the manifest lists for the bundle.
+    static bool IsListed(const std::string& astrBundleName, const std::string& astrDownload);
 
     static inline float mfAssetBundleProgress = 0;
     static inline std::string mstrBaseDownloadingURL;

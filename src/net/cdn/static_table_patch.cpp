@@ -59,6 +59,11 @@ std::string HashOfTables(std::span<const HashSet> aEntries) {
     return SessionCrypto::MD5Buffer(joined);
 }
 
+/// The list gave another MD5 for it than that of the text that came.
+bool IsOtherThan(const HttpRequest& aRequest, const std::optional<std::string>& astrMD5) {
+    return astrMD5 && !astrMD5->empty() && !EqualsIgnoreCase(*astrMD5, Md5Hex(WithoutByteOrderMark(aRequest.Body())));
+}
+
 /// Stores a downloaded table that is good, in place of its copy.
 void SaveTable(const HttpRequest& aRequest, const std::string& astrFileName,
                const std::optional<std::string>& astrMD5) {
@@ -69,7 +74,7 @@ void SaveTable(const HttpRequest& aRequest, const std::string& astrFileName,
         Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", url, aRequest.Error()));
     } else if (text.empty()) {
         Debug::LogError("########## WWW is empty: " + url);
-    } else if (astrMD5 && !astrMD5->empty() && !EqualsIgnoreCase(*astrMD5, Md5Hex(text))) {
+    } else if (IsOtherThan(aRequest, astrMD5)) {
         // A damaged or wrong text would replace a good copy, and then be the player's for a whole session. An empty
         // MD5, like a missing one, leaves nothing to check against.
         Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", url, *astrMD5));
@@ -180,8 +185,18 @@ Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileNam
             "########## Download CSV fail : {0}error: the patch is out of time; the copy from before stays", astrUrl));
     }
     HttpRequest request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
-    co_await Until([&request] { return request.IsDone() || IsPatchOutOfTime(); });
-    if (!request.IsDone()) request.Abort();
+    for (bool again = false;; again = true) {
+        co_await Until([&request] { return request.IsDone() || IsPatchOutOfTime(); });
+        if (!request.IsDone()) request.Abort();
+        // What came on a kept connection may be the copy of an earlier reply, from a host that sends one twice: once,
+        // it is asked for again on a new connection.
+        if (again || request.HasError() || !request.CameOnKeptConnection() || IsPatchOutOfTime() ||
+            !IsOtherThan(request, astrMD5))
+            break;
+        Debug::LogWarning("########## Not the listed table, asked again : " + astrUrl);
+        HttpRequest::CloseKeptConnections();
+        request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
+    }
     try {
         SaveTable(request, astrFileName, astrMD5);
     } catch (const std::exception& error) {

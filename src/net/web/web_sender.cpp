@@ -75,19 +75,24 @@ Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::strin
     Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
     if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
 
-    const HttpRequest request =
-        HttpRequest::Post(url, std::move(json), RequestHeaders(std::move(repeatKey)), kReplyLimit);
-    co_await request;
-    if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
-    const auto ack = ReadEnvelope(request);
-    if (!ack) co_return;
-    if (ack->retCode != 0) co_return _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
-    std::string data = ack->data ? std::move(ack->data->text) : "";
-    // What the request cannot use is no answer to it, as a reply that cannot be read is not: nobody hears of it, and
-    // the retry box follows.
-    if (const std::string problem = checkAnswer(data); !problem.empty()) {
-        co_return Debug::LogError(Format(
-            "[NET-ERROR] Packet Deserialize ERROR-THROW the reply to {0} is not its record: {1}", name, problem));
+    // Under its key, a request may go out twice: the server answers the second from its record of the first.
+    const bool isKeyed = !_session.empty();
+    for (bool again = false;; again = true) {
+        const HttpRequest request = HttpRequest::Post(url, json, RequestHeaders(repeatKey), kReplyLimit);
+        co_await request;
+        if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
+        const auto ack = ReadEnvelope(request);
+        if (!ack) co_return;
+        if (ack->retCode != 0) co_return _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
+        std::string data = ack->data ? std::move(ack->data->text) : "";
+        const std::string problem = checkAnswer(data);
+        if (problem.empty()) co_return _eventer(name, data);
+        Debug::LogError(Format("[NET-ERROR] Packet Deserialize ERROR-THROW the reply to {0} is not its record: {1}",
+                               name, problem));
+        // On a kept connection it may be the copy of an earlier reply, from a host that sends one twice: once, the
+        // request goes again on a new connection. Otherwise what the request cannot use is no answer to it, as a reply
+        // that cannot be read is not: nobody hears of it, and the retry box follows.
+        if (again || !isKeyed || !request.CameOnKeptConnection()) co_return;
+        HttpRequest::CloseKeptConnections();
     }
-    _eventer(name, data);
 }

@@ -64,6 +64,10 @@ bool HttpRequest::IsTimedOut() const {
     return mTransfer->IsTimedOut();
 }
 
+bool HttpRequest::CameOnKeptConnection() const {
+    return mTransfer->WentOnKeptConnection();
+}
+
 bool HttpRequest::IsHttpError() const {
     return mTransfer->IsHttpError();
 }

@@ -91,6 +91,10 @@ public:
     bool HasError() const { return IsNetworkError() || IsHttpError(); }
     /// The network error was the limit's deadline, or a stall.
     bool IsTimedOut() const;
+    /// Its reply came on a connection that an earlier request had used. A host that sends a reply twice may have put
+    /// the copy of an earlier reply there, whole before this one's own: nothing tells the two apart but what the
+    /// caller knows of the reply, such as its hash. Before such a request goes again, `CloseKeptConnections`.
+    bool CameOnKeptConnection() const;
     /// What went wrong, of either kind; empty when nothing did.
     std::string Error() const;
 

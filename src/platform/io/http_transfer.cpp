@@ -101,8 +101,14 @@ std::optional<HttpTransfer::Ends> EndsOf(curl_socket_t socket) {
     return HttpTransfer::Ends{.local = PortOf(local), .peer = PortOf(peer)};
 }
 
+/// The kernel's states of a connection whose peer has closed its side (`tcpi_state`): TIME_WAIT, CLOSE_WAIT, LAST_ACK
+/// and CLOSING.
+constexpr std::array<uint8_t, 4> kPeerClosedStates = {6, 8, 9, 11};
+
 /// What the kernel has received on a connection since it opened, read or not: libcurl may have read more into its own
-/// buffer than it handed on. Nothing for a socket that is no TCP connection.
+/// buffer than it handed on. Nothing for a socket that is no TCP connection. The kernel counts the peer's close as one
+/// byte of it, which no reply brings: a host may close its side right after a reply, as one that ends each connection
+/// so does.
 std::optional<uint64_t> ReceivedBytes(curl_socket_t socket) {
     tcp_info info{};
     socklen_t size = sizeof info;
@@ -110,7 +116,8 @@ std::optional<uint64_t> ReceivedBytes(curl_socket_t socket) {
         size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
         return std::nullopt;
     }
-    return info.tcpi_bytes_received;
+    const bool peerClosed = std::ranges::find(kPeerClosedStates, info.tcpi_state) != kPeerClosedStates.end();
+    return info.tcpi_bytes_received - (peerClosed && info.tcpi_bytes_received > 0 ? 1 : 0);
 }
 
 /// The sockets that the transfers opened and libcurl has not closed: a kept connection is found among them by its

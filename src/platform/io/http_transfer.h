@@ -46,6 +46,8 @@ public:
     int Status() const;
     bool IsHttpError() const;
     bool IsTimedOut() const { return mRefusal == Refusal::TooSlow || mRefusal == Refusal::Stalled; }
+    /// The latest request went out on a connection that an earlier one had used.
+    bool WentOnKeptConnection() const { return mRequests > 0 && !mSentOnNewConnection; }
     std::string Error() const;
     float Progress() const;
 
