@@ -188,14 +188,16 @@ TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
     EXPECT_EQ(count("flood"), 0u);
 }
 
-// What a link holds, against a network that stalls now and then under an honest match, and a server that claims a body
-// larger than the game would ever hold and sends it slowly. One row a case: the match goes on for `seconds` with no
-// flood named, or the link is lost within them.
+// What a link holds, against a network that stalls now and then under an honest match, a server that claims a body
+// larger than the game would ever hold and sends it slowly, and one that sends frames that fail. One row a case: the
+// match goes on for `seconds` with no flood named, or the link is lost within them; a row that bounds the log's lines
+// holds it within them.
 struct LinkCase {
     const char* name;
     std::function<void(MeddlingLink&, const std::string& emote)> meddle;
     double seconds;
     bool lost;
+    std::optional<ptrdiff_t> mostLogLines = std::nullopt;
 };
 
 const LinkCase kLinkCases[] = {
@@ -217,6 +219,14 @@ const LinkCase kLinkCases[] = {
          link.Repeat(chunk, 8, 30);
      },
      5, true},
+    // 1,000 frames a second for 20 s that fail: of an id that nobody handles, and a batch that cannot be read. The
+    // failures of a burst are lines of the log like any other.
+    {"FramesThatFailInABurst",
+     [](MeddlingLink& link, const std::string&) {
+         link.Repeat(MakeFrame(static_cast<E_PACKET>(9999), "") + MakeFrame(E_PACKET::SNP_COMMON_JSON, "garbage!"), 500,
+                     20);
+     },
+     20, false, 2000},
 };
 
 class LinkBounds : public HostileBattle, public WithParamInterface<LinkCase> {};
@@ -242,7 +252,17 @@ TEST_P(LinkBounds, HoldWhatTheGameCanAndNameAFloodOnlyPastThem) {
         return;
     }
     EXPECT_GT(mLink->SentOfItsOwn(), 100);
-    EXPECT_THAT(mGame.Log(), Not(HasSubstr("flood")));
+    const std::string log = mGame.Log();
+    EXPECT_THAT(log, Not(HasSubstr("flood")));
+    if (row.mostLogLines) {
+        EXPECT_LT(std::ranges::count(log, '\n'), *row.mostLogLines) << "log lines";
+        // The first failures, before the burst began, are logged one by one, and the first brings up the form that
+        // asks for a report.
+        const int logged = mGame.Look().exceptions;
+        EXPECT_LT(logged, 500);
+        mGame.ExpectExceptions(logged);
+        mGame.Tap("ProblemReport/Body/Dismiss");
+    }
     GiveUp();
     mGame.WaitText("Defeat", 60);
 }

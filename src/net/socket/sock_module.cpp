@@ -162,7 +162,7 @@ void uSock_Module::ProcessQueue() {
         const size_t claim = mReadQueue.NeededSize();
         const size_t arriving = claim == 0 ? 0 : WaitingCost(claim - packet_header::kSize);
         if (mUnhandledBytes + arriving > Max_Unhandled_Bytes) {
-            const auto [handled, lines] = EndBurst();
+            const auto [handled, lines, failed] = EndBurst();
             Debug::LogError(Format(
                 "uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped, {2} lines of the log "
                 "left out",
@@ -201,7 +201,12 @@ void uSock_Module::ProcessQueue() {
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {
-            Debug::LogException(error);
+            // A burst's failures are lines like any other, or a server that sends frames that fail fills the log: the
+            // first is written, and the rest counted.
+            if (hush && mBurst.miFailed++ > 0)
+                ++mBurst.miHushed;
+            else
+                Debug::LogException(error);
         }
     }
     mbDispatching = false;
@@ -225,17 +230,21 @@ void uSock_Module::ProcessQueue() {
     if (finished) Disconnect();
 }
 
-std::pair<size_t, size_t> uSock_Module::EndBurst() {
+uSock_Module::BurstCount uSock_Module::EndBurst() {
     mBurst.mbOn = false;
     mBurst.mbQuietSecond = false;
-    return {std::exchange(mBurst.miHandled, 0), std::exchange(mBurst.miHushed, 0)};
+    return {.handled = std::exchange(mBurst.miHandled, 0),
+            .lines = std::exchange(mBurst.miHushed, 0),
+            .failed = std::exchange(mBurst.miFailed, 0)};
 }
 
 void uSock_Module::TellBurstOver(std::string_view aStep) {
-    const auto [handled, lines] = EndBurst();
-    if (lines == 0) return;
-    Debug::Log(
-        Format("uSockModule::{0} // a burst of {1} frames : {2} lines of the log left out", aStep, handled, lines));
+    const BurstCount burst = EndBurst();
+    if (burst.lines == 0) return;
+    const std::string failed =
+        burst.failed > 1 ? Format(", {0} frames that failed after the first", burst.failed - 1) : "";
+    Debug::Log(Format("uSockModule::{0} // a burst of {1} frames : {2} lines of the log left out{3}", aStep,
+                      burst.handled, burst.lines, failed));
 }
 
 void uSock_Module::Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage) {

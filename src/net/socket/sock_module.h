@@ -27,9 +27,9 @@ public:
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far, for at most `Frame_Budget` of each game frame: the rest wait for the
-    /// next. A frame that fails is logged, and the rest go on. Once the frames that wait, with the whole claim of a
-    /// frame still arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a flood, and
-    /// `Check_Disconnect` tells of it.
+    /// next. A frame that fails is logged (in a burst, only its first), and the rest go on. Once the frames that wait,
+    /// with the whole claim of a frame still arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a
+    /// flood, and `Check_Disconnect` tells of it.
     void ProcessQueue();
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
@@ -72,8 +72,12 @@ private:
     static void Callback_EndSend(SocketError aError, size_t aLength);
     void CloseSocket();
     void ClearBuff();
-    /// The frames handled since the burst began, and the lines of the log that it left out.
-    std::pair<size_t, size_t> EndBurst();
+    struct BurstCount {
+        size_t handled = 0;  ///< The frames handled since the burst began.
+        size_t lines = 0;    ///< The lines of the log that it left out.
+        size_t failed = 0;   ///< Its frames that failed, of which the first was logged.
+    };
+    BurstCount EndBurst();
     /// Ends the burst, with one line that tells of what it left out of the log, if anything.
     void TellBurstOver(std::string_view aStep);
     template <class... Args>
@@ -106,7 +110,8 @@ private:
         std::chrono::steady_clock::duration mSpent{};
         bool mbOn = false;     ///< A burst has begun, and has not been over for long.
         size_t miHandled = 0;  ///< Since then.
-        size_t miHushed = 0;   ///< The handlers' info lines left out of the log since then.
+        size_t miHushed = 0;   ///< The handlers' info lines, and the failures after the first, left out since then.
+        size_t miFailed = 0;   ///< The frames that failed since then.
         std::chrono::steady_clock::time_point mSecond{};
         size_t miInSecond = 0;       ///< The frames handled since `mSecond`.
         bool mbQuietSecond = false;  ///< The last whole second brought fewer than a burst's, and none waited.
