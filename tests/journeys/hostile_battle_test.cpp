@@ -189,7 +189,8 @@ TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
 }
 
 // What a link holds, against a network that stalls now and then under an honest match, a server that claims a body
-// larger than the game would ever hold and sends it slowly, and one that sends frames that fail. One row a case: the
+// larger than the game would ever hold and sends it slowly, one that sends frames that fail, and one that trickles a
+// body. One row a case: the
 // match goes on for `seconds` with no flood named, or the link is lost within them; a row that bounds the log's lines
 // holds it within them.
 struct LinkCase {
@@ -227,6 +228,15 @@ const LinkCase kLinkCases[] = {
                      20);
      },
      20, false, 2000},
+    // A claim of 2 MiB whose body comes a byte at a time, 3,000 a second: the reads, which bring no frame, are
+    // bounded in the log as a burst's frames are, and the match's ping check gives the link up.
+    {"ABodyTrickledAByteAtATime",
+     [](MeddlingLink& link, const std::string&) {
+         const auto header = packet_header{.meProtocol = E_PACKET::SNP_COMMON_JSON, .mPacketSize = 2 << 20}.ToBytes();
+         link.Send(std::string(header.begin(), header.end()));
+         link.Repeat("x", 3000, 30);
+     },
+     30, true, 2000},
 };
 
 class LinkBounds : public HostileBattle, public WithParamInterface<LinkCase> {};
@@ -246,23 +256,22 @@ TEST_P(LinkBounds, HoldWhatTheGameCanAndNameAFloodOnlyPastThem) {
     std::cout << Format("{0}: {1} s, {2} sent of the link's own, {3}\n", row.name, SecondsSince(start),
                         mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
     EXPECT_EQ(lost, row.lost);
+    if (row.mostLogLines) {
+        EXPECT_LT(std::ranges::count(mGame.Log(), '\n'), *row.mostLogLines) << "log lines";
+        // The first failures, before the burst began, are logged one by one, and the first brings up the form that
+        // asks for a report.
+        const int logged = mGame.Look().exceptions;
+        EXPECT_LT(logged, 500);
+        mGame.ExpectExceptions(logged);
+        if (logged > 0) mGame.Tap("ProblemReport/Body/Dismiss");
+    }
     if (lost) {
         mGame.Shot("hostile_battle_claim");
         mGame.Tap("OkRow/Ok");
         return;
     }
     EXPECT_GT(mLink->SentOfItsOwn(), 100);
-    const std::string log = mGame.Log();
-    EXPECT_THAT(log, Not(HasSubstr("flood")));
-    if (row.mostLogLines) {
-        EXPECT_LT(std::ranges::count(log, '\n'), *row.mostLogLines) << "log lines";
-        // The first failures, before the burst began, are logged one by one, and the first brings up the form that
-        // asks for a report.
-        const int logged = mGame.Look().exceptions;
-        EXPECT_LT(logged, 500);
-        mGame.ExpectExceptions(logged);
-        mGame.Tap("ProblemReport/Body/Dismiss");
-    }
+    EXPECT_THAT(mGame.Log(), Not(HasSubstr("flood")));
     GiveUp();
     mGame.WaitText("Defeat", 60);
 }

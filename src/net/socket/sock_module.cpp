@@ -68,6 +68,7 @@ void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
     const std::lock_guard lock(mLock);
     CloseSocket();
     ClearBuff();
+    TellFastReadsOver();
     mstrConnectHostName = std::move(astrHostName);
     miConnectPort = aiPort;
     m_ConnectState = eCS_ATTEMP_CONNECTED;
@@ -116,7 +117,8 @@ void uSock_Module::BeginReceiveData() {
 }
 
 void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
-    if (!mbBursting) Debug::Log("uSockModule::CallBack_ReceiveData");
+    CountRead();
+    LogRead("uSockModule::CallBack_ReceiveData");
     mbReceiving = false;
     if (aError == SocketError::NotConnected)
         return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
@@ -130,7 +132,7 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
 }
 
 void uSock_Module::CreatePacket(std::string_view aBytes) {
-    if (!mbBursting) Debug::Log("uSockModule::CreatePacket");
+    LogRead("uSockModule::CreatePacket");
     mRecvByteCount += aBytes.size();
     const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
@@ -143,10 +145,38 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
                             : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
         CloseSocket();
-    } else if (mReadQueue.NeededSize() > 0 && !mbBursting) {
-        Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}",
-                          mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
+    } else if (mReadQueue.NeededSize() > 0) {
+        LogRead(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}", mReadQueue.NeededSize(),
+                       mReadQueue.QueuedSize()));
     }
+}
+
+void uSock_Module::CountRead() {
+    const Clock::time_point now = Clock::now();
+    if (now - mReads.mSecond >= std::chrono::seconds(1)) {
+        if (mReads.miInSecond < Burst_Reads_Per_Second) TellFastReadsOver();
+        mReads.mSecond = now;
+        mReads.miInSecond = 0;
+    }
+    if (++mReads.miInSecond > Burst_Reads_Per_Second) mReads.mbFast = true;
+    if (mReads.mbFast) ++mReads.miReads;
+}
+
+void uSock_Module::LogRead(std::string_view aLine) {
+    if (mbBursting) return;
+    if (mReads.mbFast) {
+        ++mReads.miHushed;
+        return;
+    }
+    Debug::Log(aLine);
+}
+
+void uSock_Module::TellFastReadsOver() {
+    mReads.mbFast = false;
+    const size_t reads = std::exchange(mReads.miReads, 0), lines = std::exchange(mReads.miHushed, 0);
+    if (lines == 0) return;
+    Debug::Log(Format("uSockModule::CallBack_ReceiveData // {0} reads too fast : {1} lines of the log left out", reads,
+                      lines));
 }
 
 void uSock_Module::ProcessQueue() {
@@ -174,7 +204,6 @@ void uSock_Module::ProcessQueue() {
         }
         BeginReceiveData();
     }
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     if (std::exchange(mBurst.miFrame, Time::Frame()) != Time::Frame()) mBurst.mSpent = {};
     if (start - mBurst.mSecond >= std::chrono::seconds(1)) {
@@ -263,6 +292,7 @@ void uSock_Module::Disconnect() {
     Debug::Log("uSockModule::Disconnect");
     if (mBurst.mbOn && !mbDispatching) TellBurstOver("Disconnect");
     const std::lock_guard lock(mLock);
+    TellFastReadsOver();
     if (std::exchange(m_ConnectState, eCS_DISCONNECTED) == eCS_DISCONNECTED) return;
     CloseSocket();
     ClearBuff();

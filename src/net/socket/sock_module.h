@@ -14,6 +14,8 @@
 NAMED_ENUM(E_CONNECT_STATE, eCS_UNKNOWN = -1, eCS_DISCONNECTED, eCS_ATTEMP_CONNECTED, eCS_CONNECTED, eCS_CONNECT_FAIL);
 
 class uSock_Module {
+    using Clock = std::chrono::steady_clock;
+
 public:
     static constexpr int Packet_Header_Size = packet_header::kSize;
     static constexpr int Packet_Code = packet_header::kPacketCode;
@@ -45,6 +47,9 @@ public:
     /// brought fewer, or the link's close) one line tells how many it left out. It is a flood, named as one, only
     /// when it passes `Max_Unhandled_Bytes`.
     static constexpr size_t Burst_Frames_Per_Second = 200;
+    /// Reads that come faster than this, as a body trickled a few bytes at a time does, write no info lines either,
+    /// until a second brings fewer or the link ends: then one line tells how many they left out.
+    static constexpr size_t Burst_Reads_Per_Second = 200;
 
     E_CONNECT_STATE GetState() const;
     /// A frame as the link heard it, before it is dispatched.
@@ -69,6 +74,10 @@ private:
     void BeginReceiveData();
     void CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes);
     void CreatePacket(std::string_view aBytes);
+    void CountRead();
+    /// A read's info line, unless a burst is on or the reads come too fast.
+    void LogRead(std::string_view aLine);
+    void TellFastReadsOver();
     static void Callback_EndSend(SocketError aError, size_t aLength);
     void CloseSocket();
     void ClearBuff();
@@ -98,6 +107,14 @@ private:
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
     /// A burst is on: the reads are not logged one by one meanwhile.
     bool mbBursting = false;
+    struct Reads {
+        Clock::time_point mSecond{};
+        size_t miInSecond = 0;
+        bool mbFast =
+            false;           ///< More than `Burst_Reads_Per_Second` came in a second, and none has brought fewer since.
+        size_t miReads = 0;  ///< Since then.
+        size_t miHushed = 0;  ///< The info lines left out since then.
+    } mReads;
 
     /// The main thread's alone: the frames taken over and not yet dispatched, what they hold, and the burst that
     /// they are part of.
