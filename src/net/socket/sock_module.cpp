@@ -192,11 +192,11 @@ void uSock_Module::ProcessQueue() {
         const size_t claim = mReadQueue.NeededSize();
         const size_t arriving = claim == 0 ? 0 : WaitingCost(claim - packet_header::kSize);
         if (mUnhandledBytes + arriving > Max_Unhandled_Bytes) {
-            const auto [handled, lines, failed] = EndBurst();
+            const BurstCount burst = EndBurst();
             Debug::LogError(Format(
                 "uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped, {2} lines of the log "
                 "left out",
-                handled, mProcessPacketList.size() + (claim == 0 ? 0 : 1), lines));
+                burst.handled, mProcessPacketList.size() + (claim == 0 ? 0 : 1), burst.lines));
             // The state stays connected without a socket, which Check_Disconnect reports as a dead link.
             CloseSocket();
             ClearBuff();

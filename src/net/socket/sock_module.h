@@ -107,12 +107,13 @@ private:
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
     /// A burst is on: the reads are not logged one by one meanwhile.
     bool mbBursting = false;
+    /// The reads of the current second, and those that came too fast.
     struct Reads {
         Clock::time_point mSecond{};
         size_t miInSecond = 0;
-        bool mbFast =
-            false;           ///< More than `Burst_Reads_Per_Second` came in a second, and none has brought fewer since.
-        size_t miReads = 0;  ///< Since then.
+        /// More than `Burst_Reads_Per_Second` came in a second, and no second has brought fewer since.
+        bool mbFast = false;
+        size_t miReads = 0;   ///< Since then.
         size_t miHushed = 0;  ///< The info lines left out since then.
     } mReads;
 
