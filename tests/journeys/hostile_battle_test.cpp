@@ -144,9 +144,9 @@ public:
     }
 
     /// A running match that the link meddles with: it goes on for so many seconds with no flood named, or the link is
-    /// lost within them.
+    /// lost within them; where the log's lines are bounded, it holds them within that.
     void MeddleInAMatch(const std::function<void(MeddlingLink&, const std::string& emote)>& meddle, double seconds,
-                        bool lost) {
+                        bool lost, std::optional<ptrdiff_t> mostLogLines = std::nullopt) {
         EnterThroughLink();
         StartMatch();
         PlayToDice();
@@ -157,12 +157,18 @@ public:
             mGame.Step(30, true);
             isLost = mGame.Look().CanTouch("OkRow/Ok");
         }
-        std::cout << Format(
-            "{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
-                isLost
-                ? "the link lost"
-                : "the match on");
+        std::cout << Format("{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
+                            isLost ? "the link lost" : "the match on");
         EXPECT_EQ(isLost, lost);
+        if (mostLogLines) {
+            EXPECT_LT(std::ranges::count(mGame.Log(), '\n'), *mostLogLines) << "log lines";
+            // The first failures, before the burst began, are logged one by one, and the first brings up the form that
+            // asks for a report.
+            const int logged = mGame.Look().exceptions;
+            EXPECT_LT(logged, 500);
+            mGame.ExpectExceptions(logged);
+            if (logged > 0) mGame.Tap("ProblemReport/Body/Dismiss");
+        }
         if (isLost) {
             mGame.Shot("hostile_battle_claim");
             mGame.Tap("OkRow/Ok");
@@ -363,6 +369,31 @@ const Case kCases[] = {
                  link.Repeat(chunk, 8, 30);
              },
              5, true);
+     }},
+    // 1,000 frames a second for 20 s that fail: of an id that nobody handles, and a batch that cannot be read. The
+    // failures of a burst are lines of the log like any other.
+    {"FramesThatFailInABurst",
+     [](HostileBattle& test) {
+         test.MeddleInAMatch(
+             [](MeddlingLink& link, const std::string&) {
+                 link.Repeat(
+                     MakeFrame(static_cast<E_PACKET>(9999), "") + MakeFrame(E_PACKET::SNP_COMMON_JSON, "garbage!"), 500,
+                     20);
+             },
+             20, false, 2000);
+     }},
+    // A claim of 2 MiB whose body comes a byte at a time, 3,000 a second: the reads, which bring no frame, are bounded
+    // in the log as a burst's frames are, and the match's ping check gives the link up.
+    {"ABodyTrickledAByteAtATime",
+     [](HostileBattle& test) {
+         test.MeddleInAMatch(
+             [](MeddlingLink& link, const std::string&) {
+                 const auto header =
+                     packet_header{.meProtocol = E_PACKET::SNP_COMMON_JSON, .mPacketSize = 2 << 20}.ToBytes();
+                 link.Send(std::string(header.begin(), header.end()));
+                 link.Repeat("x", 3000, 30);
+             },
+             30, true, 2000);
      }},
 };
 

@@ -63,6 +63,7 @@ void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
     const std::lock_guard lock(mLock);
     CloseSocket();
     ClearBuff();
+    TellFastReadsOver();
     mstrConnectHostName = std::move(astrHostName);
     miConnectPort = aiPort;
     m_ConnectState = eCS_ATTEMP_CONNECTED;
@@ -111,7 +112,8 @@ void uSock_Module::BeginReceiveData() {
 }
 
 void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
-    if (!mbBursting) Debug::Log("uSockModule::CallBack_ReceiveData");
+    CountRead();
+    LogRead("uSockModule::CallBack_ReceiveData");
     mbReceiving = false;
     if (aError == SocketError::NotConnected)
         return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
@@ -125,7 +127,7 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
 }
 
 void uSock_Module::CreatePacket(std::string_view aBytes) {
-    if (!mbBursting) Debug::Log("uSockModule::CreatePacket");
+    LogRead("uSockModule::CreatePacket");
     mRecvByteCount += aBytes.size();
     const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
@@ -138,10 +140,38 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
                             : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
         CloseSocket();
-    } else if (mReadQueue.NeededSize() > 0 && !mbBursting) {
-        Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}",
-                          mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
+    } else if (mReadQueue.NeededSize() > 0) {
+        LogRead(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}", mReadQueue.NeededSize(),
+                       mReadQueue.QueuedSize()));
     }
+}
+
+void uSock_Module::CountRead() {
+    const Clock::time_point now = Clock::now();
+    if (now - mReads.mSecond >= std::chrono::seconds(1)) {
+        if (mReads.miInSecond < Burst_Reads_Per_Second) TellFastReadsOver();
+        mReads.mSecond = now;
+        mReads.miInSecond = 0;
+    }
+    if (++mReads.miInSecond > Burst_Reads_Per_Second) mReads.mbFast = true;
+    if (mReads.mbFast) ++mReads.miReads;
+}
+
+void uSock_Module::LogRead(std::string_view aLine) {
+    if (mbBursting) return;
+    if (mReads.mbFast) {
+        ++mReads.miHushed;
+        return;
+    }
+    Debug::Log(aLine);
+}
+
+void uSock_Module::TellFastReadsOver() {
+    mReads.mbFast = false;
+    const size_t reads = std::exchange(mReads.miReads, 0), lines = std::exchange(mReads.miHushed, 0);
+    if (lines == 0) return;
+    Debug::Log(Format("uSockModule::CallBack_ReceiveData // {0} reads too fast : {1} lines of the log left out", reads,
+                      lines));
 }
 
 void uSock_Module::ProcessQueue() {
@@ -157,11 +187,11 @@ void uSock_Module::ProcessQueue() {
         const size_t claim = mReadQueue.NeededSize();
         const size_t arriving = claim == 0 ? 0 : WaitingCost(claim - packet_header::kSize);
         if (mUnhandledBytes + arriving > Max_Unhandled_Bytes) {
-            const auto [handled, lines] = EndBurst();
+            const BurstCount burst = EndBurst();
             Debug::LogError(Format(
                 "uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped, {2} lines of the log "
                 "left out",
-                handled, mProcessPacketList.size() + (claim == 0 ? 0 : 1), lines));
+                burst.handled, mProcessPacketList.size() + (claim == 0 ? 0 : 1), burst.lines));
             // The state stays connected without a socket, which Check_Disconnect reports as a dead link.
             CloseSocket();
             ClearBuff();
@@ -169,7 +199,6 @@ void uSock_Module::ProcessQueue() {
         }
         BeginReceiveData();
     }
-    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     if (std::exchange(mBurst.miFrame, Time::Frame()) != Time::Frame()) mBurst.mSpent = {};
     if (start - mBurst.mSecond >= std::chrono::seconds(1)) {
@@ -200,7 +229,12 @@ void uSock_Module::ProcessQueue() {
         try {
             sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
         } catch (const std::exception& error) {
-            Debug::LogException(error);
+            // A burst's failures are lines like any other, or a server that sends frames that fail fills the log: the
+            // first is written, and the rest counted.
+            if (hush && mBurst.miFailed++ > 0)
+                ++mBurst.miHushed;
+            else
+                Debug::LogException(error);
         }
     }
     mbDispatching = false;
@@ -224,17 +258,21 @@ void uSock_Module::ProcessQueue() {
     if (finished) Disconnect();
 }
 
-std::pair<size_t, size_t> uSock_Module::EndBurst() {
+uSock_Module::BurstCount uSock_Module::EndBurst() {
     mBurst.mbOn = false;
     mBurst.mbQuietSecond = false;
-    return {std::exchange(mBurst.miHandled, 0), std::exchange(mBurst.miHushed, 0)};
+    return {.handled = std::exchange(mBurst.miHandled, 0),
+            .lines = std::exchange(mBurst.miHushed, 0),
+            .failed = std::exchange(mBurst.miFailed, 0)};
 }
 
 void uSock_Module::TellBurstOver(std::string_view aStep) {
-    const auto [handled, lines] = EndBurst();
-    if (lines == 0) return;
-    Debug::Log(
-        Format("uSockModule::{0} // a burst of {1} frames : {2} lines of the log left out", aStep, handled, lines));
+    const BurstCount burst = EndBurst();
+    if (burst.lines == 0) return;
+    const std::string failed =
+        burst.failed > 1 ? Format(", {0} frames that failed after the first", burst.failed - 1) : "";
+    Debug::Log(Format("uSockModule::{0} // a burst of {1} frames : {2} lines of the log left out{3}", aStep,
+                      burst.handled, burst.lines, failed));
 }
 
 void uSock_Module::Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage) {
@@ -253,6 +291,7 @@ void uSock_Module::Disconnect() {
     Debug::Log("uSockModule::Disconnect");
     if (mBurst.mbOn && !mbDispatching) TellBurstOver("Disconnect");
     const std::lock_guard lock(mLock);
+    TellFastReadsOver();
     if (std::exchange(m_ConnectState, eCS_DISCONNECTED) == eCS_DISCONNECTED) return;
     CloseSocket();
     ClearBuff();

@@ -15,6 +15,8 @@
 NAMED_ENUM(E_CONNECT_STATE, eCS_UNKNOWN = -1, eCS_DISCONNECTED, eCS_ATTEMP_CONNECTED, eCS_CONNECTED, eCS_CONNECT_FAIL);
 
 class uSock_Module {
+    using Clock = std::chrono::steady_clock;
+
 public:
     static constexpr int Packet_Header_Size = packet_header::kSize;
     static constexpr int Packet_Code = packet_header::kPacketCode;
@@ -28,9 +30,9 @@ public:
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far, for at most `Frame_Budget` of each game frame: the rest wait for the
-    /// next. A frame that fails is logged, and the rest go on. Once the frames that wait, with the whole claim of a
-    /// frame still arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a flood, and
-    /// `Check_Disconnect` tells of it.
+    /// next. A frame that fails is logged (in a burst, only its first), and the rest go on. Once the frames that wait,
+    /// with the whole claim of a frame still arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a
+    /// flood, and `Check_Disconnect` tells of it.
     void ProcessQueue();
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
@@ -46,6 +48,9 @@ public:
     /// brought fewer, or the link's close) one line tells how many it left out. It is a flood, named as one, only
     /// when it passes `Max_Unhandled_Bytes`.
     static constexpr size_t Burst_Frames_Per_Second = 200;
+    /// Reads that come faster than this, as a body trickled a few bytes at a time does, write no info lines either,
+    /// until a second brings fewer or the link ends: then one line tells how many they left out.
+    static constexpr size_t Burst_Reads_Per_Second = 200;
 
     E_CONNECT_STATE GetState() const;
     /// A frame as the link heard it, before it is dispatched.
@@ -74,11 +79,19 @@ private:
     void BeginReceiveData();
     void CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes);
     void CreatePacket(std::string_view aBytes);
+    void CountRead();
+    /// A read's info line, unless a burst is on or the reads come too fast.
+    void LogRead(std::string_view aLine);
+    void TellFastReadsOver();
     static void Callback_EndSend(SocketError aError, size_t aLength);
     void CloseSocket();
     void ClearBuff();
-    /// The frames handled since the burst began, and the lines of the log that it left out.
-    std::pair<size_t, size_t> EndBurst();
+    struct BurstCount {
+        size_t handled = 0;  ///< The frames handled since the burst began.
+        size_t lines = 0;    ///< The lines of the log that it left out.
+        size_t failed = 0;   ///< Its frames that failed, of which the first was logged.
+    };
+    BurstCount EndBurst();
     /// Ends the burst, with one line that tells of what it left out of the log, if anything.
     void TellBurstOver(std::string_view aStep);
     template <class... Args>
@@ -100,6 +113,15 @@ private:
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
     /// A burst is on: the reads are not logged one by one meanwhile.
     bool mbBursting = false;
+    /// The reads of the current second, and those that came too fast.
+    struct Reads {
+        Clock::time_point mSecond{};
+        size_t miInSecond = 0;
+        /// More than `Burst_Reads_Per_Second` came in a second, and no second has brought fewer since.
+        bool mbFast = false;
+        size_t miReads = 0;   ///< Since then.
+        size_t miHushed = 0;  ///< The info lines left out since then.
+    } mReads;
 
     /// The main thread's alone: the frames taken over and not yet dispatched, what they hold, and the burst that
     /// they are part of.
@@ -112,7 +134,8 @@ private:
         std::chrono::steady_clock::duration mSpent{};
         bool mbOn = false;     ///< A burst has begun, and has not been over for long.
         size_t miHandled = 0;  ///< Since then.
-        size_t miHushed = 0;   ///< The handlers' info lines left out of the log since then.
+        size_t miHushed = 0;   ///< The handlers' info lines, and the failures after the first, left out since then.
+        size_t miFailed = 0;   ///< The frames that failed since then.
         std::chrono::steady_clock::time_point mSecond{};
         size_t miInSecond = 0;       ///< The frames handled since `mSecond`.
         bool mbQuietSecond = false;  ///< The last whole second brought fewer than a burst's, and none waited.
