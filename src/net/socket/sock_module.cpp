@@ -183,22 +183,32 @@ void uSock_Module::ProcessQueue() {
     // last one took. In a flood the handlers' info lines are counted, and named once with it.
     std::optional<Debug::Hush> hush;
     size_t handled = 0;
-    for (; !mProcessPacketList.empty(); ++handled) {
-        if (handled > 0 && mFlood.mSpent + (Clock::now() - start) >= Frame_Budget) break;
+    // What is left of a batch goes first; it is a flood's, as it has waited for this frame.
+    const bool wentOn = mHanding.has_value();
+    if (wentOn) hush.emplace();
+    if (wentOn && HandOnBatch(start, true)) mHanding.reset();
+    for (; !mHanding && !mProcessPacketList.empty(); ++handled) {
+        if ((handled > 0 || wentOn) && mFlood.mSpent + (Clock::now() - start) >= Frame_Budget) break;
         if (!hush && (mFlood.mbOn || mFlood.miInSecond >= Flood_Frames_Per_Second)) {
             mFlood.mbOn = true;
             hush.emplace();
         }
         if (mFlood.miInSecond >= Flood_Frames_Per_Second) mFlood.mbQuietSecond = false;
-        const uPacketData packet = std::move(mProcessPacketList.front());
+        uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
         mUnhandledBytes -= WaitingCost(packet);
         ++mFlood.miInSecond;
         try {
-            sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
+            if (packet.miRecvProtocol != ToInt(E_PACKET::SNP_COMMON_JSON)) {
+                sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
+                continue;
+            }
+            mHanding = Handing{KXProtoSerializer::Decode<pack_SNP_COMMON_JSON>(packet.mRecvByteArray)};
         } catch (const std::exception& error) {
             Debug::LogException(error);
+            continue;
         }
+        if (HandOnBatch(start, true)) mHanding.reset();
     }
     const Clock::time_point end = Clock::now();
     mFlood.mSpent += end - start;
@@ -206,12 +216,13 @@ void uSock_Module::ProcessQueue() {
     hush.reset();
     // Frames that wait for a later game frame, or come faster than a match sends them, make a flood, which is named
     // once it is over: when none waits, and a whole second has brought fewer than a flood's.
-    if (!mProcessPacketList.empty()) mFlood.mbQuietSecond = false;
-    if (mFlood.mbOn || !mProcessPacketList.empty()) {
+    const bool waiting = !mProcessPacketList.empty() || mHanding;
+    if (waiting) mFlood.mbQuietSecond = false;
+    if (mFlood.mbOn || waiting) {
         mFlood.mbOn = true;
         mFlood.miHandled += handled;
     }
-    if (mFlood.mbOn && mProcessPacketList.empty() && mFlood.mbQuietSecond) {
+    if (mFlood.mbOn && !waiting && mFlood.mbQuietSecond) {
         const size_t lines = mFlood.miHushed;
         Debug::LogWarning(Format(
             "uSockModule::ProcessQueue // flood : {0} frames, handled over later frames, {1} lines of the log left out",
@@ -219,9 +230,47 @@ void uSock_Module::ProcessQueue() {
     }
     std::unique_lock lock(mLock);
     mbFlooding = mFlood.mbOn;
-    const bool finished = mbClosedByServer && mRecvPacketList.empty() && mProcessPacketList.empty();
+    const bool finished = mbClosedByServer && mRecvPacketList.empty() && !waiting;
     lock.unlock();
     if (finished) Disconnect();
+}
+
+bool uSock_Module::HandOnBatch(std::chrono::steady_clock::time_point aStart, bool abFirst) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    // Most batches of a match go whole. Past that, a part is as many events as the time left allows, at what those
+    // before it cost. A batch of no events goes too: it tells that the server is there.
+    constexpr size_t kFirstPart = 64;
+    for (;; abFirst = false) {
+        Handing& handing = *mHanding;
+        const std::vector<int>& ids = handing.mBatch.ids;
+        std::vector<std::string>& texts = handing.mBatch.packets;
+        if (handing.mbBegun && handing.miNext >= ids.size()) return true;
+        const Seconds left = Frame_Budget - mFlood.mSpent - (Clock::now() - aStart);
+        if (!abFirst && left.count() <= 0) return false;
+        size_t size = kFirstPart;
+        if (handing.miNext > 0 && handing.mSpent > Clock::duration::zero()) {
+            const double each = Seconds(handing.mSpent).count() / static_cast<double>(handing.miNext);
+            size = std::max<size_t>(1, static_cast<size_t>(std::max(0.0, left.count()) / each));
+        }
+        const size_t begin = handing.miNext, end = std::min(ids.size(), begin + size);
+        pack_SNP_COMMON_JSON part;
+        part.ids.assign(ids.begin() + static_cast<ptrdiff_t>(begin), ids.begin() + static_cast<ptrdiff_t>(end));
+        for (size_t each = begin; each < std::min(end, texts.size()); ++each)
+            part.packets.push_back(std::move(texts[each]));
+        handing.miNext = end;
+        handing.mbBegun = true;
+        const Clock::time_point began = Clock::now();
+        try {
+            sMGR_aEventHub::Dispatcher()->Invoke_decoded(ToInt(E_PACKET::SNP_COMMON_JSON), part);
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
+            return true;
+        }
+        // A handler that drops the link drops the batch with it.
+        if (!mHanding) return true;
+        mHanding->mSpent += Clock::now() - began;
+    }
 }
 
 size_t uSock_Module::EndFlood() {
@@ -260,7 +309,7 @@ void uSock_Module::Disconnect() {
 bool uSock_Module::Check_Disconnect() {
     const std::lock_guard lock(mLock);
     if (m_ConnectState != eCS_CONNECTED || mbClosedByServer) return false;
-    if (!mRecvPacketList.empty() || !mProcessPacketList.empty()) return false;
+    if (!mRecvPacketList.empty() || !mProcessPacketList.empty() || mHanding) return false;
     // An outstanding receive has yet to tell an orderly close from a broken link.
     if (m_clientSocket && (m_clientSocket->IsConnected() || mbReceiving)) return false;
     Debug::Log(m_clientSocket ? "uSockModule::Check_Disconnect // !m_clientSocket.Connected"
@@ -275,6 +324,7 @@ void uSock_Module::CloseSocket() {
 }
 
 void uSock_Module::ClearBuff() {
+    mHanding.reset();
     mReadQueue.Clear();
     mRecvPacketList.clear();
     mProcessPacketList.clear();

@@ -5,10 +5,12 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/core/enum_names.h"
 #include "platform/io/tcp_socket.h"
 #include "proto/packet_frame.h"
+#include "proto/server_messages.h"
 
 NAMED_ENUM(E_CONNECT_STATE, eCS_UNKNOWN = -1, eCS_DISCONNECTED, eCS_ATTEMP_CONNECTED, eCS_CONNECTED, eCS_CONNECT_FAIL);
 
@@ -26,8 +28,10 @@ public:
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far, for at most `Frame_Budget` of each game frame: the rest wait for the
-    /// next. A frame that fails is logged, and the rest go on. Once the frames that wait pass `Max_Unhandled_Bytes`,
-    /// the link is dropped with them, and `Check_Disconnect` tells of it.
+    /// next. A batch counts by its events: it is handed on in parts that fit the time left, and what is left of it
+    /// goes on in the next frame, before the frames after it. A frame that fails is logged, and the rest go on; so
+    /// does a part of a batch, whose rest is dropped. Once the frames that wait pass `Max_Unhandled_Bytes`, the link
+    /// is dropped with them, and `Check_Disconnect` tells of it.
     void ProcessQueue();
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
@@ -67,6 +71,9 @@ private:
     void ClearBuff();
     /// The frames handled since the flood began.
     size_t EndFlood();
+    /// Hands on the batch in hand, in parts, until it is all gone or the frame's budget is: true when it is gone. The
+    /// first part goes even when the budget is spent.
+    bool HandOnBatch(std::chrono::steady_clock::time_point aStart, bool abFirst);
     template <class... Args>
     auto Completion(void (uSock_Module::*aStep)(Args...));
 
@@ -90,6 +97,14 @@ private:
     /// flood that they are, once they have waited for a later frame.
     std::deque<uPacketData> mProcessPacketList;
     size_t mUnhandledBytes = 0;
+    /// A batch whose events go on over more than one part: the next to go, and what those before it cost.
+    struct Handing {
+        pack_SNP_COMMON_JSON mBatch;
+        size_t miNext = 0;
+        bool mbBegun = false;
+        std::chrono::steady_clock::duration mSpent{};
+    };
+    std::optional<Handing> mHanding;
     struct Flood {
         int64_t miFrame = -1;  ///< The game frame that `mSpent` belongs to.
         std::chrono::steady_clock::duration mSpent{};
