@@ -92,6 +92,17 @@ Routine uEvent_FeverStart::CoUpdate() {
     co_await NextFrame();
 }
 
+bool uEvent_Notice::IsShownByThoseWaiting() const {
+    const auto sight = [](int aiType) { return aiType == kNearGameEnd || aiType == kLastTurn ? aiType : kNoValue; };
+    const auto& waiting = sMGREvent::Instance()->WaitingEvents();
+    for (auto each = waiting.rbegin(); each != waiting.rend(); ++each) {
+        const auto* notice = dynamic_cast<const uEvent_Notice*>(each->get());
+        if (!notice) return false;
+        if (sight(notice->type) == sight(type)) return true;
+    }
+    return false;
+}
+
 Routine uEvent_Notice::CoUpdate() {
     if (type == kLastTurn) MatchUI()->SetLastTurnUI();
     if (type == kNearGameEnd) MatchUI()->SetNearGameEndUI();

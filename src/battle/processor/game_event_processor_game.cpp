@@ -93,7 +93,8 @@ void uGameEventProcessor_Game::json_process(const RecordPtr<uEvent_FeverStart>& 
     Queue(aEvent);
 }
 void uGameEventProcessor_Game::json_process(const RecordPtr<uEvent_Notice>& aEvent) {
-    Queue(aEvent);
+    // A run of notices shows each kind once: a server that repeats them cannot fill the queue.
+    QueueIf(!aEvent->IsShownByThoseWaiting(), aEvent);
 }
 void uGameEventProcessor_Game::json_process(const RecordPtr<uEvent_DrawMulligan>& aEvent) {
     Queue(aEvent);
