@@ -53,12 +53,12 @@ std::shared_ptr<uActorStatus> ReadStatus(const WebText& aJson) {
     return status;
 }
 
-/// What a new match and a snapshot both hold of the board and the decks, before a unit is read. Throws `JsonError`.
+/// What a new match and a snapshot both hold of the board, before a unit is read. Throws `JsonError`. A player's
+/// `deck` is no deck: it lists the cards whose models to load, what the deck's cards make among them.
 void RequireWithinBoard(const auto& aPacket) {
     using namespace RecordBounds;
     RequireCount(aPacket.players.size(), kPlayers, "a match");
     RequireCount(aPacket.cells.size(), kCells, "a board");
-    for (const auto& player : aPacket.players) RequireCount(player.deck.size(), kDeck, "a deck");
 }
 
 /// Throws `JsonError`, perhaps half way. Nothing is read of a snapshot past the board's bounds.

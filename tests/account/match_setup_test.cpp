@@ -73,8 +73,8 @@ TEST_F(MatchSetup, ANewMatchFindsThePlayersSideAndNamesATrainingOpponent) {
     EXPECT_EQ(mMatch.mEnemyInfo.mstrNickName, LocalText("ui_ok"));
     EXPECT_EQ(mMatch.mPlayerInfo.mstrNickName, "ui_ok");
 
-    packet.players[0].deck.assign(11, 7);
-    EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet)) << "a deck of more than a deck holds";
+    packet.cells.assign(11, 1);
+    EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet)) << "more cells than the ring has";
     packet.players.pop_back();
     EXPECT_FALSE(mPlayer.InGameSceneValue_LoadBattle(packet));
     EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet));
@@ -113,7 +113,7 @@ TEST_F(MatchSetup, ASnapshotMayFillTheBoardAndTheHands) {
     pack_SNP_RECONN_INFO packet = Snapshot();
     packet.minions = Minions(10);
     packet.players[1].hand_cards = Hand(10);
-    packet.players[0].deck.assign(10, 7);
+    packet.players[0].deck.assign(30, 7);  // the cards to load, not a deck
     packet.cells.assign(10, 1);
     ASSERT_TRUE(mPlayer.SetUpRunningMatch(packet));
     EXPECT_EQ(mMatch.mMinionInfoList.size(), 10u);
@@ -132,7 +132,6 @@ TEST_F(MatchSetup, AFaultySnapshotChangesNothing) {
         [](auto& packet) { packet.minions = {packet.minions[0], packet.minions[0]}; },
         [](auto& packet) { packet.players[1].hand_cards = Hand(11); },
         [](auto& packet) { packet.players[1].hand_cards = R"([{"cid":4},{"cid":4}])"; },
-        [](auto& packet) { packet.players[0].deck.assign(11, 7); },
         [](auto& packet) { packet.players.push_back(packet.players[0]); },
         [](auto& packet) { packet.players[0].status = packet.players[1].status; },
         [](auto& packet) { packet.cells.assign(11, 1); },

@@ -1,5 +1,5 @@
-// What a server's state or event may name: no more units than the board holds, no more cards than a hand or a deck,
-// and no id twice. A record past these bounds is unreadable, and is refused before anything is made of it.
+// What a server's state or event may name: no more units than the board holds, no more cards than a hand, and no id
+// twice. A record past these bounds is unreadable, and is refused before anything is made of it.
 #pragma once
 
 #include <span>
@@ -21,7 +21,7 @@ namespace RecordBounds {
 
 constexpr size_t kPlayers = 2;
 constexpr size_t kMinions = _DEFINE::siRingCellCount, kCells = _DEFINE::siRingCellCount;
-constexpr size_t kHand = _DEFINE::siMaxHandCard, kDeck = _DEFINE::siMaxDeckCard;
+constexpr size_t kHand = _DEFINE::siMaxHandCard;
 /// The champions, and a minion and a gimmick on each cell.
 constexpr size_t kUnits = kPlayers + 2 * kCells;
 
