@@ -4,10 +4,7 @@
 #include "platform/core/text.h"
 #include "proto/proto_serializer.h"
 #include "proto/server_messages.h"
-#include "standin/accounts/account.h"
-#include "tests/support/lobby_journey.h"
-#include "tests/support/match_player.h"
-#include "tests/support/meddling_link.h"
+#include "tests/support/meddled_match.h"
 
 using namespace testing;
 
@@ -29,50 +26,8 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string Batch(std::vector<int> ids, std::vector<std::string> packets) {
-    pack_SNP_COMMON_JSON batch;
-    batch.ids = std::move(ids);
-    batch.packets = std::move(packets);
-    return EncodeFrame(batch);
-}
-
-class HostileBattle : public LobbyJourney {
+class HostileBattle : public MeddledMatch {
 protected:
-    /// Enters the lobby, and has the next match go through the meddling link.
-    void EnterThroughLink() {
-        constexpr int kNever = BattleSettings::kNoLimit;
-        mStandIn.SetBattle({.rankWaitMs = 0,
-                            .loadMs = kNever,
-                            .mulliganMs = kNever,
-                            .turnMs = kNever,
-                            .handoverMs = kNever,
-                            .rig = {.firstSeat = 0, .mulligan = false}});
-        EnterLobby();
-        mVid = mStandIn.ReadAccount().vid;
-        JoinRoomReq join;
-        join.vid = mVid;
-        join.champType = 1;
-        JoinRoomAck room = mStandIn.Ask(join);
-        mMatchKey = room.matchKey.value();
-        mLink.emplace(ParseInt(room.dcServerPort.value()).value());
-        room.dcServerPort = std::to_string(mLink->Port());
-        mStandIn.Order({.on = "JoinRoomReq", .body = R"({"retCode":0,"data":)" + ToJson(room) + "}"});
-    }
-    void StartMatch() {
-        mGame.Tap("Matches/Ranked");
-        mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
-    }
-    /// Until the player may roll: the match runs.
-    void PlayToDice() {
-        for (Prompt prompt = mPlayer.Await(); prompt != Prompt::Dice; prompt = mPlayer.Await()) {
-            ASSERT_NE(prompt, Prompt::Result);
-            mPlayer.Answer(prompt);
-        }
-    }
-    std::string Emote() {
-        const int rival = mStandIn.Match().Enemy().id;
-        return Batch({ToInt(E_PACKET::JSON_EMOTION)}, {Format(R"({{"actor_guid":{0},"emotion_id":1}})", rival)});
-    }
     /// The lost link's box, whose OK leads to the lobby, within a minute of the start.
     void ExpectABoxToTheLobby(Clock::time_point start) {
         mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
@@ -81,14 +36,6 @@ protected:
         mGame.Tap("OkRow/Ok");
         WaitForLobby(mGame);
     }
-    void GiveUp() {
-        mGame.Key("escape");
-        mGame.Tap("Body/GiveUp");
-    }
-
-    std::string mVid, mMatchKey;
-    std::optional<MeddlingLink> mLink;
-    MatchPlayer mPlayer{mGame};
 };
 
 // A frame of its packet id alone, and a batch with a text but no event kind: neither is the server's ready.
@@ -180,6 +127,75 @@ TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
     size_t named = 0;
     for (size_t at = after.find("flood : "); at != std::string::npos; at = after.find("flood : ", at + 1)) ++named;
     EXPECT_EQ(named, 1u);
+}
+
+// What a server may name is bounded by the board: a state past it is unreadable, and nothing is made of it. A frame of
+// many events that are within every bound is taken in over frames, and shows what the screen can show. One game plays
+// the cases in turn, the rejoin last, as the server's match goes on without the player.
+TEST_F(HostileBattle, StatesPastTheBoardAreRefusedAndManyEventsAreTakenInOverFrames) {
+    using Snapshot = pack_SNP_RECONN_INFO;
+    constexpr int kManyEvents = 65536;
+    const auto rejoinWith = [this](void (*spoil)(Snapshot&)) { return [this, spoil] { RejoinWith(spoil); }; };
+    const auto frameOf = [this](E_PACKET event, std::string_view format) {
+        return [this, event, format] {
+            const std::string text = Format(format, mStandIn.Match().Enemy().id);
+            const std::vector<int> ids(kManyEvents, ToInt(event));
+            mLink->Repeat(Batch(ids, std::vector<std::string>(ids.size(), text)), 1, 1);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> send;
+        /// The box that the player then sees, or none while the match goes on.
+        const char* box;
+    } cases[] = {
+        {"a frame of 65,536 emotes", frameOf(E_PACKET::JSON_EMOTION, R"({{"actor_guid":{0},"emotion_id":1}})"),
+         nullptr},
+        {"a frame of 65,536 notices", frameOf(E_PACKET::JSON_NOTI, R"({{"type":0}})"), nullptr},
+        {"rejoin info with 45,000 minions more", rejoinWith([](Snapshot& snapshot) {
+             SHOT_MINION_STAT minion;
+             minion.tid = 20010310;
+             for (int each = 0; each < 45000; ++each) {
+                 minion.owner = each % 2;
+                 minion.status = Format(R"({{"oid":{0},"cellpos":3}})", 500 + each);
+                 snapshot.minions.push_back(minion);
+             }
+         }),
+         "Your match could not be rejoined.\nYou will go to the lobby."},
+    };
+    EnterLobby();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        RouteThroughLink();
+        StartMatch();
+        PlayToDice();
+        const double before = mGame.ResidentMegabytes();
+        each.send();
+        double slowest = 0;
+        const Clock::time_point start = Clock::now();
+        for (bool over = false; !over;) {
+            const Clock::time_point step = Clock::now();
+            mGame.Step(30, true);
+            slowest = std::max(slowest, SecondsSince(step));
+            over = each.box ? mGame.Look().Shows(each.box) || SecondsSince(start) > 60 : SecondsSince(start) > 15;
+        }
+        std::cout << Format("{0}: the slowest step {1} s, {2} MB before and at most {3}\n", each.name, slowest, before,
+                            mGame.PeakMegabytes());
+        EXPECT_LT(slowest, 3) << "seconds";
+        EXPECT_LT(mGame.PeakMegabytes() - before, kFloodsRise + kHeldBack) << "megabytes";
+        mGame.Shot(each.box ? "hostile_state_box" : "hostile_many_events");
+        if (each.box) {
+            ASSERT_TRUE(mGame.Look().Shows(each.box));
+            mGame.Tap("OkRow/Ok");
+            WaitForLobby(mGame);
+        } else {
+            ASSERT_FALSE(mGame.Look().CanTouch("OkRow/Ok")) << "the link is lost";
+            GiveUp();
+            mGame.WaitText("Defeat", 60);
+            mPlayer.LeaveResult();
+            WaitForLobby(mGame);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "platform/core/text.h"
 
@@ -86,6 +87,19 @@ double Game::ResidentMegabytes() const {
     return residentPages * getpagesize() / kMegabyte;
 }
 
+double Game::ProcessorSeconds() const {
+    std::ifstream stat(Format("/proc/{0}/stat", mProcess.value().Id()));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    // Past the name in brackets, which may hold blanks: the user and the system time are the 12th and 13th fields.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int each = 3; each <= 15 && fields >> field; ++each) {
+        if (each >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 double Game::WrittenMegabytes() const {
     constexpr double kMegabyte = 1 << 20;
     std::ifstream io(Format("/proc/{0}/io", mProcess.value().Id()));
@@ -133,7 +147,14 @@ void Game::Fail(const std::string& reason) {
 }
 
 void Game::Step(int frames, bool realtime) {
-    Do("step", "frames", frames, "realtime", realtime);
+    for (int left = frames; left > 0;) {
+        const int now = mbFrameByFrame ? 1 : left;
+        const auto start = std::chrono::steady_clock::now();
+        Do("step", "frames", now, "realtime", realtime);
+        mSlowestStep =
+            std::max(mSlowestStep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        left -= now;
+    }
 }
 
 View Game::Look() {

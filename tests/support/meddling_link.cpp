@@ -93,6 +93,11 @@ void MeddlingLink::Repeat(std::string bytes, double perSecond, double seconds) {
     mOrders.mbNewRepeat = true;
 }
 
+void MeddlingLink::Cut() {
+    const std::lock_guard lock(mLock);
+    mOrders.mbCut = true;
+}
+
 std::string MeddlingLink::Rejoin(const std::string& vid, const std::string& matchKey) {
     {
         // What the server tells the old link from now on is of no use to the game.
@@ -166,7 +171,9 @@ void MeddlingLink::Run(const std::stop_token& stop) {
             orders.mTakeOverAfter = mOrders.mTakeOverAfter;
             orders.mAnswer = mOrders.mAnswer;
             orders.mbHoldServer = mOrders.mbHoldServer;
+            orders.mbCut = std::exchange(mOrders.mbCut, false);
         }
+        if (orders.mbCut) drop();
 
         pollfd watched[3] = {
             {mListener, POLLIN, 0},

@@ -31,6 +31,9 @@ public:
     /// there. Gives the rejoin info that the server answered with, as a whole frame, which the game never sees.
     std::string Rejoin(const std::string& vid, const std::string& matchKey);
 
+    /// Closes the game's link and the server's, as a network that fails would.
+    void Cut();
+
     /// What it has sent the game of its own: the answer and the repeats.
     int64_t SentOfItsOwn() const { return mSentOfItsOwn; }
     /// Whether the game's link is open.
@@ -52,7 +55,8 @@ private:
         double mdSeconds = 0;
         bool mbNewRepeat = false;
         bool mbHoldServer = false;  ///< The server's bytes wait, during a rejoin.
-        int mNewServer = -1;        ///< A link to the server that replaces the current one.
+        bool mbCut = false;
+        int mNewServer = -1;  ///< A link to the server that replaces the current one.
         std::string mNewServerBytes;
     } mOrders;
 
