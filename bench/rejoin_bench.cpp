@@ -11,6 +11,7 @@ namespace {
 constexpr int kMoreMinions = 45000;
 constexpr int kMinionTID = 20010310;
 constexpr double kPatienceSeconds = 120;
+constexpr std::string_view kRejoinFailed = "Your match could not be rejoined.\nYou will go to the lobby.";
 
 class Rejoins : public MeddledMatch {
 public:
@@ -28,6 +29,8 @@ public:
     Figures PlainRejoin() {
         (void)mGame.TakeSlowestStep();
         RejoinWith();
+        mGame.WaitLog("uInGameScene::Process_SNP_RECONN_INFO", kPatienceSeconds);
+        mGame.WaitScene("sc_toss", kPatienceSeconds);
         PlayToDice();
         return {mGame.TakeSlowestStep(), mGame.PeakMegabytes()};
     }
@@ -49,6 +52,7 @@ public:
                 mGame.Fail("the rejoin neither fails nor ends");
             mGame.Step(kStepFrames);
         }
+        if (!mGame.Look().Shows(kRejoinFailed)) mGame.Fail("another box than that of a rejoin that fails");
         return {mGame.TakeSlowestStep(), mGame.PeakMegabytes()};
     }
 

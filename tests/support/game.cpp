@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
 #include "platform/core/text.h"
 
@@ -88,16 +87,10 @@ double Game::ResidentMegabytes() const {
 }
 
 double Game::ProcessorSeconds() const {
-    std::ifstream stat(Format("/proc/{0}/stat", mProcess.value().Id()));
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    // Past the name in brackets, which may hold blanks: the user and the system time are the 12th and 13th fields.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int each = 3; each <= 15 && fields >> field; ++each) {
-        if (each >= 14) ticks += std::stod(field);
-    }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    // Of its main thread, where all of its own work is done, to the nanosecond.
+    double nanoseconds = 0;
+    std::ifstream(Format("/proc/{0}/schedstat", mProcess.value().Id())) >> nanoseconds;
+    return nanoseconds / 1e9;
 }
 
 double Game::WrittenMegabytes() const {

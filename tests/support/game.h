@@ -59,7 +59,7 @@ public:
     double ResidentMegabytes() const;
     /// The most that it has held in memory since it started.
     double PeakMegabytes() const;
-    /// The processor time that it has taken since it started, in seconds.
+    /// The processor time that its main thread has taken since it started, in seconds.
     double ProcessorSeconds() const;
     /// What it has had written to the disk since it started, from the kernel's count.
     double WrittenMegabytes() const;
