@@ -1,7 +1,7 @@
 // One battle frame of many emotes in the real program, headless, beside a plain match of the same game: the slowest
 // game frame (a step of one frame through the control channel) while it is taken in, and the game's peak memory,
 // against those of the plain match's turns; and the game's processor time for it against that for a frame of a quarter
-// of the events.
+// of the events. `tools/bench event_frame` runs it.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/text.h"

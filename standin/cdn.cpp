@@ -9,24 +9,9 @@
 
 namespace {
 
-const std::string kByteOrderMark = "\xEF\xBB\xBF";
-
 bool IsConnectingInfo(const std::string& path) {
     static const std::regex kPlaces(R"(/cni_Pub\.json|(/_Dev|/_Test)?/coninfo/(forced/)?[\w.-]+\.json)");
     return std::regex_match(path, kPlaces);
-}
-
-/// Every server type leads to this one stand-in.
-std::string ConnectingInfoFile(const std::string& host) {
-    ConnectingInfo info;
-    info.wu = host;
-    info.nbl = host + "/banners/notice.json";
-    info.ebl = host + "/banners/event.json";
-    info.st = host + "/tables/";
-    info.hl = host + "/hashlist.json";
-    info.cd = host + "/bundles/";
-    info.ll = host + "/loading.json";
-    return kByteOrderMark + ToJson(info);
 }
 
 std::string StaleHashList(HashPack list) {
@@ -74,7 +59,8 @@ std::optional<std::string> FetchFromCdn(Backend& backend, const std::string& pat
     Switches switches;
     backend.Transact([&] { switches = backend.switches; });
 
-    if (IsConnectingInfo(path)) return ConnectingInfoFile(host);
+    // Every server type leads to this one stand-in.
+    if (IsConnectingInfo(path)) return ConnectingInfoFile(ConnectingInfoAt(host));
     if (path == "/hashlist.json" && switches.staleCoreHash) return StaleHashList(backend.cdn.HashList());
     if (path.starts_with("/pages/")) return ReadPage(backend.cdn, path);
     if (path.starts_with("/banners/")) {

@@ -103,7 +103,6 @@ public:
 
     // The events. One that lacks its owner, pet, hit group or target does nothing.
 
-    void Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) override;
     void Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) override;
     void Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
                       E_OWNER_TYPE aeOwnerType, bool abIsLoop, const std::string& astrEffectName) override;
@@ -122,10 +121,6 @@ public:
     void Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
                         Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType,
                         E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) override;
-    void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
-                     const std::string& astrSound) override;
-    void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
-                     const std::string& astrSound) override;
     void Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,
                            float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End,
                            E_IMPACT_SHAKE aeImpactShake) override;
@@ -137,9 +132,6 @@ public:
     void Event_Discard(uImpactExecute& aImpactExecute) override;
     void Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright,
                           float afDuration) override;
-    void Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) override;
-    void Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) override;
-    void Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName) override;
     void Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
                                 E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) override;
     void Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
@@ -147,11 +139,6 @@ public:
                         E_DUMMY_TYPE aeDummyType) override;
     void Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
                           E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) override;
-    void Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
-                            int aiCellMoveCount) override;
-    void Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
-                            Color aSecondColor, float afValue1, float afValue2,
-                            E_MATERIAL_TYPE aeMaterialType) override;
     void Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor,
                       E_IMPACT_TARGET aeImpactTarget) override;
 

@@ -26,10 +26,11 @@ NAMED_ENUM(E_IMPACT_TARGET, eIT_NONE = 0, eIT_ALLY_CHAMP = 1, eIT_ALLY_MINION = 
 NAMED_ENUM(E_OWNER_TYPE, eOT_OWNER_INCLUDE, eOT_OWNER_EXCEPT, eOT_OWNER_ONLY);
 NAMED_ENUM(E_IMPACT_ROTATE, eIR_FIX, eIR_FIRST_CELL, eIR_FIRST_ACTOR, eIR_FIRST_TARGET, eIR_FRONT = 10);
 
-/// docs/impacts.md says what each does.
+/// docs/impacts.md says what each does. The eight with a body reach only the owner, its pet and the sound, and so are
+/// the same for every implementation (`battleview/impact/impact_function.cpp`).
 class iImpactFunction {
 public:
-    virtual void Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) = 0;
+    virtual void Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete);
     virtual void Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) = 0;
     virtual void Event_Effect(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
                               E_IMPACT_TARGET aeImpactTarget, E_OWNER_TYPE aeOwnerType, bool abIsLoop,
@@ -49,10 +50,8 @@ public:
     virtual void Event_Material(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime, Color aFirstColor,
                                 Color aSecondColor, float afValue1, float afValue2, E_MATERIAL_TYPE aeMaterialType,
                                 E_IMPACT_ACTOR aeImpactActor, E_IMPACT_TARGET aeImpactTarget) = 0;
-    virtual void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
-                             const std::string& astrSound) = 0;
-    virtual void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
-                             const std::string& astrSound) = 0;
+    virtual void Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound);
+    virtual void Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound);
     virtual void Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,
                                    float afShakeSpeed_End, float afShakePower_Start, float afShakePower_End,
                                    E_IMPACT_SHAKE aeImpactShake) = 0;
@@ -64,10 +63,9 @@ public:
     virtual void Event_Discard(uImpactExecute& aImpactExecute) = 0;
     virtual void Event_ScreenDark(uImpactExecute& aImpactExecute, float afStartBright, float afEndBright,
                                   float afDuration) = 0;
-    virtual void Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive,
-                                  bool abEffectDelete) = 0;
-    virtual void Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) = 0;
-    virtual void Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName) = 0;
+    virtual void Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete);
+    virtual void Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType);
+    virtual void Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName);
     virtual void Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
                                         E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) = 0;
     virtual void Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
@@ -76,10 +74,10 @@ public:
     virtual void Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
                                   E_IMPACT_ROTATE_PET aeImpactRotatePet, E_IMPACT_OBJECT aeImpactObject) = 0;
     virtual void Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
-                                    int aiCellMoveCount) = 0;
+                                    int aiCellMoveCount);
     virtual void Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
                                     Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
-                                    E_MATERIAL_TYPE aeMaterialType) = 0;
+                                    E_MATERIAL_TYPE aeMaterialType);
     virtual void Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime, E_IMPACT_ACTOR aeImpactActor,
                               E_IMPACT_TARGET aeImpactTarget) = 0;
 

@@ -66,7 +66,7 @@ void FrameCutter::FillHeader(std::string_view& aBytes) {
     const packet_header header = packet_header::FromBytes(mHeader);
     if (header.Packet_Code != packet_header::kPacketCode) {
         mStatus = Status::WrongCode;
-    } else if (header.mPacketSize < 0 || header.mPacketSize > packet_header::kMaxBodySize) {
+    } else if (header.mPacketSize < 0 || static_cast<std::size_t>(header.mPacketSize) > mMaxBodySize) {
         mStatus = Status::WrongSize;
     }
     if (mStatus != Status::Ok) {
@@ -75,8 +75,9 @@ void FrameCutter::FillHeader(std::string_view& aBytes) {
     }
     mFrame.miRecvProtocol = static_cast<int>(header.meProtocol);
     mBodySize = header.mPacketSize;
-    // A body that grew as it trickled in would be copied at every doubling, so each byte of a large one would cost
-    // more. The claim is capped, and the pages that no byte has reached yet stay unused.
+    // The whole claim is reserved at once, so that a large body is not copied again at each doubling as it trickles
+    // in. It is capped by the holder's bound, checked above, and a holder that bounds what it holds counts it from
+    // here on, whether or not its bytes come; the pages that no byte has reached yet stay unused.
     mFrame.mRecvByteArray.reserve(mBodySize);
 }
 

@@ -49,6 +49,9 @@ class FrameCutter {
 public:
     enum class Status { Ok, WrongCode, WrongSize };
 
+    /// A header that claims a larger body is a wrong size: its holder would never take the frame.
+    explicit FrameCutter(std::size_t aMaxBodySize = packet_header::kMaxBodySize) : mMaxBodySize(aMaxBodySize) {}
+
     /// Appends to the list every frame that these bytes complete. A bad header ends the stream: the frames before it
     /// are still delivered, and the status stays until Clear.
     [[nodiscard]] Status Feed(std::string_view aBytes, std::vector<uPacketData>& aFrames);
@@ -59,13 +62,14 @@ public:
     /// The whole size of the unfinished frame, header included; 0 until its header has arrived.
     std::size_t NeededSize() const { return HasHeader() ? packet_header::kSize + mBodySize : 0; }
 
-    void Clear() { *this = {}; }
+    void Clear() { *this = FrameCutter(mMaxBodySize); }
 
 private:
     bool HasHeader() const { return mHeaderFill == packet_header::kSize; }
     void FillHeader(std::string_view& aBytes);
     void FillBody(std::string_view& aBytes);
 
+    std::size_t mMaxBodySize;
     Status mStatus = Status::Ok;
     std::array<char, packet_header::kSize> mHeader{};
     std::size_t mHeaderFill = 0;

@@ -61,6 +61,18 @@ int LeagueOf(const Tables& tables, int rankPoint) {
     return 0;
 }
 
+/// The one asked for, or else any but the player's own: two sides of one champion would show one portrait twice and
+/// one figure on both sides of the ring.
+const uChampTemplate& OpponentChampion(const Tables& tables, Dice& dice, int asked, int playerChampion) {
+    if (const auto* row = tables.Find<uChampTemplate>(asked)) return *row;
+    std::vector<const uChampTemplate*> others;
+    for (const uChampTemplate& row : tables.All<uChampTemplate>()) {
+        if (row.miTID != playerChampion) others.push_back(&row);
+    }
+    if (others.empty()) return *tables.All<uChampTemplate>().begin();
+    return *dice.Pick(others);
+}
+
 rules::Craft CraftFor(const Tables& tables, RoomType type, int rankPoint) {
     if (type == RoomType::Training) return kTrainer;
     const int league = LeagueOf(tables, rankPoint);
@@ -86,17 +98,13 @@ std::optional<Entrant> EnterPlayer(Backend& backend, const MatchTicket& ticket, 
 
 Entrant EnterOpponent(Backend& backend, Dice& dice, const Entrant& player, RoomType type, int champion) {
     const Tables& tables = backend.tables;
-    const uChampTemplate* row = tables.Find<uChampTemplate>(champion);
-    if (!row) {
-        const auto& all = tables.All<uChampTemplate>();
-        row = &*std::next(all.begin(), dice.Below(static_cast<int>(all.size())));
-    }
+    const uChampTemplate& row = OpponentChampion(tables, dice, champion, player.lineup.champion);
 
     const rules::Craft craft = CraftFor(tables, type, player.profile.rank_score);
-    PLAYER_INFO profile = PlainProfile(tables, *row);
+    PLAYER_INFO profile = PlainProfile(tables, row);
     profile.nick_name = type == RoomType::Training ? kTrainerNameKey : dice.Pick(kRivalNames);
     profile.rank_score = player.profile.rank_score;
     profile.challenger_score = player.profile.challenger_score;
     profile.level = player.profile.level;
-    return {"", "", rules::DraftLineup(tables, dice, row->miTID, craft.highestGrade), profile, craft};
+    return {"", "", rules::DraftLineup(tables, dice, row.miTID, craft.highestGrade), profile, craft};
 }

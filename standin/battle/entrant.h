@@ -26,5 +26,5 @@ struct Entrant {
 /// Absent when the ticket's deck is gone or cannot be played.
 std::optional<Entrant> EnterPlayer(Backend& backend, const MatchTicket& ticket, const std::string& matchKey);
 /// A fair match for the player: an easy one in training and in the first league, and a harder one in each league
-/// above. Champion 0 is any. Drawn with the dice of the match that it enters.
+/// above. Champion 0 is any but the player's. Drawn with the dice of the match that it enters.
 Entrant EnterOpponent(Backend& backend, Dice& dice, const Entrant& player, RoomType type, int champion);

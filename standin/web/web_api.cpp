@@ -68,8 +68,8 @@ std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebC
     } catch (const Refusal&) {
         unfit = std::current_exception();
     }
-    // Whatever spends or grants grows the account, and its kept reply. A refusal for now is not kept: a resend tries
-    // again.
+    // Whatever spends or grants grows the account, and its kept reply: without room on the disk it is refused, and
+    // that refusal, which holds only for now, is not kept, so that a resend tries again.
     if (effect == Effect::Spends) backend.disk.RequireRoom();
     std::string reply;
     backend.Transact([&] {
@@ -103,8 +103,9 @@ std::string WebRoute::AnswerSender(const PlayerReq& request, Effect effect, WebC
         try {
             reply = carryOut();
         } catch (const Refusal& refusal) {
-            // Nothing before it changed anything. The refusal is kept in the transaction that found the key unused, as
-            // a success is, so that no other send finds it so.
+            // A refusal of the request itself, such as a price the account cannot pay: nothing before it changed
+            // anything. Unlike the disk's, it is the answer, and is kept in the transaction that found the key unused,
+            // as a success is, so that no other send finds it so.
             backend.UndoWork();
             reply = Refused(call, refusal);
         }

@@ -86,6 +86,17 @@ protected:
 
     Ref<SceneObject> MyPanel(std::string_view part) const { return mRoot->FindBelow("PlayerPanel")->FindBelow(part); }
 
+    /// Where a part of the dice's gauge points from the middle of the button, which stands upright.
+    static Vector2 PointingOf(std::string_view path) {
+        const Vector3 up = Scenes::Find(path)->LocalRotation() * Vector3(0, 1, 0);
+        return {up.x, up.y};
+    }
+    /// The gauge runs over the top of the button, from its left at 0 to its right at 1.
+    static Vector2 GaugeAt(float afGauge) {
+        const float angle = std::numbers::pi_v<float> * afGauge;
+        return {-std::cos(angle), std::sin(angle)};
+    }
+
     Ref<SceneObject> mRoot;
     Ref<sMGRGame> mGame;
     Ref<sMGRGameUI> mUI;
@@ -249,6 +260,9 @@ TEST_F(Hud, TheGaugeRunsByItselfOrWhileHeld) {
     EXPECT_EQ(dice->WantedStep(), 2);
     EXPECT_EQ(Scenes::Find("Gauge/Low")->GetComponent<Sprite>()->FillAmount(), 1);
     EXPECT_NEAR(Scenes::Find("Gauge/High")->GetComponent<Sprite>()->FillAmount(), 0.5, 0.06);
+    // The needle stands at the gauge's front, and the mark where High begins at the top.
+    EXPECT_LT(glm::distance(PointingOf("Gauge/Needle"), GaugeAt(dice->_fGauge)), 0.01f) << dice->_fGauge;
+    EXPECT_LT(glm::distance(PointingOf("Gauge/Boundary"), GaugeAt(0.5f)), 0.01f);
     // Only the fill of the unlit word fades: the word and its dark back stay whole over any part of the board.
     const auto finalAlpha = [](std::string_view path) {
         return Scenes::Find(Format("Gauge/{0}", path))->GetComponent<Widget>()->FinalAlpha();
@@ -280,6 +294,11 @@ TEST_F(Hud, WeightedDiceMoveTheHighStep) {
     mGame->SetGameStatus({status});
     EXPECT_EQ(stepAt(0.89f), 1);
     EXPECT_EQ(stepAt(0.9f), 2);
+    // And the gauge shows where.
+    StartMyTurn();
+    mUI->SetDiceUI(kMe);
+    StepSeconds(0.1);
+    EXPECT_LT(glm::distance(PointingOf("Gauge/Boundary"), GaugeAt(0.9f)), 0.01f);
 }
 
 TEST_F(Hud, NoticesKeepTheirOwnTime) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 #include "data/static_table.h"
@@ -179,6 +180,35 @@ TEST(Content, StringsAreUniqueAndTranslated) {
     for (JsonValue::Items rows(builtIn.Root()); rows.Next();) ExpectTexts({rows.value.Find("GSKEY")->AsString()});
 }
 
+TEST(Content, EveryTextOfOursReadsInKoreanToo) {
+    // Names that read the same in every language.
+    const std::set<std::string> sameEverywhere = {
+        "login_lobby_07",         "login_lobby_08",         "etc_option_language_02", "etc_option_language_06",
+        "etc_option_language_07", "etc_option_language_09", "etc_option_language_10"};
+    const std::regex latinWord("[A-Za-z]{3,}");
+    for (const auto& row : ReadCells("cdn/tables/GlobalString.txt")) {
+        const std::string &korean = row[2], &english = row[3];
+        if (korean == english && std::regex_search(english, latinWord)) {
+            EXPECT_TRUE(sameEverywhere.contains(row[1])) << row[1] << " has only its English: " << english;
+        }
+    }
+
+    // The stand-in gives a page its English where the language has none, so an English page has a Korean one beside it
+    // or holds the Korean itself. Hangul syllables begin with these bytes in UTF-8.
+    const auto hasHangul = [](std::string_view text) {
+        return std::ranges::any_of(text, [](char c) {
+            return static_cast<unsigned char>(c) >= 0xEA && static_cast<unsigned char>(c) <= 0xED;
+        });
+    };
+    for (const std::string& name : Files::List(Built("content/pages"))) {
+        if (!name.ends_with("_en.html")) continue;
+        const std::string korean = name.substr(0, name.size() - 8) + "_ko.html";
+        const std::string text = Files::Read(Built("content/pages/" + name)).value_or("");
+        EXPECT_TRUE(Files::Exists(Built("content/pages/" + korean)) || hasHangul(text))
+            << name << " has no Korean page";
+    }
+}
+
 TEST(Content, CardsHaveTheirRows) {
     ForEachRow<uCardTemplate>([](const uCardTemplate& card) {
         ExpectTexts({card.mstrName, card.mstrCardDesc});
@@ -267,6 +297,24 @@ TEST(Content, ProductsAndBoxesGiveWhatExists) {
     });
     ForEachRow<uDailyPrizeTemplate>([](const auto& day) {
         EXPECT_TRUE(Has<uMartTemplate>(day.mi_mart_tid) && Has<uBoxRewardTemplate>(day.mi_box_tid));
+    });
+}
+
+TEST(Content, GoodsNameTheirAmountsAsTheirCellsWriteThem) {
+    // The gem cell writes "+{0}" with the reward's value under the name: the name says the same in the same digits.
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const auto& row : ReadCells("cdn/tables/GlobalString.txt")) texts[row[1]] = {row[2], row[3]};
+    const std::regex grouped(R"(\d[,.]\d{3})");
+    ForEachRow<uMartTemplate>([&](const uMartTemplate& product) {
+        using Kind = E_MART_PRODUCT_TYPE;
+        const int kind = product.mi_product_type;
+        if (kind != Kind::e_GP && kind != Kind::e_GEM && kind != Kind::e_GEM_FIRST) return;
+        const RewardStrData* reward = product.GetRewardInfo(0);
+        ASSERT_NE(reward, nullptr);
+        for (const std::string& text : texts[product.ms_product_name]) {
+            EXPECT_THAT(text, testing::HasSubstr(reward->Value));
+            EXPECT_FALSE(std::regex_search(text, grouped)) << text;
+        }
     });
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -158,4 +159,33 @@ TEST(HttpKept, TheRestOfAReplyGivenUpOnIsNeverTheNextRequestsReply) {
     const HttpRequest after = Finished(HttpRequest::Get(eager.url + "/b"));
     EXPECT_EQ(after.Body(), "ok");
     EXPECT_EQ(eager.links, 2);
+}
+
+TEST(HttpKept, AReplySentTwiceIsNeverTheNextRequestsReply) {
+    // The host sends the first reply again a moment later, once the next request has gone out on the kept link, as a
+    // host does that sends one reply twice. What came then is not that request's reply: it goes out once more, on a
+    // new link, and the kept one is not taken again.
+    const std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc";
+    const std::string own = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::function<HttpRequest(const std::string&)> send;
+        std::string reply;  ///< The host's own reply to it.
+        std::string late;   ///< What the host sends after the first reply, once the next request is out.
+    } cases[] = {
+        {"a size query", [](const std::string& url) { return HttpRequest::Head(url); }, own, first},
+        {"a get, whose own reply comes with the copy", [](const std::string& url) { return HttpRequest::Get(url); },
+         own + "123456789", first + own + "123456789"},
+    };
+    for (const Case& test : cases) {
+        ScriptedHost host({{first, false, test.late}, {test.reply}, {test.reply}});
+        ASSERT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "abc") << test.what;
+        const HttpRequest next = Finished(test.send(host.url + "/b"));
+        EXPECT_EQ(next.Error(), "") << test.what;
+        EXPECT_EQ(next.ResponseHeader("Content-Length"), "9") << test.what;
+        EXPECT_EQ(host.links, 2) << test.what;
+        // The link that brought the copy is taken no more.
+        EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Body(), "ok") << test.what;
+        EXPECT_EQ(host.links, 2) << test.what;
+    }
 }

@@ -120,13 +120,19 @@ TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
     }
     GiveUp();
     mGame.WaitText("Defeat", 60);
-    // Once a whole second has brought fewer frames than a flood's, or at the latest when the link closes.
+    // Once a whole second has brought fewer frames than a burst's, or at the latest when the link closes, one line
+    // tells what the burst left out of the log. The game kept up with it: it never passed its bound, and is named no
+    // flood.
     mPlayer.LeaveResult();
     WaitForLobby(mGame);
     const std::string after = mGame.Log();
-    size_t named = 0;
-    for (size_t at = after.find("flood : "); at != std::string::npos; at = after.find("flood : ", at + 1)) ++named;
-    EXPECT_EQ(named, 1u);
+    const auto count = [&](std::string_view part) {
+        size_t found = 0;
+        for (size_t at = after.find(part); at != std::string::npos; at = after.find(part, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("lines of the log left out"), 1u);
+    EXPECT_EQ(count("flood"), 0u);
 }
 
 // What a server may name is bounded by the board: a state past it is unreadable, and nothing is made of it. A frame of
@@ -197,5 +203,67 @@ TEST_F(HostileBattle, StatesPastTheBoardAreRefusedAndManyEventsAreTakenInOverFra
         }
     }
 }
+
+// What a link holds, against a network that stalls now and then under an honest match, and a server that claims a body
+// larger than the game would ever hold and sends it slowly. One row a case: the match goes on for `seconds` with no
+// flood named, or the link is lost within them.
+struct LinkCase {
+    const char* name;
+    std::function<void(MeddlingLink&, const std::string& emote)> meddle;
+    double seconds;
+    bool lost;
+};
+
+const LinkCase kLinkCases[] = {
+    // 150 emotes a second, and a stall of 2 s every 5 that releases 300 of them at once.
+    {"AStallingNetworkUnderAnHonestMatch",
+     [](MeddlingLink& link, const std::string& emote) {
+         link.Repeat(emote, 150, 30);
+         link.Stall(2, 5);
+     },
+     20, false},
+    // The frame's header comes at once; its body never ends before the game would have to hold 16 MiB.
+    {"AClaimOfMoreThanTheGameHolds",
+     [](MeddlingLink& link, const std::string&) {
+         const auto header =
+             packet_header{.meProtocol = E_PACKET::SNP_COMMON_JSON, .mPacketSize = packet_header::kMaxBodySize}
+                 .ToBytes();
+         const std::string chunk(64 << 10, 'x');
+         link.Send(std::string(header.begin(), header.end()) + chunk);
+         link.Repeat(chunk, 8, 30);
+     },
+     5, true},
+};
+
+class LinkBounds : public HostileBattle, public WithParamInterface<LinkCase> {};
+
+TEST_P(LinkBounds, HoldWhatTheGameCanAndNameAFloodOnlyPastThem) {
+    const LinkCase& row = GetParam();
+    EnterThroughLink();
+    StartMatch();
+    PlayToDice();
+    row.meddle(*mLink, Emote());
+    const Clock::time_point start = Clock::now();
+    bool lost = false;
+    while (!lost && SecondsSince(start) < row.seconds) {
+        mGame.Step(30, true);
+        lost = mGame.Look().CanTouch("OkRow/Ok");
+    }
+    std::cout << Format("{0}: {1} s, {2} sent of the link's own, {3}\n", row.name, SecondsSince(start),
+                        mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
+    EXPECT_EQ(lost, row.lost);
+    if (lost) {
+        mGame.Shot("hostile_battle_claim");
+        mGame.Tap("OkRow/Ok");
+        return;
+    }
+    EXPECT_GT(mLink->SentOfItsOwn(), 100);
+    EXPECT_THAT(mGame.Log(), Not(HasSubstr("flood")));
+    GiveUp();
+    mGame.WaitText("Defeat", 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkBounds, ValuesIn(kLinkCases),
+                         [](const TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

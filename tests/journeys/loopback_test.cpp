@@ -19,16 +19,9 @@ protected:
 
     /// The stand-in's own, but for the web API.
     std::string ConnectingInfoNaming(const std::string& webApi) const {
-        const std::string& host = mStandIn.Url();
-        ConnectingInfo info;
+        ConnectingInfo info = ConnectingInfoAt(mStandIn.Url());
         info.wu = webApi;
-        info.nbl = host + "/banners/notice.json";
-        info.ebl = host + "/banners/event.json";
-        info.st = host + "/tables/";
-        info.hl = host + "/hashlist.json";
-        info.cd = host + "/bundles/";
-        info.ll = host + "/loading.json";
-        return "\xEF\xBB\xBF" + ToJson(info);
+        return ConnectingInfoFile(info);
     }
 };
 

@@ -313,7 +313,7 @@ TEST_F(SocketTest, ALinkThatOwesNothingIsSentNothingHoweverLongItIsQuiet) {
 }
 
 // A server gone without a word (a cable pulled) is the kernel's to notice, through probes that no server's program
-// sees.
+// sees. An outage of the network that ends (a Wi-Fi roam, a hotspot that drops) is not a server gone.
 TEST_F(SocketTest, TheLinkAsksTheKernelToWatchForAPeerThatIsGone) {
     Connect();
     const int own = mPeer.ClientSide();
@@ -330,8 +330,14 @@ TEST_F(SocketTest, TheLinkAsksTheKernelToWatchForAPeerThatIsGone) {
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPINTVL), watch.interval.count());
     EXPECT_EQ(option(IPPROTO_TCP, TCP_KEEPCNT), watch.count);
     EXPECT_EQ(option(IPPROTO_TCP, TCP_USER_TIMEOUT), watch.unacknowledged.count());
-    // Near the figure of a server that falls silent after the match is loaded, which its debts notice.
-    EXPECT_LE(watch.idle + watch.interval * (watch.count + 1), std::chrono::seconds(30));
+    // The probes go after `idle` of quiet and then `interval` apart, and the kernel gives up at the first probe that
+    // finds `unacknowledged` passed since it last heard the server (or, where it cannot time that, after `count`
+    // probes). At the worst, the outage begins just before a probe, and the first probe after its end comes an
+    // `interval` late: that one must still go.
+    using std::chrono::seconds;
+    EXPECT_EQ(watch.idle + watch.interval * watch.count, watch.unacknowledged);
+    EXPECT_GE(watch.unacknowledged - watch.idle - watch.interval, seconds(40)) << "an outage of 30 s and its margin";
+    EXPECT_LE(watch.unacknowledged + watch.interval, seconds(90)) << "a server gone for good";
 }
 
 // Frames are dispatched on the fixed step, which follows the game's time; the wait for an answer follows the clock.
@@ -448,24 +454,23 @@ TEST_F(SocketTest, AServerErrorPaysNoDebt) {
     }
 }
 
-// Each emote of a flood costs its handler a while: the game handles a few each frame, and the rest wait, in order.
-TEST_F(SocketTest, AFloodIsHandledAFewFramesAtATimeInOrderAndNamedOnce) {
+// Two seconds of an honest match's emotes, which a delay of the network releases at once. Each costs its handler a
+// while: the game handles a few each frame, and the rest wait, in order. That is no flood: only its bound names one.
+TEST_F(SocketTest, ABurstIsHandledAFewFramesAtATimeInOrderAndIsNoFlood) {
     Connect();
     mListener.afterPing = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
     constexpr int kCount = 300;
-    std::string flood;
-    for (int each = 0; each < kCount; ++each) flood += Ping(each);
-    mPeer.Write(flood);
+    std::string burst;
+    for (int each = 0; each < kCount; ++each) burst += Ping(each);
+    mPeer.Write(burst);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // all of it cut before the first frame
     ASSERT_TRUE(Await([&] { return !mListener.pings.empty(); }));
     EXPECT_LE(mListener.pings.size(), 10u);
     ASSERT_TRUE(Await([&] { return mListener.pings.size() == kCount; }));
     for (int each = 0; each < kCount; ++each) ASSERT_EQ(mListener.pings[each], each);
-    // Named once it has been over for a while.
-    ASSERT_TRUE(Await([&] { return mLog.Count("flood") > 0; }));
-    Step(5);
-    EXPECT_EQ(mLog.Count("flood"), 1);
-    EXPECT_EQ(mLog.Count(Format("flood : {0} frames", kCount)), 1);
+    // Over once a whole second has brought fewer frames than a match sends.
+    for (const double end = Time::Real() + 2.5; Time::Real() < end;) App::Step(true);
+    EXPECT_EQ(mLog.Count("flood"), 0);
     EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
 }
 
@@ -511,6 +516,53 @@ TEST_F(SocketTest, ALinkWhoseUnhandledFramesPassTheirBoundIsLost) {
     EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
     EXPECT_LT(static_cast<size_t>(mListener.loads), count / 2);
     EXPECT_EQ(mLog.Count("waiting : dropped"), 1);
+    EXPECT_EQ(mLog.Count("flood"), 1);
+}
+
+// A frame still arriving holds its whole claim, which counts against the bound with the frames that wait, from its
+// header on: a server cannot have the game hold more by sending a frame slowly, or never finishing it.
+TEST_F(SocketTest, AFrameStillArrivingCountsAgainstTheBoundFromItsHeader) {
+    constexpr size_t kMiB = 1 << 20;
+    const auto loadOf = [](size_t size) {
+        pack_SNP_LOAD_BATTLE load;
+        load.map_name = std::string(size, 'x');
+        return EncodeFrame(load);
+    };
+    const std::string waiting = loadOf(64 << 10);
+    struct Case {
+        const char* what;
+        size_t waitingFrames, claim;
+        size_t sent;           ///< Of the body; all of it when 0.
+        const char* lostWith;  ///< A part of its log line, or none when the link stays.
+    };
+    const Case cases[] = {
+        {"a claim that no bound holds", 0, uSock_Module::Max_Unhandled_Bytes, 1024, "Packet Size out of range"},
+        {"a claim that passes it with the frames that wait", 48, 3 * kMiB, 1024, "waiting : dropped"},
+        {"a claim as large, that arrives whole and alone", 0, 3 * kMiB, 0, nullptr},
+    };
+    mListener.afterLoad = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Connect();
+        mDrops = mListener.loads = 0;
+        mLog.Clear();
+        std::string bytes;
+        for (size_t frame = 0; frame < each.waitingFrames; ++frame) bytes += waiting;
+        const std::string claimed = loadOf(each.claim);
+        bytes += each.sent == 0 ? claimed : claimed.substr(0, packet_header::kSize + each.sent);
+        std::thread server([&] { mPeer.Send(bytes); });
+        if (each.lostWith) {
+            EXPECT_TRUE(Await([&] { return mDrops == 1; }));
+            EXPECT_EQ(mLog.Count(each.lostWith), 1);
+        } else {
+            EXPECT_TRUE(Await([&] { return mListener.loads == 1; }));
+            EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+        }
+        EXPECT_LT(static_cast<size_t>(mListener.loads), each.waitingFrames + 2);
+        Net().Disconnect(false);
+        mPeer.Close();
+        server.join();
+    }
 }
 
 // Each waiting frame costs its header and its place in the queue, whatever its body: frames of none are bound too.

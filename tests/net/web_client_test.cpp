@@ -512,8 +512,7 @@ protected:
     WebWire() {
         ConnectingInfo info;
         info.wu = mApi.Url();
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        mStandIn.Serve("cni_", std::string(kByteOrderMark) + ToJson(info));
+        mStandIn.Serve("cni_", ConnectingInfoFile(info));
         Connect();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/window.h"
+#include "platform/ui/sprite.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -155,6 +156,43 @@ TEST_F(Drawing, ASlicedBorderKeepsItsWidthAndFlips) {
     EXPECT_EQ(At(shot, 9, 20), kBlue);
     EXPECT_EQ(At(shot, 193, 70), kRed);
     EXPECT_EQ(At(shot, 190, 70), kBlue);
+}
+
+TEST_F(Drawing, ARadialFillSweepsClockwiseFromItsStartOverItsShareOfATurn) {
+    // A square of 100 round the middle of the screen: a point's place on the clock, seen from (100, 50), is what
+    // counts.
+    const Ref<Sprite> disc = SceneObject::Create("Disc")->AddComponent<Sprite>();
+    disc->sprite = "white";
+    disc->size = {100, 100};
+    disc->fill = Fill::Radial;
+    Add<Sketch>()->steps = [&](QuadBatch& batch) {
+        batch.SetTransform(glm::translate(glm::mat4(1), Vector3(100, 50, 0)));
+        disc->Draw(batch, {.color = {1, 0, 0, 1}});
+    };
+    struct Case {
+        float start, turns, amount;
+        std::vector<glm::ivec2> covered, bare;
+    };
+    const glm::ivec2 nine{60, 55}, tenThirty{62, 92}, beforeTwelve{95, 96}, afterTwelve{105, 96}, three{140, 45};
+    const Case cases[] = {
+        {0, 1, 0.5f, {afterTwelve, three}, {nine, beforeTwelve}},
+        // The left quarter of an arc that starts at nine o'clock.
+        {0.75f, 0.25f, 0.5f, {nine}, {tenThirty, beforeTwelve, afterTwelve, three}},
+        {0.75f, 0.25f, 1, {nine, tenThirty, beforeTwelve}, {afterTwelve, three}},
+        // Starting between two eighths, it still takes the corner that it passes.
+        {0.8f, 0.2f, 1, {tenThirty, beforeTwelve}, {nine, afterTwelve}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("from {0} over {1} filled {2}", c.start, c.turns, c.amount));
+        disc->fillStart = c.start;
+        disc->fillTurns = c.turns;
+        disc->fillAmount = c.amount;
+        const Bitmap shot = Graphics::Capture();
+        for (const glm::ivec2 point : c.covered)
+            EXPECT_EQ(At(shot, point.x, point.y), kRed) << point.x << "," << point.y;
+        for (const glm::ivec2 point : c.bare)
+            EXPECT_EQ(At(shot, point.x, point.y), kNothing) << point.x << "," << point.y;
+    }
 }
 
 TEST_F(Drawing, AFullAtlasStartsAfreshWithoutLosingWhatIsDrawn) {

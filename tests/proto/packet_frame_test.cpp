@@ -65,6 +65,18 @@ TEST(FrameCutter, ABadHeaderEndsTheStreamAfterTheFramesBeforeIt) {
     }
 }
 
+// A holder's own bound ends the stream at a header that claims more, before any of its body, and outlasts a Clear.
+TEST(FrameCutter, AHolderMayTakeSmallerBodies) {
+    FrameCutter cutter(100);
+    std::vector<uPacketData> frames;
+    for (int pass = 0; pass < 2; ++pass, cutter.Clear()) {
+        EXPECT_EQ(cutter.Feed(MakeFrame(E_PACKET::SNP_MSG, std::string(100, 'x')), frames), Status::Ok);
+        const std::string larger = MakeFrame(E_PACKET::SNP_MSG, std::string(101, 'x'));
+        EXPECT_EQ(cutter.Feed(larger.substr(0, packet_header::kSize), frames), Status::WrongSize);
+    }
+    EXPECT_EQ(frames.size(), 2u);
+}
+
 TEST(PacketFrame, TheLargestBodyPassesAndNoLargerOneLeaves) {
     const std::string body(packet_header::kMaxBodySize, 'x');
     std::vector<uPacketData> frames;

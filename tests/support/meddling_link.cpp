@@ -98,6 +98,17 @@ void MeddlingLink::Cut() {
     mOrders.mbCut = true;
 }
 
+void MeddlingLink::Send(std::string bytes) {
+    const std::lock_guard lock(mLock);
+    mOrders.mOnce += bytes;
+}
+
+void MeddlingLink::Stall(double seconds, double period) {
+    const std::lock_guard lock(mLock);
+    mOrders.mdStallSeconds = seconds;
+    mOrders.mdStallPeriod = period;
+}
+
 std::string MeddlingLink::Rejoin(const std::string& vid, const std::string& matchKey) {
     {
         // What the server tells the old link from now on is of no use to the game.
@@ -141,6 +152,11 @@ void MeddlingLink::Run(const std::stop_token& stop) {
         int64_t total = 0, sent = 0;
         Clock::time_point start;
     } repeat;
+    struct {
+        double seconds = 0, period = 0;
+        Clock::time_point start;
+    } stall;
+    std::string once;
     const auto drop = [&] {
         Close(game);
         Close(server);
@@ -168,6 +184,10 @@ void MeddlingLink::Run(const std::stop_token& stop) {
                 repeat.sent = 0;
                 repeat.start = Clock::now();
             }
+            if (mOrders.mdStallPeriod != stall.period || mOrders.mdStallSeconds != stall.seconds) {
+                stall = {.seconds = mOrders.mdStallSeconds, .period = mOrders.mdStallPeriod, .start = Clock::now()};
+            }
+            once += std::exchange(mOrders.mOnce, {});
             orders.mTakeOverAfter = mOrders.mTakeOverAfter;
             orders.mAnswer = mOrders.mAnswer;
             orders.mbHoldServer = mOrders.mbHoldServer;
@@ -175,9 +195,12 @@ void MeddlingLink::Run(const std::stop_token& stop) {
         }
         if (orders.mbCut) drop();
 
+        const bool stalled =
+            stall.period > 0 &&
+            std::fmod(std::chrono::duration<double>(Clock::now() - stall.start).count(), stall.period) < stall.seconds;
         pollfd watched[3] = {
             {mListener, POLLIN, 0},
-            {game, static_cast<short>(POLLIN | (toGame.empty() ? 0 : POLLOUT)), 0},
+            {game, static_cast<short>(POLLIN | (toGame.empty() || stalled ? 0 : POLLOUT)), 0},
             {orders.mbHoldServer ? -1 : server, static_cast<short>(POLLIN | (toServer.empty() ? 0 : POLLOUT)), 0}};
         poll(watched, 3, 1);
 
@@ -236,12 +259,16 @@ void MeddlingLink::Run(const std::stop_token& stop) {
                 }
             }
         }
+        if (game >= 0 && !once.empty()) {
+            toGame += std::exchange(once, {});
+            ++mSentOfItsOwn;
+        }
         if (game >= 0 && repeat.sent < repeat.total) {
             const double elapsed = std::chrono::duration<double>(Clock::now() - repeat.start).count();
             const int64_t due = std::min(repeat.total, static_cast<int64_t>(elapsed * repeat.perSecond) + 1);
             for (; repeat.sent < due; ++repeat.sent, ++mSentOfItsOwn) toGame += repeat.bytes;
         }
-        if (game >= 0 && !Flush(game, toGame)) drop();
+        if (game >= 0 && !stalled && !Flush(game, toGame)) drop();
         if (server >= 0 && !Flush(server, toServer)) Close(server);
     }
     drop();

@@ -27,6 +27,11 @@ public:
     void TakeOver(E_PACKET after, std::string answer);
     /// Sends the game these bytes at this rate for so long, from now on, on top of whatever else it gets.
     void Repeat(std::string bytes, double perSecond, double seconds);
+    /// Sends the game these bytes once, before what it repeats from now on.
+    void Send(std::string bytes);
+    /// From now on, holds all that goes to the game for `seconds` of each `period`, and then lets it go at once, as a
+    /// network that stalls now and then does.
+    void Stall(double seconds, double period);
     /// Has the server take the game's seat on a new link of its own, as a rejoining game would, and passes on from
     /// there. Gives the rejoin info that the server answered with, as a whole frame, which the game never sees.
     std::string Rejoin(const std::string& vid, const std::string& matchKey);
@@ -54,6 +59,8 @@ private:
         double mdPerSecond = 0;
         double mdSeconds = 0;
         bool mbNewRepeat = false;
+        std::string mOnce;
+        double mdStallSeconds = 0, mdStallPeriod = 0;
         bool mbHoldServer = false;  ///< The server's bytes wait, during a rejoin.
         bool mbCut = false;
         int mNewServer = -1;  ///< A link to the server that replaces the current one.

@@ -22,11 +22,15 @@ namespace {
 constexpr float kWeightedThreshold = 0.9f;
 constexpr float kIdleAlpha = 0.6f;
 constexpr float kScriptedStopDelay = 0.1f;
+/// Angles on the gauge, against the clock from the top: its low end is at 90, and its high end 180 further round.
+constexpr float kLowEndDegrees = 90, kSweepDegrees = 180;
 
 }  // namespace
 
 void uDiceRollUI::Open(const std::string& astrDiceSkinImage) {
     _SpriteDice->SetSpriteName(astrDiceSkinImage);
+    // Nothing weights the dice while they are open, as the champion stands still.
+    _TransBoundary->SetLocalEuler({0, 0, kLowEndDegrees - kSweepDegrees * Threshold()});
     const Ref<uGameEventProcessor> processor = sMGR_aEventHub::GameProcessor();
     if (processor && processor->GetProcessorType() == E_PROCESSOR_TYPE::ePT_SFG_PILOT) {
         if (const auto overlay = sMGRTutorial::Instance()->TutorialUI()) overlay->ShowSFGSubject(true);
@@ -123,6 +127,9 @@ void uDiceRollUI::OnRelease_DiceRoll() {
 }
 
 int uDiceRollUI::WantedStep() const {
-    const bool weighted = sMGRGame::Instance()->CheckGameStatus(E_GAME_VALUE::eGV_DICE_LOWER);
-    return _fGauge < (weighted ? kWeightedThreshold : kHalf) ? kLowStep : kHighStep;
+    return _fGauge < Threshold() ? kLowStep : kHighStep;
+}
+
+float uDiceRollUI::Threshold() const {
+    return sMGRGame::Instance()->CheckGameStatus(E_GAME_VALUE::eGV_DICE_LOWER) ? kWeightedThreshold : kHalf;
 }

@@ -19,6 +19,8 @@ public:
     void SetLeftTurn(int aiLeftTurn, bool abIsFever);
     /// What letting go now would ask for: 1 low, 2 high.
     int WantedStep() const;
+    /// Where the high step begins.
+    float Threshold() const;
 
     virtual void SetDicePress(bool abIsRoll);
     virtual void DiceRollGauge(bool abIsRoll);
@@ -49,10 +51,13 @@ protected:
     Ref<Sprite> _SpriteGaugeLeft, _SpriteGaugeRight, _SpriteAdviceLeft, _SpriteAdviceRight;
     Ref<SceneObject> _ObjLeftTurn;
     Ref<Label> _LabelLeftTurn;
+    /// A mark on the gauge at the threshold, which moves up it while the player's dice are weighted low.
+    Ref<SceneObject> _TransBoundary;
 
     RoutineHandle mCoRollAlpha, mCoRollSprite;
 
     FIELDS(_fGauge, _fAlphaLeft, _fAlphaRight, _SpriteDice, _WidgetDice, _WidgetRoll, _ObjNormal, _ObjPress, _AniRoll,
-           _SpriteGaugeLeft, _SpriteGaugeRight, _SpriteAdviceLeft, _SpriteAdviceRight, _ObjLeftTurn, _LabelLeftTurn);
+           _SpriteGaugeLeft, _SpriteGaugeRight, _SpriteAdviceLeft, _SpriteAdviceRight, _ObjLeftTurn, _LabelLeftTurn,
+           _TransBoundary);
     HANDLERS(OnPress_DiceRoll, OnRelease_DiceRoll);
 };

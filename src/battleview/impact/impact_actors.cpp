@@ -1,5 +1,4 @@
 // The script events that animate, turn, move, recolour and freeze actors and their pets.
-#include "battleview/actors/model_control.h"
 #include "battleview/actors/pet_control.h"
 #include "battleview/impact/impact_targets.h"
 
@@ -27,11 +26,6 @@ Ref<SceneObject> PetAnchor(const uImpactExecute& player, E_IMPACT_OBJECT object,
 }
 
 }  // namespace
-
-void sMGREvent::Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) {
-    if (const auto owner = aImpactExecute.mActorControl)
-        owner->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
-}
 
 void sMGREvent::Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) {
     const auto owner = aImpactExecute.mActorControl;
@@ -79,19 +73,6 @@ void sMGREvent::Event_Freeze(uImpactExecute& aImpactExecute, float afFreezeTime,
     });
 }
 
-void sMGREvent::Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive, bool abEffectDelete) {
-    if (const auto pet = PetOf(aImpactExecute)) pet->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
-}
-
-void sMGREvent::Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) {
-    const auto pet = PetOf(aImpactExecute);
-    if (pet && pet->GetModelControl()) pet->GetModelControl()->PlayAction(aeAniType, nullptr, afSpeed, true);
-}
-
-void sMGREvent::Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName) {
-    CreateEffect(PetOf(aImpactExecute), astrEffectName, false);
-}
-
 void sMGREvent::Event_Move_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetX, float afOffsetY,
                                float afOffsetZ, E_IMPACT_OBJECT aeImpactObject, E_IMPACT_TARGET aeImpactTarget,
                                E_DUMMY_TYPE aeDummyType) {
@@ -111,18 +92,4 @@ void sMGREvent::Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afMoveTim
                                   group ? GetFirstTarget(aImpactExecute, *group) : nullptr);
     if (anchor || aeImpactRotatePet == E_IMPACT_ROTATE_PET::eIRP_FIX)
         pet->SetRotMove(aeImpactRotatePet, anchor, afMoveTime, afOffsetY);
-}
-
-void sMGREvent::Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
-                                   int aiCellMoveCount) {
-    const auto pet = PetOf(aImpactExecute);
-    if (pet && aiCellMoveCount != 0)
-        pet->SetCellMove(afMoveTime, afOffsetY, aImpactExecute.mActorControl->CellID(), aiCellMoveCount);
-}
-
-void sMGREvent::Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
-                                   Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
-                                   E_MATERIAL_TYPE aeMaterialType) {
-    if (const auto pet = PetOf(aImpactExecute))
-        pet->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
 }

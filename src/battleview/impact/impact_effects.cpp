@@ -8,7 +8,6 @@
 #include "battleview/board/effects/effect_spline_move.h"
 #include "battleview/board/world_manager.h"
 #include "battleview/impact/impact_targets.h"
-#include "frame/sound/game_sound.h"
 
 namespace {
 
@@ -96,14 +95,6 @@ void sMGREvent::Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_IMPACT_
     };
     ForEachImpactActor(aImpactExecute, aeImpactObject, aeImpactTarget, eOT_OWNER_INCLUDE, startAt);
     ForEachImpactCell(aImpactExecute, aeImpactObject, startAt);
-}
-
-void sMGREvent::Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) {
-    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
-}
-
-void sMGREvent::Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound) {
-    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
 }
 
 void sMGREvent::Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,

@@ -8,7 +8,6 @@
 #include "battleview/board/cell.h"
 #include "battleview/board/world_manager.h"
 #include "frame/constants_battle.h"
-#include "frame/sound/game_sound.h"
 
 namespace {
 
@@ -176,12 +175,4 @@ Ref<uActorControl> LeadingImpactTarget(const uImpactExecute& aImpactExecute) {
 
 Ref<uPetControl> PetOf(const uImpactExecute& aImpactExecute) {
     return aImpactExecute.mActorControl ? aImpactExecute.mActorControl->GetPetControl() : nullptr;
-}
-
-void PlayImpactSound(const uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound,
-                     E_SOUNDTYPE aeType) {
-    if (astrSound.empty()) return;
-    const auto sound = sMGRGameSound::Instance();
-    abLoop ? sound->PlayEffSndLoop(aImpactExecute, astrSound, afVolume, aeType)
-           : sound->PlayEffSnd(astrSound, afVolume, aeType);
 }

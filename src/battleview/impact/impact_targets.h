@@ -9,7 +9,6 @@
 #include "battleview/impact/impact_execute.h"
 
 class uPetControl;
-enum class E_SOUNDTYPE : int32_t;
 
 /// The user whose side the script is on: its owner's, or that of the result's owner in the model.
 std::optional<int> ImpactUserID(const uImpactExecute& aImpactExecute);
@@ -35,6 +34,3 @@ Ref<uActorControl> LeadingImpactTarget(const uImpactExecute& aImpactExecute);
 
 /// The owner's pet. Empty when the owner has none.
 Ref<uPetControl> PetOf(const uImpactExecute& aImpactExecute);
-/// A looped sound is keyed to the player of the script. An empty name plays nothing.
-void PlayImpactSound(const uImpactExecute& aImpactExecute, float afVolume, bool abLoop, const std::string& astrSound,
-                     E_SOUNDTYPE aeType);

@@ -1,7 +1,6 @@
 // What each event of an impact script does on the tool stage.
 #include "battle/event_manager.h"
 #include "battle/model/impact_data.h"
-#include "battleview/actors/model_control.h"
 #include "battleview/actors/pet_control.h"
 #include "battleview/board/cam_controller.h"
 #include "battleview/board/cell.h"
@@ -12,7 +11,6 @@
 #include "battleview/impact/impact_targets.h"
 #include "devtools/stage/event_editor.h"
 #include "devtools/stage/tool_actor.h"
-#include "frame/sound/game_sound.h"
 #include "platform/core/random.h"
 
 namespace {
@@ -41,12 +39,6 @@ void ShowDamage(const Ref<uActorControl>& actor) {
 }  // namespace
 
 // Actors
-
-void sMGREventEditor::Event_Active(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive,
-                                   bool abEffectDelete) {
-    if (const auto owner = aImpactExecute.mActorControl)
-        owner->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
-}
 
 void sMGREventEditor::Event_Ani(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) {
     if (const auto owner = aImpactExecute.mActorControl) owner->PlayAnimation(aeAniType, nullptr, afSpeed, true);
@@ -143,16 +135,6 @@ void sMGREventEditor::Event_EffectSplineMove(uImpactExecute& aImpactExecute, E_I
     CreateEffectSplineMove(ActorOf(aImpactExecute, aeImpactObject, aeImpactTarget), astrEffectName);
 }
 
-void sMGREventEditor::Event_Sound(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
-                                  const std::string& astrSound) {
-    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_EFFECT);
-}
-
-void sMGREventEditor::Event_Voice(uImpactExecute& aImpactExecute, float afVolume, bool abLoop,
-                                  const std::string& astrSound) {
-    PlayImpactSound(aImpactExecute, afVolume, abLoop, astrSound, E_SOUNDTYPE::eST_VOICE);
-}
-
 // Camera and light
 
 void sMGREventEditor::Event_CameraShake(uImpactExecute& aImpactExecute, float afShakeTime, float afShakeSpeed_Start,
@@ -188,20 +170,6 @@ void sMGREventEditor::Event_ScreenDark(uImpactExecute& aImpactExecute, float afS
 
 // The owner's pet
 
-void sMGREventEditor::Event_Active_Pet(uImpactExecute& aImpactExecute, int aiMeshIndex, bool abActive,
-                                       bool abEffectDelete) {
-    if (const auto pet = PetOf(aImpactExecute)) pet->SetActiveRenderer(aiMeshIndex, abActive, abEffectDelete);
-}
-
-void sMGREventEditor::Event_Ani_Pet(uImpactExecute& aImpactExecute, float afSpeed, E_ANI_TYPE aeAniType) {
-    const auto pet = PetOf(aImpactExecute);
-    if (pet && pet->GetModelControl()) pet->GetModelControl()->PlayAction(aeAniType, nullptr, afSpeed, true);
-}
-
-void sMGREventEditor::Event_Effect_Pet(uImpactExecute& aImpactExecute, const std::string& astrEffectName) {
-    CreateEffect(PetOf(aImpactExecute), astrEffectName, false);
-}
-
 void sMGREventEditor::Event_EffectFlying_Pet(uImpactExecute& aImpactExecute, E_IMPACT_OBJECT aeImpactObject,
                                              E_IMPACT_TARGET aeImpactTarget, const std::string& astrEffectName) {
     Launch(aImpactExecute, PetOf(aImpactExecute), aeImpactObject, aeImpactTarget, astrEffectName);
@@ -223,18 +191,4 @@ void sMGREventEditor::Event_Rotate_Pet(uImpactExecute& aImpactExecute, float afM
     const auto anchor = actor ? actor->GetDummy(E_DUMMY_TYPE::eDT_NONE) : TransOf(CellOf(aeImpactObject));
     if (pet && (anchor || aeImpactRotatePet == E_IMPACT_ROTATE_PET::eIRP_FIX))
         pet->SetRotMove(aeImpactRotatePet, anchor, afMoveTime, afOffsetY);
-}
-
-void sMGREventEditor::Event_CellMove_Pet(uImpactExecute& aImpactExecute, float afMoveTime, float afOffsetY,
-                                         int aiCellMoveCount) {
-    const auto pet = PetOf(aImpactExecute);
-    if (pet && aiCellMoveCount != 0)
-        pet->SetCellMove(afMoveTime, afOffsetY, aImpactExecute.mActorControl->CellID(), aiCellMoveCount);
-}
-
-void sMGREventEditor::Event_Material_Pet(uImpactExecute& aImpactExecute, float afDuration, float afShaderTime,
-                                         Color aFirstColor, Color aSecondColor, float afValue1, float afValue2,
-                                         E_MATERIAL_TYPE aeMaterialType) {
-    if (const auto pet = PetOf(aImpactExecute))
-        pet->SetMaterial(aeMaterialType, afDuration, afShaderTime, aFirstColor, aSecondColor, afValue1, afValue2);
 }

@@ -18,6 +18,11 @@ struct ConnectingInfo {
     FIELDS(wu, nbl, ebl, st, hl, cd, ll);
 };
 
+/// Every address at one host, such as "http://127.0.0.1:51980", as the stand-in serves them all.
+ConnectingInfo ConnectingInfoAt(const std::string& host);
+/// The file as a CDN serves it.
+std::string ConnectingInfoFile(const ConnectingInfo& info);
+
 struct HashSet {
     WebText tb = {};  ///< The table's key.
     WebText md5 = {};

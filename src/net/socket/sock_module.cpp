@@ -12,10 +12,10 @@ using enum E_CONNECT_STATE;
 
 namespace {
 
-/// What a frame that waits to be handled holds: its header and its place in the queue too, so that frames of no body
-/// are bound as others are.
-size_t WaitingCost(const uPacketData& frame) {
-    return packet_header::kSize + sizeof(uPacketData) + frame.mRecvByteArray.size();
+/// What a frame of this body holds while it waits to be handled: its header and its place in the queue too, so that
+/// frames of no body are bound as others are.
+size_t WaitingCost(size_t aBodySize) {
+    return packet_header::kSize + sizeof(uPacketData) + aBodySize;
 }
 
 constexpr auto kConnectLimit = std::chrono::seconds(5);
@@ -116,7 +116,7 @@ void uSock_Module::BeginReceiveData() {
 }
 
 void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint8_t> aBytes) {
-    if (!mbFlooding) Debug::Log("uSockModule::CallBack_ReceiveData");
+    if (!mbBursting) Debug::Log("uSockModule::CallBack_ReceiveData");
     mbReceiving = false;
     if (aError == SocketError::NotConnected)
         return Debug::Log("uSockModule::CallBack_ReceiveData // !socket.Connected");
@@ -130,7 +130,7 @@ void uSock_Module::CallBack_ReceiveData(SocketError aError, std::span<const uint
 }
 
 void uSock_Module::CreatePacket(std::string_view aBytes) {
-    if (!mbFlooding) Debug::Log("uSockModule::CreatePacket");
+    if (!mbBursting) Debug::Log("uSockModule::CreatePacket");
     mRecvByteCount += aBytes.size();
     const size_t cut = mRecvPacketList.size();
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
@@ -143,7 +143,7 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
                             ? "uSockModule::CreatePacket // !-- Error: Packet Code mismatch - Sequential Error"
                             : "uSockModule::CreatePacket // !-- Error: Packet Size out of range");
         CloseSocket();
-    } else if (mReadQueue.NeededSize() > 0 && !mbFlooding) {
+    } else if (mReadQueue.NeededSize() > 0 && !mbBursting) {
         Debug::Log(Format("uSockModule::CreatePacket // lProcessSize : {0} // miQueueEnd : {1}",
                           mReadQueue.NeededSize(), mReadQueue.QueuedSize()));
     }
@@ -153,17 +153,20 @@ void uSock_Module::ProcessQueue() {
     {
         const std::lock_guard lock(mLock);
         for (uPacketData& frame : mRecvPacketList) {
-            mUnhandledBytes += WaitingCost(frame);
+            mUnhandledBytes += WaitingCost(frame.mRecvByteArray.size());
             mProcessPacketList.push_back(std::move(frame));
         }
         mRecvPacketList.clear();
         mRecvByteCount = 0;
-        if (mUnhandledBytes > Max_Unhandled_Bytes) {
-            const size_t lines = mFlood.miHushed;
+        // A frame still arriving holds its whole claim already.
+        const size_t claim = mReadQueue.NeededSize();
+        const size_t arriving = claim == 0 ? 0 : WaitingCost(claim - packet_header::kSize);
+        if (mUnhandledBytes + arriving > Max_Unhandled_Bytes) {
+            const auto [handled, lines] = EndBurst();
             Debug::LogError(Format(
                 "uSockModule::ProcessQueue // flood : {0} frames handled, {1} waiting : dropped, {2} lines of the log "
                 "left out",
-                EndFlood(), mProcessPacketList.size(), lines));
+                handled, mProcessPacketList.size() + (claim == 0 ? 0 : 1), lines));
             // The state stays connected without a socket, which Check_Disconnect reports as a dead link.
             CloseSocket();
             ClearBuff();
@@ -173,31 +176,32 @@ void uSock_Module::ProcessQueue() {
     }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    if (std::exchange(mFlood.miFrame, Time::Frame()) != Time::Frame()) mFlood.mSpent = {};
-    if (start - mFlood.mSecond >= std::chrono::seconds(1)) {
-        mFlood.mbQuietSecond = mFlood.miInSecond < Flood_Frames_Per_Second;
-        mFlood.mSecond = start;
-        mFlood.miInSecond = 0;
+    if (std::exchange(mBurst.miFrame, Time::Frame()) != Time::Frame()) mBurst.mSpent = {};
+    if (start - mBurst.mSecond >= std::chrono::seconds(1)) {
+        mBurst.mbQuietSecond = mBurst.miInSecond < Burst_Frames_Per_Second;
+        mBurst.mSecond = start;
+        mBurst.miInSecond = 0;
     }
     // A handler that disconnects empties the list. One frame at least is handled in each call, however long the
-    // last one took. In a flood the handlers' info lines are counted, and named once with it.
+    // last one took. In a burst the handlers' info lines are counted, and told once it is over.
     std::optional<Debug::Hush> hush;
     size_t handled = 0;
-    // What is left of a batch goes first; it is a flood's, as it has waited for this frame.
+    mbDispatching = true;
+    // What is left of a batch goes first; it is a burst's, as it has waited for this frame.
     const bool wentOn = mHanding.has_value();
     if (wentOn) hush.emplace();
     if (wentOn && HandOnBatch(start, true)) mHanding.reset();
     for (; !mHanding && !mProcessPacketList.empty(); ++handled) {
-        if ((handled > 0 || wentOn) && mFlood.mSpent + (Clock::now() - start) >= Frame_Budget) break;
-        if (!hush && (mFlood.mbOn || mFlood.miInSecond >= Flood_Frames_Per_Second)) {
-            mFlood.mbOn = true;
+        if ((handled > 0 || wentOn) && mBurst.mSpent + (Clock::now() - start) >= Frame_Budget) break;
+        if (!hush && (mBurst.mbOn || mBurst.miInSecond >= Burst_Frames_Per_Second)) {
+            mBurst.mbOn = true;
             hush.emplace();
         }
-        if (mFlood.miInSecond >= Flood_Frames_Per_Second) mFlood.mbQuietSecond = false;
+        if (mBurst.miInSecond >= Burst_Frames_Per_Second) mBurst.mbQuietSecond = false;
         uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
-        mUnhandledBytes -= WaitingCost(packet);
-        ++mFlood.miInSecond;
+        mUnhandledBytes -= WaitingCost(packet.mRecvByteArray.size());
+        ++mBurst.miInSecond;
         try {
             if (packet.miRecvProtocol != ToInt(E_PACKET::SNP_COMMON_JSON)) {
                 sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
@@ -210,26 +214,24 @@ void uSock_Module::ProcessQueue() {
         }
         if (HandOnBatch(start, true)) mHanding.reset();
     }
+    mbDispatching = false;
     const Clock::time_point end = Clock::now();
-    mFlood.mSpent += end - start;
-    if (hush) mFlood.miHushed += hush->Count();
+    mBurst.mSpent += end - start;
+    if (hush) mBurst.miHushed += hush->Count();
     hush.reset();
-    // Frames that wait for a later game frame, or come faster than a match sends them, make a flood, which is named
-    // once it is over: when none waits, and a whole second has brought fewer than a flood's.
+    // Frames that wait for a later game frame, or come faster than a match sends them, make a burst, which is over
+    // when none waits, and a whole second has brought fewer than a burst's, or when the link is closed. So does a
+    // batch that goes on in a later frame.
     const bool waiting = !mProcessPacketList.empty() || mHanding;
-    if (waiting) mFlood.mbQuietSecond = false;
-    if (mFlood.mbOn || waiting) {
-        mFlood.mbOn = true;
-        mFlood.miHandled += handled;
-    }
-    if (mFlood.mbOn && !waiting && mFlood.mbQuietSecond) {
-        const size_t lines = mFlood.miHushed;
-        Debug::LogWarning(Format(
-            "uSockModule::ProcessQueue // flood : {0} frames, handled over later frames, {1} lines of the log left out",
-            EndFlood(), lines));
+    if (waiting) mBurst.mbQuietSecond = false;
+    if (mBurst.mbOn || waiting) {
+        mBurst.mbOn = true;
+        mBurst.miHandled += handled;
     }
     std::unique_lock lock(mLock);
-    mbFlooding = mFlood.mbOn;
+    if (mBurst.mbOn && !waiting && (mBurst.mbQuietSecond || m_ConnectState == eCS_DISCONNECTED))
+        TellBurstOver("ProcessQueue");
+    mbBursting = mBurst.mbOn;
     const bool finished = mbClosedByServer && mRecvPacketList.empty() && !waiting;
     lock.unlock();
     if (finished) Disconnect();
@@ -246,7 +248,7 @@ bool uSock_Module::HandOnBatch(std::chrono::steady_clock::time_point aStart, boo
         const std::vector<int>& ids = handing.mBatch.ids;
         std::vector<std::string>& texts = handing.mBatch.packets;
         if (handing.mbBegun && handing.miNext >= ids.size()) return true;
-        const Seconds left = Frame_Budget - mFlood.mSpent - (Clock::now() - aStart);
+        const Seconds left = Frame_Budget - mBurst.mSpent - (Clock::now() - aStart);
         if (!abFirst && left.count() <= 0) return false;
         size_t size = kFirstPart;
         if (handing.miNext > 0 && handing.mSpent > Clock::duration::zero()) {
@@ -273,11 +275,17 @@ bool uSock_Module::HandOnBatch(std::chrono::steady_clock::time_point aStart, boo
     }
 }
 
-size_t uSock_Module::EndFlood() {
-    mFlood.mbOn = false;
-    mFlood.miHushed = 0;
-    mFlood.mbQuietSecond = false;
-    return std::exchange(mFlood.miHandled, 0);
+std::pair<size_t, size_t> uSock_Module::EndBurst() {
+    mBurst.mbOn = false;
+    mBurst.mbQuietSecond = false;
+    return {std::exchange(mBurst.miHandled, 0), std::exchange(mBurst.miHushed, 0)};
+}
+
+void uSock_Module::TellBurstOver(std::string_view aStep) {
+    const auto [handled, lines] = EndBurst();
+    if (lines == 0) return;
+    Debug::Log(
+        Format("uSockModule::{0} // a burst of {1} frames : {2} lines of the log left out", aStep, handled, lines));
 }
 
 void uSock_Module::Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage) {
@@ -294,12 +302,7 @@ void uSock_Module::Callback_EndSend(SocketError, size_t aLength) {
 
 void uSock_Module::Disconnect() {
     Debug::Log("uSockModule::Disconnect");
-    if (mFlood.mbOn) {
-        const size_t lines = mFlood.miHushed;
-        Debug::LogWarning(Format(
-            "uSockModule::Disconnect // flood : {0} frames, handled over later frames, {1} lines of the log left out",
-            EndFlood(), lines));
-    }
+    if (mBurst.mbOn && !mbDispatching) TellBurstOver("Disconnect");
     const std::lock_guard lock(mLock);
     if (std::exchange(m_ConnectState, eCS_DISCONNECTED) == eCS_DISCONNECTED) return;
     CloseSocket();
@@ -329,7 +332,7 @@ void uSock_Module::ClearBuff() {
     mRecvPacketList.clear();
     mProcessPacketList.clear();
     mUnhandledBytes = 0;
-    mbFlooding = false;
+    mbBursting = false;
     mHeard.clear();
     mRecvByteCount = 0;
     mbClosedByServer = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "platform/core/enum_names.h"
 #include "platform/io/tcp_socket.h"
@@ -23,15 +24,16 @@ public:
     ~uSock_Module();
 
     void StartConnect(std::string astrHostName, int aiPort);
-    /// Also discards the frames that have not been dispatched, and names a flood that they were part of.
+    /// Also discards the frames that have not been dispatched, and tells of a burst that they were part of.
     void Disconnect();
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far, for at most `Frame_Budget` of each game frame: the rest wait for the
     /// next. A batch counts by its events: it is handed on in parts that fit the time left, and what is left of it
     /// goes on in the next frame, before the frames after it. A frame that fails is logged, and the rest go on; so
-    /// does a part of a batch, whose rest is dropped. Once the frames that wait pass `Max_Unhandled_Bytes`, the link
-    /// is dropped with them, and `Check_Disconnect` tells of it.
+    /// does a part of a batch, whose rest is dropped. Once the frames that wait, with the whole claim of a frame still
+    /// arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a flood, and `Check_Disconnect` tells of
+    /// it.
     void ProcessQueue();
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
@@ -39,9 +41,14 @@ public:
 
     static constexpr std::chrono::milliseconds Frame_Budget{4};
     static constexpr size_t Max_Unhandled_Bytes = 4 << 20;
-    /// Frames that come faster than this are a flood, as are frames that wait for a later game frame. A flood's frames
-    /// write no info lines: it is named once, with its counts, after a whole second that brought fewer.
-    static constexpr size_t Flood_Frames_Per_Second = 200;
+    /// The largest body that the link takes: one frame alone within `Max_Unhandled_Bytes`. A header that claims more
+    /// ends the stream.
+    static constexpr size_t Max_Body_Size = Max_Unhandled_Bytes - Packet_Header_Size - sizeof(uPacketData);
+    /// Frames that come faster than this, or that wait for a later game frame, as those that a delay of the network
+    /// releases at once, are a burst. A burst's frames write no info lines: once it is over (a whole second that
+    /// brought fewer, or the link's close) one line tells how many it left out. It is a flood, named as one, only
+    /// when it passes `Max_Unhandled_Bytes`.
+    static constexpr size_t Burst_Frames_Per_Second = 200;
 
     E_CONNECT_STATE GetState() const;
     /// A frame as the link heard it, before it is dispatched.
@@ -69,8 +76,10 @@ private:
     static void Callback_EndSend(SocketError aError, size_t aLength);
     void CloseSocket();
     void ClearBuff();
-    /// The frames handled since the flood began.
-    size_t EndFlood();
+    /// The frames handled since the burst began, and the lines of the log that it left out.
+    std::pair<size_t, size_t> EndBurst();
+    /// Ends the burst, with one line that tells of what it left out of the log, if anything.
+    void TellBurstOver(std::string_view aStep);
     /// Hands on the batch in hand, in parts, until it is all gone or the frame's budget is: true when it is gone. The
     /// first part goes even when the budget is spent.
     bool HandOnBatch(std::chrono::steady_clock::time_point aStart, bool abFirst);
@@ -84,17 +93,17 @@ private:
     uAsyncState mCurrent;
     std::string mstrConnectHostName;
     int miConnectPort = 0;
-    FrameCutter mReadQueue;
+    FrameCutter mReadQueue{Max_Body_Size};
     std::vector<uPacketData> mRecvPacketList;
     std::vector<Heard> mHeard;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;
-    /// Frames wait for later game frames: the reads are not logged one by one meanwhile.
-    bool mbFlooding = false;
+    /// A burst is on: the reads are not logged one by one meanwhile.
+    bool mbBursting = false;
 
-    /// The main thread's alone: the frames taken over and not yet dispatched, the bytes of their bodies, and the
-    /// flood that they are, once they have waited for a later frame.
+    /// The main thread's alone: the frames taken over and not yet dispatched, what they hold, and the burst that
+    /// they are part of.
     std::deque<uPacketData> mProcessPacketList;
     size_t mUnhandledBytes = 0;
     /// A batch whose events go on over more than one part: the next to go, and what those before it cost.
@@ -105,14 +114,16 @@ private:
         std::chrono::steady_clock::duration mSpent{};
     };
     std::optional<Handing> mHanding;
-    struct Flood {
+    /// A handler runs: the log may be hushed, so a close that it makes leaves the burst to be told after it.
+    bool mbDispatching = false;
+    struct Burst {
         int64_t miFrame = -1;  ///< The game frame that `mSpent` belongs to.
         std::chrono::steady_clock::duration mSpent{};
-        bool mbOn = false;     ///< A flood has begun, and has not been over for long.
+        bool mbOn = false;     ///< A burst has begun, and has not been over for long.
         size_t miHandled = 0;  ///< Since then.
         size_t miHushed = 0;   ///< The handlers' info lines left out of the log since then.
         std::chrono::steady_clock::time_point mSecond{};
         size_t miInSecond = 0;       ///< The frames handled since `mSecond`.
-        bool mbQuietSecond = false;  ///< The last whole second brought fewer than a flood's, and none waited.
-    } mFlood;
+        bool mbQuietSecond = false;  ///< The last whole second brought fewer than a burst's, and none waited.
+    } mBurst;
 };

@@ -36,8 +36,13 @@ public:
     /// For the start of a match after the game's ready: the server waits for the slower player to load, two minutes at
     /// the stand-in, and starts without them at the end of its own limit.
     static constexpr double sdLoadSeconds = 150;
-    /// A link that the kernel can no longer reach the server through is given up within about 20 seconds.
-    static constexpr LinkWatch sWatch{};
+    /// A link that the kernel can no longer reach the server through is given up a minute after the last thing heard
+    /// on it. One that owes nothing outlasts an outage of the network of 40 seconds, whenever it begins (a Wi-Fi roam,
+    /// a hotspot that drops): probes after 10 seconds of quiet, 5 seconds apart, until that minute has passed.
+    static constexpr LinkWatch sWatch{.idle = std::chrono::seconds(10),
+                                      .interval = std::chrono::seconds(5),
+                                      .count = 10,
+                                      .unacknowledged = std::chrono::seconds(60)};
 
     /// What pays a debt: a frame of the id, and if an event is named, a batch that holds an event of that kind.
     struct Answer {

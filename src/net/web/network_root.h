@@ -17,7 +17,7 @@ public:
 
     static Ref<CorvaneSCP> GetInstance();
 
-    /// Calls back before it returns, for a platform that it knows.
+    /// Calls back before it returns, for a platform that it knows. True in every case.
     bool NetInit(const std::string& platform, InitCallback webInit);
     /// The web sender refuses to send until this has run.
     void EnableNetwork(std::string_view appKey);

@@ -81,6 +81,7 @@ Routine sMGR_Web::CoInit(Action CallBackInit) {
     Debug::LogToFilterTime("=== Web Init : ", "InitStep");
     mWebUrl = sConnectingInfo::WebUrl();
     if (!mbIsInitialized) {
+        // The engine layer is an Android phone on every system (platform/app/device.h), and so the library is told.
         const bool isGood = CorvaneSCP::GetInstance()->NetInit(CorvaneSCP::ANDROID, {this, &sMGR_Web::WebInit});
         Debug::LogNet(isGood ? "[ sMGR_Web] android network send init success."
                              : "[sMGR_Web ERROR] android network is not good.");

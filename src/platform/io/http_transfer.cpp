@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -84,12 +86,43 @@ bool ConnectWithin(curl_socket_t socket, const sockaddr_storage& address, sockle
     return connected;
 }
 
+int PortOf(const sockaddr_storage& address) {
+    return NumericEndpoint(address).second;
+}
+
+/// The ports of a connection's two ends, by which libcurl names it before each request.
+std::optional<HttpTransfer::Ends> EndsOf(curl_socket_t socket) {
+    sockaddr_storage local{}, peer{};
+    socklen_t localSize = sizeof local, peerSize = sizeof peer;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
+        return std::nullopt;
+    }
+    return HttpTransfer::Ends{.local = PortOf(local), .peer = PortOf(peer)};
+}
+
+/// What the kernel has received on a connection since it opened, read or not: libcurl may have read more into its own
+/// buffer than it handed on. Nothing for a socket that is no TCP connection.
+std::optional<uint64_t> ReceivedBytes(curl_socket_t socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
+        return std::nullopt;
+    }
+    return info.tcpi_bytes_received;
+}
+
 /// The sockets that the transfers opened and libcurl has not closed: a kept connection is found among them by its
 /// ports, as libcurl tells a transfer which socket it takes only once it is done.
 struct OpenSockets {
     std::mutex changing;
     std::vector<curl_socket_t> sockets;
+    /// What the kernel had received on the connections closed last, by their ports: libcurl closes a connection that
+    /// brought more than its reply before the transfer is told that it is done.
+    std::deque<std::pair<HttpTransfer::Ends, uint64_t>> closed;
 };
+constexpr size_t kClosedKept = 64;
 
 OpenSockets& Opened() {
     static auto* opened = new OpenSockets;
@@ -98,37 +131,47 @@ OpenSockets& Opened() {
 
 /// Of any transfer, whichever opened the socket: a kept connection outlives the transfer that opened it.
 int CloseSocket(void*, curl_socket_t socket) {
+    const auto ends = EndsOf(socket);
+    const auto received = ReceivedBytes(socket);
     {
         OpenSockets& opened = Opened();
         const std::scoped_lock changing(opened.changing);
         std::erase(opened.sockets, socket);
+        if (ends && received) {
+            std::erase_if(opened.closed, [&](const auto& closed) { return closed.first == *ends; });
+            if (opened.closed.size() == kClosedKept) opened.closed.pop_front();
+            opened.closed.emplace_back(*ends, *received);
+        }
     }
     return close(socket);
 }
 
-int PortOf(const sockaddr_storage& address) {
-    return NumericEndpoint(address).second;
+/// The open socket of a connection, or none.
+curl_socket_t SocketOf(HttpTransfer::Ends ends) {
+    OpenSockets& opened = Opened();
+    const std::scoped_lock changing(opened.changing);
+    for (const curl_socket_t socket : opened.sockets) {
+        if (EndsOf(socket) == ends) return socket;
+    }
+    return CURL_SOCKET_BAD;
+}
+
+/// What the kernel has received on a connection, open or closed lately.
+std::optional<uint64_t> ReceivedBytes(HttpTransfer::Ends ends) {
+    if (const curl_socket_t socket = SocketOf(ends); socket != CURL_SOCKET_BAD) return ReceivedBytes(socket);
+    OpenSockets& opened = Opened();
+    const std::scoped_lock changing(opened.changing);
+    const auto closed = std::ranges::find(opened.closed, ends, &std::pair<HttpTransfer::Ends, uint64_t>::first);
+    return closed == opened.closed.end() ? std::nullopt : std::optional(closed->second);
 }
 
 /// A kept connection of plain HTTP/1.1 that has something to read before a request is sent on it holds a reply that
 /// nobody asked for, or the host's close: the next reply that comes on it could be that one. It is shut before the
 /// request goes out, so that the send fails, and libcurl goes on as for any kept connection that proves closed (see
 /// below).
-void DropIfNotIdle(int localPort, int peerPort) {
-    OpenSockets& opened = Opened();
-    const std::scoped_lock changing(opened.changing);
-    for (const curl_socket_t socket : opened.sockets) {
-        sockaddr_storage local{}, peer{};
-        socklen_t localSize = sizeof local, peerSize = sizeof peer;
-        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
-            getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0 || PortOf(local) != localPort ||
-            PortOf(peer) != peerPort) {
-            continue;
-        }
-        pollfd watched = {socket, POLLIN | POLLRDHUP, 0};
-        if (poll(&watched, 1, 0) != 0) shutdown(socket, SHUT_RDWR);
-        return;
-    }
+void DropIfNotIdle(curl_socket_t socket) {
+    pollfd watched = {socket, POLLIN | POLLRDHUP, 0};
+    if (poll(&watched, 1, 0) != 0) shutdown(socket, SHUT_RDWR);
 }
 
 }  // namespace
@@ -297,13 +340,15 @@ bool HttpTransfer::TakeHeader(std::string_view line) {
     if (const Refusal late = Pace(); late != Refusal::None) return Refuse(late);
     if (line.starts_with("HTTP/")) {
         responseHeaders.clear();  // They were a redirect's.
+        mLatestHeadStart = mHeadBytes - static_cast<int64_t>(line.size());
         mStatus = StatusOf(line);
         mDeclaredLength.reset();
-        mHasLocation = mHeadEnded = false;
+        mHasLocation = mHeadEnded = mIsCoded = false;
     } else if (const size_t colon = line.find(':'); colon != line.npos) {
         auto& [name, value] = responseHeaders.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
         if (EqualsIgnoreCase(name, "Content-Length")) mDeclaredLength = LengthOf(value);
         if (EqualsIgnoreCase(name, "Location")) mHasLocation = true;
+        if (EqualsIgnoreCase(name, "Transfer-Encoding")) mIsCoded = true;
     } else if (Trim(line).empty()) {
         mHeadEnded = true;
         // The head is whole. Neither a redirect that is followed nor an interim reply brings the body.
@@ -547,13 +592,48 @@ int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort,
     // Over https a kept connection may be shared by several requests at once (HTTP/2), and bytes are due on it.
     char* scheme = nullptr;
     curl_easy_getinfo(self->Handle(), CURLINFO_SCHEME, &scheme);
-    if (!goesOnNew && scheme && EqualsIgnoreCase(scheme, "http")) DropIfNotIdle(localPort, peerPort);
+    self->mLedger.reset();
+    if (scheme && EqualsIgnoreCase(scheme, "http")) {
+        const Ends ends = {.local = localPort, .peer = peerPort};
+        const curl_socket_t socket = SocketOf(ends);
+        if (socket != CURL_SOCKET_BAD && !goesOnNew) DropIfNotIdle(socket);
+        if (const auto received = socket == CURL_SOCKET_BAD ? std::nullopt : ReceivedBytes(socket))
+            self->mLedger = Ledger{.ends = ends, .receivedAtSend = *received};
+    }
     if (!isResend) return CURL_PREREQFUNC_OK;
     self->mLostConnection = wentOnNew || !self->IsReplayable();
     if (self->mLostConnection) return CURL_PREREQFUNC_ABORT;
     // libcurl reads it at each connect: should this connection prove closed too, the next is new.
     curl_easy_setopt(self->Handle(), CURLOPT_FRESH_CONNECT, 1L);
     return CURL_PREREQFUNC_OK;
+}
+
+bool HttpTransfer::BroughtMoreThanItsReply() {
+    const auto ledger = std::exchange(mLedger, std::nullopt);
+    // libcurl hands on a coded body without its coding, and skips the body of a redirect that it follows.
+    if (!ledger || mIsCoded || !mHeadEnded || mLatestHeadStart != mHeadBytesAtSend) return false;
+    const auto received = ReceivedBytes(ledger->ends);
+    const auto reply = static_cast<uint64_t>(mHeadBytes - mHeadBytesAtSend + downloaded);
+    if (!received || *received - ledger->receivedAtSend <= reply) return false;
+    if (const curl_socket_t socket = SocketOf(ledger->ends); socket != CURL_SOCKET_BAD) shutdown(socket, SHUT_RDWR);
+    EngineLog::Warning(fmt::format("More came than its reply, and the connection is not used again : {}", url));
+    return true;
+}
+
+bool HttpTransfer::GoOnceMoreOnANewConnection() {
+    if (mSentOnNewConnection || !IsReplayable() || std::exchange(mWentAgain, true)) return false;
+    body.clear();
+    responseHeaders.clear();
+    downloaded = 0;
+    mStatus = 0;
+    mDeclaredLength.reset();
+    mBodyLength.reset();
+    mHasLocation = mHeadEnded = mIsCoded = false;
+    if (mPartial.descriptor >= 0 &&
+        (ftruncate(mPartial.descriptor, 0) != 0 || lseek(mPartial.descriptor, 0, SEEK_SET) != 0))
+        mPartial.good = false;
+    curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
+    return true;
 }
 
 void HttpTransfer::TakeNoKeptConnection() {
@@ -624,7 +704,13 @@ bool HttpTransferGroup::Advance() {
 }
 
 void HttpTransferGroup::End(HttpTransfer& transfer, CURLcode result) {
+    // Asked before the transfer leaves the set, which keeps its connection.
+    const bool isSuspect = result == CURLE_OK && transfer.BroughtMoreThanItsReply();
     curl_multi_remove_handle(mHandle.get(), transfer.Handle());
+    if (isSuspect && transfer.GoOnceMoreOnANewConnection() &&
+        curl_multi_add_handle(mHandle.get(), transfer.Handle()) == CURLM_OK) {
+        return;
+    }
     --mRunning;
     mLastEnd = Clock::now();
     mKeepsConnections = true;

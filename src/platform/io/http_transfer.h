@@ -13,6 +13,13 @@
 
 class HttpTransfer {
 public:
+    /// A connection, by the ports of its two ends.
+    struct Ends {
+        int local = 0;
+        int peer = 0;
+        bool operator==(const Ends&) const = default;
+    };
+
     HttpTransfer(std::string address, const HttpHeaders& requestHeaders, HttpLimit limit);
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -23,6 +30,14 @@ public:
 
     /// Neither takes a connection that was kept nor keeps its own.
     void TakeNoKeptConnection();
+
+    /// After a whole reply over plain HTTP/1.1, on a connection that libcurl keeps: whether more came on it since the
+    /// request went out than that reply, which may then have been one that nobody asked for, sent again. Such a
+    /// connection is shut, so that no request takes it again.
+    bool BroughtMoreThanItsReply();
+    /// Once, and only for a request that went out on a kept connection and may go out twice: makes it ready to go out
+    /// again, on a new connection, and tells whether it is.
+    bool GoOnceMoreOnANewConnection();
 
     /// Takes libcurl's verdict, and puts a downloaded file in its place.
     void Finish(CURLcode result);
@@ -86,6 +101,13 @@ private:
     /// A connection has been opened since the latest request was sent; the latest went out on one that was.
     bool mOpened = false;
     bool mSentOnNewConnection = false;
+    bool mWentAgain = false;
+    /// The connection that the latest request went out on, and what its kernel had received before.
+    struct Ledger {
+        Ends ends;
+        uint64_t receivedAtSend = 0;
+    };
+    std::optional<Ledger> mLedger;
     bool mLostConnection = false;
     bool mIsPost = false;
     bool mHasIdempotencyKey = false;
@@ -121,6 +143,10 @@ private:
     int mStatus = 0;
     std::optional<int64_t> mDeclaredLength;
     bool mHasLocation = false;
+    /// It has a transfer coding, such as chunks.
+    bool mIsCoded = false;
+    /// Of all the heads, where the latest began.
+    int64_t mLatestHeadStart = 0;
     /// Its blank line has come: a connection that closes before it brings no reply, whatever libcurl makes of it.
     bool mHeadEnded = false;
     /// Declared by the head of the reply that brings the body, once it is whole.

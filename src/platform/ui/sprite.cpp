@@ -35,18 +35,23 @@ Rect FilledPart(Fill fill, float amount, bool inverted) {
     return {0, 0, 1, 1};
 }
 
-/// One triangle for each eighth of the turn, so that none spans a corner.
-void DrawRadial(QuadBatch& batch, const Image& image, const Mapping& map, float amount, bool inverted,
+/// One triangle for each eighth of the turn, so that none spans a corner. The sweep runs clockwise from `start`, or
+/// against the clock when inverted.
+void DrawRadial(QuadBatch& batch, const Image& image, const Mapping& map, float sweep, float start, bool inverted,
                 const Paint& paint) {
     constexpr float kEighth = 0.125f;
     const Vector2 middle(0.5f);
     auto onEdge = [&](float turn) {
-        const float angle = glm::radians(inverted ? -360 * turn : 360 * turn);
+        const float angle = glm::radians(360 * (inverted ? -(start + turn) : start + turn));
         const Vector2 ray(std::sin(angle), std::cos(angle));
         return middle + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y)));
     };
-    for (float turn = 0; turn < amount; turn += kEighth) {
-        const Vector2 from = onEdge(turn), to = onEdge(std::min(turn + kEighth, amount));
+    // Up to the next eighth of the whole turn, wherever the sweep starts; the slack keeps a rounding from leaving a
+    // sliver.
+    constexpr float kSlack = 1e-4f;
+    for (float turn = 0, next = 0; turn < sweep; turn = next) {
+        next = std::min((std::floor((start + turn) / kEighth + kSlack) + 1) * kEighth - start, sweep);
+        const Vector2 from = onEdge(turn), to = onEdge(next);
         batch.DrawQuad(image, {map.Position(middle), map.Position(from), map.Position(to), map.Position(to)},
                        {map.Uv(middle), map.Uv(from), map.Uv(to), map.Uv(to)}, SizeOf(map.rect), paint);
     }
@@ -92,7 +97,9 @@ void Sprite::Draw(QuadBatch& batch, Paint paint) {
 
     const Mapping map{keepAspect ? Fitted(LocalRect(), image->Size()) : LocalRect(),
                       flip == Flip::Horizontal || flip == Flip::Both, flip == Flip::Vertical || flip == Flip::Both};
-    if (fill == Fill::Radial) return DrawRadial(batch, *image, map, amount, fillInverted, paint);
+    if (fill == Fill::Radial) {
+        return DrawRadial(batch, *image, map, amount * Clamp01(fillTurns), fillStart, fillInverted, paint);
+    }
 
     const Rect part = FilledPart(fill, amount, fillInverted);
     const Rect rect = RectAt(map.Position(LowCorner(part)), SizeOf(part) * SizeOf(map.rect));

@@ -34,6 +34,10 @@ public:
     Fill fill = Fill::None;
     float fillAmount = 1;
     bool fillInverted = false;
+    /// A radial fill begins this far round, in turns from the top, and a full one sweeps `fillTurns`: an arc of a
+    /// quarter turn from the left fills with 0.75 and 0.25.
+    float fillStart = 0;
+    float fillTurns = 1;
     /// Fits the image inside the size without stretching it.
     bool keepAspect = false;
     float borderScale = 1;
@@ -43,8 +47,8 @@ public:
     /// Multiplies the colour towards the bottom.
     Color gradient{1, 1, 1, 1};
 
-    FIELDS(sprite, atlas, flip, fill, fillAmount, fillInverted, keepAspect, borderScale, grey, brightness, additive,
-           gradient);
+    FIELDS(sprite, atlas, flip, fill, fillAmount, fillInverted, fillStart, fillTurns, keepAspect, borderScale, grey,
+           brightness, additive, gradient);
 
 private:
     mutable ImagePtr mImage;
