@@ -92,15 +92,11 @@ Routine uEvent_FeverStart::CoUpdate() {
     co_await NextFrame();
 }
 
-bool uEvent_Notice::IsShownByThoseWaiting() const {
+bool uEvent_Notice::IsShownByTheLastWaiting() const {
     const auto sight = [](int aiType) { return aiType == kNearGameEnd || aiType == kLastTurn ? aiType : kNoValue; };
     const auto& waiting = sMGREvent::Instance()->WaitingEvents();
-    for (auto each = waiting.rbegin(); each != waiting.rend(); ++each) {
-        const auto* notice = dynamic_cast<const uEvent_Notice*>(each->get());
-        if (!notice) return false;
-        if (sight(notice->type) == sight(type)) return true;
-    }
-    return false;
+    const auto* last = waiting.empty() ? nullptr : dynamic_cast<const uEvent_Notice*>(waiting.back().get());
+    return last && sight(last->type) == sight(type);
 }
 
 Routine uEvent_Notice::CoUpdate() {
