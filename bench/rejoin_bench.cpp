@@ -28,7 +28,7 @@ public:
     /// Until the player may roll again.
     Figures PlainRejoin() {
         (void)mGame.TakeSlowestStep();
-        RejoinWith();
+        CutAndRejoin();
         mGame.WaitLog("uInGameScene::Process_SNP_RECONN_INFO", kPatienceSeconds);
         mGame.WaitScene("sc_toss", kPatienceSeconds);
         PlayToDice();
@@ -38,7 +38,7 @@ public:
     /// Until its box shows.
     Figures SwollenRejoin() {
         (void)mGame.TakeSlowestStep();
-        RejoinWith([](pack_SNP_RECONN_INFO& info) {
+        CutAndRejoin([](pack_SNP_RECONN_INFO& info) {
             SHOT_MINION_STAT minion;
             minion.tid = kMinionTID;
             for (int each = 0; each < kMoreMinions; ++each) {

@@ -7,7 +7,9 @@
 #include "platform/core/folder_lock.h"
 #include "platform/core/own_folder.h"
 #include "platform/core/text.h"
+#include "platform/render/window.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local_service.h"
 
 namespace {
 
@@ -19,12 +21,6 @@ struct CommandLine {
     std::string scene = "sc_main";
     bool help = false, version = false;
 };
-
-std::string DefaultDataDir() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (data && *data ? data : std::string(home ? home : ".") + "/.local/share") + "/vellomar";
-}
 
 void ReadSize(const std::string& text, AppOptions& options) {
     const auto sides = Split(text, 'x');
@@ -62,7 +58,7 @@ void ReadContentHost(std::string url, AppOptions& options) {
 
 void DeclareFlags(CLI::App& parser, CommandLine& line) {
     AppOptions& options = line.options;
-    options.dataDir = DefaultDataDir();
+    options.dataDir = Files::DefaultDataFolder("vellomar");
     // Answered only once every other flag is known to be good, so that a slip beside them is not passed over.
     parser.set_help_flag();
     parser.add_flag("--help", line.help, "Print this help message and exit");
@@ -136,8 +132,13 @@ std::optional<std::string> Repeated(const CLI::App& parser) {
     return std::nullopt;
 }
 
+/// The flags as far as they have been read: whether the game was asked to run without a window, and so to show nothing.
+const AppOptions* startFlags = nullptr;
+
+/// Says why the game cannot start: on the terminal, and in a box too where it would have opened a window.
 int Fail(std::string_view message, int status) {
     std::cerr << "vellomar: " << message << "\n";
+    if (startFlags && !startFlags->headless) Window::ShowRefusal("Vellomar", std::string(message));
     return status;
 }
 
@@ -159,9 +160,11 @@ int Play(CommandLine line) {
     }
     line.options.dataDir = folder.path;
     try {
-        // What others opened of the lock while they could would hold it for them.
+        // What others opened of the lock while they could would hold it for them, and what they opened of a journal
+        // would read all that is added to it.
         if (folder.takenFromOthers) {
             const FolderLock replaced(folder.path, FolderLock::File::New);
+            Files::ReplaceTakenFiles(folder, {LocalService::kFolder});
         }
         App::Init(line.options);
     } catch (const FolderInUse& error) {
@@ -184,6 +187,7 @@ int main(int argc, char** argv) {
     CLI::App parser("Vellomar, a card battle game of dice and minions", "vellomar");
     CommandLine line;
     DeclareFlags(parser, line);
+    startFlags = &line.options;
     try {
         parser.parse(argc, argv);
         // A "--" with nothing after it asks for nothing.

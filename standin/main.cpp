@@ -32,6 +32,9 @@ constexpr const char* kPlayersFile = "players";
 /// In the data folder: `./play` holds it while a player starts, so that none finds a stand-in that has not yet taken
 /// its lock.
 constexpr const char* kStartFile = "start";
+/// In the data folder: `./play` writes the stand-in's first line there, and its log.
+constexpr const char* kAddressFile = "address";
+constexpr const char* kLogFile = "log";
 /// How often the stand-in looks whether its players have gone.
 constexpr timespec kPlayerLookInterval = {.tv_sec = 0, .tv_nsec = 250'000'000};
 
@@ -52,16 +55,12 @@ struct Options {
     bool checkFolder = false;
 };
 
-fs::path DefaultDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "vellomar-standin";
-}
-
 /// Puts new files in the place of those that more than one program opens in the data folder, which others could have
 /// opened too while the folder was open to them: `./play`'s, the players' and the lock, which a lock of theirs would
-/// hold, and the accounts, which they could read.
-void ReplaceSharedFiles(const fs::path& folder) {
+/// hold, the accounts, which they could read, and the others that are written in place, such as `./play`'s `address`
+/// and `log`, which they would read as they are written.
+void ReplaceSharedFiles(const OwnFolder& own) {
+    const fs::path folder = own.path;
     try {
         const FolderLock lock(folder, FolderLock::File::New);
         for (const char* name : {kStartFile, kPlayersFile}) {
@@ -70,6 +69,7 @@ void ReplaceSharedFiles(const fs::path& folder) {
             close(file);
         }
         Database::ReplaceWithCopy(folder / Database::kFileName);
+        Files::ReplaceTakenFiles(own, {kAddressFile, kLogFile});
     } catch (const FolderInUse&) {
         // A stand-in of this user runs there, and its files are in use: the folder is private from now on all the
         // same.
@@ -78,12 +78,12 @@ void ReplaceSharedFiles(const fs::path& folder) {
 
 /// The data folder, if no one but this user can change what it holds. When others could open what it holds until
 /// now, what they may have opened is replaced.
-fs::path ClaimDataFolder(const fs::path& folder) {
-    const OwnFolder own = Files::ClaimOwnFolder(folder);
+OwnFolder ClaimDataFolder(const fs::path& folder) {
+    OwnFolder own = Files::ClaimOwnFolder(folder);
     if (!own.problem.empty())
         throw RefusedFolder(fmt::format("cannot use the data folder {}: {}", folder.string(), own.problem));
-    if (own.takenFromOthers) ReplaceSharedFiles(own.path);
-    return own.path;
+    if (own.takenFromOthers) ReplaceSharedFiles(own);
+    return own;
 }
 
 /// Held for as long as the stand-in serves; a folder in use by another program is refused as one that fails the check.
@@ -153,7 +153,7 @@ void ServeUntilStopped(const Options& options) {
     // Its accounts' sign-in identities and sessions are enough to act as them, so nothing there is read or written
     // before the folder is known to be this user's alone, nor while another stand-in uses it. `./play` asks the lock
     // whether a stand-in runs there.
-    const fs::path dataFolder = ClaimDataFolder(options.dataFolder);
+    const fs::path dataFolder = ClaimDataFolder(options.dataFolder).path;
     std::optional<PlayerWatch> players;
     if (options.stopWhenIdle) players.emplace(dataFolder, std::chrono::seconds(*options.stopWhenIdle));
     const FolderLock lock = LockDataFolder(dataFolder);
@@ -184,7 +184,7 @@ void ServeUntilStopped(const Options& options) {
 int main(int argc, char** argv) {
     // Held by no program that it may come to start.
     Files::MakeAllCloseOnExec();
-    Options options{.dataFolder = DefaultDataFolder()};
+    Options options{.dataFolder = Files::DefaultDataFolder("vellomar-standin")};
     CLI::App flags("A local stand-in for Vellomar's CDN, web API and battle server.", "vellomar-standin");
     flags.add_option("--data-dir", options.dataFolder, "Where the accounts are kept");
     flags.add_option("--cdn-dir", options.cdnFolder, "The packed content to serve");
@@ -208,15 +208,18 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS")
         ->check(CLI::NonNegativeNumber);
     flags.add_flag("--check-folder", options.checkFolder,
-                   "Only checks the data folder, making it if it is missing, and prints its own name");
+                   "Only checks the data folder, making it if it is missing, and prints DEVICE:INODE and its own name, "
+                   "each on a line");
 
     try {
         flags.parse(argc, argv);
         // For a script that keeps files of its own beside the stand-in's, before it makes or writes any: the folder
         // passes or fails as it would for a stand-in, but no lock is kept and nothing is opened in it, unless what
-        // others could open is replaced.
+        // others could open is replaced. The first line is the folder as the file system knows it, so that the script
+        // can tell that what it opens is the folder that passed; the second is its name.
         if (options.checkFolder) {
-            fmt::print("{}\n", ClaimDataFolder(options.dataFolder).string());
+            const OwnFolder own = ClaimDataFolder(options.dataFolder);
+            fmt::print("{}:{}\n{}\n", own.device, own.inode, own.path);
             return EXIT_SUCCESS;
         }
         ServeUntilStopped(options);

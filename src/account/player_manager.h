@@ -249,7 +249,9 @@ public:
     /// These two run the fillers below for a message of the battle server. When it is faulty they give false, with the
     /// set-up as it was.
     [[nodiscard]] bool SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BATTLE aPacket);
-    [[nodiscard]] bool SetUpRunningMatch(pack_SNP_RECONN_INFO aPacket);
+    /// Rejoin info must name the player as one of its two players; with `abSameMatch`, the game knows the match that it
+    /// rejoins (it was in it), and the info must be of its room and seat.
+    [[nodiscard]] bool SetUpRunningMatch(pack_SNP_RECONN_INFO aPacket, bool abSameMatch = false);
     void InGameSceneValue_Matching(E_MATCHING_TYPE aeMatchingType, E_BATTLE_LOAD aeBattleLoadType,
                                    std::string astrStageSceneName, std::vector<int> aCellTypeList);
     /// An unknown room type changes nothing.

@@ -69,7 +69,10 @@ void FillUnits(uInGameSceneValue& aMatch, pack_SNP_RECONN_INFO& aPacket) {
     const std::shared_ptr<uActorStatus> statuses[] = {ReadStatus(aPacket.players[0].status),
                                                       ReadStatus(aPacket.players[1].status)};
     RequireAtMost(std::vector{statuses[0]->oid, statuses[1]->oid}, kPlayers, "a snapshot's champions");
-    const size_t own = statuses[0]->oid == aPacket.my_guid ? 0 : 1, other = 1 - own;
+    // Whose side is whose, the server says by the player's id: one that names neither player, or both, says nothing.
+    const bool named[] = {statuses[0]->oid == aPacket.my_guid, statuses[1]->oid == aPacket.my_guid};
+    if (named[0] == named[1]) throw JsonError(Format("the player {0} is not one of the two", aPacket.my_guid));
+    const size_t own = named[0] ? 0 : 1, other = 1 - own;
     SHOT_CHAMP_STAT &player = aPacket.players[own], &enemy = aPacket.players[other];
     LocaliseOpponent(aMatch, enemy.nick_name);
     sMGRPlayer::InGameSceneValue_PlayerInfo(aMatch.mPlayerInfo, player, player.deck, statuses[own]);
@@ -108,8 +111,12 @@ bool sMGRPlayer::SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BAT
     return InGameSceneValue_LoadBattle(aPacket);
 }
 
-bool sMGRPlayer::SetUpRunningMatch(pack_SNP_RECONN_INFO aPacket) {
+bool sMGRPlayer::SetUpRunningMatch(pack_SNP_RECONN_INFO aPacket, bool abSameMatch) {
     const uInGameSceneValue before = mInGameSceneValue;
+    if (abSameMatch && (aPacket.room_id != before.mstrRoomID || aPacket.my_guid != before.mPlayerInfo.miUserID)) {
+        Debug::LogWarning("@@ Warning : the rejoin info is of another room or player than this match's");
+        return false;
+    }
     InGameSceneValue_Matching(aPacket.room_type, E_BATTLE_LOAD::eBL_RECONNECT, StageOf(aPacket.map_name),
                               aPacket.cells);
     if (InGameSceneValue_ReConnInfo(aPacket)) return true;

@@ -210,8 +210,9 @@ TEST_F(TitleScene, ARunningMatchIsRejoined) {
     pack_SNP_RECONN_INFO info;
     info.room_type = 2;
     info.cells = {1, 2};
+    info.my_guid = 1;
     info.players.resize(2);
-    for (SHOT_CHAMP_STAT& player : info.players) player.status = "{}";
+    for (int each = 0; each < 2; ++each) info.players[each].status = Format(R"({{"oid":{0}}})", each);
     OneWordServer server;
     ReturnToMatch(server, EncodeFrame(info));
 

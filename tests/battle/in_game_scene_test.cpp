@@ -228,7 +228,7 @@ TEST_F(InGameScene, ALinkLostBeforeTheMatchHasBegunLeadsToTheLobby) {
     EnterMatch();
     // The server hears nothing more, the game's ready neither, so the match never begins.
     mStandIn.Match({.silence = true});
-    ASSERT_TRUE(AwaitBox("guide_client_error_09", sMGR_SocketNet::sdReadySeconds + 5));
+    ASSERT_TRUE(AwaitBox("guide_client_error_09", sMGR_SocketNet::sdLoadSeconds + 5));
     EXPECT_FALSE(sMGRGame::Instance()->IsSurrender());
     Shot("link_lost_before_start");
     // The back key closes the box as its OK would.

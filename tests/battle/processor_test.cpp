@@ -4,7 +4,10 @@
 #include "battle/model/impact_data.h"
 #include "battle/model/json_records.h"
 #include "battle/processor/game_event_processor_game.h"
+#include "net/socket/socket_manager.h"
+#include "proto/requests.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/one_word_server.h"
 
 namespace {
 
@@ -54,6 +57,19 @@ struct Recorder : uGameEventProcessor_Game {
 
 class ProcessorTest : public EngineTest {
 protected:
+    /// The server's batches come on a link whose match has begun, as they do in a game: here a rejoin's info has
+    /// been taken.
+    ProcessorTest() {
+        const auto socket = sMGR_SocketNet::Instance();
+        socket->StartConnect("127.0.0.1", std::stoi(mServer.port));
+        for (int wait = 0; wait < 500 && socket->GetCurState() == E_CONNECT_STATE::eCS_ATTEMP_CONNECTED; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        socket->SendPacket(pack_LNP_RECONN_INFO());
+        EXPECT_TRUE(socket->Take(E_PACKET::SNP_RECONN_INFO));
+    }
+    ~ProcessorTest() override { sMGR_SocketNet::Instance()->Disconnect(false); }
+
+    OneWordServer mServer;
     Recorder mProcessor;
 };
 

@@ -154,7 +154,7 @@ TEST_F(Reconnect, RejoinInfoThatNobodyAskedForIsDroppedAndTheMatchGoesOn) {
     EXPECT_TRUE(before) << "the match was not loaded again";
     EXPECT_EQ(Scenes::CurrentName(), "sc_ingame");
     EXPECT_FALSE(Box());
-    EXPECT_EQ(log.Count("not asked for"), 1) << "the log names it once";
+    EXPECT_EQ(log.Count("is not taken while"), 1) << "the log names it once";
     ASSERT_TRUE(before);
     EXPECT_EQ(before->Hp(), mStandIn.Match().Me().health);
     RollDice();

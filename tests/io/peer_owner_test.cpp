@@ -673,8 +673,14 @@ TEST(PeerOwner, ARedirectToThisMachineIsNotSentThroughTheProxy) {
         const ScopedVariable https("https_proxy", proxy.Url());
         const HttpRequest request = Finished(HttpRequest::Get("http://content.example/tables/Card.txt"));
         EXPECT_TRUE(request.IsNetworkError());
-        // It answered the first request alone: the redirect, or a tunnel for it, did not go back through it.
-        EXPECT_EQ(proxy.SentBytes(), static_cast<int64_t>(head.size())) << scheme;
+        // It answered the first request alone: the redirect, or a tunnel for it, did not go back through it. The host
+        // counts what it sent once its send returns, which may be after the reply has been taken.
+        const auto sent = [&] { return proxy.SentBytes(); };
+        for (const auto until = std::chrono::steady_clock::now() + 2s;
+             sent() < std::ssize(head) && std::chrono::steady_clock::now() < until;) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(sent(), std::ssize(head)) << scheme;
         EXPECT_TRUE(Logged(fmt::format("Nothing is sent to {}://[::ffff:127.0.0.2]:1/", scheme)));
     }
 }

@@ -131,7 +131,7 @@ TEST(CommandLine, ADataFolderThatOthersMayWriteIsRefusedAndThePlayersOwnOfAnEarl
     EXPECT_EQ(status, 2);
     EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith(
                            ": it holds services, which other users may change; keep them from it (chmod -R go-w " +
-                           folder / "services)")));
+                           folder.Path() + ")")));
 
     // As an earlier version left it, readable by all.
     for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);

@@ -44,9 +44,10 @@ TEST(DataFolder, OneWhoseServicesLeadToAnotherUsersOpenFolderIsRefusedInOneLineA
 
     const Outcome refused = RunGame({"--scene", "ui_gallery"}, folder.Path());
     EXPECT_EQ(refused.status, 2);
-    EXPECT_THAT(refused.lines, ElementsAre("vellomar: cannot use the data folder " + folder.Path() +
-                                           ": it holds services, a link to " + theirs.Path() +
-                                           ": it belongs to another user; remove the link"));
+    EXPECT_THAT(
+        refused.lines,
+        ElementsAre("vellomar: cannot use the data folder " + folder.Path() + ": it holds services, a link to " +
+                    theirs.Path() + ": it belongs to another user; remove the link (rm " + folder / "services)"));
     EXPECT_EQ(Files::List(theirs.Path()), std::vector<std::string>{"identity.json"}) << "nothing written there";
     EXPECT_EQ(Files::Read(theirs / "identity.json"), identity);
     EXPECT_EQ(Files::List(folder.Path()), std::vector<std::string>{}) << "nor here";

@@ -1,6 +1,8 @@
-// Battle servers that answer with the wrong thing, or with far too much, against the real game: the player can always
-// leave, the game acts only on what it asked for, and a flood neither freezes it nor fills its memory.
+// Battle servers that answer with the wrong thing, too often, too early or far too much, against the real game: the
+// player can always leave, the game acts only on what it asked for and as often as the match's phase takes it, and a
+// flood neither freezes it nor fills its memory. Each case is one row of the table at the end.
 #include "net/records/match_records.h"
+#include "net/socket/socket_manager.h"
 #include "platform/core/text.h"
 #include "proto/proto_serializer.h"
 #include "proto/server_messages.h"
@@ -27,243 +29,360 @@ double SecondsSince(Clock::time_point start) {
 }
 
 class HostileBattle : public MeddledMatch {
-protected:
-    /// The lost link's box, whose OK leads to the lobby, within a minute of the start.
-    void ExpectABoxToTheLobby(Clock::time_point start) {
-        mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
-        EXPECT_LT(SecondsSince(start), 60);
+public:
+    // For the cases of the table.
+    using Journey::mGame;
+    using Journey::mStandIn;
+    using LobbyJourney::WaitForLobby;
+    using MeddledMatch::EnterThroughLink;
+    using MeddledMatch::mLink;
+    using MeddledMatch::mMatchKey;
+    using MeddledMatch::mPlayer;
+    using MeddledMatch::mVid;
+    using MeddledMatch::PlayToDice;
+    using MeddledMatch::StartMatch;
+
+    int Rival() { return mStandIn.Match().Enemy().id; }
+    using MeddledMatch::Emote;
+    /// A start in which both players may change cards.
+    static std::string Start() {
+        return Batch({ToInt(E_PACKET::JSON_GAME_START)},
+                     {R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})"});
+    }
+    /// The rival wins, this many times over in one batch.
+    std::string Ends(size_t count) {
+        return Batch(std::vector(count, ToInt(E_PACKET::SNP_END_OF_GAME)),
+                     std::vector(count, Format(R"({{"win_guid":{0},"win_type":1}})", Rival())));
+    }
+    /// The lost link's box, whose OK leads to the lobby, within so many seconds of game time (or of the clock) from
+    /// now: for a match that has begun, the time of a reply; before that, the load limit.
+    void ExpectABoxToTheLobby(double seconds, bool realtime = false) {
+        const Clock::time_point clock = Clock::now();
+        const double start = mGame.Look().time;
+        const View seen =
+            mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, seconds, realtime);
+        EXPECT_LT(realtime ? SecondsSince(clock) : seen.time - start, seconds);
         mGame.Shot("hostile_battle_box");
         mGame.Tap("OkRow/Ok");
         WaitForLobby(mGame);
     }
+    using MeddledMatch::GiveUp;
+    void GiveUpToTheResult() {
+        GiveUp();
+        mGame.WaitText("Defeat", 60);
+    }
+
+    /// The link drops in a running match, and its rejoin is answered with the match's own info, spoilt: the rejoin
+    /// fails with its box, and then the lobby, and no name on the way is a raw key.
+    void RejoinWith(const std::function<void(pack_SNP_RECONN_INFO&)>& spoil) {
+        EnterThroughLink();
+        StartMatch();
+        PlayToDice();
+        const std::string frame = mLink->Rejoin(mVid, mMatchKey);
+        auto info = KXProtoSerializer::Decode<pack_SNP_RECONN_INFO>(frame.substr(packet_header::kSize));
+        spoil(info);
+        mLink->TakeOver(E_PACKET::LNP_RECONN_INFO, EncodeFrame(info));
+        MyStatusAck status;
+        status.myStatus = 1;
+        status.dcServerIp = "127.0.0.1";
+        status.dcServerPort = std::to_string(mLink->Port());
+        status.matchKey = mMatchKey;
+        mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
+        mLink->Cut();
+        const auto boxOrRawKey = [](const View& view) {
+            return view.CanTouch("OkRow/Ok") || view.Shows("battle_trainer_name");
+        };
+        // The lost link's box, and then the failed rejoin's.
+        for (const std::string_view box : {"The connection to the match was lost", "could not be rejoined"}) {
+            const View seen = mGame.WaitUntil(boxOrRawKey, 60, true);
+            ASSERT_FALSE(seen.Shows("battle_trainer_name"));
+            EXPECT_TRUE(seen.Shows(box)) << box;
+            mGame.Shot("hostile_rejoin_box");
+            mGame.Tap("OkRow/Ok");
+        }
+        WaitForLobby(mGame);
+        EXPECT_GE(mLink->GameSent(E_PACKET::LNP_RECONN_INFO), 1);
+    }
+
+    /// One frame of 65,536 events within every bound, in a running match: it is taken in over frames, no step of 30
+    /// frames in real time takes long, the memory stays within a flood's, and the match goes on.
+    /// The text names the rival as {0}.
+    void ManyInOneFrame(E_PACKET aEvent, std::string_view aText) {
+        EnterThroughLink();
+        StartMatch();
+        PlayToDice();
+        const double before = mGame.ResidentMegabytes();
+        const std::vector<int> ids(65536, ToInt(aEvent));
+        mLink->Repeat(Batch(ids, std::vector<std::string>(ids.size(), Format(aText, Rival()))), 1, 1);
+        double slowest = 0;
+        for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 15;) {
+            const Clock::time_point step = Clock::now();
+            mGame.Step(30, true);
+            slowest = std::max(slowest, SecondsSince(step));
+        }
+        std::cout << Format("one frame: the slowest step {0} s, {1} MB before and at most {2}\n", slowest, before,
+                            mGame.PeakMegabytes());
+        EXPECT_LT(slowest, 3) << "seconds";
+        EXPECT_LT(mGame.PeakMegabytes() - before, kFloodsRise + kHeldBack) << "megabytes";
+        mGame.Shot("hostile_many_events");
+        ASSERT_FALSE(mGame.Look().CanTouch("OkRow/Ok")) << "the link is lost";
+        GiveUpToTheResult();
+    }
+
+    /// A running match that the link meddles with: it goes on for so many seconds with no flood named, or the link is
+    /// lost within them.
+    void MeddleInAMatch(const std::function<void(MeddlingLink&, const std::string& emote)>& meddle, double seconds,
+                        bool lost) {
+        EnterThroughLink();
+        StartMatch();
+        PlayToDice();
+        meddle(*mLink, Emote());
+        const Clock::time_point start = Clock::now();
+        bool isLost = false;
+        while (!isLost && SecondsSince(start) < seconds) {
+            mGame.Step(30, true);
+            isLost = mGame.Look().CanTouch("OkRow/Ok");
+        }
+        std::cout << Format("{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
+                            isLost ? "the link lost" : "the match on");
+        EXPECT_EQ(isLost, lost);
+        if (isLost) {
+            mGame.Shot("hostile_battle_claim");
+            mGame.Tap("OkRow/Ok");
+            return;
+        }
+        EXPECT_GT(mLink->SentOfItsOwn(), 100);
+        EXPECT_THAT(mGame.Log(), Not(HasSubstr("flood")));
+        GiveUpToTheResult();
+    }
 };
 
-// A frame of its packet id alone, and a batch with a text but no event kind: neither is the server's ready.
-TEST_F(HostileBattle, AReadyAnsweredWithEmptyFramesAndThenOnlyPingEchoesLeadsToTheLobby) {
-    EnterThroughLink();
-    mLink->TakeOver(E_PACKET::LNP_IM_READY, MakeFrame(E_PACKET::SNP_COMMON_JSON, "") + Batch({}, {"{}"}));
-    StartMatch();
-    mGame.WaitUntil([&](const View&) { return mLink->SentOfItsOwn() > 0; }, 60, true);
-    const Clock::time_point start = Clock::now();
-    mGame.Key("escape");
-    ExpectABoxToTheLobby(start);
-}
+/// One hostile or slow battle server, played through from the lobby.
+struct Case {
+    const char* name;
+    std::function<void(HostileBattle&)> play;
+};
 
-TEST_F(HostileBattle, AGiveUpAnsweredWithAnEmoteEveryThreeSecondsLeadsToTheLobby) {
-    EnterThroughLink();
-    StartMatch();
-    PlayToDice();
-    const std::string emote = Emote();
-    mLink->TakeOver(E_PACKET::LNP_QUIT_ROOM, emote);
-    mLink->Repeat(emote, 1.0 / 3, 90);
-    const Clock::time_point start = Clock::now();
-    GiveUp();
-    ExpectABoxToTheLobby(start);
-    EXPECT_GE(mLink->SentOfItsOwn(), 3);
-}
-
-// Five times a second for half a minute, a true snapshot of the running match that nobody asked for.
-TEST_F(HostileBattle, RejoinInfoThatNobodyAskedForReloadsNothing) {
-    EnterThroughLink();
-    StartMatch();
-    PlayToDice();
-    const std::string health = mGame.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue");
-    ASSERT_THAT(health, Not(IsEmpty()));
-    const double before = mGame.ResidentMegabytes();
-    mLink->Repeat(mLink->Rejoin(mVid, mMatchKey), 5, 30);
-    double peak = 0;
-    for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 31;) {
-        mGame.Step(30, true);
-        const View view = mGame.Look();
-        ASSERT_FALSE(view.Shows("Report a problem"));
-        ASSERT_EQ(view.scene, "sc_ingame");
-        peak = std::max(peak, mGame.ResidentMegabytes());
-    }
-    EXPECT_GE(mLink->SentOfItsOwn(), 140);
-    std::cout << Format("rejoin info: {0} MB before and at most {1}\n", before, peak);
-    EXPECT_LT(peak - before, kRejoinsRise + kHeldBack) << "megabytes";
-    const std::string log = mGame.Log();
-    EXPECT_THAT(log, Not(HasSubstr("uInGameScene::Process_SNP_RECONN_INFO\n")));
-    EXPECT_EQ(mGame.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue"), health);
-
-    GiveUp();
-    mGame.WaitText("Defeat", 60);
-}
-
-// 5,000 emotes a second for 20 s, about 6 MB in all: the game stays lively however much of it it takes in. It keeps to
-// real time, as a player's would, so that each step of 30 frames should take half a second.
-TEST_F(HostileBattle, AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory) {
-    EnterThroughLink();
-    StartMatch();
-    PlayToDice();
-    const double before = mGame.ResidentMegabytes();
-    mLink->Repeat(Emote(), 5000, 20);
-    double slowest = 0, peak = 0;
-    int steps = 0;
-    bool lost = false;
-    for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 22 && !lost; ++steps) {
-        const Clock::time_point step = Clock::now();
-        mGame.Step(30, true);
-        slowest = std::max(slowest, SecondsSince(step));
-        peak = std::max(peak, mGame.ResidentMegabytes());
-        lost = mGame.Look().CanTouch("OkRow/Ok");
-    }
-    std::cout << Format("flood: {0} steps, the slowest {1} s, {2} MB before and at most {3}, {4} emotes sent, {5}\n",
-                        steps, slowest, before, peak, mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
-    EXPECT_LT(slowest, 3) << "seconds";
-    EXPECT_LT(peak - before, kFloodsRise + kHeldBack) << "megabytes";
-    const std::string log = mGame.Log();
-    EXPECT_LT(std::ranges::count(log, '\n'), 2000) << "log lines";
-    if (lost) {
-        mGame.Tap("OkRow/Ok");
-        return;
-    }
-    GiveUp();
-    mGame.WaitText("Defeat", 60);
-    // Once a whole second has brought fewer frames than a burst's, or at the latest when the link closes, one line
-    // tells what the burst left out of the log. The game kept up with it: it never passed its bound, and is named no
-    // flood.
-    mPlayer.LeaveResult();
-    WaitForLobby(mGame);
-    const std::string after = mGame.Log();
-    const auto count = [&](std::string_view part) {
-        size_t found = 0;
-        for (size_t at = after.find(part); at != std::string::npos; at = after.find(part, at + 1)) ++found;
-        return found;
-    };
-    EXPECT_EQ(count("lines of the log left out"), 1u);
-    EXPECT_EQ(count("flood"), 0u);
-}
-
-// What a server may name is bounded by the board: a state past it is unreadable, and nothing is made of it. A frame of
-// many events that are within every bound is taken in over frames, and shows what the screen can show. One game plays
-// the cases in turn, the rejoin last, as the server's match goes on without the player.
-TEST_F(HostileBattle, StatesPastTheBoardAreRefusedAndManyEventsAreTakenInOverFrames) {
-    using Snapshot = pack_SNP_RECONN_INFO;
-    constexpr int kManyEvents = 65536;
-    const auto rejoinWith = [this](void (*spoil)(Snapshot&)) { return [this, spoil] { RejoinWith(spoil); }; };
-    const auto frameOf = [this](E_PACKET event, std::string_view format) {
-        return [this, event, format] {
-            const std::string text = Format(format, mStandIn.Match().Enemy().id);
-            const std::vector<int> ids(kManyEvents, ToInt(event));
-            mLink->Repeat(Batch(ids, std::vector<std::string>(ids.size(), text)), 1, 1);
-        };
-    };
-    const struct {
-        const char* name;
-        std::function<void()> send;
-        /// The box that the player then sees, or none while the match goes on.
-        const char* box;
-    } cases[] = {
-        {"a frame of 65,536 emotes", frameOf(E_PACKET::JSON_EMOTION, R"({{"actor_guid":{0},"emotion_id":1}})"),
-         nullptr},
-        {"a frame of 65,536 notices", frameOf(E_PACKET::JSON_NOTI, R"({{"type":0}})"), nullptr},
-        {"rejoin info with 45,000 minions more", rejoinWith([](Snapshot& snapshot) {
+const Case kCases[] = {
+    // A frame of its packet id alone, and a batch with a text but no event kind: neither is the match's start, which
+    // stays owed.
+    {"AReadyAnsweredWithEmptyFramesAndThenOnlyPingEchoesLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, MakeFrame(E_PACKET::SNP_COMMON_JSON, "") + Batch({}, {"{}"}));
+         test.StartMatch();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
+         test.mGame.Key("escape");
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
+    // The start comes right after the load, before the game's ready, and then the server says nothing: the start
+    // found no board and was not counted, so it stays owed, and the player is let go within the load limit.
+    {"AStartBeforeTheReadyAndThenSilenceLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, HostileBattle::Start());
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
+         test.StartMatch();
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+         EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
+     }},
+    // As a server does that waits for a slow rival: its ready and the start come a minute after the game's ready.
+    {"AReadyAndStartHeldForAMinuteStartTheMatch",
+     [](HostileBattle& test) {
+         constexpr double kHeld = 60;
+         test.EnterThroughLink();
+         test.mLink->Hold(E_PACKET::LNP_IM_READY, kHeld);
+         test.StartMatch();
+         for (const Clock::time_point start = Clock::now(); SecondsSince(start) < kHeld + 3;) {
+             test.mGame.Step(30, true);
+             ASSERT_FALSE(test.mGame.Look().CanTouch("OkRow/Ok")) << SecondsSince(start) << " s after the board";
+         }
+         test.PlayToDice();
+         test.GiveUpToTheResult();
+     }},
+    // A give up answered with 4,000 results in one batch: one result, one request for it, and soon the lobby.
+    {"ManyEndsInOneBatchEndTheMatchOnce",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         test.mLink->TakeOver(E_PACKET::LNP_QUIT_ROOM, test.Ends(4000));
+         const Clock::time_point start = Clock::now();
+         test.GiveUpToTheResult();
+         test.mPlayer.LeaveResult();
+         HostileBattle::WaitForLobby(test.mGame);
+         EXPECT_LT(SecondsSince(start), 120);
+         EXPECT_EQ(test.mStandIn.Requests("GameResultReq").size(), 1u);
+     }},
+    // A second start in a running match changes nothing: no intro again, no mulligan, and nothing sent for it.
+    {"ASecondStartChangesNothing",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const int64_t mulligans = test.mLink->GameSent(E_PACKET::LNP_MULLIGAN);
+         test.mLink->Repeat(HostileBattle::Start(), 1, 1);
+         for (int step = 0; step < 20; ++step) {
+             test.mGame.Step(30, true);
+             ASSERT_FALSE(test.mGame.Look().CanTouch("Mulligan/Confirm"));
+         }
+         EXPECT_EQ(test.mLink->SentOfItsOwn(), 1);
+         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), mulligans);
+         EXPECT_TRUE(test.mGame.Look().CanTouch("Dice/Roll"));
+         test.mGame.Shot("hostile_second_start");
+         test.GiveUpToTheResult();
+     }},
+    {"RejoinInfoOfNeitherPlayerFailsTheRejoin",
+     [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 7; }); }},
+    // Past the board's bounds, rejoin info is unreadable, and nothing is made of it: 45,000 minions more (2.9 MB) once
+    // took the game to 951 MB and a step of 9 s.
+    {"RejoinInfoWithFarMoreMinionsThanCellsFailsTheRejoin",
+     [](HostileBattle& test) {
+         test.RejoinWith([](pack_SNP_RECONN_INFO& info) {
              SHOT_MINION_STAT minion;
              minion.tid = 20010310;
              for (int each = 0; each < 45000; ++each) {
                  minion.owner = each % 2;
                  minion.status = Format(R"({{"oid":{0},"cellpos":3}})", 500 + each);
-                 snapshot.minions.push_back(minion);
+                 info.minions.push_back(minion);
              }
-         }),
-         "Your match could not be rejoined.\nYou will go to the lobby."},
-    };
-    EnterLobby();
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        RouteThroughLink();
-        StartMatch();
-        PlayToDice();
-        const double before = mGame.ResidentMegabytes();
-        each.send();
-        double slowest = 0;
-        const Clock::time_point start = Clock::now();
-        for (bool over = false; !over;) {
-            const Clock::time_point step = Clock::now();
-            mGame.Step(30, true);
-            slowest = std::max(slowest, SecondsSince(step));
-            over = each.box ? mGame.Look().Shows(each.box) || SecondsSince(start) > 60 : SecondsSince(start) > 15;
-        }
-        std::cout << Format("{0}: the slowest step {1} s, {2} MB before and at most {3}\n", each.name, slowest, before,
-                            mGame.PeakMegabytes());
-        EXPECT_LT(slowest, 3) << "seconds";
-        EXPECT_LT(mGame.PeakMegabytes() - before, kFloodsRise + kHeldBack) << "megabytes";
-        mGame.Shot(each.box ? "hostile_state_box" : "hostile_many_events");
-        if (each.box) {
-            ASSERT_TRUE(mGame.Look().Shows(each.box));
-            mGame.Tap("OkRow/Ok");
-            WaitForLobby(mGame);
-        } else {
-            ASSERT_FALSE(mGame.Look().CanTouch("OkRow/Ok")) << "the link is lost";
-            GiveUp();
-            mGame.WaitText("Defeat", 60);
-            mPlayer.LeaveResult();
-            WaitForLobby(mGame);
-        }
-    }
-}
-
-// What a link holds, against a network that stalls now and then under an honest match, and a server that claims a body
-// larger than the game would ever hold and sends it slowly. One row a case: the match goes on for `seconds` with no
-// flood named, or the link is lost within them.
-struct LinkCase {
-    const char* name;
-    std::function<void(MeddlingLink&, const std::string& emote)> meddle;
-    double seconds;
-    bool lost;
-};
-
-const LinkCase kLinkCases[] = {
-    // 150 emotes a second, and a stall of 2 s every 5 that releases 300 of them at once.
+         });
+     }},
+    {"RejoinInfoThatNamesAMinionTwiceFailsTheRejoin",
+     [](HostileBattle& test) {
+         test.RejoinWith([](pack_SNP_RECONN_INFO& info) {
+             SHOT_MINION_STAT minion;
+             minion.tid = 20010310;
+             minion.status = R"({"oid":900,"cellpos":3})";
+             info.minions.insert(info.minions.end(), {minion, minion});
+         });
+     }},
+    // One frame of 65,536 emotes (2.5 MB): of a frame's emotes a panel shows the last, and the frame goes over frames.
+    {"AFrameOfManyEmotesIsTakenInOverFrames",
+     [](HostileBattle& test) {
+         test.ManyInOneFrame(E_PACKET::JSON_EMOTION, R"({{"actor_guid":{0},"emotion_id":1}})");
+     }},
+    // One frame of 65,536 times the same notice, which shows once.
+    {"AFrameOfManyNoticesIsTakenInOverFrames",
+     [](HostileBattle& test) { test.ManyInOneFrame(E_PACKET::JSON_NOTI, R"({{"type":0}})"); }},
+    {"RejoinInfoOfAnotherRoomFailsTheRejoin",
+     [](HostileBattle& test) {
+         test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.room_id = OrEmpty(info.room_id) + "-other"; });
+     }},
+    {"AGiveUpAnsweredWithAnEmoteEveryThreeSecondsLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const std::string emote = test.Emote();
+         test.mLink->TakeOver(E_PACKET::LNP_QUIT_ROOM, emote);
+         test.mLink->Repeat(emote, 1.0 / 3, 90);
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
+         EXPECT_GE(test.mLink->SentOfItsOwn(), 3);
+     }},
+    // Five times a second for half a minute, a true snapshot of the running match that nobody asked for.
+    {"RejoinInfoThatNobodyAskedForReloadsNothing",
+     [](HostileBattle& test) {
+         Game& game = test.mGame;
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const std::string health = game.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue");
+         ASSERT_THAT(health, Not(IsEmpty()));
+         const double before = game.ResidentMegabytes();
+         test.mLink->Repeat(test.mLink->Rejoin(test.mVid, test.mMatchKey), 5, 30);
+         double peak = 0;
+         for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 31;) {
+             game.Step(30, true);
+             const View view = game.Look();
+             ASSERT_FALSE(view.Shows("Report a problem"));
+             ASSERT_EQ(view.scene, "sc_ingame");
+             peak = std::max(peak, game.ResidentMegabytes());
+         }
+         EXPECT_GE(test.mLink->SentOfItsOwn(), 140);
+         std::cout << Format("rejoin info: {0} MB before and at most {1}\n", before, peak);
+         EXPECT_LT(peak - before, kRejoinsRise + kHeldBack) << "megabytes";
+         EXPECT_THAT(game.Log(), Not(HasSubstr("uInGameScene::Process_SNP_RECONN_INFO\n")));
+         EXPECT_EQ(game.Look().TextOf("PlayerPanel/Column/Body/Health/HealthValue"), health);
+         test.GiveUpToTheResult();
+     }},
+    // 5,000 emotes a second for 20 s, about 6 MB in all: the game stays lively however much of it it takes in. It keeps
+    // to real time, as a player's would, so that each step of 30 frames should take half a second.
+    {"AFloodOfEmotesNeitherFreezesTheGameNorFillsItsMemory",
+     [](HostileBattle& test) {
+         Game& game = test.mGame;
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const double before = game.ResidentMegabytes();
+         test.mLink->Repeat(test.Emote(), 5000, 20);
+         double slowest = 0, peak = 0;
+         int steps = 0;
+         bool lost = false;
+         for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 22 && !lost; ++steps) {
+             const Clock::time_point step = Clock::now();
+             game.Step(30, true);
+             slowest = std::max(slowest, SecondsSince(step));
+             peak = std::max(peak, game.ResidentMegabytes());
+             lost = game.Look().CanTouch("OkRow/Ok");
+         }
+         std::cout << Format(
+             "flood: {0} steps, the slowest {1} s, {2} MB before and at most {3}, {4} emotes sent, {5}\n", steps,
+             slowest, before, peak, test.mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
+         EXPECT_LT(slowest, 3) << "seconds";
+         EXPECT_LT(peak - before, kFloodsRise + kHeldBack) << "megabytes";
+         EXPECT_LT(std::ranges::count(game.Log(), '\n'), 2000) << "log lines";
+         if (lost) return game.Tap("OkRow/Ok");
+         test.GiveUpToTheResult();
+         // Once a whole second has brought fewer frames than a burst's, or at the latest when the link closes, one line
+         // tells what the burst left out of the log. The game kept up with it: it never passed its bound, and is named
+         // no flood.
+         test.mPlayer.LeaveResult();
+         HostileBattle::WaitForLobby(game);
+         const std::string after = game.Log();
+         const auto count = [&](std::string_view part) {
+             size_t found = 0;
+             for (size_t at = after.find(part); at != std::string::npos; at = after.find(part, at + 1)) ++found;
+             return found;
+         };
+         EXPECT_EQ(count("lines of the log left out"), 1u);
+         EXPECT_EQ(count("flood"), 0u);
+     }},
+    // 150 emotes a second, and a stall of 2 s every 5 that releases 300 of them at once: an honest match through a
+    // poor network goes on, and no flood is named.
     {"AStallingNetworkUnderAnHonestMatch",
-     [](MeddlingLink& link, const std::string& emote) {
-         link.Repeat(emote, 150, 30);
-         link.Stall(2, 5);
-     },
-     20, false},
+     [](HostileBattle& test) {
+         test.MeddleInAMatch(
+             [](MeddlingLink& link, const std::string& emote) {
+                 link.Repeat(emote, 150, 30);
+                 link.Stall(2, 5);
+             },
+             20, false);
+     }},
     // The frame's header comes at once; its body never ends before the game would have to hold 16 MiB.
     {"AClaimOfMoreThanTheGameHolds",
-     [](MeddlingLink& link, const std::string&) {
-         const auto header =
-             packet_header{.meProtocol = E_PACKET::SNP_COMMON_JSON, .mPacketSize = packet_header::kMaxBodySize}
-                 .ToBytes();
-         const std::string chunk(64 << 10, 'x');
-         link.Send(std::string(header.begin(), header.end()) + chunk);
-         link.Repeat(chunk, 8, 30);
-     },
-     5, true},
+     [](HostileBattle& test) {
+         test.MeddleInAMatch(
+             [](MeddlingLink& link, const std::string&) {
+                 const auto header =
+                     packet_header{.meProtocol = E_PACKET::SNP_COMMON_JSON, .mPacketSize = packet_header::kMaxBodySize}
+                         .ToBytes();
+                 const std::string chunk(64 << 10, 'x');
+                 link.Send(std::string(header.begin(), header.end()) + chunk);
+                 link.Repeat(chunk, 8, 30);
+             },
+             5, true);
+     }},
 };
 
-class LinkBounds : public HostileBattle, public WithParamInterface<LinkCase> {};
+class HostileServer : public HostileBattle, public WithParamInterface<Case> {};
 
-TEST_P(LinkBounds, HoldWhatTheGameCanAndNameAFloodOnlyPastThem) {
-    const LinkCase& row = GetParam();
-    EnterThroughLink();
-    StartMatch();
-    PlayToDice();
-    row.meddle(*mLink, Emote());
-    const Clock::time_point start = Clock::now();
-    bool lost = false;
-    while (!lost && SecondsSince(start) < row.seconds) {
-        mGame.Step(30, true);
-        lost = mGame.Look().CanTouch("OkRow/Ok");
-    }
-    std::cout << Format("{0}: {1} s, {2} sent of the link's own, {3}\n", row.name, SecondsSince(start),
-                        mLink->SentOfItsOwn(), lost ? "the link lost" : "the match on");
-    EXPECT_EQ(lost, row.lost);
-    if (lost) {
-        mGame.Shot("hostile_battle_claim");
-        mGame.Tap("OkRow/Ok");
-        return;
-    }
-    EXPECT_GT(mLink->SentOfItsOwn(), 100);
-    EXPECT_THAT(mGame.Log(), Not(HasSubstr("flood")));
-    GiveUp();
-    mGame.WaitText("Defeat", 60);
+TEST_P(HostileServer, LeavesThePlayerAWayOutAndActsOnlyOnWhatTheMatchTakes) {
+    GetParam().play(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LinkBounds, ValuesIn(kLinkCases),
-                         [](const TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Each, HostileServer, ValuesIn(kCases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

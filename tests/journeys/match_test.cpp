@@ -1,3 +1,4 @@
+#include "net/socket/socket_manager.h"
 #include "platform/core/text.h"
 #include "standin/accounts/account.h"
 #include "tests/support/lobby_journey.h"
@@ -131,8 +132,8 @@ TEST_F(Match, AServerSilentFromTheMatchsSetUpOnGetsABoxWhoseOkLeadsToTheLobby) {
     // The match is set up, and the game has yet to load it: it moves only while it is asked to.
     mGame.WaitScene("sc_ingame");
     mStandIn.Match({.silence = true});
-    // The match has not begun, so there is nothing to rejoin.
-    mGame.WaitText("Your match could not be rejoined", 60);
+    // The match has not begun, so there is nothing to rejoin: the link is given up once its start is late.
+    mGame.WaitText("Your match could not be rejoined", sMGR_SocketNet::sdLoadSeconds + 10);
     mGame.Tap("OkRow/Ok");
     WaitForLobby(mGame);
 }

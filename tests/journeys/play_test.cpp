@@ -20,18 +20,26 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A copy of the repository's `./play` that builds nothing and starts the programs of this build. The stand-in that
-/// it starts stops by itself after a while, should a test end before it can stop it.
+/// it starts stops by itself after a while, should a test end before it can stop it. `afterCheck` is shell that runs
+/// once the stand-in has checked its folder, named `$home` there, as another user could act in that moment.
 class PlayScript {
 public:
-    PlayScript() {
+    explicit PlayScript(const std::string& afterCheck = ":") {
         const std::string programs = Files::ProgramFolder();
         fs::copy_file(programs + "/tests/../play", Path());
         EXPECT_TRUE(Files::Write(mRoot / "tools/setup.sh", "install_packages() { :; }\nbuild() { :; }\n"));
         fs::create_directories(mRoot / "build/release");
         fs::create_symlink(programs + "/vellomar", mRoot / "build/release/vellomar");
         const std::string standIn = mRoot / "build/release/vellomar-standin";
-        EXPECT_TRUE(
-            Files::Write(standIn, Format("#!/bin/sh\nexec timeout 300 {0}/vellomar-standin \"$@\"\n", programs)));
+        EXPECT_TRUE(Files::Write(standIn, Format(R"(#!/bin/sh
+program={0}/vellomar-standin
+[ "$1" = --check-folder ] || exec timeout 300 "$program" "$@"
+checked=$("$program" "$@") || exit
+printf '%s\n' "$checked"
+home=$(printf '%s\n' "$checked" | sed -n 2p)
+{1}
+)",
+                                                 programs, afterCheck)));
         fs::permissions(standIn, fs::perms::owner_all);
     }
 
@@ -109,6 +117,43 @@ TEST(Play, ItsPlayersShareOneStandInWhoseFolderIsTheirUsersAloneWhateverTheUmask
     }
     EXPECT_EQ(StandInOf(home), 0) << "the last player to leave stops it";
     EXPECT_EQ(OpenToOthers(home), std::vector<std::string>{});
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Play, StartsAtOnceWhereTheFolderAboveSharesWhatIsMadeInItAndNoFileOfItsOwnLetsTheOtherUserIn) {
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    // As `setfacl -d -m u:bob:rwx ~/.local/share` shares it.
+    if (!ShareByDefault(data.Path(), 4000)) GTEST_SKIP() << "the file system keeps no access lists";
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    for (int start = 0; start < 2; ++start) {
+        Game game({}, Game::Display::None, play.Path());
+        Journey::SignIn(game);
+        EXPECT_THAT(OpenToOthers(home), IsEmpty());
+        for (const auto& entry : fs::recursive_directory_iterator(home))
+            EXPECT_THAT(AccessListsOf(entry.path()), IsEmpty()) << entry.path();
+        EXPECT_THAT(AccessListsOf(home), IsEmpty());
+    }
+    unsetenv("XDG_DATA_HOME");
+}
+
+TEST(Play, ReachesTheStandInsFolderAsItWasCheckedAndNotAnotherPutInItsPlace) {
+    // What another user could do where the group rule were fooled: swap the folder for one whose lock a stand-in of
+    // theirs holds, with its address, to which the game would send the sign-in.
+    const PlayScript play(R"(mv "$home" "$home.checked" && mkdir -m 700 "$home" &&
+echo 'listening http://127.0.0.1:9' >"$home/address"
+flock "$home/lock" sleep 10 </dev/null >/dev/null 2>&1 &
+sleep 0.2)");
+    const TempFolder data, logs;
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    ChildProcess script({play.Path(), "--headless", "--control"}, logs / "log");
+    script.CloseInput();
+    EXPECT_EQ(script.Wait(), 1);
+    EXPECT_THAT(
+        SplitWords(Files::Read(logs / "log").value_or(""), "\n"),
+        ElementsAre("The folder " + data / "vellomar-standin" + " has changed since it was checked: start again"));
+    EXPECT_EQ(Files::List(data / "vellomar-standin.checked"), std::vector<std::string>{}) << "nothing is made there";
     unsetenv("XDG_DATA_HOME");
 }
 
@@ -260,6 +305,13 @@ TEST(Play, WhatWasOpenedOfItsFilesWhileTheFolderWasOpenHoldsNoPlayerNoLockAndNoA
         ASSERT_EQ(flock(taken.back(), lock | LOCK_NB), 0) << name;
     }
     const std::string accounts = ReadAll(taken.back());
+    // And what is written in place, which one who opened it would read as it is written.
+    std::vector<std::pair<int, std::string>> read;
+    for (const char* name : {"address", "log"}) {
+        ASSERT_EQ(chmod((home + "/" + name).c_str(), 0644), 0) << name;
+        const int file = open((home + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+        read.emplace_back(file, ReadAll(file));
+    }
 
     {
         Game second({}, Game::Display::None, play.Path());
@@ -269,6 +321,10 @@ TEST(Play, WhatWasOpenedOfItsFilesWhileTheFolderWasOpenHoldsNoPlayerNoLockAndNoA
     }
     EXPECT_TRUE(StandInGoes(home)) << "the players' file that was taken keeps it";
     EXPECT_EQ(ReadAll(taken.back()), accounts) << "the new player's account can be read";
+    for (const auto& [file, before] : read) {
+        EXPECT_EQ(ReadAll(file), before) << "what the new stand-in wrote can be read";
+        close(file);
+    }
     for (const int each : taken) close(each);
     unsetenv("XDG_DATA_HOME");
 }

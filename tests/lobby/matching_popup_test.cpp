@@ -132,7 +132,7 @@ TEST_F(Matching, RejoinInfoThatNobodyAskedForLeavesTheQueueToFindItsMatch) {
     }
     EXPECT_EQ(mResult, ePR_NONE) << "the queue was left for a match that nobody asked for";
     EXPECT_EQ(BoxText(), "");
-    EXPECT_EQ(log.Count("not asked for"), 1);
+    EXPECT_EQ(log.Count("is not taken while"), 1);
     EXPECT_EQ(Result(), ePR_OK);
     EXPECT_EQ(sMGRPlayer::Instance()->GetInGameSceneValue().meMatchingType, eMT_MATCHING_RANK);
 }

@@ -147,11 +147,17 @@ struct AnswerListener : Tracked, IMessageContainer {
         return {MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_MATCHING_RANK>),
                 MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_IM_READY>),
                 MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_QUIT_ROOM>),
-                MessageDelegate::Of(this, &AnswerListener::On<pack_SNP_COMMON_JSON>)};
+                MessageDelegate::Of(this, &AnswerListener::OnBatch)};
     }
+    /// Takes what it hears through the match's phase, as the game's handlers do.
     template <class M>
     void On(const M& answer) {
         heard.push_back(answer.packet_protocol);
+        (void)sMGR_SocketNet::Instance()->Take(answer);
+    }
+    void OnBatch(const pack_SNP_COMMON_JSON& batch) {
+        heard.push_back(batch.packet_protocol);
+        for (const int event : batch.ids) (void)sMGR_SocketNet::Instance()->TakeEvent(event);
     }
 
     std::vector<E_PACKET> heard;
@@ -356,13 +362,13 @@ TEST_F(SocketTest, AnAwaitedAnswerThatHasComeCountsWhileTheGameTimeStandsStill) 
 }
 
 TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes) {
-    const double reply = sMGR_SocketNet::sdReplySeconds, readyBy = sMGR_SocketNet::sdReadySeconds,
-                 load = sMGR_SocketNet::sdLoadSeconds;
+    const double reply = sMGR_SocketNet::sdReplySeconds, load = sMGR_SocketNet::sdLoadSeconds;
     struct Case {
         std::shared_ptr<const ProtoPacket> sent;
         std::string answer;  ///< None when empty.
         double holdsFor, lostBy;
-        std::string before = "";  ///< Heard before the request goes.
+        std::string before = "";                             ///< Heard before the request goes.
+        std::shared_ptr<const ProtoPacket> prior = nullptr;  ///< Sent before that.
     };
     const auto batchOf = [](std::vector<int> ids) {
         pack_SNP_COMMON_JSON batch;
@@ -374,24 +380,26 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
     const std::string start = batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}),
                       result = batchOf({ToInt(Index::ePI_END_OF_GAME)}), emote = batchOf({ToInt(Index::ePI_EMOTION)}),
                       comma = batchOf({ToInt(Index::ePI_COMMA)}), empty = EncodeFrame(pack_SNP_COMMON_JSON()),
-                      ready = EncodeFrame(pack_SNP_IM_READY()),
+                      serverReady = EncodeFrame(pack_SNP_IM_READY()),
                       // A batch whose body names its own id, and nothing more.
         named = MakeFrame(E_PACKET::SNP_COMMON_JSON, Bytes("08 F0 07"));
+    const auto ready = std::make_shared<pack_LNP_IM_READY>();
     const Case cases[] = {
         {std::make_shared<pack_LNP_RECONN_INFO>(), "", reply - 1, reply + 1},
         {std::make_shared<pack_LNP_MATCHING_RANK>(), EncodeFrame(pack_SNP_MATCHING_RANK()), reply + 2, 0},
-        // The match's start is owed from the game's ready: the server waits for the slower player to load.
-        {std::make_shared<pack_LNP_IM_READY>(), ready, load - 1, load + 1},
-        {std::make_shared<pack_LNP_IM_READY>(), ready + emote + comma, load - 1, load + 1},
-        {std::make_shared<pack_LNP_IM_READY>(), batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}),
-         load + 2, 0},
-        // A batch of no events, whatever its bytes, or of other events, is not the server's ready.
-        {std::make_shared<pack_LNP_IM_READY>(), empty, readyBy - 1, readyBy + 1},
-        {std::make_shared<pack_LNP_IM_READY>(), named + emote, readyBy - 1, readyBy + 1},
-        // Give up is paid by the match's result alone.
-        {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply - 1, reply + 1},
-        {std::make_shared<pack_LNP_QUIT_ROOM>(), empty + emote, reply - 1, reply + 1},
-        {std::make_shared<pack_LNP_QUIT_ROOM>(), emote + result, reply + 2, 0},
+        // The match's start is owed from the game's ready: the server waits for the slower player to load. Its own
+        // ready pays nothing, nor does a batch of no events, whatever its bytes, or of other events.
+        {ready, serverReady, load - 1, load + 1},
+        {ready, serverReady + emote + comma, load - 1, load + 1},
+        {ready, batchOf({ToInt(Index::ePI_COMMA), ToInt(Index::ePI_GAME_START)}), load + 2, 0},
+        {ready, empty, load - 1, load + 1},
+        {ready, named + emote, load - 1, load + 1},
+        // A start before the game's ready finds no match to begin, and is not counted.
+        {ready, "", load - 1, load + 1, start},
+        // Give up is paid by the match's result alone, once.
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), EncodeFrame(pack_SNP_QUIT_ROOM()), reply - 1, reply + 1, start, ready},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), empty + emote, reply - 1, reply + 1, start, ready},
+        {std::make_shared<pack_LNP_QUIT_ROOM>(), emote + result, reply + 2, 0, start, ready},
     };
     // The server keeps talking, as one that echoes pings does: it says something each second, heard at once.
     const auto chatterFor = [this](double seconds) {
@@ -408,6 +416,7 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
         SCOPED_TRACE(Format("sent {0}", each.sent->packet_protocol));
         Connect();
         mDrops = 0;
+        if (each.prior) Net().SendPacket(*each.prior);
         if (!each.before.empty()) {
             const size_t heard = answers.heard.size();
             mPeer.Write(each.before);
@@ -427,10 +436,10 @@ TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes
     }
     sMGR_aEventHub::Dispatcher()->RemoveContainer(&answers);
     using enum E_PACKET;
+    const E_PACKET batch = SNP_COMMON_JSON;
     EXPECT_THAT(answers.heard,
-                ElementsAre(SNP_MATCHING_RANK, SNP_IM_READY, SNP_IM_READY, SNP_COMMON_JSON, SNP_COMMON_JSON,
-                            SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_QUIT_ROOM,
-                            SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON, SNP_COMMON_JSON));
+                ElementsAre(SNP_MATCHING_RANK, SNP_IM_READY, SNP_IM_READY, batch, batch, batch, batch, batch, batch,
+                            batch, batch, SNP_QUIT_ROOM, batch, batch, batch, batch, batch, batch));
 }
 
 // An error's box may lead nowhere (a debug text, an unknown code): it answers no request, and what is owed stays owed.
@@ -444,7 +453,7 @@ TEST_F(SocketTest, AServerErrorPaysNoDebt) {
         error.error_type = code;
         error.error_msg = "debug";
         mPeer.Write(EncodeFrame(error));
-        for (const double end = Time::Real() + sMGR_SocketNet::sdReadySeconds + 2;
+        for (const double end = Time::Real() + sMGR_SocketNet::sdLoadSeconds + 2;
              Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
             App::Step();
         EXPECT_EQ(Net().GetCurState(), eCS_DISCONNECTED);
@@ -656,6 +665,10 @@ TEST_F(SocketTest, ErrorsAreRoutedByTheirCode) {
 
 TEST_F(SocketTest, HeldBatchesReplayOnlyWhenAskedFor) {
     sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);  // the online processor handles the ping
+    // As a rejoin holds them: once its info has been taken, the match has begun.
+    Connect();
+    Net().SendPacket(pack_LNP_RECONN_INFO());
+    ASSERT_TRUE(Net().Take(E_PACKET::SNP_RECONN_INFO));
     for (const bool replay : {false, true}) {
         sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
         for (const char* text : {"one", "two"}) {

@@ -77,6 +77,32 @@ TEST(Files, AreForTheirUserAloneWhateverTheUmask) {
     EXPECT_EQ(ModeOf(folder / "cdn/tables/Card.txt"), 0644);
 }
 
+TEST(Files, TakeNoAccessListFromAFolderThatSharesWhatIsMadeInIt) {
+    // As `setfacl -d -m u:bob:rwx` shares a folder with bob: left to the kernel, what is made there lets bob in
+    // whatever the umask.
+    TempFolder folder;
+    if (!ShareByDefault(folder.Path(), 4000)) GTEST_SKIP() << "the file system keeps no access lists";
+    const Umask umask(077);
+    ASSERT_TRUE(Files::Write(folder / "services/kept/identity.json", "{}"));
+    ASSERT_TRUE(Files::Append(folder / "services/analytics.log", "one\n"));
+    const int lock = Files::OpenPrivateFile(folder / "lock", O_RDWR);
+    ASSERT_GE(lock, 0);
+    close(lock);
+    const int replaced = Files::ReplaceWithNewPrivateFile(folder / "players", O_RDWR);
+    ASSERT_GE(replaced, 0);
+    close(replaced);
+    for (const char* each :
+         {"services", "services/kept", "services/kept/identity.json", "services/analytics.log", "lock", "players"}) {
+        EXPECT_THAT(AccessListsOf(folder / each), IsEmpty()) << each;
+        EXPECT_EQ(ModeOf(folder / each) & 077, 0) << each;
+    }
+    // So a file that another program makes in one of them, as a shell's redirection does, keeps to the umask.
+    const int made = open((folder / "services/made").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    close(made);
+    EXPECT_EQ(ModeOf(folder / "services/made"), 0600);
+    EXPECT_THAT(AccessListsOf(folder / "services/made"), IsEmpty());
+}
+
 TEST(Files, AreNotWrittenInAFolderThatCouldNotBeKeptFromOthers) {
     TempFolder folder;
     const Umask umask(0);

@@ -30,9 +30,11 @@ extern "C" int mkdir(const char* path, mode_t mode) {
 namespace {
 
 /// Users and groups as the check reads them, in files of the system's format: the test's user is "ann".
-UserDatabases Databases(const TempFolder& folder, const std::string& users, const std::string& groups) {
-    EXPECT_TRUE(Files::Write(folder / "passwd", users) && Files::Write(folder / "group", groups));
-    return {.users = folder / "passwd", .groups = folder / "group"};
+UserDatabases Databases(const TempFolder& folder, const std::string& users, const std::string& groups,
+                        const std::string& shadowGroups = "") {
+    EXPECT_TRUE(Files::Write(folder / "passwd", users) && Files::Write(folder / "group", groups) &&
+                Files::Write(folder / "gshadow", shadowGroups));
+    return {.users = folder / "passwd", .groups = folder / "group", .shadowGroups = folder / "gshadow"};
 }
 
 std::string Ann(gid_t group) {
@@ -174,20 +176,28 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
     const gid_t own = getegid(), other = own + 1;
     const std::string ann = Ann(own), bob = "bob:x:4000:4000::/home/bob:/bin/sh\n";
     struct Case {
-        std::string name, users, groups;
+        std::string name, users, groups, shadowGroups;
         bool accepted;
     };
+    const std::string alone = Format("ann:x:{0}:\n", own);
     const Case cases[] = {
-        {"the user's own group", ann + bob, Format("ann:x:{0}:\n", own), true},
-        {"named in it, the user's own group another", Ann(other) + bob, Format("solo:x:{0}:ann\n", own), true},
-        {"both", ann, Format("ann:x:{0}:ann\n", own), true},
-        {"a group of two", ann + bob, Format("ann:x:{0}:ann,bob\n", own), false},
+        {"the user's own group", ann + bob, alone, "", true},
+        {"named in it, the user's own group another", Ann(other) + bob, Format("solo:x:{0}:ann\n", own), "", true},
+        {"both", ann, Format("ann:x:{0}:ann\n", own), "", true},
+        {"a group of two", ann + bob, Format("ann:x:{0}:ann,bob\n", own), "", false},
         {"another user's own group too", ann + Format("bob:x:4000:{0}::/:/bin/sh\n", own),
-         Format("ann:x:{0}:ann\n", own), false},
-        {"another entry of the same group", ann + bob, Format("ann:x:{0}:\nalso:x:{0}:bob\n", own), false},
-        {"a name that is no user", ann, Format("ann:x:{0}:ann,carol\n", own), false},
-        {"no member at all", Ann(other), Format("empty:x:{0}:\n", own), false},
-        {"a group the databases do not know", ann, Format("ann:x:{0}:\n", other), false},
+         Format("ann:x:{0}:ann\n", own), "", false},
+        {"another entry of the same group", ann + bob, Format("ann:x:{0}:\nalso:x:{0}:bob\n", own), "", false},
+        {"a name that is no user", ann, Format("ann:x:{0}:ann,carol\n", own), "", false},
+        {"no member at all", Ann(other), Format("empty:x:{0}:\n", own), "", false},
+        {"a group the databases do not know", ann, Format("ann:x:{0}:\n", other), "", false},
+        // Who `sg` lets take the group without its password, and who may make anyone a member of it.
+        {"the user alone in its shadow entry", ann + bob, alone, "ann:!::ann\n", true},
+        {"another group's shadow entry", ann + bob, alone, "staff:!::bob\n", true},
+        {"a member in its shadow entry alone", ann + bob, alone, "ann:!::ann,bob\n", false},
+        {"an administrator in its shadow entry", ann + bob, alone, "ann:!:bob:\n", false},
+        {"the shadow entry of another name of it", ann + bob, alone + Format("alias:x:{0}:\n", own), "alias:!::bob\n",
+         false},
     };
     for (const Case& each : cases) {
         TempFolder home, databases;
@@ -197,7 +207,8 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
         for (const std::string& each : {home.Path(), share, data}) ASSERT_EQ(chmod(each.c_str(), 0775), 0);
         ASSERT_EQ(chmod((data + "/files/preferences.json").c_str(), 0664), 0);
 
-        const OwnFolder claimed = Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups));
+        const OwnFolder claimed =
+            Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups, each.shadowGroups));
         if (each.accepted) {
             EXPECT_EQ(claimed.problem, "") << each.name;
             EXPECT_EQ(ModeOf(share), 0775) << each.name << ": above the folder, nothing is changed";
@@ -212,22 +223,24 @@ TEST(OwnFolder, AGroupThatOthersMayBeInIsRefusedAndOneOfTheOwnerAloneIsTheOwners
         for (const std::string& each : {home.Path(), share}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
         ASSERT_EQ(chmod(data.c_str(), 0770), 0);
         ASSERT_EQ(chmod((data + "/files/preferences.json").c_str(), 0660), 0);
-        EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
+        EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups, each.shadowGroups)).problem,
                   each.accepted ? "" : "other users may change it" + KeepOthersFromAll(data))
             << each.name;
         ASSERT_EQ(chmod(data.c_str(), 0700), 0);
-        EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups)).problem,
-                  each.accepted ? ""
-                                : "it holds files/preferences.json, which other users may change" +
-                                      KeepOthersFromAll(data + "/files/preferences.json"))
+        EXPECT_EQ(Files::ClaimOwnFolder(data, Databases(databases, each.users, each.groups, each.shadowGroups)).problem,
+                  each.accepted
+                      ? ""
+                      : "it holds files/preferences.json, which other users may change" + KeepOthersFromAll(data))
             << each.name;
     }
 
     // Databases that cannot be read tell no one's group from another's.
     TempFolder home;
     ASSERT_EQ(chmod(home.Path().c_str(), 0775), 0);
-    EXPECT_EQ(Files::ClaimOwnFolder(home / "data", {.users = home / "none", .groups = home / "none"}).problem,
-              "it lies in " + home.Path() + ", which other users may change" + KeepOthersFrom(home.Path()));
+    EXPECT_EQ(
+        Files::ClaimOwnFolder(home / "data", {.users = home / "none", .groups = home / "none", .shadowGroups = {}})
+            .problem,
+        "it lies in " + home.Path() + ", which other users may change" + KeepOthersFrom(home.Path()));
 }
 
 /// Gives the file an access list that lets one more user in, as `setfacl -m u:ID:PERMS` does: its group bits are then
@@ -281,6 +294,64 @@ TEST(OwnFolder, AnAccessListThatLetsAnotherUserInIsTheirsWhateverItsGroup) {
     }
     // A mask that lets no one in is no one else, whoever the list names.
     EXPECT_EQ(Files::ClaimOwnFolder(data, ownGroup).problem, "");
+}
+
+TEST(OwnFolder, DropsTheAccessListsInItSoThatWhatIsMadeThereLaterKeepsToTheUmask) {
+    // A home shared as `setfacl -d -m u:bob:rwx ~/.local/share` shares it, and a folder of the game that an earlier
+    // version made there, with what it made in it: bob's entries, which its modes kept from letting him in until now.
+    TempFolder home;
+    const std::string share = home / "share", data = share + "/vellomar", made = share + "/made";
+    ASSERT_TRUE(Files::MakeFolder(share + "/"));
+    if (!ShareByDefault(share, 4000)) GTEST_SKIP() << "the file system keeps no access lists";
+    ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((data + "/services").c_str(), 0700), 0);
+    const int journal = open((data + "/services/push.log").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    close(journal);
+    for (const char* each : {"", "/services"})
+        ASSERT_THAT(AccessListsOf(data + each), ElementsAre("access", "default"));
+    ASSERT_THAT(AccessListsOf(data + "/services/push.log"), ElementsAre("access"));
+
+    const Umask umask(077);
+    for (const std::string& folder : {data, made}) {
+        const OwnFolder own = Files::ClaimOwnFolder(folder);
+        EXPECT_EQ(own.problem, "") << folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            EXPECT_THAT(AccessListsOf(entry.path()), IsEmpty()) << entry.path();
+        EXPECT_THAT(AccessListsOf(folder), IsEmpty()) << folder;
+        // As a shell's redirection makes a file.
+        const std::string file = folder + "/address";
+        close(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+        EXPECT_EQ(ModeOf(file), 0600) << folder;
+        EXPECT_THAT(AccessListsOf(file), IsEmpty()) << folder;
+    }
+    EXPECT_THAT(AccessListsOf(share), ElementsAre("default")) << "above the folder, nothing is changed";
+}
+
+TEST(OwnFolder, WhatOthersOpenedOfAFileWrittenInPlaceWhileTheyCouldReadsNothingAddedOnceItIsReplaced) {
+    TempFolder folder;
+    const std::string journal = folder / "services/analytics.log", kept = folder / "files/preferences.json",
+                      log = folder / "log";
+    ASSERT_TRUE(Files::Append(journal, "before\n") && Files::Write(kept, "{}") && Files::Write(log, "1"));
+    for (const std::string& each : {folder.Path(), folder / "services"}) ASSERT_EQ(chmod(each.c_str(), 0755), 0);
+    for (const std::string& each : {journal, log}) ASSERT_EQ(chmod(each.c_str(), 0644), 0);
+    const int opened = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+
+    const OwnFolder own = Files::ClaimOwnFolder(folder.Path());
+    EXPECT_EQ(own.problem, "");
+    EXPECT_THAT(own.taken, UnorderedElementsAre("services/analytics.log", "log")) << "closed files are not taken";
+    struct stat status = {}, before = {}, after = {};
+    ASSERT_EQ(stat(folder.Path().c_str(), &status), 0);
+    EXPECT_EQ(std::pair(own.device, own.inode), std::pair(status.st_dev, status.st_ino));
+    ASSERT_EQ(stat(log.c_str(), &before), 0);
+    Files::ReplaceTakenFiles(own, {"services"});
+    ASSERT_TRUE(Files::Append(journal, "after\n"));
+    EXPECT_EQ(Files::Read(journal), "before\nafter\n");
+    EXPECT_EQ(ModeOf(journal), 0600);
+    EXPECT_EQ(Files::Read(Format("/proc/self/fd/{0}", opened)), "before\n");
+    // Another program may write there in place too, as a shell's redirection of the game's log does.
+    ASSERT_EQ(stat(log.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "only what the program writes in place is replaced";
+    close(opened);
 }
 
 TEST(OwnFolder, IsRefusedAsItIsWhereOthersMayChangeItOrWhatItHolds) {
@@ -410,7 +481,8 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserCouldHavePreparedIt) {
         TempFolder folder;
         std::filesystem::create_symlink(theirs.Path(), folder / "services");
         EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem,
-                  "it holds services, a link to " + theirs.Path() + ": it belongs to another user; remove the link");
+                  "it holds services, a link to " + theirs.Path() +
+                      ": it belongs to another user; remove the link (rm " + folder / "services)");
         // And one of the player's own folders there, which they could swap for another.
         ASSERT_TRUE(Files::MakeFolder(theirs / "mine/"));
         std::filesystem::remove(folder / "services");
@@ -510,6 +582,35 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
     }));
     EXPECT_EQ(Files::Read(told),
               "it lies in " + homes.Path() + ", which other users may change; use a folder of your own");
+}
+
+TEST(OwnFolder, WhatAProgramRunWithSudoLeftToRootIsRefusedWithTheCommandThatGivesItBack) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // The other user's home, where root made a data folder, a folder in one of theirs, and the folders that would hold
+    // another, each that was missing on the way.
+    const OthersFolder home(*other);
+    ASSERT_TRUE(other->Do([&] {
+        std::filesystem::permissions(home.Path(), std::filesystem::perms(0755));
+        std::filesystem::create_directory(home / "mine");
+        std::filesystem::permissions(home / "mine", std::filesystem::perms(0700));
+    }));
+    const std::string local = home / ".local", share = local + "/share", data = home / "vellomar", mine = home / "mine";
+    for (const std::string& each : {local, share, data, mine + "/files"}) ASSERT_EQ(mkdir(each.c_str(), 0755), 0);
+    const std::string told = home / "told";
+    ASSERT_TRUE(other->Do([&] {
+        setenv("HOME", home.Path().c_str(), 1);
+        std::string lines;
+        for (const std::string& each : {data, mine, share + "/vellomar-standin"})
+            lines += Files::ClaimOwnFolder(each).problem + "\n";
+        if (!Files::Write(told, lines)) throw std::runtime_error(told);
+    }));
+    EXPECT_THAT(
+        SplitWords(Files::Read(told).value_or(""), "\n"),
+        ElementsAre("it belongs to root; make it yours (sudo chown -R nobody " + data + ") or use a folder of your own",
+                    "it holds files, which belongs to root; make it yours (sudo chown -R nobody " + mine + "/files)",
+                    "it cannot be made: Permission denied, as " + share +
+                        " belongs to root; make it yours (sudo chown -R nobody " + local + ")"));
 }
 
 }  // namespace

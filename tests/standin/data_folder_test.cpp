@@ -127,8 +127,14 @@ TEST(DataFolder, IsCheckedAloneForAScriptAsTheStandInChecksIt) {
     const auto check = [](const std::string& data, std::string& printed) {
         const TempFolder logs;
         ChildProcess run({"vellomar-standin", "--data-dir", data, "--check-folder"}, logs / "log");
+        const std::string identity = run.ReadLine().value_or("");
         printed = run.ReadLine().value_or("");
         const int status = run.Wait();
+        // The folder as the file system knows it, for a script that then reaches it through a descriptor.
+        struct stat found = {};
+        if (status == 0 &&
+            (stat(printed.c_str(), &found) != 0 || identity != Format("{0}:{1}", found.st_dev, found.st_ino)))
+            printed = "another folder than " + identity;
         return std::pair(status, SplitWords(Files::Read(logs / "log").value_or(""), "\n"));
     };
     // A missing one is made, for its user alone, and named without links.

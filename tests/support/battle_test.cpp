@@ -7,6 +7,7 @@
 #include "battle/event_manager.h"
 #include "battle/events/base_event.h"
 #include "battle/model/game_manager.h"
+#include "battle/model/json_records.h"
 #include "battle/processor/game_event_processor.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "net/cdn/asset_bundle_manager.h"
@@ -80,7 +81,12 @@ void BattleTest::EnterMatch(const BattleSettings& settings) {
     Require(StepUntil([] { return Scenes::CurrentName() == DF_SCENE_NAME::INGAME; }, 600), "no battle scene");
 }
 
+void BattleTest::OnMatched(const pack_SNP_MATCHING_TRAINING& answer) {
+    Require(sMGR_SocketNet::Instance()->Take(answer), "the matching answer is not taken");
+}
+
 void BattleTest::OnLoad(const pack_SNP_LOAD_BATTLE& load) {
+    Require(sMGR_SocketNet::Instance()->Take(load), "the load message is not taken");
     pack_SNP_LOAD_BATTLE message = load;
     const auto player = sMGRPlayer::Instance();
     player->InGameSceneValue_Matching(E_MATCHING_TYPE::eMT_MATCHING_TRAINING, E_BATTLE_LOAD::eBL_NORMAL,
@@ -116,7 +122,17 @@ void BattleTest::Feed(std::string_view lines) {
         batch.ids.push_back(index);
         std::getline(input, batch.packets.emplace_back());
     }
-    sMGR_aEventHub::GameProcessor()->recv_process(batch);
+    // An online match takes the server's batches as its phase says, or holds them while it rejoins; an offline battle
+    // makes its own.
+    using enum E_PROCESSOR_TYPE;
+    const auto processor = sMGR_aEventHub::GameProcessor();
+    const E_PROCESSOR_TYPE type = processor->GetProcessorType();
+    if (type != ePT_TUTORIAL_1 && type != ePT_TUTORIAL_2 && type != ePT_SFG_PILOT)
+        return processor->recv_process(batch);
+    uJson_CommonPacket own;
+    own.ids = std::move(batch.ids);
+    own.packets = std::move(batch.packets);
+    processor->recv_process(own);
 }
 
 bool BattleTest::PlayOut(double seconds) {

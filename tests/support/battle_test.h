@@ -28,6 +28,7 @@ protected:
     std::vector<MessageDelegate> MessageHandlers() override;
 
 private:
-    void OnMatched(const pack_SNP_MATCHING_TRAINING&) {}
+    /// Takes it through the match's phase, as the matching popup does.
+    void OnMatched(const pack_SNP_MATCHING_TRAINING& answer);
     void OnLoad(const pack_SNP_LOAD_BATTLE& load);
 };

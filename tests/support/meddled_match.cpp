@@ -71,7 +71,7 @@ void MeddledMatch::RejoinThroughLink() {
     mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
 }
 
-void MeddledMatch::RejoinWith(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange) {
+void MeddledMatch::CutAndRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange) {
     if (aChange) {
         const std::string frame = mLink->Rejoin(mVid, mMatchKey);
         auto info =

@@ -27,7 +27,7 @@ protected:
     void RejoinThroughLink();
     /// Cuts the game's link and taps the lost link's box, so that the game rejoins through the link. With a change,
     /// the rejoin is answered with the server's own rejoin info, changed so.
-    void RejoinWith(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange = {});
+    void CutAndRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange = {});
 
     std::string mVid, mMatchKey, mServerIp;
     std::optional<MeddlingLink> mLink;

@@ -85,17 +85,35 @@ void MeddlingLink::TakeOver(E_PACKET after, std::string answer) {
     mOrders.mAnswer = std::move(answer);
 }
 
+void MeddlingLink::Follow(E_PACKET serverFrame, std::string bytes) {
+    const std::lock_guard lock(mLock);
+    mOrders.mFollowAfter = serverFrame;
+    mOrders.mFollow = std::move(bytes);
+}
+
+void MeddlingLink::Hold(E_PACKET after, double seconds) {
+    const std::lock_guard lock(mLock);
+    mOrders.mHoldAfter = after;
+    mOrders.mdHoldSeconds = seconds;
+}
+
+void MeddlingLink::Cut() {
+    const std::lock_guard lock(mLock);
+    mOrders.mbCut = true;
+}
+
+int64_t MeddlingLink::GameSent(E_PACKET id) {
+    const std::lock_guard lock(mLock);
+    const auto found = mGameSent.find(id);
+    return found == mGameSent.end() ? 0 : found->second;
+}
+
 void MeddlingLink::Repeat(std::string bytes, double perSecond, double seconds) {
     const std::lock_guard lock(mLock);
     mOrders.mRepeat = std::move(bytes);
     mOrders.mdPerSecond = perSecond;
     mOrders.mdSeconds = seconds;
     mOrders.mbNewRepeat = true;
-}
-
-void MeddlingLink::Cut() {
-    const std::lock_guard lock(mLock);
-    mOrders.mbCut = true;
 }
 
 void MeddlingLink::Send(std::string bytes) {
@@ -145,7 +163,8 @@ void MeddlingLink::Run(const std::stop_token& stop) {
     std::string toGame, toServer;
     FrameCutter fromGame, fromServer;
     std::vector<uPacketData> frames;
-    bool takenOver = false;
+    bool takenOver = false, followed = false, holding = false;
+    Clock::time_point heldUntil;
     struct {
         std::string bytes;
         double perSecond = 0;
@@ -170,8 +189,10 @@ void MeddlingLink::Run(const std::stop_token& stop) {
 
     while (!stop.stop_requested()) {
         Orders orders;
+        bool cut = false;
         {
             const std::lock_guard lock(mLock);
+            cut = std::exchange(mOrders.mbCut, false);
             if (mOrders.mNewServer >= 0) {
                 Close(server);
                 server = std::exchange(mOrders.mNewServer, -1);
@@ -191,17 +212,21 @@ void MeddlingLink::Run(const std::stop_token& stop) {
             orders.mTakeOverAfter = mOrders.mTakeOverAfter;
             orders.mAnswer = mOrders.mAnswer;
             orders.mbHoldServer = mOrders.mbHoldServer;
-            orders.mbCut = std::exchange(mOrders.mbCut, false);
+            orders.mFollowAfter = mOrders.mFollowAfter;
+            orders.mFollow = mOrders.mFollow;
+            orders.mHoldAfter = mOrders.mHoldAfter;
+            orders.mdHoldSeconds = mOrders.mdHoldSeconds;
         }
-        if (orders.mbCut) drop();
+        if (cut) drop();
+        const bool waiting = holding && Clock::now() < heldUntil;
 
         const bool stalled =
             stall.period > 0 &&
             std::fmod(std::chrono::duration<double>(Clock::now() - stall.start).count(), stall.period) < stall.seconds;
-        pollfd watched[3] = {
-            {mListener, POLLIN, 0},
-            {game, static_cast<short>(POLLIN | (toGame.empty() || stalled ? 0 : POLLOUT)), 0},
-            {orders.mbHoldServer ? -1 : server, static_cast<short>(POLLIN | (toServer.empty() ? 0 : POLLOUT)), 0}};
+        pollfd watched[3] = {{mListener, POLLIN, 0},
+                             {game, static_cast<short>(POLLIN | (toGame.empty() || stalled ? 0 : POLLOUT)), 0},
+                             {orders.mbHoldServer || waiting ? -1 : server,
+                              static_cast<short>(POLLIN | (toServer.empty() ? 0 : POLLOUT)), 0}};
         poll(watched, 3, 1);
 
         if (watched[0].revents & POLLIN) {
@@ -227,6 +252,15 @@ void MeddlingLink::Run(const std::stop_token& stop) {
                 frames.clear();
                 (void)fromGame.Feed({bytes, static_cast<size_t>(got)}, frames);
                 for (const uPacketData& frame : frames) {
+                    {
+                        const std::lock_guard lock(mLock);
+                        ++mGameSent[static_cast<E_PACKET>(frame.miRecvProtocol)];
+                    }
+                    if (!holding && orders.mHoldAfter && frame.miRecvProtocol == ToInt(*orders.mHoldAfter)) {
+                        holding = true;
+                        heldUntil = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(orders.mdHoldSeconds));
+                    }
                     if (!takenOver && orders.mTakeOverAfter && frame.miRecvProtocol == ToInt(*orders.mTakeOverAfter)) {
                         takenOver = true;
                         toGame += orders.mAnswer;
@@ -254,8 +288,13 @@ void MeddlingLink::Run(const std::stop_token& stop) {
                 frames.clear();
                 (void)fromServer.Feed({bytes, static_cast<size_t>(got)}, frames);
                 for (const uPacketData& frame : frames) {
-                    if (!takenOver)
-                        toGame += MakeFrame(static_cast<E_PACKET>(frame.miRecvProtocol), frame.mRecvByteArray);
+                    if (takenOver) continue;
+                    toGame += MakeFrame(static_cast<E_PACKET>(frame.miRecvProtocol), frame.mRecvByteArray);
+                    if (!followed && orders.mFollowAfter && frame.miRecvProtocol == ToInt(*orders.mFollowAfter)) {
+                        followed = true;
+                        toGame += orders.mFollow;
+                        ++mSentOfItsOwn;
+                    }
                 }
             }
         }

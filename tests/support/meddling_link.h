@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ public:
     /// Once the game sends a frame of this id, the server's frames go no further, these bytes go to the game in their
     /// place, and each ping of the game is echoed, as by a server that answers nothing else.
     void TakeOver(E_PACKET after, std::string answer);
+    /// After the server's first frame of this id, these bytes go to the game too.
+    void Follow(E_PACKET serverFrame, std::string bytes);
+    /// Once the game sends a frame of this id, the server's frames wait so long, as a server's that waits for a slow
+    /// rival would.
+    void Hold(E_PACKET after, double seconds);
+    /// Closes the game's link, as a network that drops would.
+    void Cut();
     /// Sends the game these bytes at this rate for so long, from now on, on top of whatever else it gets.
     void Repeat(std::string bytes, double perSecond, double seconds);
     /// Sends the game these bytes once, before what it repeats from now on.
@@ -36,11 +44,10 @@ public:
     /// there. Gives the rejoin info that the server answered with, as a whole frame, which the game never sees.
     std::string Rejoin(const std::string& vid, const std::string& matchKey);
 
-    /// Closes the game's link and the server's, as a network that fails would.
-    void Cut();
-
     /// What it has sent the game of its own: the answer and the repeats.
     int64_t SentOfItsOwn() const { return mSentOfItsOwn; }
+    /// The frames of this id that the game has sent.
+    int64_t GameSent(E_PACKET id);
     /// Whether the game's link is open.
     bool GameLinked() const { return mGameLinked; }
 
@@ -62,10 +69,15 @@ private:
         std::string mOnce;
         double mdStallSeconds = 0, mdStallPeriod = 0;
         bool mbHoldServer = false;  ///< The server's bytes wait, during a rejoin.
-        bool mbCut = false;
-        int mNewServer = -1;  ///< A link to the server that replaces the current one.
+        int mNewServer = -1;        ///< A link to the server that replaces the current one.
         std::string mNewServerBytes;
+        std::optional<E_PACKET> mFollowAfter;
+        std::string mFollow;
+        std::optional<E_PACKET> mHoldAfter;
+        double mdHoldSeconds = 0;
+        bool mbCut = false;
     } mOrders;
+    std::map<E_PACKET, int64_t> mGameSent;
 
     std::atomic<int64_t> mSentOfItsOwn = 0;
     std::atomic<bool> mGameLinked = false;

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,4 +61,31 @@ bool OtherUser::Write(const std::string& path, const std::string& bytes) const {
 mode_t ModeOf(const std::string& path) {
     struct stat status = {};
     return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+bool ShareByDefault(const std::string& folder, uid_t user) {
+    // As the kernel keeps an entry: its kind, its rights as rwx, and whom it names.
+    struct Entry {
+        uint16_t tag, perms;
+        uint32_t id;
+    };
+    constexpr uint32_t kVersion = 2, kAnyone = ~uint32_t{0};
+    constexpr uint16_t kOwner = 0x01, kUser = 0x02, kOwnGroup = 0x04, kMask = 0x10, kOthers = 0x20;
+    const Entry entries[] = {{kOwner, 07, kAnyone},
+                             {kUser, 07, user},
+                             {kOwnGroup, 05, kAnyone},
+                             {kMask, 07, kAnyone},
+                             {kOthers, 05, kAnyone}};
+    std::string list(reinterpret_cast<const char*>(&kVersion), sizeof kVersion);
+    list.append(reinterpret_cast<const char*>(entries), sizeof entries);
+    return setxattr(folder.c_str(), "system.posix_acl_default", list.data(), list.size(), 0) == 0;
+}
+
+std::vector<std::string> AccessListsOf(const std::string& path) {
+    std::vector<std::string> lists;
+    for (const char* each : {"access", "default"}) {
+        if (lgetxattr(path.c_str(), (std::string("system.posix_acl_") + each).c_str(), nullptr, 0) >= 0)
+            lists.emplace_back(each);
+    }
+    return lists;
 }

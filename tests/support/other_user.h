@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class OtherUser {
 public:
@@ -48,6 +49,13 @@ private:
 
 /// The permission bits of a file, folder or link (not what it leads to); 0 where there is none.
 mode_t ModeOf(const std::string& path);
+
+/// Gives the folder a default access list that lets one more user in, as `setfacl -d -m u:ID:rwx` does to share a
+/// folder: what is made in it from then on carries an entry for that user, whatever the umask. False where the file
+/// system keeps no access lists.
+bool ShareByDefault(const std::string& folder, uid_t user);
+/// The access lists that a file or folder carries, not what a link leads to: "access", "default" or both.
+std::vector<std::string> AccessListsOf(const std::string& path);
 
 /// Sets the umask for as long as it lives.
 class Umask {

@@ -36,7 +36,7 @@ Routine uTitleScene::CoConnect(std::string astrAddress, std::optional<int> aiPor
 
 void uTitleScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     // Taken only as the answer to the title's own rejoin, once.
-    if (!mCoConnect.IsRunning()) return mUnaskedSnapshot.Drop();
+    if (!sMGR_SocketNet::Instance()->Take(aPacket)) return;
     mCoConnect.Stop();
     sMGRSystem::Instance()->SetConnecting(false);
     if (aPacket.battle_room_status != 0) {

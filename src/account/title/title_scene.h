@@ -84,7 +84,6 @@ private:
     Ref<Label> LoadingDesc;
 
     RoutineHandle mCoCDNGameWait, mCoConnect;
-    UnaskedMessage mUnaskedSnapshot{"uTitleScene::Process_SNP_RECONN_INFO"};
     Ref<uCDNGamePopup> msCDNGamePopup;
     bool mbEnableLogin = true;
     int mHiddenBtScrn = 0;

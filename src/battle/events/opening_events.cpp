@@ -6,6 +6,7 @@
 #include "battleview/board/world_manager.h"
 #include "battleview/hud/game_ui_manager.h"
 #include "battleview/hud/pendant_control.h"
+#include "net/socket/socket_manager.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ Routine uEvent_Intro::CoUpdate() {
     co_await intro.All();
     MatchUI()->DisableUIFlag(E_UI_FLAG::eUF_INTRO);
     sMGRGame::Instance()->SetIsSurrender(true);
+    sMGR_SocketNet::Instance()->MovePhase(E_MATCH_PHASE::eMP_INTRO, E_MATCH_PHASE::eMP_PLAYING);
 }
 
 void uOpeningHands::SetHands(int aiPlayerID, std::vector<int> aPlayerCardList, int aiEnemyID,

@@ -9,6 +9,7 @@
 #include "battleview/panels/in_game_result_popup.h"
 #include "frame/system_manager.h"
 #include "net/records/match_records.h"
+#include "net/socket/socket_manager.h"
 #include "net/web/web_manager.h"
 
 void uEvent_GameResult::PreProcessing() {
@@ -38,6 +39,8 @@ Routine uEvent_GameResult::CoUpdate() {
     sMGRGame::Instance()->Touch()->SetIsGameRaycast(false);
     MatchUI()->GetIngameButtonUI()->ClearHurryUpTime();
     MatchUI()->SetClearUI();
+    // From here on the board shows the result, and the server's events have nothing to play on.
+    sMGR_SocketNet::Instance()->MovePhase(E_MATCH_PHASE::eMP_ENDING, E_MATCH_PHASE::eMP_RESULT);
 
     const auto system = sMGRSystem::Instance();
     if (!mGameResultAck && mRequest.IsPending()) {

@@ -9,6 +9,7 @@
 #include "battle/events/turn_events.h"
 #include "battle/model/json_records.h"
 #include "battle/model/record_bounds.h"
+#include "net/socket/socket_manager.h"
 #include "platform/core/random.h"
 #include "tutorial/battle/tutorial_events.h"
 
@@ -48,18 +49,21 @@ std::vector<MessageDelegate> uGameEventProcessor::MessageHandlers() {
 }
 
 void uGameEventProcessor::recv_process(const pack_SNP_COMMON_JSON& aPacket) {
-    ProcessBatch(aPacket.ids, aPacket.packets);
+    ProcessBatch(aPacket.ids, aPacket.packets, From::Server);
     InitPingState();
 }
 
 void uGameEventProcessor::recv_process(const uJson_CommonPacket& aJsonData) {
     Debug::LogSFG("============ recv_process loop");
-    ProcessBatch(aJsonData.ids, aJsonData.packets);
+    ProcessBatch(aJsonData.ids, aJsonData.packets, From::Game);
     Debug::LogSFG("============ end of recv_process ");
 }
 
-void uGameEventProcessor::ProcessBatch(const std::vector<int>& aIndexes, const std::vector<std::string>& aTexts) {
+void uGameEventProcessor::ProcessBatch(const std::vector<int>& aIndexes, const std::vector<std::string>& aTexts,
+                                       From aeFrom) {
     for (size_t i = 0; i < aIndexes.size(); ++i) {
+        // The match's phase says which of the server's events the game takes, and how often.
+        if (aeFrom == From::Server && !sMGR_SocketNet::Instance()->TakeEvent(aIndexes[i])) continue;
         // A marker needs no text, so it still acts when the texts have run out.
         const std::string_view text = i < aTexts.size() ? aTexts[i] : std::string_view();
         E_PACKET_INDEX::Log("######", aIndexes[i]);

@@ -202,7 +202,10 @@ protected:
     virtual bool CanTakeRecords() const { return true; }
 
 private:
-    void ProcessBatch(const std::vector<int>& aIndexes, const std::vector<std::string>& aTexts);
+    /// A batch of the battle server, or one that an offline battle made.
+    enum class From { Server, Game };
+
+    void ProcessBatch(const std::vector<int>& aIndexes, const std::vector<std::string>& aTexts, From aeFrom);
     void Dispatch(E_PACKET_INDEX::Index aIndex, std::string_view astrJsonData);
 
     E_PING_STATE mePingState = E_PING_STATE::ePS_NONE;

@@ -67,7 +67,8 @@ void uGameEventProcessor_Game::PingFail() {
     sMGR_SocketNet::Instance()->Disconnect(true);
 }
 
-void uGameEventProcessor_Game::recv_process(const pack_SNP_IM_READY&) {
+void uGameEventProcessor_Game::recv_process(const pack_SNP_IM_READY& aPacket) {
+    if (!sMGR_SocketNet::Instance()->Take(aPacket)) return;
     Debug::Log("pack_SNP_IM_READY");
 }
 

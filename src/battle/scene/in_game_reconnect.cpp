@@ -125,7 +125,7 @@ void uInGameScene::Callback_ConnectFail(E_POPUP_RESULT) {
 
 void uInGameScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     // Only the answer to our own request may set up a match: any other would reload the scene at the server's will.
-    if (meLink != Link::AwaitingSnapshot) return mUnaskedSnapshot.Drop();
+    if (!sMGR_SocketNet::Instance()->Take(aPacket)) return;
     Debug::Log("uInGameScene::Process_SNP_RECONN_INFO");
     meLink = Link::Reconnecting;
     System()->SetConnecting(false);
@@ -133,7 +133,7 @@ void uInGameScene::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) 
         _MessagePopupUtil::Show(LocalText("guide_client_error_10"), _MessagePopupUtil::Callback_TossLobby);
         return;
     }
-    if (!sMGRPlayer::Instance()->SetUpRunningMatch(aPacket)) return FailReconnect();
+    if (!sMGRPlayer::Instance()->SetUpRunningMatch(aPacket, true)) return FailReconnect();
     mbSceneFinalizeDiconnect = false;
     System()->ChangeTossScene(DF_SCENE_NAME::INGAME);
 }

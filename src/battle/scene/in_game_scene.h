@@ -64,7 +64,6 @@ private:
     bool mbSceneFinalizeDiconnect = true;
     std::string mstrWorldSceneName;
     Link meLink = Link::Unwatched;
-    UnaskedMessage mUnaskedSnapshot{"uInGameScene::Process_SNP_RECONN_INFO"};
     bool mbShowTutorialSkipPopup = false;
     float mfTutorialLastTouchTime = 0;
     DateTime mPauseDateTime;

@@ -185,10 +185,12 @@ std::vector<MessageDelegate> uMatchingPopup::MessageHandlers() {
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_RANK(const pack_SNP_MATCHING_RANK& aPacket) {
+    if (!Socket()->Take(aPacket)) return;
     if (aPacket.return_code != 0) Refused(aPacket.return_msg.value_or(""));
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_TRAINING(const pack_SNP_MATCHING_TRAINING& aPacket) {
+    if (!Socket()->Take(aPacket)) return;
     if (aPacket.return_code != 0) Refused(aPacket.return_msg.value_or(""));
 }
 
@@ -201,10 +203,12 @@ void uMatchingPopup::Refused(const std::string& astrReason) {
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_TRANS_CONN(const pack_SNP_MATCHING_TRANS_CONN& aPacket) {
+    if (!Socket()->Take(aPacket)) return;
     StartRoutine(CoTransConnect(aPacket.dc_server_ip.value_or(""), aPacket.dc_server_port, aPacket.match_key));
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_FRIEND_HOST(const pack_SNP_MATCHING_FRIEND_HOST& aPacket) {
+    if (!Socket()->Take(aPacket)) return;
     mCoFriendHostTime.Stop();
     if (aPacket.return_code != 0 || aPacket.time <= kHostMarginSeconds) return DisconnectHost();
     SetPageType(ePT_FRIEND_HOST, aPacket.room_key.value_or(""));
@@ -212,17 +216,19 @@ void uMatchingPopup::Process_SNP_MATCHING_FRIEND_HOST(const pack_SNP_MATCHING_FR
 }
 
 void uMatchingPopup::Process_SNP_MATCHING_FRIEND_GUEST(const pack_SNP_MATCHING_FRIEND_GUEST& aPacket) {
+    if (!Socket()->Take(aPacket)) return;
     if (aPacket.return_code != 0) DisconnectHost();
 }
 
 void uMatchingPopup::Process_SNP_LOAD_BATTLE(const pack_SNP_LOAD_BATTLE& aPacket) {
+    if (!Socket()->Take(aPacket)) return;
     if (meMatchingType == eMT_MATCHING_RANK) sAnalytics::LogEvent(sAnalytics::FB_EVENT_TYPE::GAME_PLAY);
     sMGRPlayer::Instance()->SetUpNewMatch(meMatchingType, aPacket) ? Succeed() : ConnectFail();
 }
 
 void uMatchingPopup::Process_SNP_RECONN_INFO(const pack_SNP_RECONN_INFO& aPacket) {
     // Only a rejoin asks for it: in a queue it would put the player into whatever match the server names.
-    if (meBattleLoadType != E_BATTLE_LOAD::eBL_RECONNECT) return mUnaskedSnapshot.Drop();
+    if (!Socket()->Take(aPacket)) return;
     if (aPacket.battle_room_status != 0) {
         Close(ePR_CANCEL);
         _MessagePopupUtil::Show("재접속에 문제 생김\n승패가 이미 났거나, 재접속 에러");

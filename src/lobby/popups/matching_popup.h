@@ -93,7 +93,6 @@ private:
 
     E_MATCHING_TYPE meMatchingType = E_MATCHING_TYPE::eMT_NONE;
     E_BATTLE_LOAD meBattleLoadType = E_BATTLE_LOAD::eBL_NORMAL;
-    UnaskedMessage mUnaskedSnapshot{"uMatchingPopup::Process_SNP_RECONN_INFO"};
     E_FRIEND_TYPE meFriendType = E_FRIEND_TYPE::eFT_NONE;
     int miChampTID = -1, miDeckIndex = -1;
     RoutineHandle mCoFriendHostTime;

@@ -94,7 +94,3 @@ std::string uMessageDispatcher_single_reflection::DescribeConflict(const Message
 std::string uMessageDispatcher_single_reflection::DescribeUnknown(int, size_t) const {
     return "cant find dispatch.";
 }
-
-void UnaskedMessage::Drop() {
-    if (!std::exchange(mbLogged, true)) Debug::LogWarning("@@ Warning : " + mstrHandler + " // not asked for, dropped");
-}

@@ -53,18 +53,6 @@ protected:
     ~IMessageContainer() = default;
 };
 
-/// A message that its holder did not ask for, such as rejoin info with no rejoin waiting: each is dropped, and the log
-/// names the first.
-class UnaskedMessage {
-public:
-    explicit UnaskedMessage(std::string_view aHandler) : mstrHandler(aHandler) {}
-    void Drop();
-
-private:
-    std::string mstrHandler;
-    bool mbLogged = false;
-};
-
 /// Every failure is thrown to the caller.
 class IMessageDispatcher : public Tracked {
 public:

@@ -59,11 +59,6 @@ E_CONNECT_STATE uSock_Module::GetState() const {
     return m_ConnectState;
 }
 
-std::vector<uSock_Module::Heard> uSock_Module::TakeHeard() {
-    const std::lock_guard lock(mLock);
-    return std::exchange(mHeard, {});
-}
-
 void uSock_Module::StartConnect(std::string astrHostName, int aiPort) {
     const std::lock_guard lock(mLock);
     CloseSocket();
@@ -136,7 +131,7 @@ void uSock_Module::CreatePacket(std::string_view aBytes) {
     const FrameCutter::Status status = mReadQueue.Feed(aBytes, mRecvPacketList);
     for (size_t each = cut; each < mRecvPacketList.size(); ++each) {
         const uPacketData& frame = mRecvPacketList[each];
-        mHeard.push_back({.miId = frame.miRecvProtocol, .mEvents = EventsOf(frame)});
+        mWaiting.push_back({.miId = frame.miRecvProtocol, .mEvents = EventsOf(frame)});
     }
     if (status != FrameCutter::Status::Ok) {
         Debug::LogError(status == FrameCutter::Status::WrongCode
@@ -200,6 +195,10 @@ void uSock_Module::ProcessQueue() {
         if (mBurst.miInSecond >= Burst_Frames_Per_Second) mBurst.mbQuietSecond = false;
         uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
+        {
+            const std::lock_guard lock(mLock);
+            if (!mWaiting.empty()) mWaiting.pop_front();
+        }
         mUnhandledBytes -= WaitingCost(packet.mRecvByteArray.size());
         ++mBurst.miInSecond;
         try {
@@ -333,7 +332,7 @@ void uSock_Module::ClearBuff() {
     mProcessPacketList.clear();
     mUnhandledBytes = 0;
     mbBursting = false;
-    mHeard.clear();
+    mWaiting.clear();
     mRecvByteCount = 0;
     mbClosedByServer = false;
 }

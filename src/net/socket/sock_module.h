@@ -1,6 +1,7 @@
 // The TCP client of the battle server. Completions come on the I/O thread; everything else is the main thread's.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -57,9 +58,13 @@ public:
         /// The kinds of a batch's events, in order; none for another frame, or a batch that cannot be read.
         std::vector<int> mEvents;
     };
-    /// The frames cut since the last call, in order, dispatched or not: the dispatch waits for the fixed step, which
+    /// Whether a frame that has been cut and waits to be dispatched holds: the dispatch waits for the fixed step, which
     /// stands while the game's time does.
-    std::vector<Heard> TakeHeard();
+    template <class Test>
+    bool HoldsWaiting(Test aTest) const {
+        const std::lock_guard lock(mLock);
+        return std::ranges::any_of(mWaiting, aTest);
+    }
 
 private:
     /// Tells a completion of the current socket from a late one of an abandoned attempt.
@@ -95,7 +100,8 @@ private:
     int miConnectPort = 0;
     FrameCutter mReadQueue{Max_Body_Size};
     std::vector<uPacketData> mRecvPacketList;
-    std::vector<Heard> mHeard;
+    /// One for each frame of `mRecvPacketList` and then `mProcessPacketList`, in their order.
+    std::deque<Heard> mWaiting;
     /// Received since the last hand-over.
     size_t mRecvByteCount = 0;
     bool mbWaitBeginReceive = false, mbReceiving = false, mbClosedByServer = false;

@@ -15,22 +15,18 @@ using enum E_PACKET;
 
 using Answer = sMGR_SocketNet::Answer;
 
-/// What a request makes the link owe, and for how long. A server error pays nothing: its box may lead nowhere.
+/// What a request makes the link owe, and for how long: only what the phase that it leads to takes. A server error pays
+/// nothing: its box may lead nowhere.
 struct Debt {
     E_PACKET meAfter;
     std::span<const Answer> mAnswers;
     double mdSeconds;
-    /// Once paid on a link, it is not owed again there, even when it was paid before the request went: a match starts
-    /// once, also when a server tired of waiting has started it before a slow game's ready.
-    bool mbOnce = false;
 };
 
 constexpr Answer kRank[] = {{SNP_MATCHING_RANK}}, kTraining[] = {{SNP_MATCHING_TRAINING}},
                  kHost[] = {{SNP_MATCHING_FRIEND_HOST}}, kGuest[] = {{SNP_MATCHING_FRIEND_GUEST}},
                  kLoad[] = {{SNP_LOAD_BATTLE}}, kRejoin[] = {{SNP_RECONN_INFO}},
-                 // A server that starts the match has had the game's ready, whether it said so or not.
-    kReady[] = {{SNP_IM_READY}, {SNP_COMMON_JSON, JSON_GAME_START}}, kStart[] = {{SNP_COMMON_JSON, JSON_GAME_START}},
-                 kResult[] = {{SNP_COMMON_JSON, SNP_END_OF_GAME}};
+                 kStart[] = {{SNP_COMMON_JSON, JSON_GAME_START}}, kResult[] = {{SNP_COMMON_JSON, SNP_END_OF_GAME}};
 
 constexpr Debt kDebts[] = {
     {LNP_MATCHING_RANK, kRank, sMGR_SocketNet::sdReplySeconds},
@@ -39,16 +35,21 @@ constexpr Debt kDebts[] = {
     {LNP_MATCHING_FRIEND_GUEST, kGuest, sMGR_SocketNet::sdReplySeconds},
     {LNP_MATCHING_TRANS_CONN, kLoad, sMGR_SocketNet::sdReplySeconds},
     {LNP_RECONN_INFO, kRejoin, sMGR_SocketNet::sdReplySeconds},
-    {LNP_IM_READY, kReady, sMGR_SocketNet::sdReadySeconds, true},
-    {LNP_IM_READY, kStart, sMGR_SocketNet::sdLoadSeconds, true},
+    {LNP_IM_READY, kStart, sMGR_SocketNet::sdLoadSeconds},
     {LNP_QUIT_ROOM, kResult, sMGR_SocketNet::sdReplySeconds},
 };
 
-bool Holds(const std::vector<std::span<const Answer>>& aList, std::span<const Answer> aAnswers) {
-    return std::ranges::find(aList, aAnswers.data(), &std::span<const Answer>::data) != aList.end();
+std::optional<int> EventOf(const Answer& answer) {
+    return answer.meEvent ? std::optional(ToInt(*answer.meEvent)) : std::nullopt;
 }
 
-bool Pays(std::span<const Answer> aAnswers, const uSock_Module::Heard& aHeard) {
+bool Pays(std::span<const Answer> aAnswers, E_PACKET aFrame, std::optional<int> aiEvent) {
+    return std::ranges::any_of(
+        aAnswers, [&](const Answer& answer) { return answer.meFrame == aFrame && EventOf(answer) == aiEvent; });
+}
+
+/// Whether a frame that has come, and waits to be handled, may pay one of these.
+bool MayPay(std::span<const Answer> aAnswers, const uSock_Module::Heard& aHeard) {
     return std::ranges::any_of(aAnswers, [&](const Answer& answer) {
         return ToInt(answer.meFrame) == aHeard.miId &&
                (!answer.meEvent || std::ranges::find(aHeard.mEvents, ToInt(*answer.meEvent)) != aHeard.mEvents.end());
@@ -59,7 +60,6 @@ bool Pays(std::span<const Answer> aAnswers, const uSock_Module::Heard& aHeard) {
 
 /// Its lines name the fixed step "FixedUpdate", as the network log has always called it.
 void sMGR_SocketNet::OnFixedStep() {
-    Settle();
     mNetwork_Module.ProcessQueue();
     if (!mNetwork_Module.Check_Disconnect()) return;
     LogNetwork("sMGR_SockNet::FixedUpdate // Check_Disconnect");
@@ -70,23 +70,23 @@ void sMGR_SocketNet::OnFixedStep() {
 
 void sMGR_SocketNet::OnUpdate() {
     if (GetCurState() != E_CONNECT_STATE::eCS_CONNECTED) return Forget();
-    Settle();
     const double now = Time::Real();
-    if (std::ranges::none_of(mOwed, [&](const Owed& owed) { return now >= owed.mdBy; })) return;
+    // An answer that has come is not late while it waits for the fixed step, which stands while the game's time does.
+    const auto late = [&](const Owed& owed) {
+        return now >= owed.mdBy && !mNetwork_Module.HoldsWaiting(
+                                       [&](const uSock_Module::Heard& heard) { return MayPay(owed.mAnswers, heard); });
+    };
+    if (std::ranges::none_of(mOwed, late)) return;
     LogNetwork("sMGR_SockNet::OnUpdate // an awaited answer has not come");
     Forget();
     mNetwork_Module.Disconnect();
     TellDisconnect("sMGR_SockNet::OnUpdate // mDisconnectCallback");
 }
 
-void sMGR_SocketNet::Settle() {
-    for (const uSock_Module::Heard& heard : mNetwork_Module.TakeHeard()) {
-        std::erase_if(mOwed, [&](const Owed& owed) { return Pays(owed.mAnswers, heard); });
-        for (const Debt& debt : kDebts) {
-            if (debt.mbOnce && Pays(debt.mAnswers, heard) && !Holds(mPaidForGood, debt.mAnswers))
-                mPaidForGood.push_back(debt.mAnswers);
-        }
-    }
+bool sMGR_SocketNet::Take(E_PACKET aFrame, std::optional<int> aiEvent) {
+    if (!mPhase.Take(aFrame, aiEvent)) return false;
+    std::erase_if(mOwed, [&](const Owed& owed) { return Pays(owed.mAnswers, aFrame, aiEvent); });
+    return true;
 }
 
 void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage) {
@@ -94,10 +94,11 @@ void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage
         LogNetwork("sMGR_SockNet::SendPacket // Check_Disconnect");
         mNetwork_Module.Disconnect();
     } else if (GetCurState() == E_CONNECT_STATE::eCS_CONNECTED) {
-        // What came before this request cannot answer it.
-        Settle();
+        mPhase.Sent(aProtocol);
         for (const Debt& debt : kDebts) {
-            if (debt.meAfter == aProtocol && !Holds(mPaidForGood, debt.mAnswers))
+            const bool takes = std::ranges::any_of(
+                debt.mAnswers, [&](const Answer& answer) { return mPhase.Takes(answer.meFrame, EventOf(answer)); });
+            if (debt.meAfter == aProtocol && takes)
                 mOwed.push_back({.mAnswers = debt.mAnswers, .mdBy = Time::Real() + debt.mdSeconds});
         }
         return mNetwork_Module.Send_Packet_ProtoBuf(aProtocol, aMessage);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "frame/singleton.h"
+#include "net/socket/match_phase.h"
 #include "net/socket/sock_module.h"
 #include "platform/io/tcp_socket.h"
 #include "proto/proto_message.h"
@@ -23,18 +24,17 @@ public:
 /// the game asks it to; a running match has its own ping check.
 ///
 /// A link that talks is not always one that answers: where the game waits for a particular message (the answer to a
-/// matching or rejoining request, the server's ready, the start of the match, the result of a surrender), the link
-/// owes it, and one that has not brought it in time is lost, whatever else it brought meanwhile. Debts run on the
-/// unscaled clock, whatever the game's time is doing.
+/// matching or rejoining request, the start of the match, the result of a surrender), the link owes it, and one that
+/// has not brought it in time is lost, whatever else it brought meanwhile. The match's phase (`uMatchPhase`) judges
+/// what the game takes; a debt is paid when the handler that takes its answer has taken it, so that the link and the
+/// game cannot disagree on what has happened. Debts run on the unscaled clock, whatever the game's time is doing.
 class sMGR_SocketNet : public InstanceSingleton<sMGR_SocketNet> {
 public:
     /// For the answer to a request.
     static constexpr double sdReplySeconds = 10;
-    /// For the server's ready after the game's: a server may hold it until the rival has loaded too, and the player,
-    /// who cannot give up before the match starts, is still let go within a minute of the board.
-    static constexpr double sdReadySeconds = 40;
     /// For the start of a match after the game's ready: the server waits for the slower player to load, two minutes at
-    /// the stand-in, and starts without them at the end of its own limit.
+    /// the stand-in, and starts without them at the end of its own limit. Its own ready is only logged, and owes
+    /// nothing: a server may hold it until the rival has loaded.
     static constexpr double sdLoadSeconds = 150;
     /// A link that the kernel can no longer reach the server through is given up a minute after the last thing heard
     /// on it. One that owes nothing outlasts an outage of the network of 40 seconds, whenever it begins (a Wi-Fi roam,
@@ -44,7 +44,7 @@ public:
                                       .count = 10,
                                       .unacknowledged = std::chrono::seconds(60)};
 
-    /// What pays a debt: a frame of the id, and if an event is named, a batch that holds an event of that kind.
+    /// What pays a debt: a frame of the id, and if an event is named, a batch's event of that kind.
     struct Answer {
         E_PACKET meFrame;
         std::optional<E_PACKET> meEvent = std::nullopt;
@@ -64,6 +64,15 @@ public:
     void SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SendPacket(const ProtoPacket& aMessage) { SendPacket(aMessage.packet_protocol, aMessage); }
 
+    /// Whether the match's phase takes this message now, or with `aiEvent` a batch's event of that kind. If it does, it
+    /// has taken it, which pays what the link owed for it; the handler acts on it only then.
+    [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
+    [[nodiscard]] bool Take(const ProtoPacket& aMessage) { return Take(aMessage.packet_protocol); }
+    [[nodiscard]] bool TakeEvent(int aiEvent) { return Take(E_PACKET::SNP_COMMON_JSON, aiEvent); }
+    E_MATCH_PHASE Phase() const { return mPhase.Current(); }
+    /// The board moves the match on: its intro has played, or its result is shown.
+    void MovePhase(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo) { mPhase.Move(aeFrom, aeTo); }
+
     int CreatePacketPID() { return miSeedPID++; }
     template <class M>
     const IPacketCheck& AddPacketCheck(E_PACKET aProtocol, M aMessage);
@@ -80,12 +89,10 @@ private:
         double mdBy = 0;
     };
 
-    /// Settles what the frames heard since the last time answer, whether they are dispatched yet or not.
-    void Settle();
-    /// What the link owes, and what it has paid once and for all.
+    /// What the link owes, and where its match stands.
     void Forget() {
         mOwed.clear();
-        mPaidForGood.clear();
+        mPhase.Forget();
     }
 
     void TellDisconnect(std::string_view aLogLine) const;
@@ -93,8 +100,7 @@ private:
     uSock_Module mNetwork_Module{sWatch};
     Action mDisconnectCallback;
     std::vector<Owed> mOwed;
-    /// The answers of debts that a link pays once, heard on this link: they are not owed again.
-    std::vector<std::span<const Answer>> mPaidForGood;
+    uMatchPhase mPhase;
     int miSeedPID = 1;
     std::vector<std::unique_ptr<IPacketCheck>> mPacketCheckList;
 };

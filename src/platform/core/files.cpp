@@ -5,6 +5,7 @@
 #include <linux/close_range.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,6 +51,19 @@ bool Runs(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+/// Drops the access lists that a file or folder took from the default list of the folder it was made in (as
+/// `setfacl -d` leaves on a shared `~/.local/share`), so that its mode alone says who may use it, and a folder passes
+/// none on to what is made in it. False when one is there and cannot be dropped.
+bool DropLists(const std::string& path, int descriptor, bool folder) {
+    for (const char* list : {"system.posix_acl_access", folder ? "system.posix_acl_default" : nullptr}) {
+        if (!list) break;
+        const int dropped = descriptor >= 0 ? ::fremovexattr(descriptor, list) : ::lremovexattr(path.c_str(), list);
+        // A file system without access lists keeps none.
+        if (dropped != 0 && errno != ENODATA && errno != ENOTSUP) return false;
+    }
+    return true;
+}
+
 /// Makes the folders of the path that are missing.
 bool MakeFolders(fs::path path, bool shared) {
     if (!path.empty() && !path.has_filename()) path = path.parent_path();
@@ -59,8 +73,9 @@ bool MakeFolders(fs::path path, bool shared) {
     if (::mkdir(path.c_str(), shared ? kSharedFolder : kPrivateFolder) != 0) {
         return errno == EEXIST && fs::is_directory(path, error);
     }
-    // The umask may have taken away some of the user's own rights too.
-    return shared || ::chmod(path.c_str(), kPrivateFolder) == 0;
+    // The umask may have taken away some of the user's own rights too, and a default access list of the folder above
+    // would let others in.
+    return shared || (::chmod(path.c_str(), kPrivateFolder) == 0 && DropLists(path, -1, true));
 }
 
 bool WriteBytes(const std::string& path, std::string_view bytes, int mode, Files::WriteOptions options) {
@@ -143,8 +158,9 @@ bool Files::Append(const std::string& path, std::string_view bytes) {
 
 int Files::OpenPrivateFile(const std::string& path, int access) {
     const int file = ::open(path.c_str(), access | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kPrivateFileMode);
-    // Whatever the umask, and also one that an earlier version left open to others.
-    if (file >= 0 && ::fchmod(file, kPrivateFileMode) != 0) {
+    // Whatever the umask or an access list that it took from its folder, and also one that an earlier version left open
+    // to others.
+    if (file >= 0 && (::fchmod(file, kPrivateFileMode) != 0 || !DropLists(path, file, false))) {
         const int reason = errno;
         ::close(file);
         errno = reason;
@@ -173,6 +189,12 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 
 bool Files::Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
+}
+
+bool Files::DropAccessLists(const std::string& path) {
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0) return false;
+    return S_ISLNK(status.st_mode) || DropLists(path, -1, S_ISDIR(status.st_mode));
 }
 
 bool Files::MakeFolder(const std::string& path) {

@@ -32,20 +32,24 @@ void ClearLeftoverWrites(const std::string& folder);
 [[nodiscard]] bool Append(const std::string& path, std::string_view bytes);
 bool Rename(const std::string& from, const std::string& to);
 bool Remove(const std::string& path);
-/// Each folder that it makes is for its user alone. False when the folder is not there afterwards, or one that it made
-/// could not be kept from others.
+/// Each folder that it makes is for its user alone, with no access list taken from the folder above. False when the
+/// folder is not there afterwards, or one that it made could not be kept from others.
 [[nodiscard]] bool MakeFolder(const std::string& path);
 /// The mode of a file that is for its user alone.
 inline constexpr unsigned kPrivateFileMode = 0600;
 /// Opens a file for its user alone, making it when it is missing: never through a link (which would have it stand in
 /// for some other file), close-on-exec, and 0600 whatever the umask, also when an earlier version left it open to
-/// others. The access is `O_RDWR` or `O_WRONLY`, with `O_EXCL`, `O_APPEND` or `O_TRUNC` as wanted. -1 with `errno`
-/// set when it fails, `ELOOP` for a link; nothing is left open then.
+/// others, and with no access list taken from the folder's default one. The access is `O_RDWR` or `O_WRONLY`, with
+/// `O_EXCL`, `O_APPEND` or `O_TRUNC` as wanted. -1 with `errno` set when it fails, `ELOOP` for a link; nothing is left
+/// open then.
 [[nodiscard]] int OpenPrivateFile(const std::string& path, int access);
 /// Puts a new empty file for its user alone in the place of the file, and opens it as `OpenPrivateFile` does: what
 /// others opened of the old one while they could then holds nothing that is written from now on, nor any lock that
 /// is taken. -1 with `errno` set when it fails, with the old file left in place.
 [[nodiscard]] int ReplaceWithNewPrivateFile(const std::string& path, int access);
+/// Drops the access lists (`setfacl`) of a file or folder, not of what a link leads to, the default list of a folder
+/// too, so that its mode alone says who may use it and what is made in it. False when one is there and stays.
+[[nodiscard]] bool DropAccessLists(const std::string& path);
 /// Every file below a folder, relative to it and sorted.
 std::vector<std::string> List(const std::string& folder);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <grp.h>
+#include <gshadow.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -74,7 +75,7 @@ public:
     bool OnlyOf(gid_t group, uid_t user) {
         const auto known = mAnswers.find({group, user});
         if (known != mAnswers.end()) return known->second;
-        if (!mRead) mRead = ReadUsers() && ReadGroups();
+        if (!mRead) mRead = ReadUsers() && ReadGroups() && ReadShadowGroups();
         return mAnswers[{group, user}] = *mRead && Decide(group, user);
     }
 
@@ -85,6 +86,7 @@ private:
         gid_t group;
     };
     struct Group {
+        std::string name;
         gid_t id;
         std::vector<std::string> members;
     };
@@ -96,12 +98,28 @@ private:
     }
 
     bool ReadGroups() {
-        return ReadDatabase<group>(mDatabases.groups, ::setgrent, ::getgrent_r, ::endgrent, ::fgetgrent_r,
-                                   [&](const group& each) {
-                                       Group& taken = mGroups.emplace_back(Group{.id = each.gr_gid, .members = {}});
-                                       for (char** member = each.gr_mem; member && *member; ++member)
-                                           taken.members.emplace_back(*member);
-                                   });
+        return ReadDatabase<group>(
+            mDatabases.groups, ::setgrent, ::getgrent_r, ::endgrent, ::fgetgrent_r, [&](const group& each) {
+                Group& taken = mGroups.emplace_back(Group{.name = each.gr_name, .id = each.gr_gid, .members = {}});
+                for (char** member = each.gr_mem; member && *member; ++member) taken.members.emplace_back(*member);
+            });
+    }
+
+    /// The shadow entries name a group's members too, who may take it with `sg` without its password, and its
+    /// administrators, who may make anyone a member: each counts as a member of every group of that name. A user who
+    /// may not read them (on Debian, all but root and the group "shadow") is given none, and goes by the rest.
+    bool ReadShadowGroups() {
+        // The system's go with the system's groups, and none with a file of groups unless a file of them is given.
+        if (mDatabases.shadowGroups.empty() && !mDatabases.groups.empty()) return true;
+        return ReadDatabase<sgrp>(mDatabases.shadowGroups, ::setsgent, ::getsgent_r, ::endsgent, ::fgetsgent_r,
+                                  [&](const sgrp& each) {
+                                      for (Group& group : mGroups) {
+                                          if (group.name != each.sg_namp) continue;
+                                          for (char** list : {each.sg_mem, each.sg_adm})
+                                              for (char** member = list; member && *member; ++member)
+                                                  group.members.emplace_back(*member);
+                                      }
+                                  });
     }
 
     /// Every entry of the group counts, as a login takes a user into each group that names them, whatever the name of
@@ -234,23 +252,79 @@ std::string KeepOthersFrom(const fs::path& path, Place place) {
                        Quoted(path.string()));
 }
 
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    const auto [end, unused] = std::ranges::mismatch(folder, path);
+    return end == folder.end();
+}
+
+/// The user's home, or nothing where it is unset or the root folder.
+std::optional<fs::path> Home() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home || fs::path(home) == "/") return std::nullopt;
+    return fs::path(home);
+}
+
+/// Whether it lies in the user's home, where what root owns is what a program run with `sudo -E` left, and not the
+/// machine's.
+bool InHome(const fs::path& path) {
+    const auto home = Home();
+    return home && IsWithin(path, *home);
+}
+
+/// The outermost folder of root's between the user's home and this one of root's, as `sudo -E` makes each that was
+/// missing on the way: one `chown -R` of it gives back all that it made.
+fs::path LeftToRoot(fs::path path) {
+    const auto home = Home();
+    for (fs::path above = path.parent_path(); home && above != *home && IsWithin(above, *home);
+         above = above.parent_path()) {
+        struct stat status = {};
+        if (::lstat(above.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != 0) break;
+        path = above;
+    }
+    return path;
+}
+
+/// The name of the program's user, as `chown` takes it.
+std::string UserName() {
+    std::vector<char> buffer(16 * 1024);
+    passwd entry = {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
+    return std::to_string(::geteuid());
+}
+
+/// What the user may run where root owns what should be theirs, as a program run with `sudo -E` leaves it.
+std::string MakeItYours(const fs::path& path) {
+    return fmt::format("make it yours (sudo chown -R {} {})", UserName(), Quoted(path.string()));
+}
+
+constexpr const char* kUseYourOwn = "; use a folder of your own";
+
 /// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do: a folder
 /// above that is root's is not theirs to close.
 std::string Which(Stranger stranger, const fs::path& path, const struct stat& status, Place place) {
-    constexpr const char* kUseYourOwn = "; use a folder of your own";
     if (stranger == Stranger::MayChange) {
         const bool yours = status.st_uid == ::geteuid();
         return std::string("which other users may change") + (yours ? KeepOthersFrom(path, place) : kUseYourOwn);
     }
     if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
+    if (status.st_uid == 0) return "which belongs to root; " + MakeItYours(path);
     return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
 }
 
-/// "it belongs to another user; ...", said of the folder itself or of what a link leads to, with what the user may do
-/// where another user owns it.
-std::string It(Stranger stranger, const fs::path& path, std::string_view owned) {
+/// What the user may run to remove a link.
+std::string RemoveTheLink(const fs::path& link) {
+    return "remove the link (rm " + Quoted(link.string()) + ")";
+}
+
+/// "it belongs to another user; ...", said of the folder itself or, where `link` names the link, of what it leads to,
+/// with what the user may do where another user owns it.
+std::string It(Stranger stranger, const fs::path& path, const struct stat& status, const fs::path& link = {}) {
     if (stranger == Stranger::MayChange) return "other users may change it" + KeepOthersFrom(path, Place::Within);
-    return fmt::format("it belongs to another user; {}", owned);
+    if (!link.empty()) return "it belongs to another user; " + RemoveTheLink(link);
+    if (status.st_uid == 0 && InHome(path))
+        return "it belongs to root; " + MakeItYours(LeftToRoot(path)) + " or use a folder of your own";
+    return std::string("it belongs to another user") + kUseYourOwn;
 }
 
 /// What the user may do where the folder, or what a link leads to, is reached through a link that is not theirs alone.
@@ -267,6 +341,8 @@ struct Claim {
     /// The folder by its own name, once it is known.
     fs::path own;
     std::vector<fs::path> readable;
+    /// What in the claimed folder may carry an access list to be dropped: all but links and files with other names.
+    std::vector<fs::path> listed;
     std::vector<fs::path> searched;
     /// What the link being followed leads to.
     fs::path leadsTo;
@@ -331,11 +407,6 @@ std::optional<std::string> ProblemOnTheWay(const fs::path& folder, Claim& claim)
     return std::nullopt;
 }
 
-bool IsWithin(const fs::path& path, const fs::path& folder) {
-    const auto [end, unused] = std::ranges::mismatch(folder, path);
-    return end == folder.end();
-}
-
 /// Why what others may read by way of a link is refused: it lies outside the folder, where it is not the program's to
 /// take from them, and what the link brings into the folder would be theirs to read.
 std::string OpenOutside(const fs::path& open, const Claim& claim) {
@@ -377,13 +448,13 @@ std::optional<std::string> ProblemWhereItLeads(const fs::path& link, Claim& clai
     const fs::path given = target.is_absolute() ? target : link.parent_path() / target;
     if (auto problem = ProblemOnTheWay(given, claim)) return problem;
     const fs::path reached = fs::canonical(given, error);
-    if (error) return "it leads nowhere: " + error.message() + "; remove the link or make what it names";
+    if (error) return "it leads nowhere: " + error.message() + "; " + RemoveTheLink(link) + " or make what it names";
     if (auto problem = ProblemAbove(reached, claim)) return problem;
     struct stat status = {};
     if (::lstat(reached.c_str(), &status) != 0) return "it cannot be read: " + std::string(std::strerror(errno));
     if (const Stranger stranger = WhoElseMayChange(reached, status, Place::Within, claim.groups);
         stranger != Stranger::None)
-        return It(stranger, reached, "remove the link");
+        return It(stranger, reached, status, link);
     const fs::path outer = std::exchange(claim.leadsTo, reached);
     const ScopeExit back([&] { claim.leadsTo = outer; });
     if (auto problem = ProblemOfOpen(reached, status, claim, reached.lexically_relative(claim.own).string()))
@@ -405,8 +476,12 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         const bool link = S_ISLNK(status.st_mode);
         const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
                                        : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
-        if (stranger != Stranger::None)
-            return fmt::format("it holds {}, {}", inside(), Which(stranger, entry->path(), status, Place::Within));
+        if (stranger != Stranger::None) {
+            // Closed as a whole, the folder is mended in one command, whatever else an earlier version left open in it.
+            const bool own = stranger == Stranger::MayChange && IsWithin(entry->path(), claim.own);
+            return fmt::format("it holds {}, {}", inside(),
+                               Which(stranger, own ? claim.own : entry->path(), status, Place::Within));
+        }
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
                 std::error_code unread;
@@ -416,26 +491,51 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
             continue;
         }
         if (auto problem = ProblemOfOpen(entry->path(), status, claim, inside())) return problem;
+        if (IsWithin(entry->path(), claim.own) && (S_ISDIR(status.st_mode) || status.st_nlink == 1))
+            claim.listed.push_back(entry->path());
     }
     if (error) return "it cannot be read: " + error.message();
     return std::nullopt;
 }
 
-/// What an earlier version left for others to read or enter, in the folder alone.
-void TakeFromOthers(const std::vector<fs::path>& paths) {
-    for (const fs::path& each : paths) {
+/// Takes from others what an earlier version left for them to read or enter, in the folder alone, and drops the access
+/// lists there, which a default list of a folder above may have given it: from then on its modes alone say who may
+/// use what it holds, and what is made in it later. The files that were taken, by their names in the folder.
+std::vector<std::string> Tighten(const Claim& claim) {
+    std::vector<std::string> taken;
+    for (const fs::path& each : claim.readable) {
         struct stat status = {};
-        if (::lstat(each.c_str(), &status) == 0 &&
-            ::chmod(each.c_str(), status.st_mode & ~kOpenToOthers & 07777) != 0) {
+        if (::lstat(each.c_str(), &status) != 0) continue;
+        if (::chmod(each.c_str(), status.st_mode & ~kOpenToOthers & 07777) != 0) {
             EngineLog::Warning("cannot make " + each.string() + " private: " + std::strerror(errno));
+        } else if (S_ISREG(status.st_mode)) {
+            taken.push_back(each.lexically_relative(claim.own).string());
         }
     }
+    // Only once the modes are closed, as a list's mask is what the group's bits show until it has gone.
+    for (const fs::path& each : claim.listed) {
+        if (!Files::DropAccessLists(each))
+            EngineLog::Warning("cannot drop the access list of " + each.string() + ": " + std::strerror(errno));
+    }
+    return taken;
+}
+
+/// Why the folder cannot be made, with what the user may run where a program run with `sudo -E` left the folder in
+/// which it would be made to root, in the user's home.
+std::string CannotBeMade(const fs::path& path, int reason) {
+    std::string problem = "it cannot be made: " + std::string(std::strerror(reason));
+    fs::path above = path.parent_path();
+    struct stat status = {};
+    while (::lstat(above.c_str(), &status) != 0 && above != above.parent_path()) above = above.parent_path();
+    if (reason == EACCES && S_ISDIR(status.st_mode) && status.st_uid == 0 && ::geteuid() != 0 && InHome(above))
+        problem += fmt::format(", as {} belongs to root; {}", above.string(), MakeItYours(LeftToRoot(above)));
+    return problem;
 }
 
 }  // namespace
 
 OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& databases) {
-    Claim claim{.groups = Groups(databases), .own = {}, .readable = {}, .searched = {}, .leadsTo = {}};
+    Claim claim{.groups = Groups(databases), .own = {}, .readable = {}, .listed = {}, .searched = {}, .leadsTo = {}};
     std::error_code error;
     const fs::path given = fs::absolute(folder, error);
     if (error) return Refused(error.message());
@@ -447,8 +547,7 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
     if (auto problem = ProblemAbove(path, claim)) return Refused(*std::move(problem));
     struct stat status = {};
     if (::lstat(path.c_str(), &status) != 0) {
-        if (!Files::MakeFolder(path) || ::lstat(path.c_str(), &status) != 0)
-            return Refused("it cannot be made: " + std::string(std::strerror(errno)));
+        if (!Files::MakeFolder(path) || ::lstat(path.c_str(), &status) != 0) return Refused(CannotBeMade(path, errno));
         // Another user may have made one of the missing folders above it first, their own or a link, in a folder
         // where anyone may make names, and so hold what was then made in it.
         if (auto problem = ProblemAbove(path, claim)) return Refused(*std::move(problem));
@@ -456,10 +555,32 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
     if (!S_ISDIR(status.st_mode)) return Refused("it is not a folder; use another folder");
     if (const Stranger stranger = WhoElseMayChange(path, status, Place::Within, claim.groups);
         stranger != Stranger::None)
-        return Refused(It(stranger, path, "use a folder of your own"));
+        return Refused(It(stranger, path, status));
     claim.own = path;
     if ((status.st_mode & kOpenToOthers) != 0) claim.readable.push_back(path);
+    claim.listed.push_back(path);
     if (auto problem = ProblemWithin(path, claim)) return Refused(*std::move(problem));
-    TakeFromOthers(claim.readable);
-    return {.path = path, .problem = {}, .takenFromOthers = !claim.readable.empty()};
+    return {.path = path,
+            .problem = {},
+            .takenFromOthers = !claim.readable.empty(),
+            .taken = Tighten(claim),
+            .device = status.st_dev,
+            .inode = status.st_ino};
+}
+
+void Files::ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& writtenInPlace) {
+    for (const std::string& name : folder.taken) {
+        if (std::ranges::none_of(writtenInPlace, [&](std::string_view each) { return IsWithin(name, each); })) continue;
+        const std::string path = (fs::path(folder.path) / name).string();
+        // One that has gone meanwhile holds nothing more.
+        const auto bytes = Files::Read(path);
+        if (bytes && !Files::Write(path, *bytes)) EngineLog::Warning("cannot replace " + path);
+    }
+}
+
+std::string Files::DefaultDataFolder(std::string_view name) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const fs::path share = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    return (share / name).string();
 }

@@ -1,7 +1,11 @@
 // Whether a data folder may be used: that no one but its user can change it, what it holds or where its links lead.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/files.h"
 
@@ -14,12 +18,21 @@ struct OwnFolder {
     /// Others could read or enter it, or what it holds, until the claim took that from them. What they opened then
     /// stays open to them, so the files that are shared with other programs or hold the lock are to be replaced.
     bool takenFromOthers = false;
+    /// The files among them, by their names in the folder. What others opened of one then still reads all that is
+    /// written into it in place, as a journal is: each is to be replaced (`Files::ReplaceTakenFiles`).
+    std::vector<std::string> taken = {};
+    /// The folder as the file system knows it when it passed, for a program that goes on to reach it some other way
+    /// than by its name, such as through a descriptor, and must know that it reached the same folder.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 /// Where the machine names its users and groups, to tell who else is in a group. Left empty, the system's own
-/// databases, which may also draw on a directory service; otherwise files written as /etc/passwd and /etc/group are.
+/// databases, which may also draw on a directory service; otherwise files written as /etc/passwd, /etc/group and
+/// /etc/gshadow are (with a file of groups and none of shadow groups, there are none of those). The last lists members
+/// too, who may take the group with `sg` or `newgrp`.
 struct UserDatabases {
-    std::string users, groups;
+    std::string users, groups, shadowGroups;
 };
 
 namespace Files {
@@ -34,7 +47,18 @@ namespace Files {
 /// where others may read it. A link in it is held to the same test as
 /// the folder, for what it leads to and every link and folder on the way there; one that leads nowhere is refused, and
 /// so is one that leads out of the folder to what others may read, which is not the game's to change. A folder that is
-/// refused is left as it was.
+/// refused is left as it was. Access lists in it are dropped once it passes, default lists too, so that its modes
+/// alone say who may use what it holds and what is made in it later.
 OwnFolder ClaimOwnFolder(const std::string& folder, const UserDatabases& databases = {});
+
+/// Puts a copy for its user alone in the place of each file that the claim took from others and that the program writes
+/// in place, as `Append` writes a journal: those that `writtenInPlace` names, by their names in the folder, and those
+/// in a folder that it names. Any other is left to whoever writes it, a shell's redirection of the log too. For a
+/// program that holds the folder's lock.
+void ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& writtenInPlace);
+
+/// The folder of that name in `$XDG_DATA_HOME`, or in `~/.local/share` where that is unset or empty: each program's
+/// default data folder.
+std::string DefaultDataFolder(std::string_view name);
 
 }  // namespace Files

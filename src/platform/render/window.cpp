@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string_view>
 
+#include "platform/core/text.h"
 #include "platform/render/screen.h"
 #include "platform/ui/input.h"
 
@@ -132,6 +134,31 @@ void Window::Open(const std::string& title) {
     }
     CreateWindow(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
+}
+
+namespace {
+
+/// The text in lines of about that many characters, broken between words: the box breaks only where a line ends.
+std::string InLines(std::string_view text, size_t width) {
+    std::string lines, line;
+    for (const std::string& word : SplitWords(text, " ")) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return lines + line;
+}
+
+}  // namespace
+
+void Window::ShowRefusal(const std::string& title, const std::string& text) {
+    constexpr size_t kLineWidth = 72;
+    // A driver that shows nothing, as `SDL_VIDEODRIVER=offscreen`, has no box either.
+    const std::string_view driver = IsSet("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "x11";
+    if ((driver != "x11" && driver != "wayland") || (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(text, kLineWidth).c_str(), nullptr);
 }
 
 bool Window::HasContext() {

@@ -27,4 +27,9 @@ public:
     /// Where the screen lies in a surface of that size, between bars: left, bottom, width and height.
     static glm::ivec4 Letterbox(glm::ivec2 surface);
     static void Present();
+
+    /// Shows why the program cannot start in a box of its own, which needs no window, where a display exists: a
+    /// program started from a desktop's launcher has no terminal to say it in. Returns once the user has closed it;
+    /// at once where there is no display, or no box can be shown.
+    static void ShowRefusal(const std::string& title, const std::string& text);
 };

@@ -5,7 +5,7 @@
 #include "platform/core/text.h"
 
 std::string LocalService::PathOf(std::string_view fileName) {
-    return Device::CacheFolder() + "/services/" + std::string(fileName);
+    return Device::CacheFolder() + "/" + std::string(kFolder) + "/" + std::string(fileName);
 }
 
 void LocalService::Record(std::string_view fileName, const std::string& line) {

@@ -11,7 +11,10 @@
 
 class LocalService {
 public:
-    /// In the folder "services" of the data folder.
+    /// The folder of the data folder where the services keep their state and journals.
+    static constexpr std::string_view kFolder = "services";
+
+    /// In the folder `kFolder` of the data folder.
     static std::string PathOf(std::string_view fileName);
 
     /// Adds a line to a journal.
