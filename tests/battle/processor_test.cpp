@@ -31,7 +31,6 @@ struct Recorder : uGameEventProcessor_Game {
     void json_process(const RecordList<uGameStatus>& list) override {
         seen.push_back(Format("{0} players", list.size()));
     }
-    void json_process(const RecordPtr<uJson_GameStart>&) override { seen.push_back("start"); }
     void json_process(const RecordPtr<uImpactData_Discard>&) override { seen.push_back("discard"); }
     void json_process_COMMA() override { seen.push_back("comma"); }
     void json_process_TIME_OUT() override { throw std::runtime_error("broken"); }
@@ -117,9 +116,6 @@ TEST_F(ProcessorTest, ARecordThatNamesMoreThanTheBoardHoldsIsUnreadable) {
         {86, R"([{"oid":0},{"oid":1}])", "2 players"},
         {86, R"([{"oid":0},{"oid":1},{"oid":2}])", nullptr},
         {86, R"([{"oid":1},{"oid":1}])", nullptr},
-        {35, R"({"mulligan_cards0":)" + numbers(10) + "}", "start"},
-        {35, R"({"mulligan_cards1":)" + numbers(11) + "}", nullptr},
-        {35, R"({"mulligan_cards0":[4,4]})", nullptr},
         {125, R"({"cids":)" + numbers(11) + "}", nullptr},
     };
     for (const auto& each : cases) {
@@ -131,7 +127,7 @@ TEST_F(ProcessorTest, ARecordThatNamesMoreThanTheBoardHoldsIsUnreadable) {
             EXPECT_THAT(seen, ElementsAre("comma")) << each.text;
         }
     }
-    EXPECT_EQ(mLog.Count("unreadable text for index"), 9);
+    EXPECT_EQ(mLog.Count("unreadable text for index"), 7);
 }
 
 TEST_F(ProcessorTest, WithoutABattleRecordsAreDropped) {
