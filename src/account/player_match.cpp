@@ -2,6 +2,7 @@
 #include "battle/model/actor_status.h"
 #include "battle/model/card_status.h"
 #include "battle/model/json_records.h"
+#include "battle/model/record_bounds.h"
 #include "data/json_parser.h"
 #include "data/static_table.h"
 #include "frame/strings/local_text.h"
@@ -52,10 +53,22 @@ std::shared_ptr<uActorStatus> ReadStatus(const WebText& aJson) {
     return status;
 }
 
-/// Throws `JsonError`, perhaps half way.
+/// What a new match and a snapshot both hold of the board, before a unit is read. Throws `JsonError`. A player's
+/// `deck` is no deck: it lists the cards whose models to load, what the deck's cards make among them.
+void RequireWithinBoard(const auto& aPacket) {
+    using namespace RecordBounds;
+    RequireCount(aPacket.players.size(), kPlayers, "a match");
+    RequireCount(aPacket.cells.size(), kCells, "a board");
+}
+
+/// Throws `JsonError`, perhaps half way. Nothing is read of a snapshot past the board's bounds.
 void FillUnits(uInGameSceneValue& aMatch, pack_SNP_RECONN_INFO& aPacket) {
+    using namespace RecordBounds;
+    RequireWithinBoard(aPacket);
+    RequireCount(aPacket.minions.size(), kMinions, "a snapshot's minions");
     const std::shared_ptr<uActorStatus> statuses[] = {ReadStatus(aPacket.players[0].status),
                                                       ReadStatus(aPacket.players[1].status)};
+    RequireAtMost(std::vector{statuses[0]->oid, statuses[1]->oid}, kPlayers, "a snapshot's champions");
     // Whose side is whose, the server says by the player's id: one that names neither player, or both, says nothing.
     const bool named[] = {statuses[0]->oid == aPacket.my_guid, statuses[1]->oid == aPacket.my_guid};
     if (named[0] == named[1]) throw JsonError(Format("the player {0} is not one of the two", aPacket.my_guid));
@@ -66,9 +79,12 @@ void FillUnits(uInGameSceneValue& aMatch, pack_SNP_RECONN_INFO& aPacket) {
     sMGRPlayer::InGameSceneValue_PlayerInfo(aMatch.mEnemyInfo, enemy, enemy.deck, statuses[other]);
 
     aMatch.mMinionInfoList.clear();
+    std::vector<int> uids;
     for (const SHOT_MINION_STAT& minion : aPacket.minions) {
         aMatch.mMinionInfoList.push_back(sMGRPlayer::InGameSceneValue_MinionInfo(minion));
+        uids.push_back(aMatch.mMinionInfoList.back().mActorStatus->oid);
     }
+    RequireAtMost(uids, kMinions, "a snapshot's minions");
 }
 
 bool HasBothPlayers(const auto& aPacket) {
@@ -85,6 +101,12 @@ std::string StageOf(const WebText& aMapName) {
 
 bool sMGRPlayer::SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BATTLE aPacket) {
     if (!HasBothPlayers(aPacket)) return false;
+    try {
+        RequireWithinBoard(aPacket);
+    } catch (const JsonError& error) {
+        Debug::LogWarningFormat("@@ Warning : the new match cannot be read : {0}", error.what());
+        return false;
+    }
     InGameSceneValue_Matching(aeMatchingType, E_BATTLE_LOAD::eBL_NORMAL, StageOf(aPacket.map_name), aPacket.cells);
     return InGameSceneValue_LoadBattle(aPacket);
 }
@@ -199,6 +221,7 @@ void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const PLAYER_INFO& aPl
 void sMGRPlayer::InGameSceneValue_PlayerInfo(Side& aInfo, const SHOT_CHAMP_STAT& aPlayer,
                                              const std::vector<int>& aDeckList, std::shared_ptr<uActorStatus> aStatus) {
     const auto hand = uJsonParser::Deserialize<std::vector<std::shared_ptr<uCardStatus>>>(OrEmpty(aPlayer.hand_cards));
+    if (hand) RequireBounds(*hand);
     FillProfile(aInfo, aPlayer, aDeckList);
     aInfo.miUserID = aStatus->oid;
     aInfo.miChampTID = aPlayer.champ_class;

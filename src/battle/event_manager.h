@@ -43,6 +43,8 @@ public:
     int GetEventCount() const { return static_cast<int>(mEventList.size()); }
     /// The one that plays next, or null.
     const iBaseEvent* NextEvent() const { return mEventList.empty() ? nullptr : mEventList.front().get(); }
+    /// Without the one that is playing, in the order in which they play.
+    const std::deque<std::shared_ptr<iBaseEvent>>& WaitingEvents() const { return mEventList; }
 
     /// Far more than a match sends ahead of its playback. A server that sends more only piles them up.
     static constexpr size_t kMostWaiting = 4096;

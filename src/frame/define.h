@@ -30,6 +30,8 @@ public:
 
     // The board
     static constexpr int siNormalCellID = 0, siStartCellID = 1000, siHideCellID = 1009, siCenterCellID = 1100;
+    /// The cells of the ring, each of which holds one minion at most.
+    static constexpr int siRingCellCount = 10;
     static constexpr float sfCellActorY = 0.3f;
     static constexpr float sfModelRotation = 10;
     static constexpr float sfHalfPI = std::numbers::pi_v<float> / 2;

@@ -2,6 +2,7 @@
 
 #include "account/player_manager.h"
 #include "battle/model/json_records.h"
+#include "frame/define.h"
 #include "frame/system_manager.h"
 #include "platform/core/xml.h"
 #include "tutorial/game_event_processor_hc.h"
@@ -14,7 +15,7 @@ using enum E_PROCESSOR_TYPE;
 namespace {
 
 constexpr int kFirstBuiltInStep = 100901, kLastBuiltInStep = 100903;
-constexpr int kRingCells = 10, kPlainCell = 1, kBushCell = 2;
+constexpr int kRingCells = _DEFINE::siRingCellCount, kPlainCell = 1, kBushCell = 2;
 constexpr size_t kSeparatorLength = 83;
 
 const std::map<E_MATCHING_TYPE, std::string> kScripts = {

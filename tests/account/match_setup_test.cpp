@@ -33,6 +33,18 @@ protected:
         return packet;
     }
 
+    static std::vector<SHOT_MINION_STAT> Minions(int count) {
+        std::vector<SHOT_MINION_STAT> minions(static_cast<size_t>(count));
+        for (int each = 0; each < count; ++each)
+            minions[each].status = Format(R"({{"oid":{0},"cellpos":{1}}})", 90 + each, each);
+        return minions;
+    }
+    static std::string Hand(int count) {
+        std::vector<std::string> cards;
+        for (int each = 0; each < count; ++each) cards.push_back(Format(R"({{"cid":{0}}})", each));
+        return "[" + Join(cards, ",") + "]";
+    }
+
     sMGRPlayer mPlayer;
     const uInGameSceneValue& mMatch = mPlayer.GetInGameSceneValue();
 };
@@ -61,6 +73,8 @@ TEST_F(MatchSetup, ANewMatchFindsThePlayersSideAndNamesATrainingOpponent) {
     EXPECT_EQ(mMatch.mEnemyInfo.mstrNickName, LocalText("ui_ok"));
     EXPECT_EQ(mMatch.mPlayerInfo.mstrNickName, "ui_ok");
 
+    packet.cells.assign(11, 1);
+    EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet)) << "more cells than the ring has";
     packet.players.pop_back();
     EXPECT_FALSE(mPlayer.InGameSceneValue_LoadBattle(packet));
     EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet));
@@ -95,6 +109,17 @@ TEST_F(MatchSetup, ASnapshotBringsTheUnitsAndTheTurn) {
     EXPECT_EQ(mMatch.mMinionInfoList[0].mActorStatus->cellpos, 6);
 }
 
+TEST_F(MatchSetup, ASnapshotMayFillTheBoardAndTheHands) {
+    pack_SNP_RECONN_INFO packet = Snapshot();
+    packet.minions = Minions(10);
+    packet.players[1].hand_cards = Hand(10);
+    packet.players[0].deck.assign(30, 7);  // the cards to load, not a deck
+    packet.cells.assign(10, 1);
+    ASSERT_TRUE(mPlayer.SetUpRunningMatch(packet));
+    EXPECT_EQ(mMatch.mMinionInfoList.size(), 10u);
+    EXPECT_EQ(mMatch.mPlayerInfo.mCardStatusArray.value().size(), 10u);
+}
+
 TEST_F(MatchSetup, AFaultySnapshotChangesNothing) {
     void (*const faults[])(pack_SNP_RECONN_INFO&) = {
         [](auto& packet) { packet.players.pop_back(); },
@@ -102,6 +127,14 @@ TEST_F(MatchSetup, AFaultySnapshotChangesNothing) {
         [](auto& packet) { packet.players[0].status.reset(); },
         [](auto& packet) { packet.players[0].hand_cards = "[{"; },
         [](auto& packet) { packet.minions[0].status = "null"; },
+        // More than the board, a hand or a deck holds, or an id twice
+        [](auto& packet) { packet.minions = Minions(11); },
+        [](auto& packet) { packet.minions = {packet.minions[0], packet.minions[0]}; },
+        [](auto& packet) { packet.players[1].hand_cards = Hand(11); },
+        [](auto& packet) { packet.players[1].hand_cards = R"([{"cid":4},{"cid":4}])"; },
+        [](auto& packet) { packet.players.push_back(packet.players[0]); },
+        [](auto& packet) { packet.players[0].status = packet.players[1].status; },
+        [](auto& packet) { packet.cells.assign(11, 1); },
     };
     for (const auto spoil : faults) {
         pack_SNP_RECONN_INFO packet = Snapshot();

@@ -145,12 +145,19 @@ std::string Notices(int count, int type) {
     return lines;
 }
 
+/// Events that the queue takes each on its own: a run of one notice shows once, and fills nothing.
+std::string FeverStarts(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += "36 {\"end_game_left_count\":10}\n";
+    return lines;
+}
+
 TEST_F(InGameScene, AServerThatFloodsTheQueueLosesTheLinkAndTheMatchGoesOnFromTheSnapshot) {
     StartMatch();
     ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
     const Ref<uChampion> before = Me();
     for (int batch = 0; batch < 3; ++batch) {
-        Feed(Notices(5000, 7));
+        Feed(FeverStarts(5000));
         EXPECT_LE(sMGREvent::Instance()->GetEventCount(), sMGREvent::kMostWaiting);
     }
     ASSERT_TRUE(AwaitBox("guide_client_error_08"));
@@ -166,7 +173,7 @@ TEST_F(InGameScene, EachFloodPastTheBoundCostsOneBoxAndTheMatchGoesOnEachTime) {
     ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
     for (int flood = 0; flood < 2; ++flood) {
         const Ref<uChampion> before = Me();
-        Feed(Notices(sMGREvent::kMostWaiting + 10, 7));
+        Feed(FeverStarts(sMGREvent::kMostWaiting + 10));
         ASSERT_TRUE(AwaitBox("guide_client_error_08")) << flood;
         PressOk();
         ASSERT_TRUE(StepUntil([&] { return !before; })) << flood;
@@ -179,7 +186,7 @@ TEST_F(InGameScene, WhatFollowsAFloodInItsBatchIsDroppedWithIt) {
     StartMatch();
     ASSERT_TRUE(AwaitFlag(Flag::eUF_DICE));
     // A result after the flood would close the box of the lost link and end a match that nothing plays any more.
-    Feed(Notices(sMGREvent::kMostWaiting + 1, 7) + "37 {\"type\":1}\n33 {\"win_guid\":1,\"win_type\":1}\n");
+    Feed(FeverStarts(sMGREvent::kMostWaiting + 1) + "37 {\"type\":1}\n33 {\"win_guid\":1,\"win_type\":1}\n");
     ASSERT_TRUE(AwaitBox("guide_client_error_08"));
     EXPECT_FALSE(sMGRGame::Instance()->IsGameEnd());
     EXPECT_EQ(sMGREvent::Instance()->GetEventCount(), 0);

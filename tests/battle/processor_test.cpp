@@ -1,5 +1,8 @@
 #include "battle/events/turn_events.h"
 #include "battle/model/actor_status.h"
+#include "battle/model/card_status.h"
+#include "battle/model/impact_data.h"
+#include "battle/model/json_records.h"
 #include "battle/processor/game_event_processor_game.h"
 #include "net/socket/socket_manager.h"
 #include "proto/requests.h"
@@ -22,6 +25,13 @@ struct Recorder : uGameEventProcessor_Game {
     void json_process(const RecordList<uActorStatus>& list) override {
         seen.push_back(Format("{0} stats", list.size()));
     }
+    void json_process(const RecordList<uCardStatus>& list) override {
+        seen.push_back(Format("{0} cards", list.size()));
+    }
+    void json_process(const RecordList<uGameStatus>& list) override {
+        seen.push_back(Format("{0} players", list.size()));
+    }
+    void json_process(const RecordPtr<uImpactData_Discard>&) override { seen.push_back("discard"); }
     void json_process_COMMA() override { seen.push_back("comma"); }
     void json_process_TIME_OUT() override { throw std::runtime_error("broken"); }
     void send_LNP_PING(int number) override { pings.push_back(number); }
@@ -77,6 +87,47 @@ TEST_F(ProcessorTest, ABadTextCostsOnlyItsOwnRecord) {
     ExpectExceptions(1);
     mProcessor.Batch({66, 85, 50, 106}, {""});
     EXPECT_THAT(mProcessor.seen, ElementsAre("comma"));
+}
+
+/// A JSON list of so many texts made from their numbers.
+std::string ListOf(int count, const std::function<std::string(int)>& each) {
+    std::vector<std::string> items;
+    for (int item = 0; item < count; ++item) items.push_back(each(item));
+    return "[" + Join(items, ",") + "]";
+}
+
+// Past the board, a hand or the two players, or with an id twice, a record is unreadable and nothing is made of it.
+TEST_F(ProcessorTest, ARecordThatNamesMoreThanTheBoardHoldsIsUnreadable) {
+    const auto unit = [](int type, int oid) { return Format(R"({{"type":{0},"oid":{1}}})", type, oid); };
+    const auto card = [](int cid) { return Format(R"({{"cid":{0}}})", cid); };
+    const auto numbers = [](int count) { return ListOf(count, [](int each) { return std::to_string(each); }); };
+    const struct {
+        int index;
+        std::string text;
+        const char* taken;  ///< Null when it is refused.
+    } cases[] = {
+        {85, ListOf(22, [&](int each) { return unit(1 + each % 3, each); }), "22 stats"},
+        {85, ListOf(23, [&](int each) { return unit(1 + each % 3, each); }), nullptr},
+        {85, "[" + unit(1, 7) + "," + unit(2, 7) + "]", "2 stats"},
+        {85, "[" + unit(1, 7) + "," + unit(1, 7) + "]", nullptr},
+        {57, ListOf(10, card), "10 cards"},
+        {57, ListOf(11, card), nullptr},
+        {57, "[" + card(3) + "," + card(3) + "]", nullptr},
+        {86, R"([{"oid":0},{"oid":1}])", "2 players"},
+        {86, R"([{"oid":0},{"oid":1},{"oid":2}])", nullptr},
+        {86, R"([{"oid":1},{"oid":1}])", nullptr},
+        {125, R"({"cids":)" + numbers(11) + "}", nullptr},
+    };
+    for (const auto& each : cases) {
+        mProcessor.Batch({each.index, 106}, {each.text, ""});
+        const std::vector<std::string> seen = std::exchange(mProcessor.seen, {});
+        if (each.taken) {
+            EXPECT_THAT(seen, ElementsAre(each.taken, "comma")) << each.text;
+        } else {
+            EXPECT_THAT(seen, ElementsAre("comma")) << each.text;
+        }
+    }
+    EXPECT_EQ(mLog.Count("unreadable text for index"), 7);
 }
 
 TEST_F(ProcessorTest, WithoutABattleRecordsAreDropped) {

@@ -6,10 +6,7 @@
 #include "platform/core/text.h"
 #include "proto/proto_serializer.h"
 #include "proto/server_messages.h"
-#include "standin/accounts/account.h"
-#include "tests/support/lobby_journey.h"
-#include "tests/support/match_player.h"
-#include "tests/support/meddling_link.h"
+#include "tests/support/meddled_match.h"
 
 using namespace testing;
 
@@ -31,55 +28,22 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string Batch(std::vector<int> ids, std::vector<std::string> packets) {
-    pack_SNP_COMMON_JSON batch;
-    batch.ids = std::move(ids);
-    batch.packets = std::move(packets);
-    return EncodeFrame(batch);
-}
-
-class HostileBattle : public LobbyJourney {
+class HostileBattle : public MeddledMatch {
 public:
     // For the cases of the table.
     using Journey::mGame;
     using Journey::mStandIn;
     using LobbyJourney::WaitForLobby;
+    using MeddledMatch::EnterThroughLink;
+    using MeddledMatch::mLink;
+    using MeddledMatch::mMatchKey;
+    using MeddledMatch::mPlayer;
+    using MeddledMatch::mVid;
+    using MeddledMatch::PlayToDice;
+    using MeddledMatch::StartMatch;
 
-    /// Enters the lobby, and has the next match go through the meddling link.
-    void EnterThroughLink() {
-        constexpr int kNever = BattleSettings::kNoLimit;
-        mStandIn.SetBattle({.rankWaitMs = 0,
-                            .loadMs = kNever,
-                            .mulliganMs = kNever,
-                            .turnMs = kNever,
-                            .handoverMs = kNever,
-                            .rig = {.firstSeat = 0, .mulligan = false}});
-        EnterLobby();
-        mVid = mStandIn.ReadAccount().vid;
-        JoinRoomReq join;
-        join.vid = mVid;
-        join.champType = 1;
-        JoinRoomAck room = mStandIn.Ask(join);
-        mMatchKey = room.matchKey.value();
-        mLink.emplace(ParseInt(room.dcServerPort.value()).value());
-        room.dcServerPort = std::to_string(mLink->Port());
-        mStandIn.Order({.on = "JoinRoomReq", .body = R"({"retCode":0,"data":)" + ToJson(room) + "}"});
-    }
-    void StartMatch() {
-        mGame.Tap("Matches/Ranked");
-        mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
-    }
-    /// Until the player may roll: the match runs.
-    void PlayToDice() {
-        for (Prompt prompt = mPlayer.Await(); prompt != Prompt::Dice; prompt = mPlayer.Await()) {
-            ASSERT_NE(prompt, Prompt::Result);
-            mPlayer.Answer(prompt);
-        }
-    }
     int Rival() { return mStandIn.Match().Enemy().id; }
-    std::string Emote() {
-        return Batch({ToInt(E_PACKET::JSON_EMOTION)}, {Format(R"({{"actor_guid":{0},"emotion_id":1}})", Rival())});
-    }
+    using MeddledMatch::Emote;
     /// A start in which both players may change cards.
     static std::string Start() {
         return Batch({ToInt(E_PACKET::JSON_GAME_START)},
@@ -102,10 +66,7 @@ public:
         mGame.Tap("OkRow/Ok");
         WaitForLobby(mGame);
     }
-    void GiveUp() {
-        mGame.Key("escape");
-        mGame.Tap("Body/GiveUp");
-    }
+    using MeddledMatch::GiveUp;
     void GiveUpToTheResult() {
         GiveUp();
         mGame.WaitText("Defeat", 60);
@@ -143,6 +104,31 @@ public:
         EXPECT_GE(mLink->GameSent(E_PACKET::LNP_RECONN_INFO), 1);
     }
 
+    /// One frame of 65,536 events within every bound, in a running match: it is taken in over frames, no step of 30
+    /// frames in real time takes long, the memory stays within a flood's, and the match goes on.
+    /// The text names the rival as {0}.
+    void ManyInOneFrame(E_PACKET aEvent, std::string_view aText) {
+        EnterThroughLink();
+        StartMatch();
+        PlayToDice();
+        const double before = mGame.ResidentMegabytes();
+        const std::vector<int> ids(65536, ToInt(aEvent));
+        mLink->Repeat(Batch(ids, std::vector<std::string>(ids.size(), Format(aText, Rival()))), 1, 1);
+        double slowest = 0;
+        for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 15;) {
+            const Clock::time_point step = Clock::now();
+            mGame.Step(30, true);
+            slowest = std::max(slowest, SecondsSince(step));
+        }
+        std::cout << Format("one frame: the slowest step {0} s, {1} MB before and at most {2}\n", slowest, before,
+                            mGame.PeakMegabytes());
+        EXPECT_LT(slowest, 3) << "seconds";
+        EXPECT_LT(mGame.PeakMegabytes() - before, kFloodsRise + kHeldBack) << "megabytes";
+        mGame.Shot("hostile_many_events");
+        ASSERT_FALSE(mGame.Look().CanTouch("OkRow/Ok")) << "the link is lost";
+        GiveUpToTheResult();
+    }
+
     /// A running match that the link meddles with: it goes on for so many seconds with no flood named, or the link is
     /// lost within them; where the log's lines are bounded, it holds them within that.
     void MeddleInAMatch(const std::function<void(MeddlingLink&, const std::string& emote)>& meddle, double seconds,
@@ -178,10 +164,6 @@ public:
         EXPECT_THAT(mGame.Log(), Not(HasSubstr("flood")));
         GiveUpToTheResult();
     }
-
-    std::string mVid, mMatchKey;
-    std::optional<MeddlingLink> mLink;
-    MatchPlayer mPlayer{mGame};
 };
 
 /// One hostile or slow battle server, played through from the lobby.
@@ -261,6 +243,37 @@ const Case kCases[] = {
      }},
     {"RejoinInfoOfNeitherPlayerFailsTheRejoin",
      [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 7; }); }},
+    // Past the board's bounds, rejoin info is unreadable, and nothing is made of it: 45,000 minions more (2.9 MB) once
+    // took the game to 951 MB and a step of 9 s.
+    {"RejoinInfoWithFarMoreMinionsThanCellsFailsTheRejoin",
+     [](HostileBattle& test) {
+         test.RejoinWith([](pack_SNP_RECONN_INFO& info) {
+             SHOT_MINION_STAT minion;
+             minion.tid = 20010310;
+             for (int each = 0; each < 45000; ++each) {
+                 minion.owner = each % 2;
+                 minion.status = Format(R"({{"oid":{0},"cellpos":3}})", 500 + each);
+                 info.minions.push_back(minion);
+             }
+         });
+     }},
+    {"RejoinInfoThatNamesAMinionTwiceFailsTheRejoin",
+     [](HostileBattle& test) {
+         test.RejoinWith([](pack_SNP_RECONN_INFO& info) {
+             SHOT_MINION_STAT minion;
+             minion.tid = 20010310;
+             minion.status = R"({"oid":900,"cellpos":3})";
+             info.minions.insert(info.minions.end(), {minion, minion});
+         });
+     }},
+    // One frame of 65,536 emotes (2.5 MB): of a frame's emotes a panel shows the last, and the frame goes over frames.
+    {"AFrameOfManyEmotesIsTakenInOverFrames",
+     [](HostileBattle& test) {
+         test.ManyInOneFrame(E_PACKET::JSON_EMOTION, R"({{"actor_guid":{0},"emotion_id":1}})");
+     }},
+    // One frame of 65,536 times the same notice, which shows once.
+    {"AFrameOfManyNoticesIsTakenInOverFrames",
+     [](HostileBattle& test) { test.ManyInOneFrame(E_PACKET::JSON_NOTI, R"({{"type":0}})"); }},
     {"RejoinInfoOfAnotherRoomFailsTheRejoin",
      [](HostileBattle& test) {
          test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.room_id = OrEmpty(info.room_id) + "-other"; });

@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <set>
 #include <thread>
 
 #include "account/player_manager.h"
@@ -118,6 +119,26 @@ struct Listener : Tracked, IMessageContainer {
     std::optional<pack_SNP_LOAD_BATTLE> loaded;
     int loads = 0;
     Action afterPing, afterLoad;
+};
+
+/// Hears the events of each batch, as the game processor would, each of them taking its time.
+struct BatchListener : Tracked, IMessageContainer {
+    std::vector<MessageDelegate> MessageHandlers() override {
+        return {MessageDelegate::Of(this, &BatchListener::OnBatch)};
+    }
+    void OnBatch(const pack_SNP_COMMON_JSON& batch) {
+        parts.push_back(Time::Frame());
+        for (size_t each = 0; each < batch.ids.size(); ++each) {
+            events.push_back(batch.ids[each]);
+            texts.push_back(each < batch.packets.size() ? batch.packets[each] : "");
+            std::this_thread::sleep_for(eventTime);
+        }
+    }
+
+    std::vector<int64_t> parts;  ///< The frame of each part.
+    std::vector<int> events;
+    std::vector<std::string> texts;
+    std::chrono::microseconds eventTime{0};
 };
 
 /// Hears the answers that the game waits for.
@@ -460,6 +481,33 @@ TEST_F(SocketTest, ABurstIsHandledAFewFramesAtATimeInOrderAndIsNoFlood) {
     for (const double end = Time::Real() + 2.5; Time::Real() < end;) App::Step(true);
     EXPECT_EQ(mLog.Count("flood"), 0);
     EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+}
+
+// A batch costs by its events: one of thousands is handed on over frames, in order, and what came after it waits.
+TEST_F(SocketTest, ABatchOfManyEventsIsHandedOnOverFramesAndTheFramesAfterItWait) {
+    Connect();
+    BatchListener batches;
+    batches.eventTime = std::chrono::microseconds(20);
+    sMGR_aEventHub::Dispatcher()->AddContainer(&batches);
+    constexpr int kEvents = 2000;
+    pack_SNP_COMMON_JSON batch, empty;
+    for (int each = 0; each < kEvents; ++each) {
+        batch.ids.push_back(each);
+        batch.packets.push_back(std::to_string(each));
+    }
+    batch.ids.push_back(kEvents);  // a marker without its text
+    mListener.afterPing = [&] { EXPECT_EQ(batches.events.size(), kEvents + 1u); };
+    mPeer.Write(EncodeFrame(batch) + EncodeFrame(empty) + Ping(7));
+    ASSERT_TRUE(Await([&] { return !mListener.pings.empty(); }));
+
+    ASSERT_EQ(batches.events.size(), kEvents + 1u);
+    for (int each = 0; each <= kEvents; ++each) ASSERT_EQ(batches.events[each], each);
+    EXPECT_EQ(batches.texts[kEvents - 1], std::to_string(kEvents - 1));
+    EXPECT_EQ(batches.texts[kEvents], "");
+    // About 4 ms of the 40 that its events take in each frame, and the batch of none still reaches its handler.
+    const std::set<int64_t> frames(batches.parts.begin(), batches.parts.end() - 1);
+    EXPECT_GE(frames.size(), 5u);
+    EXPECT_GT(batches.parts.back(), *frames.begin());
 }
 
 // As the stand-in bounds the bytes that a link has yet to send, the game bounds those that it has yet to handle.

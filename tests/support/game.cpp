@@ -86,6 +86,13 @@ double Game::ResidentMegabytes() const {
     return residentPages * getpagesize() / kMegabyte;
 }
 
+double Game::ProcessorSeconds() const {
+    // Of its main thread, where all of its own work is done, to the nanosecond.
+    double nanoseconds = 0;
+    std::ifstream(Format("/proc/{0}/schedstat", mProcess.value().Id())) >> nanoseconds;
+    return nanoseconds / 1e9;
+}
+
 double Game::WrittenMegabytes() const {
     constexpr double kMegabyte = 1 << 20;
     std::ifstream io(Format("/proc/{0}/io", mProcess.value().Id()));
@@ -133,7 +140,14 @@ void Game::Fail(const std::string& reason) {
 }
 
 void Game::Step(int frames, bool realtime) {
-    Do("step", "frames", frames, "realtime", realtime);
+    for (int left = frames; left > 0;) {
+        const int now = mbFrameByFrame ? 1 : left;
+        const auto start = std::chrono::steady_clock::now();
+        Do("step", "frames", now, "realtime", realtime);
+        mSlowestStep =
+            std::max(mSlowestStep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        left -= now;
+    }
 }
 
 View Game::Look() {

@@ -59,11 +59,17 @@ public:
     double ResidentMegabytes() const;
     /// The most that it has held in memory since it started.
     double PeakMegabytes() const;
+    /// The processor time that its main thread has taken since it started, in seconds.
+    double ProcessorSeconds() const;
     /// What it has had written to the disk since it started, from the kernel's count.
     double WrittenMegabytes() const;
     void ExpectExceptions(int count) { mExpectedExceptions += count; }
 
     void Step(int frames = 1, bool realtime = false);
+    /// The longest that one request to step has taken since the last call, in seconds of the wall clock.
+    double TakeSlowestStep() { return std::exchange(mSlowestStep, 0); }
+    /// From now on `Step` asks for one frame at a time, so that the slowest step is the slowest frame.
+    void StepFrameByFrame() { mbFrameByFrame = true; }
     void WaitScene(std::string_view scene, double seconds = 60) { Wait("scene", scene, seconds); }
     void WaitText(std::string_view text, double seconds = 60) { Wait("text", text, seconds); }
     void WaitShown(std::string_view path, double seconds = 60) { Wait("shown", path, seconds); }
@@ -129,4 +135,6 @@ private:
     std::string mProgram;
     std::optional<ChildProcess> mProcess;
     int mExpectedExceptions = 0;
+    double mSlowestStep = 0;
+    bool mbFrameByFrame = false;
 };

@@ -92,6 +92,13 @@ Routine uEvent_FeverStart::CoUpdate() {
     co_await NextFrame();
 }
 
+bool uEvent_Notice::IsShownByTheLastWaiting() const {
+    const auto sight = [](int aiType) { return aiType == kNearGameEnd || aiType == kLastTurn ? aiType : kNoValue; };
+    const auto& waiting = sMGREvent::Instance()->WaitingEvents();
+    const auto* last = waiting.empty() ? nullptr : dynamic_cast<const uEvent_Notice*>(waiting.back().get());
+    return last && sight(last->type) == sight(type);
+}
+
 Routine uEvent_Notice::CoUpdate() {
     if (type == kLastTurn) MatchUI()->SetLastTurnUI();
     if (type == kNearGameEnd) MatchUI()->SetNearGameEndUI();

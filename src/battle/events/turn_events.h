@@ -38,6 +38,9 @@ struct uEvent_Notice : iBaseEvent {
     static constexpr int kNearGameEnd = 0, kLastTurn = 1;
 
     Routine CoUpdate() override;
+    /// Whether the last event that waits is a notice that shows the same: it would give way to this one at once, so
+    /// this one adds nothing to the screen. Those of no known kind show the same, nothing.
+    bool IsShownByTheLastWaiting() const;
 
     int type = kNoValue;
     FIELDS(type);

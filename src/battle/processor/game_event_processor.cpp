@@ -8,6 +8,7 @@
 #include "battle/events/summon_events.h"
 #include "battle/events/turn_events.h"
 #include "battle/model/json_records.h"
+#include "battle/model/record_bounds.h"
 #include "net/socket/socket_manager.h"
 #include "platform/core/random.h"
 #include "tutorial/battle/tutorial_events.h"
@@ -18,10 +19,12 @@ namespace {
 
 constexpr int kPingNumbers = 65535;
 
+/// A record past the board's bounds is as unreadable as one that does not parse.
 template <class T>
 std::shared_ptr<T> Parse(std::string_view text) {
     auto record = uJsonParser::Deserialize<T>(text);
     if (!record) throw JsonError("no record");
+    RequireBounds(*record);
     return record;
 }
 
@@ -29,6 +32,7 @@ template <class T>
 std::vector<std::shared_ptr<T>> ParseList(std::string_view text) {
     auto records = FromJson<std::vector<std::shared_ptr<T>>>(text);
     std::erase(records, nullptr);
+    RequireBounds(records);
     return records;
 }
 

@@ -94,7 +94,8 @@ void uGameEventProcessor_Game::json_process(const RecordPtr<uEvent_FeverStart>& 
     Queue(aEvent);
 }
 void uGameEventProcessor_Game::json_process(const RecordPtr<uEvent_Notice>& aEvent) {
-    Queue(aEvent);
+    // A run of the same notice shows once: a server that repeats one cannot fill the queue.
+    QueueIf(!aEvent->IsShownByTheLastWaiting(), aEvent);
 }
 void uGameEventProcessor_Game::json_process(const RecordPtr<uEvent_DrawMulligan>& aEvent) {
     Queue(aEvent);

@@ -109,7 +109,10 @@ void uChampUI::OnClick_Emotion() {
 }
 
 void uChampUI::SetEmotion(int aiEmotionID, float aDelay_d) {
-    if (Object()->IsActiveInHierarchy()) StartRoutine(CoEmotionUpdate(aiEmotionID, aDelay_d));
+    if (!Object()->IsActiveInHierarchy()) return;
+    // A bubble waits at least one frame before it shows, so the one asked for earlier in this frame has not shown.
+    if (mLastAsked.miFrame == Time::Frame() && mLastAsked.mfDelay == aDelay_d) mLastAsked.mRoutine.Stop();
+    mLastAsked = {StartRoutine(CoEmotionUpdate(aiEmotionID, aDelay_d)), Time::Frame(), aDelay_d};
 }
 
 Routine uChampUI::CoEmotionUpdate(int aiEmotionID, float aDelay) {

@@ -16,7 +16,8 @@ public:
     void SetName(const std::string& aName);
     /// The tooltip's count of the mana still to be gained.
     void SetLeftMaxMana(int aiCurrMana, int aiMaxMana);
-    /// A bubble that is still up is not stopped.
+    /// A bubble that is still up is not stopped. Of those asked for in one frame with the same delay, only the last
+    /// shows: the others would be covered at once, and their voices would play over one another.
     void SetEmotion(int aiEmotionID, float aDelay_d = 0);
     void SetHpShake();
     int GetUserID() const { return miUserID; }
@@ -56,6 +57,12 @@ private:
 
     int miUserID = -1, miChampSkinTID = -1;
     bool mbIsPlayer = false;
+    /// The bubble asked for last, until it shows.
+    struct Asked {
+        RoutineHandle mRoutine;
+        int64_t miFrame = -1;
+        float mfDelay = 0;
+    } mLastAsked;
     /// The values last shown; -1 before the first.
     int miBeforeHp = -1, miBeforeAPower = -1, miBeforeMPower = -1, miBeforeArmor = -1, miBeforeGold = -1,
         miBeforeMp = -1, miBeforeMaxMp = -1;

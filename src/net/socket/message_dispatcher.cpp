@@ -32,14 +32,28 @@ int uMessageDispatcher::RemoveContainer(const Ref<IMessageContainer>& aContainer
         std::erase_if(mDispatcherDic, [&](const auto& entry) { return entry.second.mContainer == aContainer; }));
 }
 
-void uMessageDispatcher::Invoke_raw(int aProtocol, std::string_view aPacket) {
-    if (aProtocol == 0) return;
+MessageDelegate uMessageDispatcher::HandlerOf(int aProtocol, size_t aLength) const {
     const auto entry = mDispatcherDic.find(aProtocol);
     if (entry == mDispatcherDic.end() || !entry->second.mContainer) {
-        throw InvalidMessageDispatcherException(DescribeUnknown(aProtocol, aPacket.size()));
+        throw InvalidMessageDispatcherException(DescribeUnknown(aProtocol, aLength));
     }
-    const MessageDelegate handler = entry->second.mHandler;  // it may unregister itself
+    return entry->second.mHandler;  // a copy: it may unregister itself
+}
+
+void uMessageDispatcher::Invoke_raw(int aProtocol, std::string_view aPacket) {
+    if (aProtocol == 0) return;
+    const MessageDelegate handler = HandlerOf(aProtocol, aPacket.size());
     handler.original(*KXProtoSerializer::Decode(aPacket, *handler.mType));
+}
+
+void uMessageDispatcher::Invoke_decoded(int aProtocol, const ProtoMessage& aMessage) {
+    if (aProtocol == 0) return;
+    const MessageDelegate handler = HandlerOf(aProtocol, 0);
+    if (*handler.mType != typeid(aMessage)) {
+        throw InvalidMessageDispatcherException(
+            Format("{0} is no {1}", TypeName(typeid(aMessage)), TypeName(*handler.mType)));
+    }
+    handler.original(aMessage);
 }
 
 std::string uMessageDispatcher::DescribeConflict(const MessageDelegate& aHandler) const {

@@ -63,6 +63,8 @@ public:
     virtual int RemoveContainer(const Ref<IMessageContainer>& aContainer) = 0;
     /// Id 0 is ignored.
     virtual void Invoke_raw(int aProtocol, std::string_view aPacket) = 0;
+    /// The same for a message that is decoded already, as a part of a batch is.
+    virtual void Invoke_decoded(int aProtocol, const ProtoMessage& aMessage) = 0;
 };
 
 class uMessageDispatcher : public IMessageDispatcher {
@@ -70,6 +72,7 @@ public:
     int AddContainer(const Ref<IMessageContainer>& aContainer) override;
     int RemoveContainer(const Ref<IMessageContainer>& aContainer) override;
     void Invoke_raw(int aProtocol, std::string_view aPacket) override;
+    void Invoke_decoded(int aProtocol, const ProtoMessage& aMessage) override;
 
 protected:
     struct Registration {
@@ -82,6 +85,9 @@ protected:
     virtual std::string DescribeUnknown(int aProtocol, size_t aLength) const;
 
 private:
+    /// Throws for an id without a handler.
+    MessageDelegate HandlerOf(int aProtocol, size_t aLength) const;
+
     std::map<int, Registration> mDispatcherDic;
 };
 

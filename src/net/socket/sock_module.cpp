@@ -211,14 +211,18 @@ void uSock_Module::ProcessQueue() {
     std::optional<Debug::Hush> hush;
     size_t handled = 0;
     mbDispatching = true;
-    for (; !mProcessPacketList.empty(); ++handled) {
-        if (handled > 0 && mBurst.mSpent + (Clock::now() - start) >= Frame_Budget) break;
+    // What is left of a batch goes first; it is a burst's, as it has waited for this frame.
+    const bool wentOn = mHanding.has_value();
+    if (wentOn) hush.emplace();
+    if (wentOn && HandOnBatch(start, true)) mHanding.reset();
+    for (; !mHanding && !mProcessPacketList.empty(); ++handled) {
+        if ((handled > 0 || wentOn) && mBurst.mSpent + (Clock::now() - start) >= Frame_Budget) break;
         if (!hush && (mBurst.mbOn || mBurst.miInSecond >= Burst_Frames_Per_Second)) {
             mBurst.mbOn = true;
             hush.emplace();
         }
         if (mBurst.miInSecond >= Burst_Frames_Per_Second) mBurst.mbQuietSecond = false;
-        const uPacketData packet = std::move(mProcessPacketList.front());
+        uPacketData packet = std::move(mProcessPacketList.front());
         mProcessPacketList.pop_front();
         {
             const std::lock_guard lock(mLock);
@@ -227,15 +231,16 @@ void uSock_Module::ProcessQueue() {
         mUnhandledBytes -= WaitingCost(packet.mRecvByteArray.size());
         ++mBurst.miInSecond;
         try {
-            sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
+            if (packet.miRecvProtocol != ToInt(E_PACKET::SNP_COMMON_JSON)) {
+                sMGR_aEventHub::Dispatcher()->Invoke_raw(packet.miRecvProtocol, packet.mRecvByteArray);
+                continue;
+            }
+            mHanding = Handing{KXProtoSerializer::Decode<pack_SNP_COMMON_JSON>(packet.mRecvByteArray)};
         } catch (const std::exception& error) {
-            // A burst's failures are lines like any other, or a server that sends frames that fail fills the log: the
-            // first is written, and the rest counted.
-            if (hush && mBurst.miFailed++ > 0)
-                ++mBurst.miHushed;
-            else
-                Debug::LogException(error);
+            LogFailure(error);
+            continue;
         }
+        if (HandOnBatch(start, true)) mHanding.reset();
     }
     mbDispatching = false;
     const Clock::time_point end = Clock::now();
@@ -243,19 +248,68 @@ void uSock_Module::ProcessQueue() {
     if (hush) mBurst.miHushed += hush->Count();
     hush.reset();
     // Frames that wait for a later game frame, or come faster than a match sends them, make a burst, which is over
-    // when none waits, and a whole second has brought fewer than a burst's, or when the link is closed.
-    if (!mProcessPacketList.empty()) mBurst.mbQuietSecond = false;
-    if (mBurst.mbOn || !mProcessPacketList.empty()) {
+    // when none waits, and a whole second has brought fewer than a burst's, or when the link is closed. So does a
+    // batch that goes on in a later frame.
+    const bool waiting = !mProcessPacketList.empty() || mHanding;
+    if (waiting) mBurst.mbQuietSecond = false;
+    if (mBurst.mbOn || waiting) {
         mBurst.mbOn = true;
         mBurst.miHandled += handled;
     }
     std::unique_lock lock(mLock);
-    if (mBurst.mbOn && mProcessPacketList.empty() && (mBurst.mbQuietSecond || m_ConnectState == eCS_DISCONNECTED))
+    if (mBurst.mbOn && !waiting && (mBurst.mbQuietSecond || m_ConnectState == eCS_DISCONNECTED))
         TellBurstOver("ProcessQueue");
     mbBursting = mBurst.mbOn;
-    const bool finished = mbClosedByServer && mRecvPacketList.empty() && mProcessPacketList.empty();
+    const bool finished = mbClosedByServer && mRecvPacketList.empty() && !waiting;
     lock.unlock();
     if (finished) Disconnect();
+}
+
+bool uSock_Module::HandOnBatch(std::chrono::steady_clock::time_point aStart, bool abFirst) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    // Most batches of a match go whole. Past that, a part is as many events as the time left allows, at what those
+    // before it cost. A batch of no events goes too: it tells that the server is there.
+    constexpr size_t kFirstPart = 64;
+    for (;; abFirst = false) {
+        Handing& handing = *mHanding;
+        const std::vector<int>& ids = handing.mBatch.ids;
+        std::vector<std::string>& texts = handing.mBatch.packets;
+        if (handing.mbBegun && handing.miNext >= ids.size()) return true;
+        const Seconds left = Frame_Budget - mBurst.mSpent - (Clock::now() - aStart);
+        if (!abFirst && left.count() <= 0) return false;
+        size_t size = kFirstPart;
+        if (handing.miNext > 0 && handing.mSpent > Clock::duration::zero()) {
+            const double each = Seconds(handing.mSpent).count() / static_cast<double>(handing.miNext);
+            size = std::max<size_t>(1, static_cast<size_t>(std::max(0.0, left.count()) / each));
+        }
+        const size_t begin = handing.miNext, end = std::min(ids.size(), begin + size);
+        pack_SNP_COMMON_JSON part;
+        part.ids.assign(ids.begin() + static_cast<ptrdiff_t>(begin), ids.begin() + static_cast<ptrdiff_t>(end));
+        for (size_t each = begin; each < std::min(end, texts.size()); ++each)
+            part.packets.push_back(std::move(texts[each]));
+        handing.miNext = end;
+        handing.mbBegun = true;
+        const Clock::time_point began = Clock::now();
+        try {
+            sMGR_aEventHub::Dispatcher()->Invoke_decoded(ToInt(E_PACKET::SNP_COMMON_JSON), part);
+        } catch (const std::exception& error) {
+            LogFailure(error);
+            return true;
+        }
+        // A handler that drops the link drops the batch with it.
+        if (!mHanding) return true;
+        mHanding->mSpent += Clock::now() - began;
+    }
+}
+
+void uSock_Module::LogFailure(const std::exception& aError) {
+    // A burst's failures are lines like any other, or a server that sends frames that fail fills the log: the first is
+    // written, and the rest counted.
+    if (mBurst.mbOn && mBurst.miFailed++ > 0)
+        ++mBurst.miHushed;
+    else
+        Debug::LogException(aError);
 }
 
 uSock_Module::BurstCount uSock_Module::EndBurst() {
@@ -300,7 +354,7 @@ void uSock_Module::Disconnect() {
 bool uSock_Module::Check_Disconnect() {
     const std::lock_guard lock(mLock);
     if (m_ConnectState != eCS_CONNECTED || mbClosedByServer) return false;
-    if (!mRecvPacketList.empty() || !mProcessPacketList.empty()) return false;
+    if (!mRecvPacketList.empty() || !mProcessPacketList.empty() || mHanding) return false;
     // An outstanding receive has yet to tell an orderly close from a broken link.
     if (m_clientSocket && (m_clientSocket->IsConnected() || mbReceiving)) return false;
     Debug::Log(m_clientSocket ? "uSockModule::Check_Disconnect // !m_clientSocket.Connected"
@@ -315,6 +369,7 @@ void uSock_Module::CloseSocket() {
 }
 
 void uSock_Module::ClearBuff() {
+    mHanding.reset();
     mReadQueue.Clear();
     mRecvPacketList.clear();
     mProcessPacketList.clear();

@@ -6,11 +6,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "platform/core/enum_names.h"
 #include "platform/io/tcp_socket.h"
 #include "proto/packet_frame.h"
+#include "proto/server_messages.h"
 
 NAMED_ENUM(E_CONNECT_STATE, eCS_UNKNOWN = -1, eCS_DISCONNECTED, eCS_ATTEMP_CONNECTED, eCS_CONNECTED, eCS_CONNECT_FAIL);
 
@@ -30,9 +32,11 @@ public:
     /// True when the state says connected but the link is dead, once the frames that it brought are dispatched.
     bool Check_Disconnect();
     /// Dispatches the frames received so far, for at most `Frame_Budget` of each game frame: the rest wait for the
-    /// next. A frame that fails is logged (in a burst, only its first), and the rest go on. Once the frames that wait,
-    /// with the whole claim of a frame still arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a
-    /// flood, and `Check_Disconnect` tells of it.
+    /// next. A batch counts by its events: it is handed on in parts that fit the time left, and what is left of it
+    /// goes on in the next frame, before the frames after it. A frame that fails is logged (in a burst, only its
+    /// first), and the rest go on; so does a part of a batch, whose rest is dropped. Once the frames that wait, with
+    /// the whole claim of a frame still arriving, pass `Max_Unhandled_Bytes`, the link is dropped with them as a flood,
+    /// and `Check_Disconnect` tells of it.
     void ProcessQueue();
     void Send_Packet_ProtoBuf(E_PACKET aProtocol, const ProtoMessage& aMessage);
     void SetWaitBeginReceive(bool abWait);
@@ -92,8 +96,13 @@ private:
         size_t failed = 0;   ///< Its frames that failed, of which the first was logged.
     };
     BurstCount EndBurst();
+    /// Logs a frame, or a part of a batch, that failed: in a burst, only the first.
+    void LogFailure(const std::exception& aError);
     /// Ends the burst, with one line that tells of what it left out of the log, if anything.
     void TellBurstOver(std::string_view aStep);
+    /// Hands on the batch in hand, in parts, until it is all gone or the frame's budget is: true when it is gone. The
+    /// first part goes even when the budget is spent.
+    bool HandOnBatch(std::chrono::steady_clock::time_point aStart, bool abFirst);
     template <class... Args>
     auto Completion(void (uSock_Module::*aStep)(Args...));
 
@@ -127,6 +136,14 @@ private:
     /// they are part of.
     std::deque<uPacketData> mProcessPacketList;
     size_t mUnhandledBytes = 0;
+    /// A batch whose events go on over more than one part: the next to go, and what those before it cost.
+    struct Handing {
+        pack_SNP_COMMON_JSON mBatch;
+        size_t miNext = 0;
+        bool mbBegun = false;
+        std::chrono::steady_clock::duration mSpent{};
+    };
+    std::optional<Handing> mHanding;
     /// A handler runs: the log may be hushed, so a close that it makes leaves the burst to be told after it.
     bool mbDispatching = false;
     struct Burst {

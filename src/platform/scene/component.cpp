@@ -19,7 +19,11 @@ RoutineHandle Component::StartRoutine(RoutineBase&& routine) {
         EngineLog::Write(LogLevel::Error, "A routine cannot start on an inactive object", mObject->Path());
         return {};
     }
-    std::erase_if(mRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    if (mRoutines.size() >= mRoutinesSweptAt) {
+        constexpr size_t kFewest = 8;
+        std::erase_if(mRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+        mRoutinesSweptAt = std::max(kFewest, 2 * mRoutines.size());
+    }
     return RoutineScheduler::Start(*this, std::move(routine),
                                    [this](RoutineHandle handle) { mRoutines.push_back(handle); });
 }

@@ -71,6 +71,9 @@ private:
 
     SceneObject* mObject = nullptr;
     std::vector<RoutineHandle> mRoutines;
+    /// The ended routines are swept out of the list once it has grown to this, so that a component that runs many at
+    /// once pays for each start once, not once for every routine that it runs.
+    size_t mRoutinesSweptAt = 0;
     FrameHooks mHooks = 0, mListedHooks = 0;
     bool mEnabled = true, mCreated = false, mRunning = false, mStarted = false, mDestroyed = false;
 };

@@ -3,6 +3,7 @@
 
 #include "battle/model/json_records.h"
 #include "battle/processor/game_event_processor.h"
+#include "frame/define.h"
 #include "platform/core/json.h"
 
 class uChampion;
@@ -12,7 +13,7 @@ class uMinion;
 namespace challenge {
 
 constexpr int kPlayer = 0, kOpponent = 1;
-constexpr int kRingCells = 10;
+constexpr int kRingCells = _DEFINE::siRingCellCount;
 constexpr int kFullHp = 40, kPlayerAttack = 3;
 /// As a change of mana, it refills.
 constexpr int kRefillMana = 1009;
