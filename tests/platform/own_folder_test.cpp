@@ -587,30 +587,39 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
 TEST(OwnFolder, WhatAProgramRunWithSudoLeftToRootIsRefusedWithTheCommandThatGivesItBack) {
     const auto other = OtherUser::Find();
     if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
-    // The other user's home, where root made a data folder, a folder in one of theirs, and the folders that would hold
-    // another, each that was missing on the way.
+    // The other user's home, where root made a data folder, a folder and a file in one of theirs, and the folders that
+    // would hold another, each that was missing on the way.
     const OthersFolder home(*other);
     ASSERT_TRUE(other->Do([&] {
         std::filesystem::permissions(home.Path(), std::filesystem::perms(0755));
-        std::filesystem::create_directory(home / "mine");
-        std::filesystem::permissions(home / "mine", std::filesystem::perms(0700));
+        std::filesystem::create_directories(home / "mine/services");
+        for (const char* each : {"mine", "mine/services"})
+            std::filesystem::permissions(home / each, std::filesystem::perms(0700));
     }));
     const std::string local = home / ".local", share = local + "/share", data = home / "vellomar", mine = home / "mine";
     for (const std::string& each : {local, share, data, mine + "/files"}) ASSERT_EQ(mkdir(each.c_str(), 0755), 0);
+    ASSERT_TRUE(Files::Write(mine + "/services/push.log", "x"));
     const std::string told = home / "told";
-    ASSERT_TRUE(other->Do([&] {
-        setenv("HOME", home.Path().c_str(), 1);
-        std::string lines;
-        for (const std::string& each : {data, mine, share + "/vellomar-standin"})
-            lines += Files::ClaimOwnFolder(each).problem + "\n";
-        if (!Files::Write(told, lines)) throw std::runtime_error(told);
-    }));
+    const auto claim = [&](const std::vector<std::string>& folders) {
+        EXPECT_TRUE(other->Do([&] {
+            setenv("HOME", home.Path().c_str(), 1);
+            std::string lines;
+            for (const std::string& each : folders) lines += Files::ClaimOwnFolder(each).problem + "\n";
+            if (!Files::Write(told, lines)) throw std::runtime_error(told);
+        }));
+        return SplitWords(Files::Read(told).value_or(""), "\n");
+    };
+    // Whatever root left in a folder of theirs, one command gives it all back.
     EXPECT_THAT(
-        SplitWords(Files::Read(told).value_or(""), "\n"),
+        claim({data, mine, share + "/vellomar-standin"}),
         ElementsAre("it belongs to root; make it yours (sudo chown -R nobody " + data + ") or use a folder of your own",
-                    "it holds files, which belongs to root; make it yours (sudo chown -R nobody " + mine + "/files)",
+                    AllOf(StartsWith("it holds "),
+                          EndsWith(", which belongs to root; make it yours (sudo chown -R nobody " + mine + ")")),
                     "it cannot be made: Permission denied, as " + share +
                         " belongs to root; make it yours (sudo chown -R nobody " + local + ")"));
+    for (const std::string& each : {mine, mine + "/files", mine + "/services/push.log"})
+        ASSERT_EQ(lchown(each.c_str(), other->Id(), static_cast<gid_t>(-1)), 0);
+    EXPECT_THAT(claim({mine}), IsEmpty()) << "it passes once the command has run";
 }
 
 }  // namespace

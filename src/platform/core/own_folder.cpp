@@ -477,10 +477,12 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
                                        : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
         if (stranger != Stranger::None) {
-            // Closed as a whole, the folder is mended in one command, whatever else an earlier version left open in it.
-            const bool own = stranger == Stranger::MayChange && IsWithin(entry->path(), claim.own);
+            // Closed or given back as a whole, the folder is mended in one command, whatever else an earlier version
+            // left open in it or a program run with `sudo -E` made there.
+            const bool whole =
+                IsWithin(entry->path(), claim.own) && (stranger == Stranger::MayChange || status.st_uid == 0);
             return fmt::format("it holds {}, {}", inside(),
-                               Which(stranger, own ? claim.own : entry->path(), status, Place::Within));
+                               Which(stranger, whole ? claim.own : entry->path(), status, Place::Within));
         }
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
