@@ -623,3 +623,23 @@ TEST(OwnFolder, WhatAProgramRunWithSudoLeftToRootIsRefusedWithTheCommandThatGive
 }
 
 }  // namespace
+
+TEST(OwnFolder, TheDefaultFolderIsInTheDataHomeWhereThatIsAbsoluteAndElseInTheHomesOwn) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    const std::string home = std::getenv("HOME");
+    // A relative one would name another folder in each folder that the game is started from, each with a new account.
+    const std::pair<const char*, std::string> cases[] = {{"/srv/data", "/srv/data/vellomar"},
+                                                         {"", home + "/.local/share/vellomar"},
+                                                         {"data", home + "/.local/share/vellomar"},
+                                                         {"./data", home + "/.local/share/vellomar"}};
+    for (const auto& [data, folder] : cases) {
+        setenv("XDG_DATA_HOME", data, 1);
+        EXPECT_EQ(Files::DefaultDataFolder("vellomar"), folder) << data;
+    }
+    if (kept) {
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}

@@ -583,6 +583,9 @@ void Files::ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::st
 std::string Files::DefaultDataFolder(std::string_view name) {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    const fs::path share = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    // A relative one is to be passed over, as the desktop's other programs pass it over: it would name another folder
+    // in each folder that the program is started from.
+    const bool given = data && fs::path(data).is_absolute();
+    const fs::path share = given ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
     return (share / name).string();
 }
