@@ -643,3 +643,66 @@ TEST(OwnFolder, TheDefaultFolderIsInTheDataHomeWhereThatIsAbsoluteAndElseInTheHo
         unsetenv("XDG_DATA_HOME");
     }
 }
+
+TEST(OwnFolder, WhatAnotherUserLeftInItIsNamedWithTheRemovalThatThePlayerCanRun) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // The player is the other user here, and what is left in their folder is a third user's, whose folders the player
+    // can empty only where they may change them: elsewhere only root can remove it.
+    constexpr uid_t kThird = 4000;
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> leave;
+        std::string command;
+    };
+    const auto folder = [](const std::string& path, mode_t mode) {
+        ASSERT_EQ(mkdir(path.c_str(), mode), 0);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    };
+    const Case cases[] = {
+        {"a file", [](const std::string& files) { ASSERT_TRUE(Files::Write(files, "{}")); }, "rm -r"},
+        {"an empty folder", [&](const std::string& files) { folder(files, 0755); }, "rm -r"},
+        {"a folder that the player may change",
+         [&](const std::string& files) {
+             folder(files, 0777);
+             ASSERT_TRUE(Files::Write(files + "/preferences.json", "{}"));
+         },
+         "rm -r"},
+        {"a folder that holds what the player cannot remove",
+         [&](const std::string& files) {
+             folder(files, 0755);
+             ASSERT_TRUE(Files::Write(files + "/preferences.json", "{}"));
+         },
+         "sudo rm -r"},
+    };
+    for (const Case& each : cases) {
+        const OthersFolder data(*other);
+        each.leave(data / "files");
+        for (const std::string& path : {data / "files", data / "files/preferences.json"})
+            if (Files::Exists(path)) ASSERT_EQ(lchown(path.c_str(), kThird, kThird), 0) << each.name;
+        const std::string told = data / "told";
+        const auto claim = [&] {
+            EXPECT_TRUE(other->Do([&] {
+                std::filesystem::permissions(data.Path(), std::filesystem::perms(0700));
+                if (!Files::Write(told, Files::ClaimOwnFolder(data.Path()).problem)) throw std::runtime_error(told);
+            })) << each.name;
+            return Files::Read(told).value_or("");
+        };
+        const std::string command = each.command + " " + data / "files";
+        EXPECT_EQ(claim(), "it holds files, which belongs to another user; remove it (" + command + ")") << each.name;
+        // The command as the player runs it, or as root where it says so.
+        const std::string asRoot = command.starts_with("sudo ") ? command.substr(5) : "";
+        if (asRoot.empty()) {
+            EXPECT_TRUE(other->Do([&] {
+                if (std::system(command.c_str()) != 0) throw std::runtime_error(command);
+            })) << each.name;
+        } else {
+            EXPECT_FALSE(other->Do([&] {
+                if (std::system(asRoot.c_str()) != 0) throw std::runtime_error(command);
+            })) << each.name
+                << ": the player alone could have mended it";
+            EXPECT_EQ(std::system(asRoot.c_str()), 0) << each.name;
+        }
+        EXPECT_EQ(claim(), "") << each.name << ": it passes once the command has run";
+    }
+}

@@ -1,5 +1,6 @@
 #include "platform/core/own_folder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
 #include <gshadow.h>
@@ -300,6 +301,21 @@ std::string MakeItYours(const fs::path& path) {
 
 constexpr const char* kUseYourOwn = "; use a folder of your own";
 
+/// Whether the user may remove it with all that it holds, as `rm -r` would: a folder of another user's that holds
+/// something is emptied only where the user may change it, and one that cannot be read may hold anything.
+bool MayRemoveAll(const fs::path& path) {
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return true;
+    std::error_code error;
+    fs::directory_iterator entry(path, error);
+    if (error) return false;
+    if (entry == fs::directory_iterator()) return true;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error))
+        if (!MayRemoveAll(entry->path())) return false;
+    return !error;
+}
+
 /// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do: a folder
 /// above that is root's is not theirs to close.
 std::string Which(Stranger stranger, const fs::path& path, const struct stat& status, Place place) {
@@ -309,7 +325,9 @@ std::string Which(Stranger stranger, const fs::path& path, const struct stat& st
     }
     if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
     if (status.st_uid == 0) return "which belongs to root; " + MakeItYours(path);
-    return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
+    // Only root can empty a folder of theirs that the user may not change.
+    const char* remove = MayRemoveAll(path) ? "rm -r " : "sudo rm -r ";
+    return fmt::format("which belongs to another user; remove it ({}{})", remove, Quoted(path.string()));
 }
 
 /// What the user may run to remove a link.
