@@ -157,11 +157,8 @@ public:
             mGame.Step(30, true);
             isLost = mGame.Look().CanTouch("OkRow/Ok");
         }
-        std::cout << Format(
-            "{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
-                isLost
-                ? "the link lost"
-                : "the match on");
+        std::cout << Format("{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
+                            isLost ? "the link lost" : "the match on");
         EXPECT_EQ(isLost, lost);
         if (isLost) {
             mGame.Shot("hostile_battle_claim");
@@ -194,6 +191,15 @@ const Case kCases[] = {
          test.StartMatch();
          test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
          test.mGame.Key("escape");
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
+    // A start whose text cannot be read has begun nothing: the start stays owed.
+    {"AReadyAnsweredWithAStartThatCannotBeReadAndThenOnlyPingEchoesLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch({ToInt(E_PACKET::JSON_GAME_START)}, {"{"}));
+         test.StartMatch();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
      }},
     // The start comes right after the load, before the game's ready, and then the server says nothing: the start
