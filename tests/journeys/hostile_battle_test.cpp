@@ -184,6 +184,15 @@ const Case kCases[] = {
          test.mGame.Key("escape");
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
      }},
+    // A start whose text cannot be read has begun nothing: the start stays owed.
+    {"AReadyAnsweredWithAStartThatCannotBeReadAndThenOnlyPingEchoesLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch({ToInt(E_PACKET::JSON_GAME_START)}, {"{"}));
+         test.StartMatch();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
     // The start comes right after the load, before the game's ready, and then the server says nothing: the start
     // found no board and was not counted, so it stays owed, and the player is let go within the load limit.
     {"AStartBeforeTheReadyAndThenSilenceLeadsToTheLobby",
