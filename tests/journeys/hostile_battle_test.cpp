@@ -364,7 +364,9 @@ const Case kCases[] = {
              for (size_t at = after.find(part); at != std::string::npos; at = after.find(part, at + 1)) ++found;
              return found;
          };
-         EXPECT_EQ(count("lines of the log left out"), 1u);
+         EXPECT_EQ(count("// a burst of "), 1u);
+         // Reads that came faster than a burst's frames say so once more, in a line of their own.
+         EXPECT_LE(count("reads too fast"), 1u);
          EXPECT_EQ(count("flood"), 0u);
      }},
     // 150 emotes a second, and a stall of 2 s every 5 that releases 300 of them at once: an honest match through a
