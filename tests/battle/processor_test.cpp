@@ -22,6 +22,8 @@ struct Recorder : uGameEventProcessor_Game {
     void json_process(const RecordList<uActorStatus>& list) override {
         seen.push_back(Format("{0} stats", list.size()));
     }
+    void json_process(const RecordPtr<uJson_GameStart>&) override { seen.push_back("start"); }
+    void json_process(const RecordPtr<uEvent_GameResult>&) override { seen.push_back("end"); }
     void json_process_COMMA() override { seen.push_back("comma"); }
     void json_process_TIME_OUT() override { throw std::runtime_error("broken"); }
     void send_LNP_PING(int number) override { pings.push_back(number); }
@@ -49,12 +51,17 @@ protected:
     /// The server's batches come on a link whose match has begun, as they do in a game: here a rejoin's info has
     /// been taken.
     ProcessorTest() {
+        Link(pack_LNP_RECONN_INFO());
+        EXPECT_TRUE(sMGR_SocketNet::Instance()->Take(E_PACKET::SNP_RECONN_INFO));
+    }
+    /// A new link, on which the game has sent this request.
+    void Link(const ProtoPacket& request) {
         const auto socket = sMGR_SocketNet::Instance();
+        socket->Disconnect(false);
         socket->StartConnect("127.0.0.1", std::stoi(mServer.port));
         for (int wait = 0; wait < 500 && socket->GetCurState() == E_CONNECT_STATE::eCS_ATTEMP_CONNECTED; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        socket->SendPacket(pack_LNP_RECONN_INFO());
-        EXPECT_TRUE(socket->Take(E_PACKET::SNP_RECONN_INFO));
+        socket->SendPacket(request);
     }
     ~ProcessorTest() override { sMGR_SocketNet::Instance()->Disconnect(false); }
 
@@ -77,6 +84,28 @@ TEST_F(ProcessorTest, ABadTextCostsOnlyItsOwnRecord) {
     ExpectExceptions(1);
     mProcessor.Batch({66, 85, 50, 106}, {""});
     EXPECT_THAT(mProcessor.seen, ElementsAre("comma"));
+}
+
+// A start or an end that cannot be read has not been taken: it moves the match on no more than it acts, and what the
+// link owes for it stays owed.
+TEST_F(ProcessorTest, AStartOrAnEndIsTakenOnlyOnceItsRecordIsRead) {
+    using enum E_MATCH_PHASE;
+    const auto phase = [] { return sMGR_SocketNet::Instance()->Phase(); };
+    Link(pack_LNP_IM_READY());
+    ASSERT_EQ(EnumName(phase()), "eMP_READY_SENT");
+    constexpr int kStart = 35, kEnd = 33;
+    const std::pair<int, E_MATCH_PHASE> steps[] = {{kStart, eMP_INTRO}, {kEnd, eMP_ENDING}};
+    for (const auto& [event, after] : steps) {
+        const E_MATCH_PHASE before = phase();
+        for (const char* unreadable : {"{", "null", R"({"beginer":"x","win_guid":"x"})"}) {
+            mProcessor.Batch({event}, {unreadable});
+            EXPECT_EQ(EnumName(phase()), EnumName(before)) << event << " " << unreadable;
+        }
+        EXPECT_THAT(mProcessor.seen, testing::IsEmpty());
+        mProcessor.Batch({event, event}, {"{", "{}"});
+        EXPECT_EQ(EnumName(phase()), EnumName(after)) << event;
+        EXPECT_THAT(std::exchange(mProcessor.seen, {}), ElementsAre(event == kStart ? "start" : "end"));
+    }
 }
 
 TEST_F(ProcessorTest, WithoutABattleRecordsAreDropped) {

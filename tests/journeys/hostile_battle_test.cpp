@@ -157,11 +157,8 @@ public:
             mGame.Step(30, true);
             isLost = mGame.Look().CanTouch("OkRow/Ok");
         }
-        std::cout << Format(
-            "{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
-                isLost
-                ? "the link lost"
-                : "the match on");
+        std::cout << Format("{0} s, {1} sent of the link's own, {2}\n", SecondsSince(start), mLink->SentOfItsOwn(),
+                            isLost ? "the link lost" : "the match on");
         EXPECT_EQ(isLost, lost);
         if (isLost) {
             mGame.Shot("hostile_battle_claim");
@@ -206,6 +203,25 @@ const Case kCases[] = {
          test.StartMatch();
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
          EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
+     }},
+    // The answer to the ready is a start that cannot be read, and then the server says nothing but the pings' echoes:
+    // what the game could not read it has not taken, so the start stays owed.
+    {"AnUnreadableStartAndThenSilenceLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch({ToInt(E_PACKET::JSON_GAME_START)}, {"{"}));
+         test.StartMatch();
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
+    // The same for the end that a give up waits for: without it the player could neither play on nor give up again.
+    {"AGiveUpAnsweredWithAnUnreadableEndLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         test.mLink->TakeOver(E_PACKET::LNP_QUIT_ROOM, Batch({ToInt(E_PACKET::SNP_END_OF_GAME)}, {"{"}));
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
      }},
     // As a server does that waits for a slow rival: its ready and the start come a minute after the game's ready.
     {"AReadyAndStartHeldForAMinuteStartTheMatch",

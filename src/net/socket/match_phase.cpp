@@ -74,11 +74,6 @@ bool Named(int event) {
     return std::ranges::any_of(kTable, [&](const Row& row) { return row.meEvent && ToInt(*row.meEvent) == event; });
 }
 
-/// A message that no row names moves nothing: any phase takes it, any number of times.
-bool IsFree(E_PACKET frame, std::optional<int> event) {
-    return !event && std::ranges::none_of(kTable, [&](const Row& row) { return row.meFrame == frame; });
-}
-
 bool Matches(const Row& row, E_PACKET frame, std::optional<int> event) {
     if (row.meFrame != frame || row.meEvent.has_value() + row.mbOtherEvents != event.has_value()) return false;
     if (!event) return true;
@@ -106,21 +101,27 @@ bool uMatchPhase::Takes(E_PACKET aFrame, std::optional<int> aiEvent) const {
     return IsFree(aFrame, aiEvent) || RowFor(aFrame, aiEvent).has_value();
 }
 
-bool uMatchPhase::Take(E_PACKET aFrame, std::optional<int> aiEvent) {
-    if (IsFree(aFrame, aiEvent)) return true;
+bool uMatchPhase::IsFree(E_PACKET aFrame, std::optional<int> aiEvent) {
+    return !aiEvent && std::ranges::none_of(kTable, [&](const Row& row) { return row.meFrame == aFrame; });
+}
+
+std::optional<size_t> uMatchPhase::Admit(E_PACKET aFrame, std::optional<int> aiEvent) {
     const std::optional<size_t> row = RowFor(aFrame, aiEvent);
-    if (!row) {
-        if (!std::exchange(mbDropLogged, true)) {
-            Debug::LogWarning(
-                Format("@@ Warning : {0}{1} is not taken while {2}, dropped; so is what else this phase "
-                       "does not take",
-                       aFrame, aiEvent ? Format(" event {0}", *aiEvent) : std::string(), mePhase));
-        }
-        return false;
+    if (!row && !std::exchange(mbDropLogged, true)) {
+        Debug::LogWarning(
+            Format("@@ Warning : {0}{1} is not taken while {2}, dropped; so is what else this phase "
+                   "does not take",
+                   aFrame, aiEvent ? Format(" event {0}", *aiEvent) : std::string(), mePhase));
     }
-    if (kTable[*row].meTimes == Times::Once) mTakenOnce[*row] = true;
-    if (kTable[*row].meNext != mePhase) Enter(kTable[*row].meNext);
-    return true;
+    return row;
+}
+
+void uMatchPhase::Took(size_t aiRow) {
+    const Row& row = kTable[aiRow];
+    // What the handler did may have moved the match already, and that stands.
+    if (row.mePhase != mePhase) return;
+    if (row.meTimes == Times::Once) mTakenOnce[aiRow] = true;
+    Enter(row.meNext);
 }
 
 void uMatchPhase::Move(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo) {

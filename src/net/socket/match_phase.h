@@ -26,7 +26,22 @@ public:
     void Sent(E_PACKET aRequest);
     /// Whether the game takes a frame of this id now (with `aiEvent`, an event of this kind in a batch); if it does,
     /// it has taken it, and the phase may have moved on.
-    [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
+    [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt) {
+        return Take(aFrame, aiEvent, [] { return true; });
+    }
+    /// The same for what the game has to read before it can act on it: `aHandle` reads and acts, and tells whether
+    /// it could. What it could not read has not been taken, and moves the phase no more than it moved the game.
+    template <class Handle>
+    [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent, Handle&& aHandle) {
+        if (IsFree(aFrame, aiEvent)) {
+            aHandle();
+            return true;
+        }
+        const std::optional<size_t> row = Admit(aFrame, aiEvent);
+        if (!row || !aHandle()) return false;
+        Took(*row);
+        return true;
+    }
     /// Whether the phase would take it now, without taking it.
     bool Takes(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt) const;
     /// The board moves the match on by itself: only from `aeFrom`.
@@ -35,6 +50,11 @@ public:
     void Forget() { Enter(E_MATCH_PHASE::eMP_NONE); }
 
 private:
+    /// A message that no row names moves nothing: any phase takes it, any number of times.
+    static bool IsFree(E_PACKET aFrame, std::optional<int> aiEvent);
+    /// The row that takes it now; without one, it is dropped.
+    std::optional<size_t> Admit(E_PACKET aFrame, std::optional<int> aiEvent);
+    void Took(size_t aiRow);
     void Enter(E_MATCH_PHASE aePhase);
     /// The row of the table that takes it in this phase, if any.
     std::optional<size_t> RowFor(E_PACKET aFrame, std::optional<int> aiEvent) const;

@@ -85,8 +85,12 @@ void sMGR_SocketNet::OnUpdate() {
 
 bool sMGR_SocketNet::Take(E_PACKET aFrame, std::optional<int> aiEvent) {
     if (!mPhase.Take(aFrame, aiEvent)) return false;
-    std::erase_if(mOwed, [&](const Owed& owed) { return Pays(owed.mAnswers, aFrame, aiEvent); });
+    Paid(aFrame, aiEvent);
     return true;
+}
+
+void sMGR_SocketNet::Paid(E_PACKET aFrame, std::optional<int> aiEvent) {
+    std::erase_if(mOwed, [&](const Owed& owed) { return Pays(owed.mAnswers, aFrame, aiEvent); });
 }
 
 void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage) {

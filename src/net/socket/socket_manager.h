@@ -69,6 +69,14 @@ public:
     [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
     [[nodiscard]] bool Take(const ProtoPacket& aMessage) { return Take(aMessage.packet_protocol); }
     [[nodiscard]] bool TakeEvent(int aiEvent) { return Take(E_PACKET::SNP_COMMON_JSON, aiEvent); }
+    /// A batch's event, which the phase takes only if `aHandle` could read its record and act on it (it tells
+    /// whether it could): one that cannot be read neither moves the match on nor pays what the link owes for it.
+    template <class Handle>
+    [[nodiscard]] bool TakeEvent(int aiEvent, Handle&& aHandle) {
+        if (!mPhase.Take(E_PACKET::SNP_COMMON_JSON, aiEvent, std::forward<Handle>(aHandle))) return false;
+        Paid(E_PACKET::SNP_COMMON_JSON, aiEvent);
+        return true;
+    }
     E_MATCH_PHASE Phase() const { return mPhase.Current(); }
     /// The board moves the match on: its intro has played, or its result is shown.
     void MovePhase(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo) { mPhase.Move(aeFrom, aeTo); }
@@ -96,6 +104,8 @@ private:
     }
 
     void TellDisconnect(std::string_view aLogLine) const;
+    /// The phase has taken it: what the link owed for it is paid.
+    void Paid(E_PACKET aFrame, std::optional<int> aiEvent);
 
     uSock_Module mNetwork_Module{sWatch};
     Action mDisconnectCallback;
