@@ -27,6 +27,8 @@ constexpr double kHeldBack = 256;
 constexpr double kHeldBack = 0;
 #endif
 
+constexpr int kStart = ToInt(E_PACKET::JSON_GAME_START), kEnd = ToInt(E_PACKET::SNP_END_OF_GAME);
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -101,6 +103,19 @@ public:
         mGame.Shot("hostile_battle_box");
         mGame.Tap("OkRow/Ok");
         WaitForLobby(mGame);
+    }
+    /// The ready is answered with one batch of these events, of which only a start and an end are known here.
+    void ReadyAnsweredWithOneBatchOf(const std::vector<int>& events) {
+        std::vector<std::string> texts;
+        for (const int event : events)
+            texts.push_back(event == kStart
+                                ? R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})"
+                                : R"({"win_guid":1,"win_type":1})");
+        EnterThroughLink();
+        mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch(events, texts));
+        StartMatch();
+        WaitForLobby(mGame);
+        EXPECT_EQ(mStandIn.Requests("GameResultReq").size(), 1u);
     }
     void GiveUp() {
         mGame.Key("escape");
@@ -223,6 +238,12 @@ const Case kCases[] = {
          test.GiveUp();
          test.ExpectABoxToTheLobby(60, true);
      }},
+    // The start and the end in one batch, in either order, as the answer to the ready: the match ends once, and its
+    // result leads to the lobby (here the web server knows of no result, as the battle server's match runs on).
+    {"AStartAndAnEndInOneBatchEndTheMatchOnce",
+     [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kStart, kEnd}); }},
+    {"AnEndAndAStartInOneBatchEndTheMatchOnce",
+     [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kEnd, kStart}); }},
     // As a server does that waits for a slow rival: its ready and the start come a minute after the game's ready.
     {"AReadyAndStartHeldForAMinuteStartTheMatch",
      [](HostileBattle& test) {
@@ -271,6 +292,9 @@ const Case kCases[] = {
      }},
     {"RejoinInfoOfNeitherPlayerFailsTheRejoin",
      [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 7; }); }},
+    // The rival's seat of the same room: its figures would be drawn as the player's.
+    {"RejoinInfoOfTheOtherSeatFailsTheRejoin",
+     [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 1 - info.my_guid; }); }},
     {"RejoinInfoOfAnotherRoomFailsTheRejoin",
      [](HostileBattle& test) {
          test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.room_id = OrEmpty(info.room_id) + "-other"; });
