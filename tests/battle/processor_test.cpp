@@ -33,6 +33,7 @@ struct Recorder : uGameEventProcessor_Game {
     }
     void json_process(const RecordPtr<uImpactData_Discard>&) override { seen.push_back("discard"); }
     void json_process(const RecordPtr<uJson_GameStart>&) override { seen.push_back("start"); }
+    void json_process(const RecordPtr<uEvent_GameResult>&) override { seen.push_back("end"); }
     void json_process_COMMA() override { seen.push_back("comma"); }
     void json_process_TIME_OUT() override { throw std::runtime_error("broken"); }
     void send_LNP_PING(int number) override { pings.push_back(number); }
@@ -141,8 +142,8 @@ TEST_F(ProcessorTest, ARecordThatNamesMoreThanTheBoardHoldsIsUnreadable) {
 }
 
 // The match has begun only once the game has taken its start: one that it could not read, or that found no battle,
-// leaves the start owed, and a later one still begins the match, once.
-TEST_F(ProcessorBeforeTheStartTest, AStartThatTheGameCouldNotTakeIsStillAwaited) {
+// leaves the start owed, and a later one still begins the match, once. So it has ended only once it has taken its end.
+TEST_F(ProcessorBeforeTheStartTest, AStartOrAnEndThatTheGameCouldNotTakeIsStillAwaited) {
     const auto socket = sMGR_SocketNet::Instance();
     const int start = ToInt(E_PACKET::JSON_GAME_START);
     for (const char* text : {"{", "null", R"({"beginer":"x"})"}) {
@@ -159,8 +160,18 @@ TEST_F(ProcessorBeforeTheStartTest, AStartThatTheGameCouldNotTakeIsStillAwaited)
     EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_READY_SENT);
 
     mProcessor.Batch({start, start}, {"{}", "{}"});
-    EXPECT_THAT(mProcessor.seen, ElementsAre("start"));
+    EXPECT_THAT(std::exchange(mProcessor.seen, {}), ElementsAre("start"));
     EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_INTRO);
+
+    // So with the end: one that cannot be read leaves the match running, and the result owed.
+    const int end = ToInt(E_PACKET::SNP_END_OF_GAME);
+    for (const char* text : {"{", "null", R"({"win_guid":"x"})"}) {
+        mProcessor.Batch({end}, {text});
+        EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_INTRO) << text;
+    }
+    mProcessor.Batch({end, end}, {"{", "{}"});
+    EXPECT_THAT(mProcessor.seen, ElementsAre("end"));
+    EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_ENDING);
 }
 
 TEST_F(ProcessorTest, WithoutABattleRecordsAreDropped) {
