@@ -32,6 +32,8 @@ struct Recorder : uGameEventProcessor_Game {
         seen.push_back(Format("{0} players", list.size()));
     }
     void json_process(const RecordPtr<uImpactData_Discard>&) override { seen.push_back("discard"); }
+    void json_process(const RecordPtr<uJson_GameStart>&) override { seen.push_back("start"); }
+    void json_process(const RecordPtr<uEvent_GameResult>&) override { seen.push_back("end"); }
     void json_process_COMMA() override { seen.push_back("comma"); }
     void json_process_TIME_OUT() override { throw std::runtime_error("broken"); }
     void send_LNP_PING(int number) override { pings.push_back(number); }
@@ -54,15 +56,19 @@ struct Recorder : uGameEventProcessor_Game {
     int failures = 0;
 };
 
+/// The server's batches come on a link whose match has begun, as they do in a game: here a rejoin's info has been
+/// taken. With `abRejoined` false, the game has only sent its ready, and waits for the match's start.
 class ProcessorTest : public EngineTest {
 protected:
-    /// The server's batches come on a link whose match has begun, as they do in a game: here a rejoin's info has
-    /// been taken.
-    ProcessorTest() {
+    explicit ProcessorTest(bool abRejoined = true) {
         const auto socket = sMGR_SocketNet::Instance();
         socket->StartConnect("127.0.0.1", std::stoi(mServer.port));
         for (int wait = 0; wait < 500 && socket->GetCurState() == E_CONNECT_STATE::eCS_ATTEMP_CONNECTED; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!abRejoined) {
+            socket->SendPacket(pack_LNP_IM_READY());
+            return;
+        }
         socket->SendPacket(pack_LNP_RECONN_INFO());
         EXPECT_TRUE(socket->Take(E_PACKET::SNP_RECONN_INFO));
     }
@@ -70,6 +76,11 @@ protected:
 
     OneWordServer mServer;
     Recorder mProcessor;
+};
+
+class ProcessorBeforeTheStartTest : public ProcessorTest {
+protected:
+    ProcessorBeforeTheStartTest() : ProcessorTest(false) {}
 };
 
 TEST_F(ProcessorTest, ABatchIsTakenInOrderAndAReusedRecordStartsUnset) {
@@ -128,6 +139,39 @@ TEST_F(ProcessorTest, ARecordThatNamesMoreThanTheBoardHoldsIsUnreadable) {
         }
     }
     EXPECT_EQ(mLog.Count("unreadable text for index"), 7);
+}
+
+// The match has begun only once the game has taken its start: one that it could not read, or that found no battle,
+// leaves the start owed, and a later one still begins the match, once. So it has ended only once it has taken its end.
+TEST_F(ProcessorBeforeTheStartTest, AStartOrAnEndThatTheGameCouldNotTakeIsStillAwaited) {
+    const auto socket = sMGR_SocketNet::Instance();
+    const int start = ToInt(E_PACKET::JSON_GAME_START);
+    for (const char* text : {"{", "null", R"({"beginer":"x"})"}) {
+        mProcessor.Batch({start}, {text});
+        EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_READY_SENT) << text;
+    }
+    uGameEventProcessor_Game noBattle;
+    noBattle.recv_process([&] {
+        pack_SNP_COMMON_JSON batch;
+        batch.ids = {start};
+        batch.packets = {"{}"};
+        return batch;
+    }());
+    EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_READY_SENT);
+
+    mProcessor.Batch({start, start}, {"{}", "{}"});
+    EXPECT_THAT(std::exchange(mProcessor.seen, {}), ElementsAre("start"));
+    EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_INTRO);
+
+    // So with the end: one that cannot be read leaves the match running, and the result owed.
+    const int end = ToInt(E_PACKET::SNP_END_OF_GAME);
+    for (const char* text : {"{", "null", R"({"win_guid":"x"})"}) {
+        mProcessor.Batch({end}, {text});
+        EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_INTRO) << text;
+    }
+    mProcessor.Batch({end, end}, {"{", "{}"});
+    EXPECT_THAT(mProcessor.seen, ElementsAre("end"));
+    EXPECT_EQ(socket->Phase(), E_MATCH_PHASE::eMP_ENDING);
 }
 
 TEST_F(ProcessorTest, WithoutABattleRecordsAreDropped) {

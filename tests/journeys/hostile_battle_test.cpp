@@ -24,6 +24,8 @@ constexpr double kHeldBack = 256;
 constexpr double kHeldBack = 0;
 #endif
 
+constexpr int kStart = ToInt(E_PACKET::JSON_GAME_START), kEnd = ToInt(E_PACKET::SNP_END_OF_GAME);
+
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -67,6 +69,19 @@ public:
         WaitForLobby(mGame);
     }
     using MeddledMatch::GiveUp;
+    /// The ready is answered with one batch of these events, of which only a start and an end are known here.
+    void ReadyAnsweredWithOneBatchOf(const std::vector<int>& events) {
+        std::vector<std::string> texts;
+        for (const int event : events)
+            texts.push_back(event == kStart
+                                ? R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})"
+                                : R"({"win_guid":1,"win_type":1})");
+        EnterThroughLink();
+        mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch(events, texts));
+        StartMatch();
+        WaitForLobby(mGame);
+        EXPECT_EQ(mStandIn.Requests("GameResultReq").size(), 1u);
+    }
     void GiveUpToTheResult() {
         GiveUp();
         mGame.WaitText("Defeat", 60);
@@ -184,6 +199,15 @@ const Case kCases[] = {
          test.mGame.Key("escape");
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
      }},
+    // A start whose text cannot be read has begun nothing: the start stays owed.
+    {"AReadyAnsweredWithAStartThatCannotBeReadAndThenOnlyPingEchoesLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch({ToInt(E_PACKET::JSON_GAME_START)}, {"{"}));
+         test.StartMatch();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
     // The start comes right after the load, before the game's ready, and then the server says nothing: the start
     // found no board and was not counted, so it stays owed, and the player is let go within the load limit.
     {"AStartBeforeTheReadyAndThenSilenceLeadsToTheLobby",
@@ -195,6 +219,23 @@ const Case kCases[] = {
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
          EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
      }},
+    // A give up answered with an end that cannot be read: the result stays owed, as the start does above; without it
+    // the player could neither play on nor give up again.
+    {"AGiveUpAnsweredWithAnUnreadableEndLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         test.mLink->TakeOver(E_PACKET::LNP_QUIT_ROOM, Batch({ToInt(E_PACKET::SNP_END_OF_GAME)}, {"{"}));
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
+     }},
+    // The start and the end in one batch, in either order, as the answer to the ready: the match ends once, and its
+    // result leads to the lobby (here the web server knows of no result, as the battle server's match runs on).
+    {"AStartAndAnEndInOneBatchEndTheMatchOnce",
+     [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kStart, kEnd}); }},
+    {"AnEndAndAStartInOneBatchEndTheMatchOnce",
+     [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kEnd, kStart}); }},
     // As a server does that waits for a slow rival: its ready and the start come a minute after the game's ready.
     {"AReadyAndStartHeldForAMinuteStartTheMatch",
      [](HostileBattle& test) {
@@ -274,6 +315,9 @@ const Case kCases[] = {
     // One frame of 65,536 times the same notice, which shows once.
     {"AFrameOfManyNoticesIsTakenInOverFrames",
      [](HostileBattle& test) { test.ManyInOneFrame(E_PACKET::JSON_NOTI, R"({{"type":0}})"); }},
+    // The rival's seat of the same room: its figures would be drawn as the player's.
+    {"RejoinInfoOfTheOtherSeatFailsTheRejoin",
+     [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 1 - info.my_guid; }); }},
     {"RejoinInfoOfAnotherRoomFailsTheRejoin",
      [](HostileBattle& test) {
          test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.room_id = OrEmpty(info.room_id) + "-other"; });
@@ -355,7 +399,9 @@ const Case kCases[] = {
              for (size_t at = after.find(part); at != std::string::npos; at = after.find(part, at + 1)) ++found;
              return found;
          };
-         EXPECT_EQ(count("lines of the log left out"), 1u);
+         EXPECT_EQ(count("// a burst of "), 1u);
+         // Reads that came faster than a burst's frames say so once more, in a line of their own.
+         EXPECT_LE(count("reads too fast"), 1u);
          EXPECT_EQ(count("flood"), 0u);
      }},
     // 150 emotes a second, and a stall of 2 s every 5 that releases 300 of them at once: an honest match through a

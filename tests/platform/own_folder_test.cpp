@@ -587,30 +587,122 @@ TEST(OwnFolder, IsRefusedWhereAnotherUserChoseItByALinkOrMadeAFolderAboveItFirst
 TEST(OwnFolder, WhatAProgramRunWithSudoLeftToRootIsRefusedWithTheCommandThatGivesItBack) {
     const auto other = OtherUser::Find();
     if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
-    // The other user's home, where root made a data folder, a folder in one of theirs, and the folders that would hold
-    // another, each that was missing on the way.
+    // The other user's home, where root made a data folder, a folder and a file in one of theirs, and the folders that
+    // would hold another, each that was missing on the way.
     const OthersFolder home(*other);
     ASSERT_TRUE(other->Do([&] {
         std::filesystem::permissions(home.Path(), std::filesystem::perms(0755));
-        std::filesystem::create_directory(home / "mine");
-        std::filesystem::permissions(home / "mine", std::filesystem::perms(0700));
+        std::filesystem::create_directories(home / "mine/services");
+        for (const char* each : {"mine", "mine/services"})
+            std::filesystem::permissions(home / each, std::filesystem::perms(0700));
     }));
     const std::string local = home / ".local", share = local + "/share", data = home / "vellomar", mine = home / "mine";
     for (const std::string& each : {local, share, data, mine + "/files"}) ASSERT_EQ(mkdir(each.c_str(), 0755), 0);
+    ASSERT_TRUE(Files::Write(mine + "/services/push.log", "x"));
     const std::string told = home / "told";
-    ASSERT_TRUE(other->Do([&] {
-        setenv("HOME", home.Path().c_str(), 1);
-        std::string lines;
-        for (const std::string& each : {data, mine, share + "/vellomar-standin"})
-            lines += Files::ClaimOwnFolder(each).problem + "\n";
-        if (!Files::Write(told, lines)) throw std::runtime_error(told);
-    }));
+    const auto claim = [&](const std::vector<std::string>& folders) {
+        EXPECT_TRUE(other->Do([&] {
+            setenv("HOME", home.Path().c_str(), 1);
+            std::string lines;
+            for (const std::string& each : folders) lines += Files::ClaimOwnFolder(each).problem + "\n";
+            if (!Files::Write(told, lines)) throw std::runtime_error(told);
+        }));
+        return SplitWords(Files::Read(told).value_or(""), "\n");
+    };
+    // Whatever root left in a folder of theirs, one command gives it all back.
     EXPECT_THAT(
-        SplitWords(Files::Read(told).value_or(""), "\n"),
+        claim({data, mine, share + "/vellomar-standin"}),
         ElementsAre("it belongs to root; make it yours (sudo chown -R nobody " + data + ") or use a folder of your own",
-                    "it holds files, which belongs to root; make it yours (sudo chown -R nobody " + mine + "/files)",
+                    AllOf(StartsWith("it holds "),
+                          EndsWith(", which belongs to root; make it yours (sudo chown -R nobody " + mine + ")")),
                     "it cannot be made: Permission denied, as " + share +
                         " belongs to root; make it yours (sudo chown -R nobody " + local + ")"));
+    for (const std::string& each : {mine, mine + "/files", mine + "/services/push.log"})
+        ASSERT_EQ(lchown(each.c_str(), other->Id(), static_cast<gid_t>(-1)), 0);
+    EXPECT_THAT(claim({mine}), IsEmpty()) << "it passes once the command has run";
 }
 
 }  // namespace
+
+TEST(OwnFolder, TheDefaultFolderIsInTheDataHomeWhereThatIsAbsoluteAndElseInTheHomesOwn) {
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    const std::string home = std::getenv("HOME");
+    // A relative one would name another folder in each folder that the game is started from, each with a new account.
+    const std::pair<const char*, std::string> cases[] = {{"/srv/data", "/srv/data/vellomar"},
+                                                         {"", home + "/.local/share/vellomar"},
+                                                         {"data", home + "/.local/share/vellomar"},
+                                                         {"./data", home + "/.local/share/vellomar"}};
+    for (const auto& [data, folder] : cases) {
+        setenv("XDG_DATA_HOME", data, 1);
+        EXPECT_EQ(Files::DefaultDataFolder("vellomar"), folder) << data;
+    }
+    if (kept) {
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
+TEST(OwnFolder, WhatAnotherUserLeftInItIsNamedWithTheRemovalThatThePlayerCanRun) {
+    const auto other = OtherUser::Find();
+    if (!other) GTEST_SKIP() << OtherUser::kWhyNot;
+    // The player is the other user here, and what is left in their folder is a third user's, whose folders the player
+    // can empty only where they may change them: elsewhere only root can remove it.
+    constexpr uid_t kThird = 4000;
+    struct Case {
+        std::string name;
+        std::function<void(const std::string&)> leave;
+        std::string command;
+    };
+    const auto folder = [](const std::string& path, mode_t mode) {
+        ASSERT_EQ(mkdir(path.c_str(), mode), 0);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    };
+    const Case cases[] = {
+        {"a file", [](const std::string& files) { ASSERT_TRUE(Files::Write(files, "{}")); }, "rm -r"},
+        {"an empty folder", [&](const std::string& files) { folder(files, 0755); }, "rm -r"},
+        {"a folder that the player may change",
+         [&](const std::string& files) {
+             folder(files, 0777);
+             ASSERT_TRUE(Files::Write(files + "/preferences.json", "{}"));
+         },
+         "rm -r"},
+        {"a folder that holds what the player cannot remove",
+         [&](const std::string& files) {
+             folder(files, 0755);
+             ASSERT_TRUE(Files::Write(files + "/preferences.json", "{}"));
+         },
+         "sudo rm -r"},
+    };
+    for (const Case& each : cases) {
+        const OthersFolder data(*other);
+        each.leave(data / "files");
+        for (const std::string& path : {data / "files", data / "files/preferences.json"})
+            if (Files::Exists(path)) ASSERT_EQ(lchown(path.c_str(), kThird, kThird), 0) << each.name;
+        const std::string told = data / "told";
+        const auto claim = [&] {
+            EXPECT_TRUE(other->Do([&] {
+                std::filesystem::permissions(data.Path(), std::filesystem::perms(0700));
+                if (!Files::Write(told, Files::ClaimOwnFolder(data.Path()).problem)) throw std::runtime_error(told);
+            })) << each.name;
+            return Files::Read(told).value_or("");
+        };
+        const std::string command = each.command + " " + data / "files";
+        EXPECT_EQ(claim(), "it holds files, which belongs to another user; remove it (" + command + ")") << each.name;
+        // The command as the player runs it, or as root where it says so.
+        const std::string asRoot = command.starts_with("sudo ") ? command.substr(5) : "";
+        if (asRoot.empty()) {
+            EXPECT_TRUE(other->Do([&] {
+                if (std::system(command.c_str()) != 0) throw std::runtime_error(command);
+            })) << each.name;
+        } else {
+            EXPECT_FALSE(other->Do([&] {
+                if (std::system(asRoot.c_str()) != 0) throw std::runtime_error(command);
+            })) << each.name
+                << ": the player alone could have mended it";
+            EXPECT_EQ(std::system(asRoot.c_str()), 0) << each.name;
+        }
+        EXPECT_EQ(claim(), "") << each.name << ": it passes once the command has run";
+    }
+}

@@ -61,26 +61,34 @@ void uGameEventProcessor::recv_process(const uJson_CommonPacket& aJsonData) {
 
 void uGameEventProcessor::ProcessBatch(const std::vector<int>& aIndexes, const std::vector<std::string>& aTexts,
                                        From aeFrom) {
+    const bool server = aeFrom == From::Server;
     for (size_t i = 0; i < aIndexes.size(); ++i) {
-        // The match's phase says which of the server's events the game takes, and how often.
-        if (aeFrom == From::Server && !sMGR_SocketNet::Instance()->TakeEvent(aIndexes[i])) continue;
+        // The match's phase says which of the server's events the game takes, and how often. It has taken one once it
+        // has read it: a start that it could not read has not begun the match, and is still awaited.
+        if (server && !sMGR_SocketNet::Instance()->AdmitsEvent(aIndexes[i])) continue;
         // A marker needs no text, so it still acts when the texts have run out.
         const std::string_view text = i < aTexts.size() ? aTexts[i] : std::string_view();
         E_PACKET_INDEX::Log("######", aIndexes[i]);
-        ProcessJson(aIndexes[i], text);
+        if (ProcessJson(aIndexes[i], text) && server) (void)sMGR_SocketNet::Instance()->TakeEvent(aIndexes[i]);
         Debug::LogSFG(Format("ProcessJson : {0} {1}", aIndexes[i], text));
     }
 }
 
-void uGameEventProcessor::ProcessJson(int aiJsonIndex, std::string_view astrJsonData) {
-    if (!CanTakeRecords()) return Debug::LogWarning(Format("ProcessJson // no battle for index {0}", aiJsonIndex));
+bool uGameEventProcessor::ProcessJson(int aiJsonIndex, std::string_view astrJsonData) {
+    if (!CanTakeRecords()) {
+        Debug::LogWarning(Format("ProcessJson // no battle for index {0}", aiJsonIndex));
+        return false;
+    }
     try {
         Dispatch(static_cast<E_PACKET_INDEX::Index>(aiJsonIndex), astrJsonData);
     } catch (const JsonError& error) {
         Debug::LogError(Format("ProcessJson // unreadable text for index {0} : {1}", aiJsonIndex, error.what()));
+        return false;
     } catch (...) {
+        // Its operation has begun on it, and may have acted.
         EngineLog::CurrentException(Format("the battle record of index {0}", aiJsonIndex));
     }
+    return true;
 }
 
 void uGameEventProcessor::Dispatch(E_PACKET_INDEX::Index aIndex, std::string_view astrJsonData) {

@@ -95,8 +95,9 @@ public:
     virtual void recv_process(const pack_SNP_COMMON_JSON& aPacket);
     /// A batch of an offline battle.
     void recv_process(const uJson_CommonPacket& aJsonData);
-    /// Parses one text and calls the operation for its record. An unknown index is ignored.
-    void ProcessJson(int aiJsonIndex, std::string_view astrJsonData);
+    /// Parses one text and calls the operation for its record. An unknown index is ignored. False when there was no
+    /// battle to take it, or its text could not be read.
+    bool ProcessJson(int aiJsonIndex, std::string_view astrJsonData);
 
     // The other messages
 

@@ -106,18 +106,21 @@ bool uMatchPhase::Takes(E_PACKET aFrame, std::optional<int> aiEvent) const {
     return IsFree(aFrame, aiEvent) || RowFor(aFrame, aiEvent).has_value();
 }
 
+bool uMatchPhase::Admits(E_PACKET aFrame, std::optional<int> aiEvent) {
+    if (Takes(aFrame, aiEvent)) return true;
+    if (!std::exchange(mbDropLogged, true)) {
+        Debug::LogWarning(
+            Format("@@ Warning : {0}{1} is not taken while {2}, dropped; so is what else this phase "
+                   "does not take",
+                   aFrame, aiEvent ? Format(" event {0}", *aiEvent) : std::string(), mePhase));
+    }
+    return false;
+}
+
 bool uMatchPhase::Take(E_PACKET aFrame, std::optional<int> aiEvent) {
+    if (!Admits(aFrame, aiEvent)) return false;
     if (IsFree(aFrame, aiEvent)) return true;
     const std::optional<size_t> row = RowFor(aFrame, aiEvent);
-    if (!row) {
-        if (!std::exchange(mbDropLogged, true)) {
-            Debug::LogWarning(
-                Format("@@ Warning : {0}{1} is not taken while {2}, dropped; so is what else this phase "
-                       "does not take",
-                       aFrame, aiEvent ? Format(" event {0}", *aiEvent) : std::string(), mePhase));
-        }
-        return false;
-    }
     if (kTable[*row].meTimes == Times::Once) mTakenOnce[*row] = true;
     if (kTable[*row].meNext != mePhase) Enter(kTable[*row].meNext);
     return true;

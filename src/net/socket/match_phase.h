@@ -29,6 +29,9 @@ public:
     [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
     /// Whether the phase would take it now, without taking it.
     bool Takes(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt) const;
+    /// The same, for a message that the game reads first and takes only once it has read it; one that the phase does
+    /// not take is dropped here, as `Take` drops it.
+    [[nodiscard]] bool Admits(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
     /// The board moves the match on by itself: only from `aeFrom`.
     void Move(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo);
     /// The link is gone, or a new one begins.

@@ -69,6 +69,9 @@ public:
     [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
     [[nodiscard]] bool Take(const ProtoPacket& aMessage) { return Take(aMessage.packet_protocol); }
     [[nodiscard]] bool TakeEvent(int aiEvent) { return Take(E_PACKET::SNP_COMMON_JSON, aiEvent); }
+    /// Whether the phase takes a batch's event of this kind now, without taking it: the game takes it once it has read
+    /// it. One that it does not take is dropped.
+    [[nodiscard]] bool AdmitsEvent(int aiEvent) { return mPhase.Admits(E_PACKET::SNP_COMMON_JSON, aiEvent); }
     E_MATCH_PHASE Phase() const { return mPhase.Current(); }
     /// The board moves the match on: its intro has played, or its result is shown.
     void MovePhase(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo) { mPhase.Move(aeFrom, aeTo); }

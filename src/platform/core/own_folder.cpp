@@ -1,5 +1,6 @@
 #include "platform/core/own_folder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
 #include <gshadow.h>
@@ -300,6 +301,21 @@ std::string MakeItYours(const fs::path& path) {
 
 constexpr const char* kUseYourOwn = "; use a folder of your own";
 
+/// Whether the user may remove it with all that it holds, as `rm -r` would: a folder of another user's that holds
+/// something is emptied only where the user may change it, and one that cannot be read may hold anything.
+bool MayRemoveAll(const fs::path& path) {
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return true;
+    std::error_code error;
+    fs::directory_iterator entry(path, error);
+    if (error) return false;
+    if (entry == fs::directory_iterator()) return true;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error))
+        if (!MayRemoveAll(entry->path())) return false;
+    return !error;
+}
+
 /// "which belongs to another user; ...", said of what lies in or above the folder, with what the user may do: a folder
 /// above that is root's is not theirs to close.
 std::string Which(Stranger stranger, const fs::path& path, const struct stat& status, Place place) {
@@ -309,7 +325,9 @@ std::string Which(Stranger stranger, const fs::path& path, const struct stat& st
     }
     if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
     if (status.st_uid == 0) return "which belongs to root; " + MakeItYours(path);
-    return "which belongs to another user; remove it (rm -r " + Quoted(path.string()) + ")";
+    // Only root can empty a folder of theirs that the user may not change.
+    const char* remove = MayRemoveAll(path) ? "rm -r " : "sudo rm -r ";
+    return fmt::format("which belongs to another user; remove it ({}{})", remove, Quoted(path.string()));
 }
 
 /// What the user may run to remove a link.
@@ -477,10 +495,12 @@ std::optional<std::string> ProblemWithin(const fs::path& folder, Claim& claim) {
         const Stranger stranger = link ? WhoElseOwns(status, Place::Within)
                                        : WhoElseMayChange(entry->path(), status, Place::Within, claim.groups);
         if (stranger != Stranger::None) {
-            // Closed as a whole, the folder is mended in one command, whatever else an earlier version left open in it.
-            const bool own = stranger == Stranger::MayChange && IsWithin(entry->path(), claim.own);
+            // Closed or given back as a whole, the folder is mended in one command, whatever else an earlier version
+            // left open in it or a program run with `sudo -E` made there.
+            const bool whole =
+                IsWithin(entry->path(), claim.own) && (stranger == Stranger::MayChange || status.st_uid == 0);
             return fmt::format("it holds {}, {}", inside(),
-                               Which(stranger, own ? claim.own : entry->path(), status, Place::Within));
+                               Which(stranger, whole ? claim.own : entry->path(), status, Place::Within));
         }
         if (link) {
             if (auto problem = ProblemWhereItLeads(entry->path(), claim)) {
@@ -581,6 +601,9 @@ void Files::ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::st
 std::string Files::DefaultDataFolder(std::string_view name) {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    const fs::path share = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    // A relative one is to be passed over, as the desktop's other programs pass it over: it would name another folder
+    // in each folder that the program is started from.
+    const bool given = data && fs::path(data).is_absolute();
+    const fs::path share = given ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
     return (share / name).string();
 }

@@ -57,8 +57,8 @@ OwnFolder ClaimOwnFolder(const std::string& folder, const UserDatabases& databas
 /// program that holds the folder's lock.
 void ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& writtenInPlace);
 
-/// The folder of that name in `$XDG_DATA_HOME`, or in `~/.local/share` where that is unset or empty: each program's
-/// default data folder.
+/// The folder of that name in `$XDG_DATA_HOME`, or in `~/.local/share` where that is unset, empty or relative: each
+/// program's default data folder.
 std::string DefaultDataFolder(std::string_view name);
 
 }  // namespace Files
