@@ -104,7 +104,7 @@ private:
                 if (!silent) hall.Receive(shared_from_this(), frame);
             });
         }
-        return status == FrameCutter::Status::Ok && mCutter.NeededSize() <= kLargestRequest;
+        return status == FrameCutter::Status::Ok;
     }
 
     void Write(std::string frame, Instant notBefore) override {
@@ -169,7 +169,8 @@ private:
     asio::steady_timer mHoldTimer{mSocket.get_executor()};
     asio::steady_timer mEntryTimer{mSocket.get_executor()};
     std::array<char, 4096> mInput = {};
-    FrameCutter mCutter;
+    /// A header that claims more is refused before anything is kept for its body.
+    FrameCutter mCutter{kLargestRequest - packet_header::kSize};
     std::string mWriting;
     std::string mQueued;
     std::deque<HeldFrame> mHeld;

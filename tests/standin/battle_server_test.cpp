@@ -413,6 +413,12 @@ TEST_F(BattleServer, BadInputIsRefusedAndChangesNothing) {
     ann.SendBytes(std::string(16, 'x'));
     EXPECT_TRUE(ann.IsClosedByServer());
     ann.Rejoin();
+    ann.Sync();
+    // A header that claims a body larger than any request, which is refused before its body is kept.
+    const auto claim = packet_header{.meProtocol = E_PACKET::LNP_SKILL, .mPacketSize = 1 << 20}.ToBytes();
+    ann.SendBytes({claim.data(), claim.size()});
+    EXPECT_TRUE(ann.IsClosedByServer());
+    ann.Rejoin();
     EXPECT_EQ(ToJson(ann.Match().seats), before);
     ann.PlayUntil("cards");
 }
