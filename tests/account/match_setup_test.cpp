@@ -73,8 +73,9 @@ TEST_F(MatchSetup, ANewMatchFindsThePlayersSideAndNamesATrainingOpponent) {
     EXPECT_EQ(mMatch.mEnemyInfo.mstrNickName, LocalText("ui_ok"));
     EXPECT_EQ(mMatch.mPlayerInfo.mstrNickName, "ui_ok");
 
-    packet.cells.assign(11, 1);
-    EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet)) << "more cells than the ring has";
+    pack_SNP_LOAD_BATTLE tooManyCells = packet;
+    tooManyCells.cells.assign(11, 1);
+    EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, tooManyCells)) << "more cells than the ring has";
     packet.players.pop_back();
     EXPECT_FALSE(mPlayer.InGameSceneValue_LoadBattle(packet));
     EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, packet));

@@ -65,6 +65,7 @@ protected:
         socket->StartConnect("127.0.0.1", std::stoi(mServer.port));
         for (int wait = 0; wait < 500 && socket->GetCurState() == E_CONNECT_STATE::eCS_ATTEMP_CONNECTED; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(socket->GetCurState(), E_CONNECT_STATE::eCS_CONNECTED) << "the processor's tests need a link";
         if (!abRejoined) {
             socket->SendPacket(pack_LNP_IM_READY());
             return;

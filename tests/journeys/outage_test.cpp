@@ -40,7 +40,7 @@ private:
     const int mMachines = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
 };
 
-/// The lost link's box of the matching popup, in the Parts' own words.
+/// The lost link's box of the matching popup, in its Korean text.
 constexpr std::string_view kLostLink = "서버와 연결이 끊어졌습니다";
 
 class Outage : protected NetworkOfItsOwn, public LobbyJourney {

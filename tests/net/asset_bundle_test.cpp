@@ -455,10 +455,12 @@ TEST_F(BundleNames, ABundleThatCameOnAKeptLinkAndIsNotTheListedOneIsAskedForOnce
     const std::string manifest = reply(Files::Read(mCdn / "bundles/Android/Android").value());
     ScriptedHost host({});
     const std::string& at = host.url;
-    const std::string info =
-        "\xEF\xBB\xBF"
-        R"({"wu":")" +
-        at + R"(","st":")" + at + R"(/tables/","hl":")" + at + R"(/hashlist.json","cd":")" + at + R"(/bundles/"})";
+    ConnectingInfo named;
+    named.wu = at;
+    named.st = at + "/tables/";
+    named.hl = at + "/hashlist.json";
+    named.cd = at + "/bundles/";
+    const std::string info = ConnectingInfoFile(named);
     host.Then({{reply(info)},
                {manifest},
                {manifest, false, reply(bytes)},

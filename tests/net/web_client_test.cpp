@@ -595,7 +595,7 @@ TEST_F(OnlineTest, AReplyThatIsNotItsRequestsOnAKeptLinkGoesOnceMoreOnANewOneUnd
                        {lobby}});
     ConnectingInfo info;
     info.wu = host.url;
-    mStandIn.Serve("cni_", "\xEF\xBB\xBF" + ToJson(info));
+    mStandIn.Serve("cni_", ConnectingInfoFile(info));
     Connect();
     ASSERT_TRUE(Finish(Web()->request_LOGIN()));
     ASSERT_TRUE(Finish(Web()->request_CARD_LIST()));

@@ -324,7 +324,10 @@ std::string Which(Stranger stranger, const fs::path& path, const struct stat& st
         return std::string("which other users may change") + (yours ? KeepOthersFrom(path, place) : kUseYourOwn);
     }
     if (place == Place::Above) return std::string("which belongs to another user") + kUseYourOwn;
-    if (status.st_uid == 0) return "which belongs to root; " + MakeItYours(path);
+    // Only what root left in the home is the user's to take back: a system's tree, reached through a link, is not.
+    if (status.st_uid == 0)
+        return InHome(path) ? "which belongs to root; " + MakeItYours(path)
+                            : std::string("which belongs to root") + kUseYourOwn;
     // Only root can empty a folder of theirs that the user may not change.
     const char* remove = MayRemoveAll(path) ? "rm -r " : "sudo rm -r ";
     return fmt::format("which belongs to another user; remove it ({}{})", remove, Quoted(path.string()));

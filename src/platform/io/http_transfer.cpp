@@ -636,6 +636,9 @@ bool HttpTransfer::GoOnceMoreOnANewConnection() {
     mDeclaredLength.reset();
     mBodyLength.reset();
     mHasLocation = mHeadEnded = mIsCoded = false;
+    // The stall check's window begins again with it, as what it moves is counted from nothing again.
+    mWindowStart = Clock::now();
+    mMovedBeforeWindow = mHeadBytes;
     if (mPartial.descriptor >= 0 &&
         (ftruncate(mPartial.descriptor, 0) != 0 || lseek(mPartial.descriptor, 0, SEEK_SET) != 0))
         mPartial.good = false;
