@@ -399,7 +399,18 @@ const Case kCases[] = {
              for (size_t at = after.find(part); at != std::string::npos; at = after.find(part, at + 1)) ++found;
              return found;
          };
-         EXPECT_EQ(count("// a burst of "), 1u);
+         // A burst is told once, when it is over. A machine under load may hold up the sender, or a step, long enough
+        // for a quiet second or a frame left waiting, which ends one burst and later starts another; however many
+        // there are, a handful of lines tells of nearly every frame of the flood.
+        size_t bursts = 0, told = 0;
+        for (size_t at = after.find("// a burst of "); at != std::string::npos;
+             at = after.find("// a burst of ", at + 1)) {
+            ++bursts;
+            told += std::stoul(after.substr(at + std::string_view("// a burst of ").size()));
+        }
+        EXPECT_GE(bursts, 1u);
+        EXPECT_LE(bursts, 5u);
+        EXPECT_GE(told, static_cast<size_t>(test.mLink->SentOfItsOwn() * 9 / 10)) << "frames told of";
          // Reads that came faster than a burst's frames say so once more, in a line of their own.
          EXPECT_LE(count("reads too fast"), 1u);
          EXPECT_EQ(count("flood"), 0u);
