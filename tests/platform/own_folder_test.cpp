@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
@@ -642,6 +643,36 @@ TEST(OwnFolder, TheDefaultFolderIsInTheDataHomeWhereThatIsAbsoluteAndElseInTheHo
     } else {
         unsetenv("XDG_DATA_HOME");
     }
+}
+
+TEST(OwnFolder, WithoutAnAbsoluteHomeTheDefaultFolderIsInTheHomeOfTheUserDatabase) {
+    // As under `env -i` or a service: a folder named from the working directory would be another in each one, and the
+    // account made in one would be lost from the next.
+    const char* before = std::getenv("HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> keptData = data ? std::optional<std::string>(data) : std::nullopt;
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_TRUE(user);
+    const std::string own = std::string(user->pw_dir) + "/.local/share/vellomar";
+    for (const std::optional<std::string>& home :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("home/ann")}) {
+        if (home) {
+            setenv("HOME", home->c_str(), 1);
+        } else {
+            unsetenv("HOME");
+        }
+        EXPECT_EQ(Files::DefaultDataFolder("vellomar"), own) << home.value_or("unset");
+    }
+    setenv("HOME", "/srv/home", 1);
+    EXPECT_EQ(Files::DefaultDataFolder("vellomar"), "/srv/home/.local/share/vellomar");
+    if (kept) {
+        setenv("HOME", kept->c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+    if (keptData) setenv("XDG_DATA_HOME", keptData->c_str(), 1);
 }
 
 TEST(OwnFolder, WhatAnotherUserLeftInItIsNamedWithTheRemovalThatThePlayerCanRun) {

@@ -258,11 +258,25 @@ bool IsWithin(const fs::path& path, const fs::path& folder) {
     return end == folder.end();
 }
 
-/// The user's home, or nothing where it is unset or the root folder.
+/// `$HOME` where it names a folder from the root, and else the home that the user database gives the user, as under
+/// `env -i` or a service: a relative one would name another folder in each folder that the program is started from.
+/// Nothing where neither does.
+std::optional<fs::path> HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute()) return fs::path(home);
+    std::vector<char> buffer(16 * 1024);
+    passwd entry = {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute())
+        return fs::path(found->pw_dir);
+    return std::nullopt;
+}
+
+/// The user's home, or nothing where it is not known or is the root folder.
 std::optional<fs::path> Home() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home || fs::path(home) == "/") return std::nullopt;
-    return fs::path(home);
+    auto home = HomeFolder();
+    if (home == fs::path("/")) return std::nullopt;
+    return home;
 }
 
 /// Whether it lies in the user's home, where what root owns is what a program run with `sudo -E` left, and not the
@@ -603,10 +617,9 @@ void Files::ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::st
 
 std::string Files::DefaultDataFolder(std::string_view name) {
     const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
     // A relative one is to be passed over, as the desktop's other programs pass it over: it would name another folder
     // in each folder that the program is started from.
     const bool given = data && fs::path(data).is_absolute();
-    const fs::path share = given ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
+    const fs::path share = given ? fs::path(data) : HomeFolder().value_or(".") / ".local/share";
     return (share / name).string();
 }

@@ -58,7 +58,7 @@ OwnFolder ClaimOwnFolder(const std::string& folder, const UserDatabases& databas
 void ReplaceTakenFiles(const OwnFolder& folder, const std::vector<std::string_view>& writtenInPlace);
 
 /// The folder of that name in `$XDG_DATA_HOME`, or in `~/.local/share` where that is unset, empty or relative: each
-/// program's default data folder.
+/// program's default data folder. The home is `$HOME` where that is absolute, and else the user database's.
 std::string DefaultDataFolder(std::string_view name);
 
 }  // namespace Files
