@@ -99,6 +99,23 @@ TEST(HttpKept, AReplySentTwiceIsNeverTheNextRequestsReply) {
     }
 }
 
+TEST(HttpKept, AReplySentTwiceAtOnceIsNeverTheNextRequestsReply) {
+    // The copy comes right behind the first reply, in the same write, so that it has been read with it before the
+    // next request goes out: on the kept link it would be that request's reply.
+    const std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc";
+    const std::string own = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n123456789";
+    for (const bool head : {false, true}) {
+        ScriptedHost host({{first + first}, {own}, {own}});
+        ASSERT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "abc") << head;
+        const HttpRequest next =
+            Finished(head ? HttpRequest::Head(host.url + "/b") : HttpRequest::Get(host.url + "/b"));
+        EXPECT_EQ(next.Error(), "") << head;
+        EXPECT_EQ(next.ResponseHeader("Content-Length"), "9") << head;
+        if (!head) EXPECT_EQ(next.Body(), "123456789");
+        EXPECT_EQ(host.links, 2) << head;
+    }
+}
+
 TEST(HttpKept, AnHonestHostKeepsItsLinkAndSeesEachRequestOnce) {
     // Replies of every shape that a host sends as they are: each is its request's alone, so the link is kept and
     // nothing goes out twice. A host that closes each link after its reply brings nothing more either.
