@@ -675,6 +675,32 @@ TEST(OwnFolder, WithoutAnAbsoluteHomeTheDefaultFolderIsInTheHomeOfTheUserDatabas
     if (keptData) setenv("XDG_DATA_HOME", keptData->c_str(), 1);
 }
 
+TEST(OwnFolder, TheHomeAndWhatHoldsItAreRefusedAndLeftAsTheyWere) {
+    // What passes is made the user's alone, all of it: a home so named would have its shared pages closed to others.
+    const TempFolder folder;
+    const std::string home = folder / "ann", page = home + "/public/index.html";
+    std::filesystem::create_directories(home + "/public");
+    ASSERT_TRUE(Files::Write(page, "<p>hello</p>"));
+    for (const std::string& each : {home, home + "/public"})
+        std::filesystem::permissions(each, std::filesystem::perms(0755));
+    std::filesystem::permissions(page, std::filesystem::perms(0644));
+    const char* before = std::getenv("HOME");
+    const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("HOME", home.c_str(), 1);
+    const std::string own = "; use a folder of the game's own in it, as " + home + "/.local/share does";
+    EXPECT_EQ(Files::ClaimOwnFolder(home).problem, "it is your home" + own);
+    EXPECT_EQ(Files::ClaimOwnFolder(home + "/public/..").problem, "it is your home" + own);
+    EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem, "it holds your home" + own);
+    EXPECT_EQ(Files::ClaimOwnFolder(home + "/games").problem, "");
+    if (kept) {
+        setenv("HOME", kept->c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
+    for (const std::string& each : {home, home + "/public", page})
+        EXPECT_EQ(static_cast<int>(std::filesystem::status(each).permissions()), each == page ? 0644 : 0755) << each;
+}
+
 TEST(OwnFolder, WhatAnotherUserLeftInItIsNamedWithTheRemovalThatThePlayerCanRun) {
     const auto other = OtherUser::Find();
     if (!other) GTEST_SKIP() << OtherUser::kWhyNot;

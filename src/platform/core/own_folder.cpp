@@ -557,6 +557,17 @@ std::vector<std::string> Tighten(const Claim& claim) {
     return taken;
 }
 
+/// What passes is made the user's alone, all that it holds: the home, or a folder that holds it, is not the game's to
+/// close to others, as the pages that it shares.
+std::optional<std::string> HoldsTheHome(const fs::path& path) {
+    const auto home = Home();
+    std::error_code error;
+    const fs::path own = home ? fs::weakly_canonical(*home, error) : fs::path();
+    if (!home || error || !IsWithin(own, path)) return std::nullopt;
+    return fmt::format("it {} your home; use a folder of the game's own in it, as {} does",
+                       own == path ? "is" : "holds", Quoted((own / ".local/share").string()));
+}
+
 /// Why the folder cannot be made, with what the user may run where a program run with `sudo -E` left the folder in
 /// which it would be made to root, in the user's home.
 std::string CannotBeMade(const fs::path& path, int reason) {
@@ -581,6 +592,7 @@ OwnFolder Files::ClaimOwnFolder(const std::string& folder, const UserDatabases& 
     fs::path path = fs::weakly_canonical(given, error);
     if (error) return Refused(error.message());
     if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+    if (auto problem = HoldsTheHome(path)) return Refused(*std::move(problem));
     if (auto problem = ProblemAbove(path, claim)) return Refused(*std::move(problem));
     struct stat status = {};
     if (::lstat(path.c_str(), &status) != 0) {
