@@ -12,6 +12,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/lobby_journey.h"
 #include "tests/support/other_user.h"
+#include "tests/support/virtual_display.h"
 
 using namespace testing;
 
@@ -256,11 +257,7 @@ done; exit 1)sh",
 }
 
 TEST(Play, ShowsTheStandInsRefusalInABoxWhereTheGameWouldOpenAWindowAndADisplayThatNeverAnswersHoldsItUpNot) {
-    ChildProcess display({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"});
-    setenv("DISPLAY", (":" + display.ReadLine().value()).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+    const VirtualDisplay display;
     const PlayScript play;
     const TempFolder data;
     const std::string home = data / "vellomar-standin";
@@ -289,7 +286,6 @@ TEST(Play, ShowsTheStandInsRefusalInABoxWhereTheGameWouldOpenAWindowAndADisplayT
     ASSERT_EQ(kill(display.Id(), SIGCONT), 0);
     EXPECT_TRUE(BoxShows("Vellomar", 30)) << "once it answers";
     unsetenv("XDG_DATA_HOME");
-    display.Wait(SIGTERM);
 }
 
 TEST(Play, RunTwiceOnOneDataFolderTheSecondGameSaysHowToPlayASecondAndTheFirstPlaysOn) {
@@ -379,12 +375,7 @@ TEST(Play, WhatWasOpenedOfItsFilesWhileTheFolderWasOpenHoldsNoPlayerNoLockAndNoA
 }
 
 TEST(Play, ABrowserOpenedFromTheTitleHoldsNothingOfTheGameOrTheStandInWhichStopsWhileItRuns) {
-    ChildProcess display({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"});
-    setenv("DISPLAY", (":" + display.ReadLine().value()).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
-    // The desktop's libraries leak, and are unloaded before they could be named in a suppression.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+    const VirtualDisplay display;
     const PlayScript play;
     const TempFolder data, browser;
     const std::string home = data / "vellomar-standin";
@@ -423,7 +414,6 @@ TEST(Play, ABrowserOpenedFromTheTitleHoldsNothingOfTheGameOrTheStandInWhichStops
     kill(opened, SIGTERM);
     EXPECT_THAT(held, IsEmpty()) << home << " " << game;
     unsetenv("XDG_DATA_HOME");
-    display.Wait(SIGTERM);
 }
 
 }  // namespace
