@@ -20,6 +20,8 @@ struct CommandLine {
     AppOptions options;
     std::string scene = "sc_main";
     bool help = false, version = false;
+    /// What another program of the game refused at its start, for the game to show as it shows its own refusals.
+    std::optional<std::string> refusal;
 };
 
 void ReadSize(const std::string& text, AppOptions& options) {
@@ -92,6 +94,10 @@ void DeclareFlags(CLI::App& parser, CommandLine& line) {
             "Override a setting; may be repeated")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);
+    // For `./play`, whose stand-in has no window: not one of the player's flags.
+    parser.add_option("--show-refusal", line.refusal, "Only show TEXT as a refusal at start, and exit")
+        ->type_name("TEXT")
+        ->group("");
 }
 
 /// The long names of the flags, without their dashes.
@@ -135,10 +141,15 @@ std::optional<std::string> Repeated(const CLI::App& parser) {
 /// The flags as far as they have been read: whether the game was asked to run without a window, and so to show nothing.
 const AppOptions* startFlags = nullptr;
 
+/// Shows why the game cannot start in a box, where it would have opened a window.
+void ShowRefusal(std::string_view message) {
+    if (startFlags && !startFlags->headless) Window::ShowRefusal("Vellomar", std::string(message));
+}
+
 /// Says why the game cannot start: on the terminal, and in a box too where it would have opened a window.
 int Fail(std::string_view message, int status) {
     std::cerr << "vellomar: " << message << "\n";
-    if (startFlags && !startFlags->headless) Window::ShowRefusal("Vellomar", std::string(message));
+    ShowRefusal(message);
     return status;
 }
 
@@ -199,6 +210,11 @@ int main(int argc, char** argv) {
         }
         if (line.version) {
             std::cout << "vellomar " VELLOMAR_VERSION "\n";
+            return EXIT_SUCCESS;
+        }
+        // The program that refused has told the terminal already.
+        if (line.refusal) {
+            ShowRefusal(*line.refusal);
             return EXIT_SUCCESS;
         }
         return Play(line);

@@ -4,6 +4,7 @@
 #include "platform/io/http_request.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/stand_in.h"
+#include "tests/support/stopwatch.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ TEST_F(HttpInARoutine, RepliesBesideAnOpenRequestGoOnAtOnceWithoutRunningFarAhea
     // Each reply is taken up in the frame that it came in, not after that frame's whole time.
     Start(CoFetchInTurn(url, 6, fetched));
     ASSERT_TRUE(StepUntil([&] { return *fetched == 6; }, 10));
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 3 * App::kFrameSeconds);
+    EXPECT_LT(SecondsSince(start), 3 * App::kFrameSeconds);
 
     // However many come, the game's own time keeps within a few frames of the wall clock's.
     Start(CoFetchInTurn(url, 40, fetched));
     ASSERT_TRUE(StepUntil([&] { return *fetched == 46; }, 10));
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double wall = SecondsSince(start);
     EXPECT_LE(Time::Real() - gameStart, wall + 0.1 + 2 * App::kFrameSeconds);
     EXPECT_FALSE(open.IsDone());
     standIn.ClearFaults();

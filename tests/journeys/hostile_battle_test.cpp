@@ -7,6 +7,7 @@
 #include "proto/proto_serializer.h"
 #include "proto/server_messages.h"
 #include "tests/support/meddled_match.h"
+#include "tests/support/stopwatch.h"
 
 using namespace testing;
 
@@ -25,10 +26,6 @@ constexpr double kHeldBack = 0;
 #endif
 
 constexpr int kStart = ToInt(E_PACKET::JSON_GAME_START), kEnd = ToInt(E_PACKET::SNP_END_OF_GAME);
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 class HostileBattle : public MeddledMatch {
 public:
@@ -93,17 +90,7 @@ public:
         EnterThroughLink();
         StartMatch();
         PlayToDice();
-        const std::string frame = mLink->Rejoin(mVid, mMatchKey);
-        auto info = KXProtoSerializer::Decode<pack_SNP_RECONN_INFO>(frame.substr(packet_header::kSize));
-        spoil(info);
-        mLink->TakeOver(E_PACKET::LNP_RECONN_INFO, EncodeFrame(info));
-        MyStatusAck status;
-        status.myStatus = 1;
-        status.dcServerIp = "127.0.0.1";
-        status.dcServerPort = std::to_string(mLink->Port());
-        status.matchKey = mMatchKey;
-        mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
-        mLink->Cut();
+        CutForRejoin(spoil);
         const auto boxOrRawKey = [](const View& view) {
             return view.CanTouch("OkRow/Ok") || view.Shows("battle_trainer_name");
         };
@@ -400,17 +387,17 @@ const Case kCases[] = {
              return found;
          };
          // A burst is told once, when it is over. A machine under load may hold up the sender, or a step, long enough
-        // for a quiet second or a frame left waiting, which ends one burst and later starts another; however many
-        // there are, a handful of lines tells of nearly every frame of the flood.
-        size_t bursts = 0, told = 0;
-        for (size_t at = after.find("// a burst of "); at != std::string::npos;
-             at = after.find("// a burst of ", at + 1)) {
-            ++bursts;
-            told += std::stoul(after.substr(at + std::string_view("// a burst of ").size()));
-        }
-        EXPECT_GE(bursts, 1u);
-        EXPECT_LE(bursts, 5u);
-        EXPECT_GE(told, static_cast<size_t>(test.mLink->SentOfItsOwn() * 9 / 10)) << "frames told of";
+         // for a quiet second or a frame left waiting, which ends one burst and later starts another; however many
+         // there are, a handful of lines tells of nearly every frame of the flood.
+         size_t bursts = 0, told = 0;
+         for (size_t at = after.find("// a burst of "); at != std::string::npos;
+              at = after.find("// a burst of ", at + 1)) {
+             ++bursts;
+             told += std::stoul(after.substr(at + std::string_view("// a burst of ").size()));
+         }
+         EXPECT_GE(bursts, 1u);
+         EXPECT_LE(bursts, 5u);
+         EXPECT_GE(told, static_cast<size_t>(test.mLink->SentOfItsOwn() * 9 / 10)) << "frames told of";
          // Reads that came faster than a burst's frames say so once more, in a line of their own.
          EXPECT_LE(count("reads too fast"), 1u);
          EXPECT_EQ(count("flood"), 0u);

@@ -9,14 +9,11 @@
 
 #include "platform/core/text.h"
 #include "tests/support/lobby_journey.h"
+#include "tests/support/stopwatch.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 /// Moves this thread into a network of its own, with loopback up, before the stand-in and the game are started from
 /// it, and back into the machine's at the end.

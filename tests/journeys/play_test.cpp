@@ -12,6 +12,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/lobby_journey.h"
 #include "tests/support/other_user.h"
+#include "tests/support/virtual_display.h"
 
 using namespace testing;
 
@@ -243,6 +244,50 @@ TEST(Play, RefusesAStandInFolderThatAnotherUserCouldSwapBeforeItWritesThere) {
     EXPECT_FALSE(fs::exists(mine / "data")) << "nothing is made on the way";
 }
 
+/// Whether a window of that title shows at the centre of the display, where a box opens, within the seconds; when it
+/// does, it is closed, as its OK would close it.
+bool BoxShows(const std::string& title, int seconds) {
+    return std::system(Format(R"sh(for _ in $(seq {0}); do
+    eval "$(xdotool mousemove 640 360 getmouselocation --shell)"
+    [ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" = '{1}' ] && exec xdotool windowkill "$WINDOW"
+    sleep 0.1
+done; exit 1)sh",
+                              seconds * 10, title)
+                           .c_str()) == 0;
+}
+
+TEST(Play, ShowsTheStandInsRefusalInABoxWhereTheGameWouldOpenAWindowAndADisplayThatNeverAnswersHoldsItUpNot) {
+    const VirtualDisplay display;
+    const PlayScript play;
+    const TempFolder data;
+    const std::string home = data / "vellomar-standin";
+    ASSERT_EQ(mkdir(home.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(home.c_str(), 0777), 0);
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    const auto refused = [&](const std::vector<std::string>& flags) {
+        std::vector<std::string> command = {play.Path()};
+        command.insert(command.end(), flags.begin(), flags.end());
+        const TempFolder logs;
+        ChildProcess script(command, logs / "log");
+        EXPECT_EQ(script.Wait(), 2);
+        EXPECT_THAT(SplitWords(Files::Read(logs / "log").value_or(""), "\n"),
+                    ElementsAre(AllOf(StartsWith("vellomar-standin: cannot use the data folder " + home),
+                                      HasSubstr("chmod -R go-w"))));
+    };
+    // Run without a window, it says so on the terminal alone: were there a box, it would lie under the next one.
+    refused({"--headless"});
+    refused({});
+    EXPECT_TRUE(BoxShows("Vellomar", 30));
+    EXPECT_FALSE(BoxShows("Vellomar", 1)) << "a box for the game without a window";
+
+    // A display that takes the connection and never answers.
+    ASSERT_EQ(kill(display.Id(), SIGSTOP), 0);
+    refused({});
+    ASSERT_EQ(kill(display.Id(), SIGCONT), 0);
+    EXPECT_TRUE(BoxShows("Vellomar", 30)) << "once it answers";
+    unsetenv("XDG_DATA_HOME");
+}
+
 TEST(Play, RunTwiceOnOneDataFolderTheSecondGameSaysHowToPlayASecondAndTheFirstPlaysOn) {
     const PlayScript play;
     const TempFolder data;
@@ -330,12 +375,7 @@ TEST(Play, WhatWasOpenedOfItsFilesWhileTheFolderWasOpenHoldsNoPlayerNoLockAndNoA
 }
 
 TEST(Play, ABrowserOpenedFromTheTitleHoldsNothingOfTheGameOrTheStandInWhichStopsWhileItRuns) {
-    ChildProcess display({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"});
-    setenv("DISPLAY", (":" + display.ReadLine().value()).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
-    // The desktop's libraries leak, and are unloaded before they could be named in a suppression.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+    const VirtualDisplay display;
     const PlayScript play;
     const TempFolder data, browser;
     const std::string home = data / "vellomar-standin";
@@ -374,7 +414,6 @@ TEST(Play, ABrowserOpenedFromTheTitleHoldsNothingOfTheGameOrTheStandInWhichStops
     kill(opened, SIGTERM);
     EXPECT_THAT(held, IsEmpty()) << home << " " << game;
     unsetenv("XDG_DATA_HOME");
-    display.Wait(SIGTERM);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The game in a real window on a virtual X display, with the pointer and keyboard of that display.
-#include <csignal>
 
 #include "platform/core/text.h"
 #include "tests/support/game.h"
+#include "tests/support/virtual_display.h"
 
 namespace {
 
@@ -14,12 +14,7 @@ void Click(Game& game, std::string_view path) {
 }
 
 TEST(Window, TakesClicksAndKeysFromTheDisplay) {
-    ChildProcess display({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24"});
-    setenv("DISPLAY", (":" + display.ReadLine().value()).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_AUDIODRIVER", "dummy", true);
-    // The desktop's libraries leak, and are unloaded before they could be named in a suppression.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+    const VirtualDisplay display;
     {
         Game game({"--scene", "ui_gallery"}, Game::Display::Window);
         Click(game, "Controls/Play");
@@ -30,7 +25,6 @@ TEST(Window, TakesClicksAndKeysFromTheDisplay) {
         ASSERT_EQ(std::system("xdotool key D i c e Return"), 0);
         game.WaitText("Welcome, Sir Dice");
     }
-    display.Wait(SIGTERM);
 }
 
 }  // namespace

@@ -449,10 +449,7 @@ TEST_F(BundleNames, ABundleThatCameOnAKeptLinkAndIsNotTheListedOneIsAskedForOnce
     // A host that sends a reply twice puts the manifest's copy on the kept link, whole before the bundle's own reply.
     const std::string bytes = WriteZip({{"a.txt", kSounds}});
     List(std::vector<std::pair<std::string, std::string>>{{kSounds, bytes}});
-    const auto reply = [](const std::string& body) {
-        return Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
-    };
-    const std::string manifest = reply(Files::Read(mCdn / "bundles/Android/Android").value());
+    const std::string manifest = ScriptedReply(Files::Read(mCdn / "bundles/Android/Android").value());
     ScriptedHost host({});
     const std::string& at = host.url;
     ConnectingInfo named;
@@ -461,13 +458,13 @@ TEST_F(BundleNames, ABundleThatCameOnAKeptLinkAndIsNotTheListedOneIsAskedForOnce
     named.hl = at + "/hashlist.json";
     named.cd = at + "/bundles/";
     const std::string info = ConnectingInfoFile(named);
-    host.Then({{reply(info)},
+    host.Then({{ScriptedReply(info)},
                {manifest},
-               {manifest, false, reply(bytes)},
-               {reply(bytes)},
+               {manifest, false, ScriptedReply(bytes)},
+               {ScriptedReply(bytes)},
                // Once more, and the new link brings a wrong one too: that is a failed download.
-               {manifest, false, reply(bytes)},
-               {reply("not the bundle")}});
+               {manifest, false, ScriptedReply(bytes)},
+               {ScriptedReply("not the bundle")}});
     RunToEnd(sConnectingInfo::CoGetConnectingInfo(host.url + "/coninfo"));
     LoadManifest();
     ASSERT_FALSE(TakeError());

@@ -333,12 +333,12 @@ TEST_F(BuildVersion, GivesItsTextsAndWritesTheNextOne) {
 TEST_F(Startup, ATableThatCameOnAKeptLinkWithAnotherHashIsAskedForOnceMoreOnANewLink) {
     // A host that sends a reply twice puts the copy of another reply on the kept link, whole before the table's own.
     const std::string card = mStandIn.Get("/tables/Card.txt").body;
-    const auto reply = [](const std::string& body) {
-        return Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
-    };
-    const std::string other = reply("tid\tkey\n1\tother");
-    ScriptedHost host(
-        {{reply(card)}, {other, false, reply(card)}, {reply(card)}, {other, false, reply(card)}, {other}});
+    const std::string other = ScriptedReply("tid\tkey\n1\tother");
+    ScriptedHost host({{ScriptedReply(card)},
+                       {other, false, ScriptedReply(card)},
+                       {ScriptedReply(card)},
+                       {other, false, ScriptedReply(card)},
+                       {other}});
     const std::string md5 = Md5Hex(WithoutByteOrderMark(card));
     const auto fetch = [&] {
         RunToEnd(StaticTable::Instance()->CoSaveFromDown(host.url + "/tables/Card.txt",

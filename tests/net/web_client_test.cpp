@@ -583,16 +583,14 @@ TEST(SessionCrypto, SumsAndCombines) {
 TEST_F(OnlineTest, AReplyThatIsNotItsRequestsOnAKeptLinkGoesOnceMoreOnANewOneUnderItsKey) {
     // A host that sends one reply twice puts the copy of the card list's reply on the kept link, whole before the
     // lobby's own: that is no answer to the lobby's request, which goes once more, on a new link, under its key.
-    const auto reply = [](std::string_view body, std::string_view head = "") {
-        return Format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n{0}Content-Length: {1}\r\n\r\n{2}", head,
-                      body.size(), body);
-    };
-    const std::string cards = reply(R"({"retCode":0,"data":{}})");
-    const std::string lobby = reply(R"({"retCode":0,"data":{"curr_gem":1,"curr_gp":2,"curr_lp":3}})");
-    ScriptedHost host({{reply(R"({"retCode":0,"data":{"vid":"v"}})", Format("{0}: s\r\n", kSessionHeader))},
-                       {cards},
-                       {cards, false, lobby},
-                       {lobby}});
+    const std::string json = "Content-Type: application/json\r\n";
+    const std::string cards = ScriptedReply(R"({"retCode":0,"data":{}})", json);
+    const std::string lobby = ScriptedReply(R"({"retCode":0,"data":{"curr_gem":1,"curr_gp":2,"curr_lp":3}})", json);
+    ScriptedHost host(
+        {{ScriptedReply(R"({"retCode":0,"data":{"vid":"v"}})", json + Format("{0}: s\r\n", kSessionHeader))},
+         {cards},
+         {cards, false, lobby},
+         {lobby}});
     ConnectingInfo info;
     info.wu = host.url;
     mStandIn.Serve("cni_", ConnectingInfoFile(info));

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/text.h"
+#include "tests/support/stopwatch.h"
 
 namespace {
 
@@ -144,8 +145,7 @@ void Game::Step(int frames, bool realtime) {
         const int now = mbFrameByFrame ? 1 : left;
         const auto start = std::chrono::steady_clock::now();
         Do("step", "frames", now, "realtime", realtime);
-        mSlowestStep =
-            std::max(mSlowestStep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        mSlowestStep = std::max(mSlowestStep, SecondsSince(start));
         left -= now;
     }
 }

@@ -71,7 +71,7 @@ void MeddledMatch::RejoinThroughLink() {
     mStandIn.Order({.on = "MyStatusReq", .body = R"({"retCode":0,"data":)" + ToJson(status) + "}"});
 }
 
-void MeddledMatch::CutAndRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange) {
+void MeddledMatch::CutForRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange) {
     if (aChange) {
         const std::string frame = mLink->Rejoin(mVid, mMatchKey);
         auto info =
@@ -81,6 +81,10 @@ void MeddledMatch::CutAndRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>
     }
     RejoinThroughLink();
     mLink->Cut();
+}
+
+void MeddledMatch::CutAndRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange) {
+    CutForRejoin(aChange);
     mGame.WaitText("The connection to the match was lost.\nPress OK to rejoin.", 60);
     mGame.Tap("OkRow/Ok");
 }

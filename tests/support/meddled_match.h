@@ -25,8 +25,10 @@ protected:
     void GiveUp();
     /// Has the game's next status request name the meddling link as the match to rejoin.
     void RejoinThroughLink();
-    /// Cuts the game's link and taps the lost link's box, so that the game rejoins through the link. With a change,
-    /// the rejoin is answered with the server's own rejoin info, changed so.
+    /// Cuts the game's link, and has its rejoin go through the link. With a change, the rejoin is answered with the
+    /// server's own rejoin info, changed so.
+    void CutForRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange = {});
+    /// Cuts the game's link and taps the lost link's box, so that the game rejoins through the link, as above.
     void CutAndRejoin(const std::function<void(pack_SNP_RECONN_INFO&)>& aChange = {});
 
     std::string mVid, mMatchKey, mServerIp;

@@ -13,6 +13,7 @@
 #include "proto/proto_serializer.h"
 #include "proto/requests.h"
 #include "proto/server_messages.h"
+#include "tests/support/stopwatch.h"
 
 namespace {
 
@@ -220,9 +221,7 @@ void MeddlingLink::Run(const std::stop_token& stop) {
         if (cut) drop();
         const bool waiting = holding && Clock::now() < heldUntil;
 
-        const bool stalled =
-            stall.period > 0 &&
-            std::fmod(std::chrono::duration<double>(Clock::now() - stall.start).count(), stall.period) < stall.seconds;
+        const bool stalled = stall.period > 0 && std::fmod(SecondsSince(stall.start), stall.period) < stall.seconds;
         pollfd watched[3] = {{mListener, POLLIN, 0},
                              {game, static_cast<short>(POLLIN | (toGame.empty() || stalled ? 0 : POLLOUT)), 0},
                              {orders.mbHoldServer || waiting ? -1 : server,
@@ -303,7 +302,7 @@ void MeddlingLink::Run(const std::stop_token& stop) {
             ++mSentOfItsOwn;
         }
         if (game >= 0 && repeat.sent < repeat.total) {
-            const double elapsed = std::chrono::duration<double>(Clock::now() - repeat.start).count();
+            const double elapsed = SecondsSince(repeat.start);
             const int64_t due = std::min(repeat.total, static_cast<int64_t>(elapsed * repeat.perSecond) + 1);
             for (; repeat.sent < due; ++repeat.sent, ++mSentOfItsOwn) toGame += repeat.bytes;
         }

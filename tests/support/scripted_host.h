@@ -18,6 +18,12 @@
 /// A reply "ok", which the host sends once its script has ended.
 inline constexpr std::string_view kScriptedOk = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
 
+/// A whole reply 200 with that body, and those header lines, each ended by CRLF, before its length.
+inline std::string ScriptedReply(std::string_view body, std::string_view head = "") {
+    return "HTTP/1.1 200 OK\r\n" + std::string(head) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           std::string(body);
+}
+
 /// A host on loopback that keeps its links, and answers the requests of all of them in turn from one script: each step
 /// sends its bytes, then, after a pause, what it holds back, and then drops the link or waits for its next request.
 class ScriptedHost {
