@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <clocale>
 #include <stdexcept>
 #include <string_view>
 
@@ -158,7 +159,13 @@ void Window::ShowRefusal(const std::string& title, const std::string& text) {
     // A driver that shows nothing, as `SDL_VIDEODRIVER=offscreen`, has no box either.
     const std::string_view driver = IsSet("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "x11";
     if ((driver != "x11" && driver != "wayland") || (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))) return;
+    // The box draws its text in the fonts of the locale's character set: in the "C" one that a program starts in, a
+    // path's letters past ASCII would show as others. The user's is taken for the box alone.
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = current ? current : "C";
+    std::setlocale(LC_CTYPE, "");
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(text, kLineWidth).c_str(), nullptr);
+    std::setlocale(LC_CTYPE, kept.c_str());
 }
 
 bool Window::HasContext() {
