@@ -218,3 +218,28 @@ TEST(HttpKept, AReplyThatFailsItsCheckOnAKeptLinkGoesOnceMoreOnANewOneAndNoMore)
     EXPECT_FALSE(checked);
     EXPECT_EQ(refusing.requests, 2);
 }
+
+TEST(HttpKept, AReplyPastItsBoundOnAKeptLinkGoesOnceMoreOnANewOne) {
+    // The copy of an earlier, larger reply is past the bound that the request's own length gave, as a bundle's size
+    // query does: on a kept link it may be another request's reply, and once, the request goes out again.
+    const auto reply = [](std::string_view body) {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+    };
+    const HttpLimit bound = {.bytes = 3};
+    ScriptedHost host({{reply("abcdef")}, {reply("abcdef"), false, reply("own")}, {reply("own")}});
+    ASSERT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "abcdef");
+    const HttpRequest bounded = Finished(HttpRequest::Get(host.url + "/b", {}, bound));
+    EXPECT_EQ(bounded.Error(), "");
+    EXPECT_EQ(bounded.Body(), "own");
+    EXPECT_EQ(host.requests, 3);
+    EXPECT_EQ(host.links, 2);
+
+    // Past it on the new link too, or on a new link from the start, it is refused as it was.
+    ScriptedHost twice({{reply("abcdef")}, {reply("abcdef"), false, reply("own")}, {reply("abcdef")}});
+    ASSERT_EQ(Finished(HttpRequest::Get(twice.url + "/a")).Body(), "abcdef");
+    EXPECT_EQ(Finished(HttpRequest::Get(twice.url + "/b", {}, bound)).Error(), "The reply is larger than 3 bytes");
+    EXPECT_EQ(twice.requests, 3);
+    ScriptedHost fresh({{reply("abcdef")}});
+    EXPECT_EQ(Finished(HttpRequest::Get(fresh.url + "/a", {}, bound)).Error(), "The reply is larger than 3 bytes");
+    EXPECT_EQ(fresh.requests, 1);
+}

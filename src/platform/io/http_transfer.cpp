@@ -615,9 +615,22 @@ int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort,
     return CURL_PREREQFUNC_OK;
 }
 
-bool HttpTransfer::MayBeAnotherReply() {
+bool HttpTransfer::MayBeAnotherReply(CURLcode result) {
+    bool isDoubtful = false;
+    if (result != CURLE_OK) {
+        // A reply past the request's bound, which may be the length that its host gave for it, as a bundle's size
+        // query does, may be the copy of a larger one. libcurl does not keep the connection of a reply cut short.
+        isDoubtful = mRefusal == Refusal::TooLarge && WentOnKeptConnection() && MayGoOnceMore();
+        if (isDoubtful) {
+            ShutConnection();
+            EngineLog::Warning(
+                fmt::format("{} on a kept connection, and it is asked for once more : {}", RefusalText(), url));
+        }
+        mLedger.reset();
+        return isDoubtful;
+    }
     // What brought more than its reply goes once more unchecked where it may: the check is for the reply that stays.
-    bool isDoubtful = BroughtMoreThanItsReply() && MayGoOnceMore();
+    isDoubtful = BroughtMoreThanItsReply() && MayGoOnceMore();
     if (!isDoubtful && FailsItsCheck() && WentOnKeptConnection()) {
         // The request's own reply may still be coming on it. Over https it is not known here.
         mLeftAConnection = !mLedger;
@@ -664,6 +677,7 @@ bool HttpTransfer::GoOnceMoreOnANewConnection() {
     if (!MayGoOnceMore()) return false;
     mWentAgain = true;
     mFailedCheck = false;
+    mRefusal = Refusal::None;
     body.clear();
     responseHeaders.clear();
     downloaded = 0;
@@ -750,7 +764,7 @@ bool HttpTransferGroup::Advance() {
 
 void HttpTransferGroup::End(HttpTransfer& transfer, CURLcode result) {
     // Asked before the transfer leaves the set, which keeps its connection.
-    const bool isSuspect = result == CURLE_OK && transfer.MayBeAnotherReply();
+    const bool isSuspect = transfer.MayBeAnotherReply(result);
     curl_multi_remove_handle(mHandle.get(), transfer.Handle());
     // One that could not be shut, such as one of https, goes with the others once the running transfers have ended.
     if (transfer.LeftAConnectionToClose()) CloseKeptConnections();

@@ -33,10 +33,11 @@ public:
 
     /// See `HttpCheck`.
     void CheckWith(HttpCheck check) { mCheck = std::move(check); }
-    /// After libcurl has taken a reply for whole, before the transfer leaves its set: whether the reply may be another
-    /// request's, one that its host sent twice. Either more came on its connection than the reply, or the reply came on
-    /// a kept connection and fails the check; such a connection is taken no more. Runs the check.
-    bool MayBeAnotherReply();
+    /// When libcurl is done with a transfer, before it leaves its set: whether the reply may be another request's, one
+    /// that its host sent twice. Either more came on its connection than a whole reply, or the reply came on a kept
+    /// connection and fails the check, or is past the request's bound; such a connection is taken no more. Runs the
+    /// check on a whole reply.
+    bool MayBeAnotherReply(CURLcode result);
     /// Once, and only for a request that went out on a kept connection and may go out twice: makes it ready to go out
     /// again, on a new connection, and tells whether it is.
     bool GoOnceMoreOnANewConnection();
