@@ -154,3 +154,109 @@ TEST(HttpKept, ADownloadThatGoesOnceMoreLeavesItsFileWholeAndRight) {
     EXPECT_EQ(host.requests, 3);
     EXPECT_EQ(host.links, 2);
 }
+
+TEST(HttpKept, AReplyThatFailsItsCheckOnAKeptLinkGoesOnceMoreOnANewOneAndNoMore) {
+    // A host that sends one reply twice may put the copy of an earlier reply on the kept link, whole before the
+    // request's own: only the caller's check of the answer tells them apart.
+    const auto reply = [](std::string_view body) {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+    };
+    const std::string file = testing::TempDir() + "/checked-download";
+    const auto read = [&] {
+        std::ifstream written(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(written), {});
+    };
+    struct Case {
+        const char* what;
+        std::function<HttpRequest(const std::string&, HttpCheck)> send;
+        std::function<std::string(const HttpRequest&)> answer;
+    } cases[] = {
+        {"a get", [](const std::string& url, HttpCheck check) { return HttpRequest::Get(url, {}, {}, check); },
+         [](const HttpRequest& request) { return request.Body(); }},
+        {"a download, whose file holds the second reply alone",
+         [&](const std::string& url, HttpCheck check) { return HttpRequest::Download(url, file, {}, {}, check); },
+         [&](const HttpRequest&) { return read(); }},
+    };
+    for (const Case& test : cases) {
+        int checks = 0;
+        const HttpCheck isOwn = [&](const HttpAnswer& answer) {
+            ++checks;
+            if (!answer.file.empty()) {
+                std::ifstream written(answer.file, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(written), {}) == "own";
+            }
+            return answer.body == "own";
+        };
+        ScriptedHost host({{reply("abc")}, {reply("abc"), false, reply("own")}, {reply("own")}});
+        ASSERT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "abc") << test.what;
+        const HttpRequest checked = Finished(test.send(host.url + "/b", isOwn));
+        EXPECT_EQ(checked.Error(), "") << test.what;
+        EXPECT_FALSE(checked.FailedItsCheck()) << test.what;
+        EXPECT_EQ(test.answer(checked), "own") << test.what;
+        EXPECT_EQ(checks, 2) << test.what;
+        EXPECT_EQ(host.requests, 3) << test.what;
+        EXPECT_EQ(host.links, 2) << test.what;
+        // The link that brought the copy is taken no more.
+        EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Body(), "ok") << test.what;
+        EXPECT_EQ(host.links, 2) << test.what;
+
+        // Once only: what fails its check on the new link too is handed on as it came, and so is what fails it on a
+        // new link from the start.
+        checks = 0;
+        ScriptedHost twice({{reply("abc")}, {reply("abc"), false, reply("own")}, {reply("abc")}});
+        ASSERT_EQ(Finished(HttpRequest::Get(twice.url + "/a")).Body(), "abc") << test.what;
+        const HttpRequest failed = Finished(test.send(twice.url + "/b", isOwn));
+        EXPECT_EQ(failed.Error(), "") << test.what;
+        EXPECT_TRUE(failed.FailedItsCheck()) << test.what;
+        EXPECT_EQ(test.answer(failed), "abc") << test.what;
+        EXPECT_EQ(checks, 2) << test.what;
+        EXPECT_EQ(twice.requests, 3) << test.what;
+        EXPECT_EQ(twice.links, 2) << test.what;
+
+        checks = 0;
+        ScriptedHost fresh({{reply("abc")}});
+        const HttpRequest first = Finished(test.send(fresh.url + "/a", isOwn));
+        EXPECT_EQ(first.Error(), "") << test.what;
+        EXPECT_TRUE(first.FailedItsCheck()) << test.what;
+        EXPECT_EQ(test.answer(first), "abc") << test.what;
+        EXPECT_EQ(checks, 1) << test.what;
+        EXPECT_EQ(fresh.requests, 1) << test.what;
+    }
+
+    // An error status is no answer to check: it is handed on as it came, unchecked.
+    bool checked = false;
+    ScriptedHost refusing({{std::string(kOk)}, {"HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nabc"}});
+    ASSERT_EQ(Finished(HttpRequest::Get(refusing.url + "/a")).Body(), "ok");
+    const HttpRequest missing = Finished(HttpRequest::Get(refusing.url + "/b", {}, {}, [&](const HttpAnswer&) {
+        checked = true;
+        return false;
+    }));
+    EXPECT_TRUE(missing.IsHttpError());
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(refusing.requests, 2);
+}
+
+TEST(HttpKept, AReplyPastItsBoundOnAKeptLinkGoesOnceMoreOnANewOne) {
+    // The copy of an earlier, larger reply is past the bound that the request's own length gave, as a bundle's size
+    // query does: on a kept link it may be another request's reply, and once, the request goes out again.
+    const auto reply = [](std::string_view body) {
+        return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+    };
+    const HttpLimit bound = {.bytes = 3};
+    ScriptedHost host({{reply("abcdef")}, {reply("abcdef"), false, reply("own")}, {reply("own")}});
+    ASSERT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "abcdef");
+    const HttpRequest bounded = Finished(HttpRequest::Get(host.url + "/b", {}, bound));
+    EXPECT_EQ(bounded.Error(), "");
+    EXPECT_EQ(bounded.Body(), "own");
+    EXPECT_EQ(host.requests, 3);
+    EXPECT_EQ(host.links, 2);
+
+    // Past it on the new link too, or on a new link from the start, it is refused as it was.
+    ScriptedHost twice({{reply("abcdef")}, {reply("abcdef"), false, reply("own")}, {reply("abcdef")}});
+    ASSERT_EQ(Finished(HttpRequest::Get(twice.url + "/a")).Body(), "abcdef");
+    EXPECT_EQ(Finished(HttpRequest::Get(twice.url + "/b", {}, bound)).Error(), "The reply is larger than 3 bytes");
+    EXPECT_EQ(twice.requests, 3);
+    ScriptedHost fresh({{reply("abcdef")}});
+    EXPECT_EQ(Finished(HttpRequest::Get(fresh.url + "/a", {}, bound)).Error(), "The reply is larger than 3 bytes");
+    EXPECT_EQ(fresh.requests, 1);
+}

@@ -228,33 +228,28 @@ Routine AssetBundleManager::CoDownloadAssetBundle(std::string astrAssetBundleNam
     const std::string download = Format("{0}.{1}{2}", file, ::getpid(), kDownloadEnding);
     if (!Files::MakeFolder(std::filesystem::path(file).parent_path().string()))
         co_return FailDownload("CoDownloadAssetBundle // cannot write : " + astrAssetBundleName);
-    for (bool again = false;; again = true) {
-        const HttpRequest request = HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {},
-                                                          LimitOf(astrAssetBundleName));
-        mfAssetBundleProgress = 0;
-        // A bundle that stalls fails as every transfer does, by the wall clock (`HttpLimit::stallWindow`).
-        while (!request.IsDone()) {
-            if (request.Progress() != mfAssetBundleProgress) {
-                mfAssetBundleProgress = request.Progress();
-                aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
-            }
-            co_await NextFrame();
+    // A host that sends a reply twice may put the copy of an earlier one on a kept connection: the request then goes
+    // once more on a new one. So a bundle is hashed once, as it comes to its file.
+    const auto listed = mManifestHashes.find(astrAssetBundleName);
+    const HttpCheck isListed = [hash = listed == mManifestHashes.end() ? std::string()
+                                                                       : listed->second](const HttpAnswer& answer) {
+        const auto got = Md5HexOfFile(answer.file.string());
+        return !hash.empty() && got && EqualsIgnoreCase(hash, *got);
+    };
+    const HttpRequest request = HttpRequest::Download(mstrBaseDownloadingURL + astrAssetBundleName, download, {},
+                                                      LimitOf(astrAssetBundleName), isListed);
+    mfAssetBundleProgress = 0;
+    // A bundle that stalls fails as every transfer does, by the wall clock (`HttpLimit::stallWindow`).
+    while (!request.IsDone()) {
+        if (request.Progress() != mfAssetBundleProgress) {
+            mfAssetBundleProgress = request.Progress();
+            aCallbackProgress(std::clamp(mfAssetBundleProgress, 0.f, 1.f));
         }
-        if (request.IsTimedOut()) co_return FailDownload("CoDownloadAssetBundle // TimeOut");
-        if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
-        // What came on a kept connection may be the copy of an earlier reply, from a host that sends one twice: once,
-        // it is asked for again on a new connection.
-        if (again || IsListed(astrAssetBundleName, download) || !request.CameOnKeptConnection()) break;
-        Debug::LogWarning("CoDownloadAssetBundle // not the listed bundle, asked again : " + astrAssetBundleName);
-        HttpRequest::CloseKeptConnections();
+        co_await NextFrame();
     }
-    Store(astrAssetBundleName, download);
-}
-
-bool AssetBundleManager::IsListed(const std::string& astrBundleName, const std::string& astrDownload) {
-    const auto listed = mManifestHashes.find(astrBundleName);
-    const auto hash = Md5HexOfFile(astrDownload);
-    return listed != mManifestHashes.end() && hash && EqualsIgnoreCase(listed->second, *hash);
+    if (request.IsTimedOut()) co_return FailDownload("CoDownloadAssetBundle // TimeOut");
+    if (request.HasError()) co_return FailDownload("CoDownloadAssetBundle // " + request.Error());
+    Store(astrAssetBundleName, download, !request.FailedItsCheck());
 }
 
 HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
@@ -266,8 +261,8 @@ HttpLimit AssetBundleManager::LimitOf(const std::string& astrBundleName) {
     return limit;
 }
 
-void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload) {
-    if (!IsListed(astrBundleName, astrDownload)) {
+void AssetBundleManager::Store(const std::string& astrBundleName, const std::string& astrDownload, bool abListed) {
+    if (!abListed) {
         Files::Remove(astrDownload);
         return FailDownload("CoDownloadAssetBundle // hash mismatch : " + astrBundleName);
     }

@@ -86,11 +86,9 @@ private:
     static void FailDownload(std::string_view astrWarning);
     /// What a bundle may bring: the length that the size query heard, or else the bound of every reply.
     static HttpLimit LimitOf(const std::string& astrBundleName);
-    /// Puts the downloaded file in the bundle's place when its hash is the manifest's and it unpacks within the bound
-    /// of a bundle, and removes it otherwise.
-    static void Store(const std::string& astrBundleName, const std::string& astrDownload);
-    /// The download has the hash that the manifest lists for the bundle.
-    static bool IsListed(const std::string& astrBundleName, const std::string& astrDownload);
+    /// Puts the downloaded file in the bundle's place when its hash is the one that the manifest lists for it
+    /// (`abListed`) and it unpacks within the bound of a bundle, and removes it otherwise.
+    static void Store(const std::string& astrBundleName, const std::string& astrDownload, bool abListed);
 
     static inline float mfAssetBundleProgress = 0;
     static inline std::string mstrBaseDownloadingURL;

@@ -59,9 +59,13 @@ std::string HashOfTables(std::span<const HashSet> aEntries) {
     return SessionCrypto::MD5Buffer(joined);
 }
 
-/// The list gave another MD5 for it than that of the text that came.
-bool IsOtherThan(const HttpRequest& aRequest, const std::optional<std::string>& astrMD5) {
-    return astrMD5 && !astrMD5->empty() && !EqualsIgnoreCase(*astrMD5, Md5Hex(WithoutByteOrderMark(aRequest.Body())));
+/// The list gave an MD5 for the text, which the text that comes must have. An empty MD5, like a missing one, leaves
+/// nothing to check against.
+HttpCheck CheckOf(const std::optional<std::string>& astrMD5) {
+    if (!astrMD5 || astrMD5->empty()) return {};
+    return [md5 = *astrMD5](const HttpAnswer& answer) {
+        return EqualsIgnoreCase(md5, Md5Hex(WithoutByteOrderMark(answer.body)));
+    };
 }
 
 /// Stores a downloaded table that is good, in place of its copy.
@@ -74,9 +78,8 @@ void SaveTable(const HttpRequest& aRequest, const std::string& astrFileName,
         Debug::LogError(Format("########## Download CSV fail : {0}error: {1}", url, aRequest.Error()));
     } else if (text.empty()) {
         Debug::LogError("########## WWW is empty: " + url);
-    } else if (IsOtherThan(aRequest, astrMD5)) {
-        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session. An empty
-        // MD5, like a missing one, leaves nothing to check against.
+    } else if (aRequest.FailedItsCheck()) {
+        // A damaged or wrong text would replace a good copy, and then be the player's for a whole session.
         Debug::LogError(Format("########## MD5 mismatch : {0} expected {1}", url, *astrMD5));
     } else if (const auto problem = StaticTable::ProblemOfTableFile(astrFileName, text)) {
         // The text is what the list named, and still no table that the game can read: the copy from before stays.
@@ -184,19 +187,11 @@ Routine StaticTable::CoSaveFromDown(std::string astrUrl, std::string astrFileNam
         co_return Debug::LogError(Format(
             "########## Download CSV fail : {0}error: the patch is out of time; the copy from before stays", astrUrl));
     }
-    HttpRequest request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
-    for (bool again = false;; again = true) {
-        co_await Until([&request] { return request.IsDone() || IsPatchOutOfTime(); });
-        if (!request.IsDone()) request.Abort();
-        // What came on a kept connection may be the copy of an earlier reply, from a host that sends one twice: once,
-        // it is asked for again on a new connection.
-        if (again || request.HasError() || !request.CameOnKeptConnection() || IsPatchOutOfTime() ||
-            !IsOtherThan(request, astrMD5))
-            break;
-        Debug::LogWarning("########## Not the listed table, asked again : " + astrUrl);
-        HttpRequest::CloseKeptConnections();
-        request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName));
-    }
+    // A host that sends a reply twice may put the copy of an earlier one on a kept connection: the request then goes
+    // once more on a new one, within the patch's time.
+    HttpRequest request = HttpRequest::Get(astrUrl, {}, LimitOf(astrFileName), CheckOf(astrMD5));
+    co_await Until([&request] { return request.IsDone() || IsPatchOutOfTime(); });
+    if (!request.IsDone()) request.Abort();
     try {
         SaveTable(request, astrFileName, astrMD5);
     } catch (const std::exception& error) {

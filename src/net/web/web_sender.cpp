@@ -75,24 +75,29 @@ Routine NetWebSCP::WaitForRequest(std::string name, std::string json, std::strin
     Debug::LogNet(Format("[WEB SEND] {0}   TO : {1}", MaskSecrets(json), url));
     if (const float delay = sMGRSystem::Instance()->_DevNetDelayTime; delay > 0) co_await Seconds(delay);
 
-    // Under its key, a request may go out twice: the server answers the second from its record of the first.
-    const bool isKeyed = !_session.empty();
-    for (bool again = false;; again = true) {
-        const HttpRequest request = HttpRequest::Post(url, json, RequestHeaders(repeatKey), kReplyLimit);
-        co_await request;
-        if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
-        const auto ack = ReadEnvelope(request);
-        if (!ack) co_return;
-        if (ack->retCode != 0) co_return _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
-        std::string data = ack->data ? std::move(ack->data->text) : "";
-        const std::string problem = checkAnswer(data);
-        if (problem.empty()) co_return _eventer(name, data);
-        Debug::LogError(Format("[NET-ERROR] Packet Deserialize ERROR-THROW the reply to {0} is not its record: {1}",
-                               name, problem));
-        // On a kept connection it may be the copy of an earlier reply, from a host that sends one twice: once, the
-        // request goes again on a new connection. Otherwise what the request cannot use is no answer to it, as a reply
-        // that cannot be read is not: nobody hears of it, and the retry box follows.
-        if (again || !isKeyed || !request.CameOnKeptConnection()) co_return;
-        HttpRequest::CloseKeptConnections();
-    }
+    // A host that sends one reply twice may put the copy of an earlier one on a kept connection, which then is no
+    // answer to this request: under its key, it goes once more on a new connection, and the server answers the second
+    // from its record of the first. A reply of the API that is not its record is all that is checked here.
+    // One that cannot be read is answered as such below, not asked for again.
+    const HttpCheck isItsRecord = [checkAnswer](const HttpAnswer& answer) {
+        try {
+            const auto ack = uJsonParser::Deserialize<AckBase>(answer.body);
+            return !ack || ack->retCode != 0 || checkAnswer(ack->data ? ack->data->text : "").empty();
+        } catch (const std::exception&) {
+            return true;
+        }
+    };
+    const HttpRequest request = HttpRequest::Post(url, json, RequestHeaders(repeatKey), kReplyLimit, isItsRecord);
+    co_await request;
+    if (auto session = request.ResponseHeader(kSessionHeader)) _session = std::move(*session);
+    const auto ack = ReadEnvelope(request);
+    if (!ack) co_return;
+    if (ack->retCode != 0) co_return _errorer(name, ack->retCode, OrEmpty(ack->errMsg));
+    std::string data = ack->data ? std::move(ack->data->text) : "";
+    const std::string problem = checkAnswer(data);
+    if (problem.empty()) co_return _eventer(name, data);
+    // What the request cannot use is no answer to it, as a reply that cannot be read is not: nobody hears of it, and
+    // the retry box follows.
+    Debug::LogError(
+        Format("[NET-ERROR] Packet Deserialize ERROR-THROW the reply to {0} is not its record: {1}", name, problem));
 }

@@ -13,8 +13,10 @@ HttpTransferGroup& Transfers() {
 
 }  // namespace
 
-HttpRequest HttpRequest::Get(const std::string& url, const HttpHeaders& headers, HttpLimit limit) {
-    return HttpRequest(std::make_unique<HttpTransfer>(url, headers, limit));
+HttpRequest HttpRequest::Get(const std::string& url, const HttpHeaders& headers, HttpLimit limit, HttpCheck check) {
+    auto transfer = std::make_unique<HttpTransfer>(url, headers, limit);
+    transfer->CheckWith(std::move(check));
+    return HttpRequest(std::move(transfer));
 }
 
 HttpRequest HttpRequest::Head(const std::string& url, const HttpHeaders& headers, HttpLimit limit) {
@@ -23,16 +25,19 @@ HttpRequest HttpRequest::Head(const std::string& url, const HttpHeaders& headers
     return HttpRequest(std::move(transfer));
 }
 
-HttpRequest HttpRequest::Post(const std::string& url, std::string body, const HttpHeaders& headers, HttpLimit limit) {
+HttpRequest HttpRequest::Post(const std::string& url, std::string body, const HttpHeaders& headers, HttpLimit limit,
+                              HttpCheck check) {
     auto transfer = std::make_unique<HttpTransfer>(url, headers, limit);
     transfer->SetPostBody(std::move(body));
+    transfer->CheckWith(std::move(check));
     return HttpRequest(std::move(transfer));
 }
 
 HttpRequest HttpRequest::Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers,
-                                  HttpLimit limit) {
+                                  HttpLimit limit, HttpCheck check) {
     auto transfer = std::make_unique<HttpTransfer>(url, headers, limit);
     transfer->SaveTo(std::move(file));
+    transfer->CheckWith(std::move(check));
     return HttpRequest(std::move(transfer));
 }
 
@@ -64,8 +69,8 @@ bool HttpRequest::IsTimedOut() const {
     return mTransfer->IsTimedOut();
 }
 
-bool HttpRequest::CameOnKeptConnection() const {
-    return mTransfer->WentOnKeptConnection();
+bool HttpRequest::FailedItsCheck() const {
+    return mTransfer->FailedItsCheck();
 }
 
 bool HttpRequest::IsHttpError() const {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,17 @@ struct HttpLimit {
 /// A download that is kept for as long as it moves: a bundle, a plain download.
 inline constexpr HttpLimit kDownloadLimit = {.bytes = HttpLimit::kMostBytes, .longest = std::nullopt};
 
+/// A whole reply, for its caller's check: its body, or for a download the file that holds it so far.
+struct HttpAnswer {
+    const std::string& body;
+    const std::filesystem::path& file;
+};
+
+/// Whether a whole reply is the one that its request asked for, by what its caller knows of it: a listed hash, the
+/// record that it must hold. It runs on the thread that moves the requests on, in `HttpRequest::Pump` for those of the
+/// frame loop, once for each reply whose status is below 400; an exception counts as a refusal.
+using HttpCheck = std::function<bool(const HttpAnswer&)>;
+
 /// A web page or an image, which the player waits for with nothing else to do.
 inline constexpr HttpLimit kPageLimit = {.bytes = 4 << 20, .longest = std::chrono::seconds(30)};
 
@@ -62,18 +74,26 @@ inline constexpr HttpLimit kPageLimit = {.bytes = 4 << 20, .longest = std::chron
 /// and so has silence, and the reply has the bounds of its `HttpLimit`. A connection is kept for the next request to
 /// its host, as the host allows, until it has been idle for some seconds. Main thread only; what a request reports
 /// changes only between frames.
+///
+/// A host that sends a reply twice may put the copy of an earlier reply on a kept connection, whole before the
+/// request's own, and nothing but what the caller knows of the reply tells the two apart. So a request may carry its
+/// caller's `HttpCheck`: a reply that came on a kept connection and fails it is not the request's own, and, once, the
+/// request goes out again on a new connection, where it may go out twice (not a post without its idempotency key),
+/// as it does when more came on the connection than its reply. What fails the check on a new connection, or the second
+/// time, is the request's reply all the same, with `FailedItsCheck`.
 class HttpRequest {
 public:
-    static HttpRequest Get(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {});
+    static HttpRequest Get(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {},
+                           HttpCheck check = {});
     /// Its reply has no body, so the limit's bytes bound only its deadline.
     static HttpRequest Head(const std::string& url, const HttpHeaders& headers = {}, HttpLimit limit = {.bytes = 0});
     static HttpRequest Post(const std::string& url, std::string body, const HttpHeaders& headers = {},
-                            HttpLimit limit = {});
+                            HttpLimit limit = {}, HttpCheck check = {});
     /// How a download names the file that it writes until the reply is whole: FILE.PROCESS-N followed by this.
     static constexpr std::string_view kPartialEnding = ".part";
     /// A GET into a file, which is replaced only by a whole, successful reply.
     static HttpRequest Download(const std::string& url, std::filesystem::path file, const HttpHeaders& headers = {},
-                                HttpLimit limit = {});
+                                HttpLimit limit = {}, HttpCheck check = {});
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;
@@ -91,10 +111,8 @@ public:
     bool HasError() const { return IsNetworkError() || IsHttpError(); }
     /// The network error was the limit's deadline, or a stall.
     bool IsTimedOut() const;
-    /// Its reply came on a connection that an earlier request had used. A host that sends a reply twice may have put
-    /// the copy of an earlier reply there, whole before this one's own: nothing tells the two apart but what the
-    /// caller knows of the reply, such as its hash. Before such a request goes again, `CloseKeptConnections`.
-    bool CameOnKeptConnection() const;
+    /// A whole reply with a status below 400 came, and the request's check refused it.
+    bool FailedItsCheck() const;
     /// What went wrong, of either kind; empty when nothing did.
     std::string Error() const;
 

@@ -615,20 +615,69 @@ int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort,
     return CURL_PREREQFUNC_OK;
 }
 
+bool HttpTransfer::MayBeAnotherReply(CURLcode result) {
+    bool isDoubtful = false;
+    if (result != CURLE_OK) {
+        // A reply past the request's bound, which may be the length that its host gave for it, as a bundle's size
+        // query does, may be the copy of a larger one. libcurl does not keep the connection of a reply cut short.
+        isDoubtful = mRefusal == Refusal::TooLarge && WentOnKeptConnection() && MayGoOnceMore();
+        if (isDoubtful) {
+            ShutConnection();
+            EngineLog::Warning(
+                fmt::format("{} on a kept connection, and it is asked for once more : {}", RefusalText(), url));
+        }
+        mLedger.reset();
+        return isDoubtful;
+    }
+    // What brought more than its reply goes once more unchecked where it may: the check is for the reply that stays.
+    isDoubtful = BroughtMoreThanItsReply() && MayGoOnceMore();
+    if (!isDoubtful && FailsItsCheck() && WentOnKeptConnection()) {
+        // The request's own reply may still be coming on it. Over https it is not known here.
+        mLeftAConnection = !mLedger;
+        ShutConnection();
+        EngineLog::Warning(
+            fmt::format("The reply is not the one asked for, and the connection is not used again : {}", url));
+        isDoubtful = true;
+    }
+    mLedger.reset();
+    return isDoubtful;
+}
+
 bool HttpTransfer::BroughtMoreThanItsReply() {
-    const auto ledger = std::exchange(mLedger, std::nullopt);
     // libcurl hands on a coded body without its coding, and skips the body of a redirect that it follows.
-    if (!ledger || mIsCoded || !mHeadEnded || mLatestHeadStart != mHeadBytesAtSend) return false;
-    const auto received = ReceivedBytes(ledger->ends);
+    if (!mLedger || mIsCoded || !mHeadEnded || mLatestHeadStart != mHeadBytesAtSend) return false;
+    const auto received = ReceivedBytes(mLedger->ends);
     const auto reply = static_cast<uint64_t>(mHeadBytes - mHeadBytesAtSend + downloaded);
-    if (!received || *received - ledger->receivedAtSend <= reply) return false;
-    if (const curl_socket_t socket = SocketOf(ledger->ends); socket != CURL_SOCKET_BAD) shutdown(socket, SHUT_RDWR);
+    if (!received || *received - mLedger->receivedAtSend <= reply) return false;
+    ShutConnection();
     EngineLog::Warning(fmt::format("More came than its reply, and the connection is not used again : {}", url));
     return true;
 }
 
+bool HttpTransfer::FailsItsCheck() {
+    mFailedCheck = false;
+    if (!mCheck || mRefusal != Refusal::None || !mHeadEnded || mStatus >= kFirstErrorStatus ||
+        (!mFile.empty() && !mPartial.good))
+        return false;
+    try {
+        mFailedCheck = !mCheck(HttpAnswer{.body = body, .file = mPartialFile});
+    } catch (...) {
+        EngineLog::CurrentException("HttpCheck");
+        mFailedCheck = true;
+    }
+    return mFailedCheck;
+}
+
+void HttpTransfer::ShutConnection() {
+    if (const curl_socket_t socket = mLedger ? SocketOf(mLedger->ends) : CURL_SOCKET_BAD; socket != CURL_SOCKET_BAD)
+        shutdown(socket, SHUT_RDWR);
+}
+
 bool HttpTransfer::GoOnceMoreOnANewConnection() {
-    if (mSentOnNewConnection || !IsReplayable() || std::exchange(mWentAgain, true)) return false;
+    if (!MayGoOnceMore()) return false;
+    mWentAgain = true;
+    mFailedCheck = false;
+    mRefusal = Refusal::None;
     body.clear();
     responseHeaders.clear();
     downloaded = 0;
@@ -636,8 +685,8 @@ bool HttpTransfer::GoOnceMoreOnANewConnection() {
     mDeclaredLength.reset();
     mBodyLength.reset();
     mHasLocation = mHeadEnded = mIsCoded = false;
-    // The stall check's window begins again with it, as what it moves is counted from nothing again.
-    mWindowStart = Clock::now();
+    // Its deadline and the stall check's window begin again with it, as what it moves is counted from nothing again.
+    mStart = mWindowStart = Clock::now();
     mMovedBeforeWindow = mHeadBytes;
     if (mPartial.descriptor >= 0 &&
         (ftruncate(mPartial.descriptor, 0) != 0 || lseek(mPartial.descriptor, 0, SEEK_SET) != 0))
@@ -715,8 +764,10 @@ bool HttpTransferGroup::Advance() {
 
 void HttpTransferGroup::End(HttpTransfer& transfer, CURLcode result) {
     // Asked before the transfer leaves the set, which keeps its connection.
-    const bool isSuspect = result == CURLE_OK && transfer.BroughtMoreThanItsReply();
+    const bool isSuspect = transfer.MayBeAnotherReply(result);
     curl_multi_remove_handle(mHandle.get(), transfer.Handle());
+    // One that could not be shut, such as one of https, goes with the others once the running transfers have ended.
+    if (transfer.LeftAConnectionToClose()) CloseKeptConnections();
     if (isSuspect && transfer.GoOnceMoreOnANewConnection() &&
         curl_multi_add_handle(mHandle.get(), transfer.Handle()) == CURLM_OK) {
         return;

@@ -31,13 +31,18 @@ public:
     /// Neither takes a connection that was kept nor keeps its own.
     void TakeNoKeptConnection();
 
-    /// After a whole reply over plain HTTP/1.1, on a connection that libcurl keeps: whether more came on it since the
-    /// request went out than that reply, which may then have been one that nobody asked for, sent again. Such a
-    /// connection is shut, so that no request takes it again.
-    bool BroughtMoreThanItsReply();
+    /// See `HttpCheck`.
+    void CheckWith(HttpCheck check) { mCheck = std::move(check); }
+    /// When libcurl is done with a transfer, before it leaves its set: whether the reply may be another request's, one
+    /// that its host sent twice. Either more came on its connection than a whole reply, or the reply came on a kept
+    /// connection and fails the check, or is past the request's bound; such a connection is taken no more. Runs the
+    /// check on a whole reply.
+    bool MayBeAnotherReply(CURLcode result);
     /// Once, and only for a request that went out on a kept connection and may go out twice: makes it ready to go out
     /// again, on a new connection, and tells whether it is.
     bool GoOnceMoreOnANewConnection();
+    /// A reply failed its check on a kept connection that could not be shut, and that may bring the rest of another.
+    bool LeftAConnectionToClose() const { return mLeftAConnection; }
 
     /// Takes libcurl's verdict, and puts a downloaded file in its place.
     void Finish(CURLcode result);
@@ -48,6 +53,7 @@ public:
     bool IsTimedOut() const { return mRefusal == Refusal::TooSlow || mRefusal == Refusal::Stalled; }
     /// The latest request went out on a connection that an earlier one had used.
     bool WentOnKeptConnection() const { return mRequests > 0 && !mSentOnNewConnection; }
+    bool FailedItsCheck() const { return mFailedCheck; }
     std::string Error() const;
     float Progress() const;
 
@@ -85,6 +91,15 @@ private:
     static curl_socket_t OnOpen(HttpTransfer* self, curlsocktype, curl_sockaddr* address);
     static int OnSocket(HttpTransfer* self, curl_socket_t socket, curlsocktype purpose);
     static int OnRequest(HttpTransfer* self, char*, char*, int, int);
+    /// Over plain HTTP/1.1, on a connection that libcurl keeps: whether more came on it since the request went out
+    /// than that reply, which may then have been one that nobody asked for, sent again. Such a connection is shut, so
+    /// that no request takes it again.
+    bool BroughtMoreThanItsReply();
+    /// The reply is whole, of a status below 400, and refused by the check.
+    bool FailsItsCheck();
+    /// Shuts the connection of the latest request over plain http, so that no request takes it again.
+    void ShutConnection();
+    bool MayGoOnceMore() const { return !mSentOnNewConnection && IsReplayable() && !mWentAgain; }
     void SettleFile();
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> mRequestHeaders{nullptr, curl_slist_free_all};
@@ -104,6 +119,9 @@ private:
     bool mOpened = false;
     bool mSentOnNewConnection = false;
     bool mWentAgain = false;
+    HttpCheck mCheck;
+    bool mFailedCheck = false;
+    bool mLeftAConnection = false;
     /// The connection that the latest request went out on, and what its kernel had received before.
     struct Ledger {
         Ends ends;
@@ -133,7 +151,8 @@ private:
     std::optional<Pacing::Hold> mRealTime{std::in_place};
 
     const HttpLimit mLimit;
-    const Clock::time_point mStart = Clock::now();
+    /// Of the exchange, or of its second attempt on a new connection.
+    Clock::time_point mStart = Clock::now();
     /// Where the current window of the stall check began, and what had moved by then.
     Clock::time_point mWindowStart = mStart;
     int64_t mMovedBeforeWindow = 0;
