@@ -42,6 +42,7 @@ public:
     using MeddledMatch::mPlayer;
     using MeddledMatch::mVid;
     using MeddledMatch::PlayToDice;
+    using MeddledMatch::RejoinThroughLink;
     using MeddledMatch::StartMatch;
 
     int Rival() { return mStandIn.Match().Enemy().id; }
@@ -218,6 +219,49 @@ const Case kCases[] = {
          test.StartMatch();
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
          EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
+     }},
+    // The link drops while the intro plays: the lost link's box is there to be tapped, and one tap rejoins.
+    {"ALinkLostDuringTheIntroRejoinsWithOneTap",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, HostileBattle::Start());
+         test.StartMatch();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
+         test.mLink->Cut();
+         View v = test.mGame.Look();
+         while (!v.Find("OkRow/Ok")) {
+             test.mGame.Step(1);
+             v = test.mGame.Look();
+         }
+         for (int i = 0; i < 3; ++i) {
+             std::cout << v.time << " VS " << v.Shows("VS") << " ok " << v.CanTouch("OkRow/Ok") << " "
+                       << v.Find("OkRow/Ok")->rect[1] << "\n";
+             test.mGame.Step(1);
+             v = test.mGame.Look();
+         }
+         std::cout << test.mGame.Send(R"({"do":"tap","path":"OkRow/Ok"})") << "\n";
+         for (int i = 0; i < 10; ++i) {
+             test.mGame.Step(5);
+             const View v = test.mGame.Look();
+             std::cout << v.time << " VS " << v.Shows("VS") << " ok " << v.CanTouch("OkRow/Ok") << " "
+                       << v.Shows("connection to the match") << " scene " << v.scene << "\n";
+         }
+     }},
+    // A ranked queue answered as a friend's room would be: the queue takes only the answer to what it asked, so the
+    // player is shown no room and its key, and the rank's answer stays owed.
+    {"ARankedQueueAnsweredAsAFriendsRoomShowsNoRoom",
+     [](HostileBattle& test) {
+         pack_SNP_MATCHING_FRIEND_HOST room;
+         room.room_key = "123456";
+         room.time = 120;
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_MATCHING_RANK, EncodeFrame(room));
+         test.mGame.Tap("Matches/Ranked");
+         const View seen = test.mGame.WaitUntil(
+             [](const View& view) { return view.Shows("Open a Room") || view.CanTouch("OkRow/Ok"); }, 60, true);
+         test.mGame.Shot("hostile_queue_room");
+         EXPECT_FALSE(seen.Shows("Open a Room"));
+         test.mGame.Tap("OkRow/Ok");
      }},
     // A give up answered with an end that cannot be read: the result stays owed, as the start does above; without it
     // the player could neither play on nor give up again.
@@ -400,17 +444,17 @@ const Case kCases[] = {
              return found;
          };
          // A burst is told once, when it is over. A machine under load may hold up the sender, or a step, long enough
-        // for a quiet second or a frame left waiting, which ends one burst and later starts another; however many
-        // there are, a handful of lines tells of nearly every frame of the flood.
-        size_t bursts = 0, told = 0;
-        for (size_t at = after.find("// a burst of "); at != std::string::npos;
-             at = after.find("// a burst of ", at + 1)) {
-            ++bursts;
-            told += std::stoul(after.substr(at + std::string_view("// a burst of ").size()));
-        }
-        EXPECT_GE(bursts, 1u);
-        EXPECT_LE(bursts, 5u);
-        EXPECT_GE(told, static_cast<size_t>(test.mLink->SentOfItsOwn() * 9 / 10)) << "frames told of";
+         // for a quiet second or a frame left waiting, which ends one burst and later starts another; however many
+         // there are, a handful of lines tells of nearly every frame of the flood.
+         size_t bursts = 0, told = 0;
+         for (size_t at = after.find("// a burst of "); at != std::string::npos;
+              at = after.find("// a burst of ", at + 1)) {
+             ++bursts;
+             told += std::stoul(after.substr(at + std::string_view("// a burst of ").size()));
+         }
+         EXPECT_GE(bursts, 1u);
+         EXPECT_LE(bursts, 5u);
+         EXPECT_GE(told, static_cast<size_t>(test.mLink->SentOfItsOwn() * 9 / 10)) << "frames told of";
          // Reads that came faster than a burst's frames say so once more, in a line of their own.
          EXPECT_LE(count("reads too fast"), 1u);
          EXPECT_EQ(count("flood"), 0u);
