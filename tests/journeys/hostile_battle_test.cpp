@@ -220,32 +220,23 @@ const Case kCases[] = {
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
          EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
      }},
-    // The link drops while the intro plays: the lost link's box is there to be tapped, and one tap rejoins.
+    // The link drops right after the start, and the intro plays under the lost link's box: one tap on it, as a player
+    // gives, rejoins.
     {"ALinkLostDuringTheIntroRejoinsWithOneTap",
      [](HostileBattle& test) {
          test.EnterThroughLink();
          test.mLink->TakeOver(E_PACKET::LNP_IM_READY, HostileBattle::Start());
          test.StartMatch();
          test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
+         test.RejoinThroughLink();
          test.mLink->Cut();
-         View v = test.mGame.Look();
-         while (!v.Find("OkRow/Ok")) {
-             test.mGame.Step(1);
-             v = test.mGame.Look();
-         }
-         for (int i = 0; i < 3; ++i) {
-             std::cout << v.time << " VS " << v.Shows("VS") << " ok " << v.CanTouch("OkRow/Ok") << " "
-                       << v.Find("OkRow/Ok")->rect[1] << "\n";
-             test.mGame.Step(1);
-             v = test.mGame.Look();
-         }
-         std::cout << test.mGame.Send(R"({"do":"tap","path":"OkRow/Ok"})") << "\n";
-         for (int i = 0; i < 10; ++i) {
-             test.mGame.Step(5);
-             const View v = test.mGame.Look();
-             std::cout << v.time << " VS " << v.Shows("VS") << " ok " << v.CanTouch("OkRow/Ok") << " "
-                       << v.Shows("connection to the match") << " scene " << v.scene << "\n";
-         }
+         const View box =
+             test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok") && view.Shows("VS"); });
+         test.mGame.Pointer("tap", box.Find("OkRow/Ok")->Centre());
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_RECONN_INFO) > 0; }, 20,
+                              true);
+         test.PlayToDice();
+         test.GiveUpToTheResult();
      }},
     // A ranked queue answered as a friend's room would be: the queue takes only the answer to what it asked, so the
     // player is shown no room and its key, and the rank's answer stays owed.
