@@ -36,6 +36,7 @@ public:
     using Journey::mGame;
     using Journey::mStandIn;
     using LobbyJourney::WaitForLobby;
+    using MeddledMatch::CutAndRejoin;
     using MeddledMatch::EnterThroughLink;
     using MeddledMatch::mLink;
     using MeddledMatch::mMatchKey;
@@ -319,6 +320,25 @@ const Case kCases[] = {
      }},
     {"RejoinInfoOfNeitherPlayerFailsTheRejoin",
      [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 7; }); }},
+    // A rejoin whose answer is led by an end, before the rejoin info: a rejoining match takes no event (the info tells
+    // of what came before it), so the rejoined match goes on. It is the server's to end, after its info.
+    {"AnEndBeforeTheRejoinInfoIsNotPlayed",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const std::string info = test.mLink->Rejoin(test.mVid, test.mMatchKey);
+         test.mLink->TakeOver(E_PACKET::LNP_RECONN_INFO, test.Ends(1) + info);
+         test.CutAndRejoin();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_RECONN_INFO) > 0; }, 20,
+                              true);
+         for (int step = 0; step < 20; ++step) {
+             test.mGame.Step(30, true);
+             ASSERT_FALSE(test.mGame.Look().Shows("Defeat"));
+         }
+         EXPECT_EQ(test.mGame.Look().scene, "sc_ingame");
+         test.mGame.Shot("hostile_end_before_rejoin");
+     }},
     // Past the board's bounds, rejoin info is unreadable, and nothing is made of it: 45,000 minions more (2.9 MB) once
     // took the game to 951 MB and a step of 9 s.
     {"RejoinInfoWithFarMoreMinionsThanCellsFailsTheRejoin",
