@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "account/player_manager.h"
 #include "battle/model/actor_status.h"
 #include "battle/model/card_status.h"
@@ -22,6 +24,17 @@ constexpr size_t kMostNameLetters = 32;
 constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_MATCHING_TYPE::eMT_MATCHING_TRAINING,
                                           E_MATCHING_TYPE::eMT_MATCHING_FRIEND};
 
+/// The cards whose models to load, each once and in the server's order: the list has no bound of its own, and a card
+/// named over and over would be loaded and made ready as often.
+std::vector<int> CardsToLoad(const std::vector<int>& aDeckList) {
+    std::vector<int> cards;
+    std::unordered_set<int> seen;
+    for (const int tid : aDeckList) {
+        if (seen.insert(tid).second) cards.push_back(tid);
+    }
+    return cards;
+}
+
 /// What a new match and a snapshot both tell of a player.
 void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeckList) {
     aSide.mstrNickName = TextLayout::Prefix(OrEmpty(aPlayer.nick_name), kMostNameLetters, false);
@@ -33,7 +46,7 @@ void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeck
     aSide.miChampSkinTID = aPlayer.champ_skin;
     aSide.miDiceSkinTID = aPlayer.dice_skin;
     aSide.miCardSkinTID = aPlayer.card_skin;
-    aSide.mDeckList = aDeckList;
+    aSide.mDeckList = CardsToLoad(aDeckList);
 }
 
 /// The opponent of a training match is named by a string key.

@@ -339,6 +339,40 @@ const Case kCases[] = {
          EXPECT_EQ(test.mGame.Look().scene, "sc_ingame");
          test.mGame.Shot("hostile_end_before_rejoin");
      }},
+    // A player's list of cards to load is no deck and has no bound of its own, but it names each card only once: 65,536
+    // times one card for each player once made a rejoin take 29 times the slowest step of a plain one, and 250 MB.
+    {"RejoinInfoThatNamesACardToLoadOverAndOverRejoinsLikeAPlainOne",
+     [](HostileBattle& test) {
+         Game& game = test.mGame;
+         const auto rejoin = [&](const std::function<void(pack_SNP_RECONN_INFO&)>& change) {
+             const double before = game.ResidentMegabytes();
+             const size_t logged = game.Log().size();
+             test.CutAndRejoin(change);
+             game.StepFrameByFrame();
+             game.TakeSlowestStep();
+             game.WaitUntil(
+                 [&](const View& view) {
+                     const std::string log = game.Log().substr(logged);
+                     return log.find("BGM : Battle_BG") != std::string::npos &&
+                            !view.TextOf("PlayerPanel/Column/Body/Health/HealthValue").empty();
+                 },
+                 120, true);
+             return std::pair{game.TakeSlowestStep(), game.PeakMegabytes() - before};
+         };
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const auto [plainStep, plainRise] = rejoin({});
+         test.PlayToDice();
+         const auto [step, rise] = rejoin([](pack_SNP_RECONN_INFO& info) {
+             for (SHOT_CHAMP_STAT& player : info.players) player.deck.assign(65536, 20010310);
+         });
+         std::cout << Format("the slowest step {0} s against {1} s, {2} MB against {3}\n", step, plainStep, rise,
+                             plainRise);
+         EXPECT_LT(step, 3 * std::max(plainStep, 0.1)) << "seconds";
+         EXPECT_LT(rise, kRejoinsRise + kHeldBack) << "megabytes";
+         test.mGame.Shot("hostile_cards_to_load");
+     }},
     // Past the board's bounds, rejoin info is unreadable, and nothing is made of it: 45,000 minions more (2.9 MB) once
     // took the game to 951 MB and a step of 9 s.
     {"RejoinInfoWithFarMoreMinionsThanCellsFailsTheRejoin",
