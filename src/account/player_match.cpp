@@ -106,6 +106,16 @@ bool HasBothPlayers(const auto& aPacket) {
     return false;
 }
 
+/// The player's entry among the two: the server says it by the player's id, and one that names neither player, or
+/// both, says nothing.
+std::optional<size_t> PlayersEntry(const pack_SNP_LOAD_BATTLE& aPacket) {
+    const bool named[] = {aPacket.players[0].guid == aPacket.my_guid, aPacket.players[1].guid == aPacket.my_guid};
+    if (named[0] != named[1]) return named[0] ? 0 : 1;
+    Debug::LogWarningFormat("@@ Warning : the new match does not name the player {0} as one of its two",
+                            aPacket.my_guid);
+    return std::nullopt;
+}
+
 std::string StageOf(const WebText& aMapName) {
     return OrEmpty(aMapName).empty() ? uInGameSceneValue::kDefaultStage : *aMapName;
 }
@@ -113,7 +123,7 @@ std::string StageOf(const WebText& aMapName) {
 }  // namespace
 
 bool sMGRPlayer::SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BATTLE aPacket) {
-    if (!HasBothPlayers(aPacket)) return false;
+    if (!HasBothPlayers(aPacket) || !PlayersEntry(aPacket)) return false;
     try {
         RequireWithinBoard(aPacket);
     } catch (const JsonError& error) {
@@ -154,8 +164,10 @@ void sMGRPlayer::InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattl
 
 bool sMGRPlayer::InGameSceneValue_LoadBattle(pack_SNP_LOAD_BATTLE& aPacket) {
     if (!HasBothPlayers(aPacket)) return false;
+    const std::optional<size_t> entry = PlayersEntry(aPacket);
+    if (!entry) return false;
     uInGameSceneValue& match = mInGameSceneValue;
-    const size_t own = aPacket.players[0].guid == aPacket.my_guid ? 0 : 1;
+    const size_t own = *entry;
     PLAYER_INFO &player = aPacket.players[own], &enemy = aPacket.players[1 - own];
     LocaliseOpponent(match, enemy.nick_name);
     InGameSceneValue_PlayerInfo(match.mPlayerInfo, player, player.deck);
