@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "account/player_manager.h"
 #include "battle/model/actor_status.h"
 #include "battle/model/card_status.h"
@@ -22,6 +24,17 @@ constexpr size_t kMostNameLetters = 32;
 constexpr E_MATCHING_TYPE kRoomTypes[] = {E_MATCHING_TYPE::eMT_MATCHING_RANK, E_MATCHING_TYPE::eMT_MATCHING_TRAINING,
                                           E_MATCHING_TYPE::eMT_MATCHING_FRIEND};
 
+/// The cards whose models to load, each once and in the server's order: the list has no bound of its own, and a card
+/// named over and over would be loaded and made ready as often.
+std::vector<int> CardsToLoad(const std::vector<int>& aDeckList) {
+    std::vector<int> cards;
+    std::unordered_set<int> seen;
+    for (const int tid : aDeckList) {
+        if (seen.insert(tid).second) cards.push_back(tid);
+    }
+    return cards;
+}
+
 /// What a new match and a snapshot both tell of a player.
 void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeckList) {
     aSide.mstrNickName = TextLayout::Prefix(OrEmpty(aPlayer.nick_name), kMostNameLetters, false);
@@ -33,7 +46,7 @@ void FillProfile(Side& aSide, const auto& aPlayer, const std::vector<int>& aDeck
     aSide.miChampSkinTID = aPlayer.champ_skin;
     aSide.miDiceSkinTID = aPlayer.dice_skin;
     aSide.miCardSkinTID = aPlayer.card_skin;
-    aSide.mDeckList = aDeckList;
+    aSide.mDeckList = CardsToLoad(aDeckList);
 }
 
 /// The opponent of a training match is named by a string key.
@@ -93,6 +106,16 @@ bool HasBothPlayers(const auto& aPacket) {
     return false;
 }
 
+/// The player's entry among the two: the server says it by the player's id, and one that names neither player, or
+/// both, says nothing.
+std::optional<size_t> PlayersEntry(const pack_SNP_LOAD_BATTLE& aPacket) {
+    const bool named[] = {aPacket.players[0].guid == aPacket.my_guid, aPacket.players[1].guid == aPacket.my_guid};
+    if (named[0] != named[1]) return named[0] ? 0 : 1;
+    Debug::LogWarningFormat("@@ Warning : the new match does not name the player {0} as one of its two",
+                            aPacket.my_guid);
+    return std::nullopt;
+}
+
 std::string StageOf(const WebText& aMapName) {
     return OrEmpty(aMapName).empty() ? uInGameSceneValue::kDefaultStage : *aMapName;
 }
@@ -100,7 +123,7 @@ std::string StageOf(const WebText& aMapName) {
 }  // namespace
 
 bool sMGRPlayer::SetUpNewMatch(E_MATCHING_TYPE aeMatchingType, pack_SNP_LOAD_BATTLE aPacket) {
-    if (!HasBothPlayers(aPacket)) return false;
+    if (!HasBothPlayers(aPacket) || !PlayersEntry(aPacket)) return false;
     try {
         RequireWithinBoard(aPacket);
     } catch (const JsonError& error) {
@@ -141,8 +164,10 @@ void sMGRPlayer::InGameSceneValue_Matching(int aiRoomType, E_BATTLE_LOAD aeBattl
 
 bool sMGRPlayer::InGameSceneValue_LoadBattle(pack_SNP_LOAD_BATTLE& aPacket) {
     if (!HasBothPlayers(aPacket)) return false;
+    const std::optional<size_t> entry = PlayersEntry(aPacket);
+    if (!entry) return false;
     uInGameSceneValue& match = mInGameSceneValue;
-    const size_t own = aPacket.players[0].guid == aPacket.my_guid ? 0 : 1;
+    const size_t own = *entry;
     PLAYER_INFO &player = aPacket.players[own], &enemy = aPacket.players[1 - own];
     LocaliseOpponent(match, enemy.nick_name);
     InGameSceneValue_PlayerInfo(match.mPlayerInfo, player, player.deck);

@@ -73,6 +73,14 @@ TEST_F(MatchSetup, ANewMatchFindsThePlayersSideAndNamesATrainingOpponent) {
     EXPECT_EQ(mMatch.mEnemyInfo.mstrNickName, LocalText("ui_ok"));
     EXPECT_EQ(mMatch.mPlayerInfo.mstrNickName, "ui_ok");
 
+    // Whose side is whose the server says by the player's id; one that names neither player, or both, says nothing.
+    for (const int seat0 : {5, 1}) {
+        pack_SNP_LOAD_BATTLE unnamed = packet;
+        unnamed.players[0].guid = seat0;
+        unnamed.my_guid = seat0 == 1 ? 1 : 7;
+        EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, unnamed)) << seat0;
+    }
+    EXPECT_EQ(mMatch.mPlayerInfo.mstrNickName, "ui_ok");
     pack_SNP_LOAD_BATTLE tooManyCells = packet;
     tooManyCells.cells.assign(11, 1);
     EXPECT_FALSE(mPlayer.SetUpNewMatch(eMT_MATCHING_RANK, tooManyCells)) << "more cells than the ring has";

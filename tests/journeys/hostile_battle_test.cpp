@@ -33,12 +33,14 @@ public:
     using Journey::mGame;
     using Journey::mStandIn;
     using LobbyJourney::WaitForLobby;
+    using MeddledMatch::CutAndRejoin;
     using MeddledMatch::EnterThroughLink;
     using MeddledMatch::mLink;
     using MeddledMatch::mMatchKey;
     using MeddledMatch::mPlayer;
     using MeddledMatch::mVid;
     using MeddledMatch::PlayToDice;
+    using MeddledMatch::RejoinThroughLink;
     using MeddledMatch::StartMatch;
 
     int Rival() { return mStandIn.Match().Enemy().id; }
@@ -206,6 +208,40 @@ const Case kCases[] = {
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
          EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
      }},
+    // The link drops right after the start, and the intro plays under the lost link's box: one tap on it, as a player
+    // gives, rejoins.
+    {"ALinkLostDuringTheIntroRejoinsWithOneTap",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, HostileBattle::Start());
+         test.StartMatch();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
+         test.RejoinThroughLink();
+         test.mLink->Cut();
+         const View box =
+             test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok") && view.Shows("VS"); });
+         test.mGame.Pointer("tap", box.Find("OkRow/Ok")->Centre());
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_RECONN_INFO) > 0; }, 20,
+                              true);
+         test.PlayToDice();
+         test.GiveUpToTheResult();
+     }},
+    // A ranked queue answered as a friend's room would be: the queue takes only the answer to what it asked, so the
+    // player is shown no room and its key, and the rank's answer stays owed.
+    {"ARankedQueueAnsweredAsAFriendsRoomShowsNoRoom",
+     [](HostileBattle& test) {
+         pack_SNP_MATCHING_FRIEND_HOST room;
+         room.room_key = "123456";
+         room.time = 120;
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_MATCHING_RANK, EncodeFrame(room));
+         test.mGame.Tap("Matches/Ranked");
+         const View seen = test.mGame.WaitUntil(
+             [](const View& view) { return view.Shows("Open a Room") || view.CanTouch("OkRow/Ok"); }, 60, true);
+         test.mGame.Shot("hostile_queue_room");
+         EXPECT_FALSE(seen.Shows("Open a Room"));
+         test.mGame.Tap("OkRow/Ok");
+     }},
     // A give up answered with an end that cannot be read: the result stays owed, as the start does above; without it
     // the player could neither play on nor give up again.
     {"AGiveUpAnsweredWithAnUnreadableEndLeadsToTheLobby",
@@ -271,6 +307,59 @@ const Case kCases[] = {
      }},
     {"RejoinInfoOfNeitherPlayerFailsTheRejoin",
      [](HostileBattle& test) { test.RejoinWith([](pack_SNP_RECONN_INFO& info) { info.my_guid = 7; }); }},
+    // A rejoin whose answer is led by an end, before the rejoin info: a rejoining match takes no event (the info tells
+    // of what came before it), so the rejoined match goes on. It is the server's to end, after its info.
+    {"AnEndBeforeTheRejoinInfoIsNotPlayed",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const std::string info = test.mLink->Rejoin(test.mVid, test.mMatchKey);
+         test.mLink->TakeOver(E_PACKET::LNP_RECONN_INFO, test.Ends(1) + info);
+         test.CutAndRejoin();
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_RECONN_INFO) > 0; }, 20,
+                              true);
+         for (int step = 0; step < 20; ++step) {
+             test.mGame.Step(30, true);
+             ASSERT_FALSE(test.mGame.Look().Shows("Defeat"));
+         }
+         EXPECT_EQ(test.mGame.Look().scene, "sc_ingame");
+         test.mGame.Shot("hostile_end_before_rejoin");
+     }},
+    // A player's list of cards to load is no deck and has no bound of its own, but it names each card only once: 65,536
+    // times one card for each player once made a rejoin take 29 times the slowest step of a plain one, and 250 MB.
+    {"RejoinInfoThatNamesACardToLoadOverAndOverRejoinsLikeAPlainOne",
+     [](HostileBattle& test) {
+         Game& game = test.mGame;
+         const auto rejoin = [&](const std::function<void(pack_SNP_RECONN_INFO&)>& change) {
+             const double before = game.ResidentMegabytes();
+             const size_t logged = game.Log().size();
+             test.CutAndRejoin(change);
+             game.StepFrameByFrame();
+             game.TakeSlowestStep();
+             game.WaitUntil(
+                 [&](const View& view) {
+                     const std::string log = game.Log().substr(logged);
+                     return log.find("BGM : Battle_BG") != std::string::npos &&
+                            !view.TextOf("PlayerPanel/Column/Body/Health/HealthValue").empty();
+                 },
+                 120, true);
+             return std::pair{game.TakeSlowestStep(), game.PeakMegabytes() - before};
+         };
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const auto [plainStep, plainRise] = rejoin({});
+         test.PlayToDice();
+         const auto [step, rise] = rejoin([](pack_SNP_RECONN_INFO& info) {
+             for (SHOT_CHAMP_STAT& player : info.players) player.deck.assign(65536, 20010310);
+         });
+         std::cout << Format("the slowest step {0} s against {1} s, {2} MB against {3}\n", step, plainStep, rise,
+                             plainRise);
+         EXPECT_LT(step, 3 * std::max(plainStep, 0.1)) << "seconds";
+         EXPECT_LT(rise, kRejoinsRise + kHeldBack) << "megabytes";
+         test.mGame.Shot("hostile_cards_to_load");
+     }},
     // Past the board's bounds, rejoin info is unreadable, and nothing is made of it: 45,000 minions more (2.9 MB) once
     // took the game to 951 MB and a step of 9 s.
     {"RejoinInfoWithFarMoreMinionsThanCellsFailsTheRejoin",

@@ -62,6 +62,12 @@ const Case kCases[] = {
      {Sent{LNP_RECONN_INFO}, Heard{SNP_RECONN_INFO}, Heard{SNP_COMMON_JSON, kStart, false},
       Heard{SNP_COMMON_JSON, kEmote}, Heard{SNP_COMMON_JSON, kEnd}},
      eMP_ENDING},
+    // A queue takes the answer to its own request, and a transfer or a load after any of them.
+    {"AQueueTakesOnlyTheAnswerToWhatItAsked",
+     {Sent{LNP_MATCHING_RANK}, Heard{SNP_MATCHING_FRIEND_HOST, std::nullopt, false},
+      Heard{SNP_MATCHING_FRIEND_GUEST, std::nullopt, false}, Heard{SNP_MATCHING_TRAINING, std::nullopt, false},
+      Heard{SNP_MATCHING_RANK}, Heard{SNP_MATCHING_TRANS_CONN}, Heard{SNP_LOAD_BATTLE}},
+     eMP_LOADING},
     {"NoEventIsTakenBeforeAMatch",
      {Heard{SNP_COMMON_JSON, kEmote, false}, Heard{SNP_COMMON_JSON, kEnd, false}},
      eMP_NONE},

@@ -684,13 +684,32 @@ TEST_F(SocketTest, HeldBatchesReplayOnlyWhenAskedFor) {
 }
 
 TEST_F(SocketTest, AFloodWhileTheMatchLoadsDropsTheLinkAndHoldsNoMore) {
-    Connect();
+    // A rejoin asks for its info, which the phase takes, and the rejoined match then loads.
+    const auto rejoin = [this](bool takeInfo) {
+        Connect();
+        Net().SendPacket(pack_LNP_RECONN_INFO{});
+        if (takeInfo) ASSERT_TRUE(Net().Take(E_PACKET::SNP_RECONN_INFO));
+        sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
+    };
+    const auto held = [] {
+        return static_cast<uGameEventProcessor_Wait&>(*sMGR_aEventHub::GameProcessor()).GetWiatJsonPacketList().size();
+    };
     sMGR_aEventHub::Dispatcher()->RemoveContainer(&mListener);
-    sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
     pack_SNP_COMMON_JSON batch;
     batch.ids.assign(1000, 58);
     batch.packets.assign(1000, "{}");
     const std::string body = KXProtoSerializer::Encode(batch);
+
+    // Before its info a rejoin takes no event: the info tells of what they did.
+    rejoin(false);
+    sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(batch.packet_protocol), body);
+    EXPECT_EQ(held(), 0u);
+    ASSERT_TRUE(Net().Take(E_PACKET::SNP_RECONN_INFO));
+    sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(batch.packet_protocol), body);
+    EXPECT_EQ(held(), 1u);
+
+    mPeer.Close();
+    rejoin(true);
     for (int each = 0; each < 100; ++each) sMGR_aEventHub::Dispatcher()->Invoke_raw(ToInt(batch.packet_protocol), body);
 
     const auto& wait = static_cast<uGameEventProcessor_Wait&>(*sMGR_aEventHub::GameProcessor());
@@ -699,7 +718,8 @@ TEST_F(SocketTest, AFloodWhileTheMatchLoadsDropsTheLinkAndHoldsNoMore) {
     EXPECT_TRUE(Await([] { return Net().GetCurState() == eCS_DISCONNECTED; }));
 
     // A huge single record counts by its bytes.
-    sMGR_aEventHub::SetSocketProcessorType(ePT_RECONN_WAIT, false);
+    mPeer.Close();
+    rejoin(true);
     batch.ids = {58, 58};
     batch.packets = {std::string(uGameEventProcessor_Wait::kMostHeldBytes / 2, ' '), "{}"};
     for (int each = 0; each < 3; ++each) sMGR_aEventHub::GameProcessor()->recv_process(batch);

@@ -20,10 +20,16 @@ struct Row {
     Times meTimes = Times::Once;
     /// Where taking it leads; the phase stays when it is the same.
     E_MATCH_PHASE meNext = mePhase;
+    /// Taken only as the answer to this request, the last that the game sent.
+    std::optional<E_PACKET> meAfter = std::nullopt;
 };
 
 constexpr Row Frame(E_MATCH_PHASE phase, E_PACKET frame, E_MATCH_PHASE next) {
     return {.mePhase = phase, .meFrame = frame, .meNext = next};
+}
+/// A queue takes the answer to what it asked, and no other: a ranked player is shown no friend's room.
+constexpr Row Answer(E_PACKET answer, E_PACKET request) {
+    return {.mePhase = eMP_QUEUED, .meFrame = answer, .meAfter = request};
 }
 constexpr Row Event(E_MATCH_PHASE phase, E_PACKET event, E_MATCH_PHASE next) {
     return {.mePhase = phase, .meFrame = SNP_COMMON_JSON, .meEvent = event, .meNext = next};
@@ -36,10 +42,10 @@ constexpr Row Turns(E_MATCH_PHASE phase) {
 // Before its start the game drops every event, the start among them: one that comes before the game's ready finds no
 // board to begin on, and the start stays owed from the ready. A rejoined match has begun, so it takes no start.
 constexpr Row kTable[] = {
-    Frame(eMP_QUEUED, SNP_MATCHING_RANK, eMP_QUEUED),
-    Frame(eMP_QUEUED, SNP_MATCHING_TRAINING, eMP_QUEUED),
-    Frame(eMP_QUEUED, SNP_MATCHING_FRIEND_HOST, eMP_QUEUED),
-    Frame(eMP_QUEUED, SNP_MATCHING_FRIEND_GUEST, eMP_QUEUED),
+    Answer(SNP_MATCHING_RANK, LNP_MATCHING_RANK),
+    Answer(SNP_MATCHING_TRAINING, LNP_MATCHING_TRAINING),
+    Answer(SNP_MATCHING_FRIEND_HOST, LNP_MATCHING_FRIEND_HOST),
+    Answer(SNP_MATCHING_FRIEND_GUEST, LNP_MATCHING_FRIEND_GUEST),
     Frame(eMP_QUEUED, SNP_MATCHING_TRANS_CONN, eMP_QUEUED),
     Frame(eMP_QUEUED, SNP_LOAD_BATTLE, eMP_LOADING),
     // Only logged: the start is what the ready waits for.
@@ -79,7 +85,8 @@ bool IsFree(E_PACKET frame, std::optional<int> event) {
     return !event && std::ranges::none_of(kTable, [&](const Row& row) { return row.meFrame == frame; });
 }
 
-bool Matches(const Row& row, E_PACKET frame, std::optional<int> event) {
+bool Matches(const Row& row, E_PACKET frame, std::optional<int> event, std::optional<E_PACKET> asked) {
+    if (row.meAfter && row.meAfter != asked) return false;
     if (row.meFrame != frame || row.meEvent.has_value() + row.mbOtherEvents != event.has_value()) return false;
     if (!event) return true;
     return row.meEvent ? ToInt(*row.meEvent) == *event : !Named(*event);
@@ -89,13 +96,15 @@ bool Matches(const Row& row, E_PACKET frame, std::optional<int> event) {
 
 void uMatchPhase::Sent(E_PACKET aRequest) {
     const auto request = std::ranges::find(kRequests, aRequest, &Request::meRequest);
-    if (request != std::end(kRequests) && request->meTo > mePhase) Enter(request->meTo);
+    if (request == std::end(kRequests)) return;
+    if (request->meTo > mePhase) Enter(request->meTo);
+    if (request->meTo == mePhase) meAsked = aRequest;
 }
 
 std::optional<size_t> uMatchPhase::RowFor(E_PACKET aFrame, std::optional<int> aiEvent) const {
     for (size_t each = 0; each < std::size(kTable); ++each) {
         const Row& row = kTable[each];
-        if (row.mePhase != mePhase || !Matches(row, aFrame, aiEvent)) continue;
+        if (row.mePhase != mePhase || !Matches(row, aFrame, aiEvent, meAsked)) continue;
         if (row.meTimes == Times::Once && mTakenOnce[each]) return std::nullopt;
         return each;
     }
@@ -134,6 +143,7 @@ void uMatchPhase::Enter(E_MATCH_PHASE aePhase) {
     if (aePhase == mePhase) return;
     Debug::Log(Format("uMatchPhase // {0} -> {1}", mePhase, aePhase));
     mePhase = aePhase;
+    meAsked.reset();
     mTakenOnce.reset();
     mbDropLogged = false;
 }

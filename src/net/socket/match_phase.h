@@ -43,6 +43,8 @@ private:
     std::optional<size_t> RowFor(E_PACKET aFrame, std::optional<int> aiEvent) const;
 
     E_MATCH_PHASE mePhase = E_MATCH_PHASE::eMP_NONE;
+    /// The last request that led to this phase, or that the game sent in it.
+    std::optional<E_PACKET> meAsked;
     /// The rows of what is taken once that this phase has taken.
     std::bitset<32> mTakenOnce;
     bool mbDropLogged = false;
