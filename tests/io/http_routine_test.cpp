@@ -52,18 +52,31 @@ TEST_F(HttpInARoutine, RepliesBesideAnOpenRequestGoOnAtOnceWithoutRunningFarAhea
     const HttpRequest open = HttpRequest::Get(standIn.Url() + "/tables/Card.txt");
     const std::string url = standIn.Url() + "/hashlist.json";
     const auto fetched = std::make_shared<int>(0);
+    const auto secondsSince = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    // What six fetches in turn cost here and now, with nothing but the network to wait for: a busy machine can make
+    // that more than a frame's time, so the bound below grows with it.
+    const auto alone = Clock::now();
+    for (int i = 0; i < 6; ++i) {
+        const HttpRequest request = HttpRequest::Get(url);
+        while (!request.IsDone()) HttpRequest::Pump(std::chrono::milliseconds(100));
+        ASSERT_EQ(request.Status(), 200);
+    }
+    const double byThemselves = secondsSince(alone);
     const auto start = Clock::now();
     const double gameStart = Time::Real();
 
-    // Each reply is taken up in the frame that it came in, not after that frame's whole time.
+    // Each reply is taken up in the frame that it came in, not after that frame's whole time, which would take six
+    // frames at least.
     Start(CoFetchInTurn(url, 6, fetched));
     ASSERT_TRUE(StepUntil([&] { return *fetched == 6; }, 10));
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 3 * App::kFrameSeconds);
+    EXPECT_LT(secondsSince(start), 1.5 * byThemselves + 2 * App::kFrameSeconds) << byThemselves << " s by themselves";
 
     // However many come, the game's own time keeps within a few frames of the wall clock's.
     Start(CoFetchInTurn(url, 40, fetched));
     ASSERT_TRUE(StepUntil([&] { return *fetched == 46; }, 10));
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double wall = secondsSince(start);
     EXPECT_LE(Time::Real() - gameStart, wall + 0.1 + 2 * App::kFrameSeconds);
     EXPECT_FALSE(open.IsDone());
     standIn.ClearFaults();
