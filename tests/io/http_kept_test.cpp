@@ -21,6 +21,14 @@ HttpRequest Finished(HttpRequest request) {
     return request;
 }
 
+/// Until the host has sent what it held back, which then waits on the kept link for whatever reads it next.
+void WaitForLateBytes(const ScriptedHost& host) {
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         host.lateSent == 0 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(host.lateSent, 1);
+}
+
 }  // namespace
 
 TEST(HttpKept, AReplyThatCameInPartBeforeTheLinkDroppedIsNeverAskedForAgain) {
@@ -54,7 +62,7 @@ TEST(HttpKept, TheRestOfAReplyGivenUpOnIsNeverTheNextRequestsReply) {
         while (first.DownloadedBytes() < 2) HttpRequest::Pump(50ms);
         first.Abort();
     }
-    std::this_thread::sleep_for(500ms);
+    WaitForLateBytes(host);
     const HttpRequest next = Finished(HttpRequest::Get(host.url + "/b"));
     EXPECT_EQ(next.Error(), "");
     EXPECT_EQ(next.Body(), "ok");
@@ -64,15 +72,15 @@ TEST(HttpKept, TheRestOfAReplyGivenUpOnIsNeverTheNextRequestsReply) {
     // again.
     ScriptedHost eager({{std::string(kOk), false, std::string(kOk.substr(0, kOk.size() - 2)) + "no"}});
     EXPECT_EQ(Finished(HttpRequest::Get(eager.url + "/a")).Body(), "ok");
-    std::this_thread::sleep_for(500ms);
+    WaitForLateBytes(eager);
     const HttpRequest after = Finished(HttpRequest::Get(eager.url + "/b"));
     EXPECT_EQ(after.Body(), "ok");
     EXPECT_EQ(eager.links, 2);
 }
 
 TEST(HttpKept, AReplySentTwiceIsNeverTheNextRequestsReply) {
-    // The host sends the first reply again a moment later, once the next request has gone out on the kept link, as a
-    // host does that sends one reply twice. What came then is not that request's reply: it goes out once more, on a
+    // The host sends the first reply again once the next request has come on the kept link, as a host does that sends
+    // one reply twice. What came then is not that request's reply: it goes out once more, on a
     // new link, and the kept one is not taken again.
     const std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc";
     const std::string own = "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n";
@@ -80,14 +88,14 @@ TEST(HttpKept, AReplySentTwiceIsNeverTheNextRequestsReply) {
         const char* what;
         std::function<HttpRequest(const std::string&)> send;
         std::string reply;  ///< The host's own reply to it.
-        std::string late;   ///< What the host sends after the first reply, once the next request is out.
+        std::string late;   ///< What the host sends after the first reply, once the next request has come.
     } cases[] = {
         {"a size query", [](const std::string& url) { return HttpRequest::Head(url); }, own, first},
         {"a get, whose own reply comes with the copy", [](const std::string& url) { return HttpRequest::Get(url); },
          own + "123456789", first + own + "123456789"},
     };
     for (const Case& test : cases) {
-        ScriptedHost host({{first, false, test.late}, {test.reply}, {test.reply}});
+        ScriptedHost host({{first, false, test.late, true}, {test.reply}, {test.reply}});
         ASSERT_EQ(Finished(HttpRequest::Get(host.url + "/a")).Body(), "abc") << test.what;
         const HttpRequest next = Finished(test.send(host.url + "/b"));
         EXPECT_EQ(next.Error(), "") << test.what;

@@ -53,13 +53,23 @@ TEST_F(HttpInARoutine, RepliesBesideAnOpenRequestGoOnAtOnceWithoutRunningFarAhea
     const HttpRequest open = HttpRequest::Get(standIn.Url() + "/tables/Card.txt");
     const std::string url = standIn.Url() + "/hashlist.json";
     const auto fetched = std::make_shared<int>(0);
+    // What six fetches in turn cost here and now, with nothing but the network to wait for: a busy machine can make
+    // that more than a frame's time, so the bound below grows with it.
+    const auto alone = Clock::now();
+    for (int i = 0; i < 6; ++i) {
+        const HttpRequest request = HttpRequest::Get(url);
+        while (!request.IsDone()) HttpRequest::Pump(std::chrono::milliseconds(100));
+        ASSERT_EQ(request.Status(), 200);
+    }
+    const double byThemselves = SecondsSince(alone);
     const auto start = Clock::now();
     const double gameStart = Time::Real();
 
-    // Each reply is taken up in the frame that it came in, not after that frame's whole time.
+    // Each reply is taken up in the frame that it came in, not after that frame's whole time, which would take six
+    // frames at least.
     Start(CoFetchInTurn(url, 6, fetched));
     ASSERT_TRUE(StepUntil([&] { return *fetched == 6; }, 10));
-    EXPECT_LT(SecondsSince(start), 3 * App::kFrameSeconds);
+    EXPECT_LT(SecondsSince(start), 1.5 * byThemselves + 2 * App::kFrameSeconds) << byThemselves << " s by themselves";
 
     // However many come, the game's own time keeps within a few frames of the wall clock's.
     Start(CoFetchInTurn(url, 40, fetched));

@@ -30,6 +30,7 @@
 #include "standin/guard/request_head.h"
 #include "standin/guard/secrets.h"
 #include "standin/guard/sessions.h"
+#include "standin/guard/turned_away.h"
 #include "standin/guard/worker_pool.h"
 #include "standin/refusal.h"
 #include "tests/support/other_user.h"
@@ -766,6 +767,7 @@ TEST(TurnedAway, AFloodOfAnotherUsersCallersLeavesAFewLinesInTheLog) {
     const int webPort = WebPortOf(standIn);
     const int battlePort = BattlePortOf(standIn);
     constexpr int kCallers = 3000;
+    const auto flood = std::chrono::steady_clock::now();
     EXPECT_TRUE(other->Do([&] {
         for (int caller = 0; caller < kCallers; ++caller) {
             const int link = ConnectTo(caller % 2 == 0 ? webPort : battlePort);
@@ -782,6 +784,9 @@ TEST(TurnedAway, AFloodOfAnotherUsersCallersLeavesAFewLinesInTheLog) {
     own.idToken = standIn.IdToken("player");
     EXPECT_EQ(standIn.ReturnCodeOf(own), 0);
     standIn.Stop();
+    // A few names for each second that the stand-in had callers to turn away, however long a busy machine made that.
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - flood);
+    const int mostNamed = TurnedAwayLog::kNamedPerSecond * (static_cast<int>(seconds.count()) + 2);
 
     std::istringstream lines(Files::Read(log).value_or(""));
     int named = 0, counted = 0;
@@ -792,7 +797,7 @@ TEST(TurnedAway, AFloodOfAnotherUsersCallersLeavesAFewLinesInTheLog) {
         }
     }
     EXPECT_GE(named, 1);
-    EXPECT_LE(named, 40);
+    EXPECT_LE(named, mostNamed) << seconds.count() << " s";
     // None goes unsaid: each is named or counted.
     EXPECT_EQ(named + counted, kCallers + 1);
 }

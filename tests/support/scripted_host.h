@@ -25,13 +25,16 @@ inline std::string ScriptedReply(std::string_view body, std::string_view head = 
 }
 
 /// A host on loopback that keeps its links, and answers the requests of all of them in turn from one script: each step
-/// sends its bytes, then, after a pause, what it holds back, and then drops the link or waits for its next request.
+/// sends its bytes, then, after a pause (or once the next request has come on the link), what it holds back, and then
+/// drops the link or waits for its next request.
 class ScriptedHost {
 public:
     struct Step {
         std::string bytes;
         bool drop = false;
         std::string late = {};
+        /// The late bytes wait for the next request on the link, and go before its answer, in place of the pause.
+        bool lateWithNext = false;
     };
 
     explicit ScriptedHost(std::vector<Step> steps) : mSteps(std::move(steps)) {
@@ -61,6 +64,8 @@ public:
     std::string url;
     std::atomic<int> links = 0;
     std::atomic<int> requests = 0;
+    /// The steps whose late bytes have been sent.
+    std::atomic<int> lateSent = 0;
 
 private:
     static bool Readable(int socket) {
@@ -83,21 +88,29 @@ private:
     }
 
     void Answer(int link, const std::stop_token& stop) {
-        std::string bytes;
+        std::string bytes, withNext;
         char piece[4096];
+        const auto sendLate = [&](const std::string& late) {
+            if (send(link, late.data(), late.size(), MSG_NOSIGNAL) < 0) return false;
+            ++lateSent;
+            return true;
+        };
         while (!stop.stop_requested()) {
             if (const size_t end = bytes.find("\r\n\r\n"); end != std::string::npos) {
                 bytes.erase(0, end + 4);  // The requests here bring no body.
                 ++requests;
+                if (!withNext.empty() && !sendLate(std::exchange(withNext, {}))) return;
                 Step step;
                 {
                     const std::scoped_lock taking(mTaking);
                     step = mNext < mSteps.size() ? mSteps[mNext++] : Step{std::string(kScriptedOk)};
                 }
                 if (send(link, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL) < 0) return;
-                if (!step.late.empty()) {
+                if (step.lateWithNext) {
+                    withNext = step.late;
+                } else if (!step.late.empty()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                    if (send(link, step.late.data(), step.late.size(), MSG_NOSIGNAL) < 0) return;
+                    if (!sendLate(step.late)) return;
                 }
                 if (step.drop) return;
                 continue;
