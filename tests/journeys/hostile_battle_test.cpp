@@ -1,6 +1,8 @@
 // Battle servers that answer with the wrong thing, too often, too early or far too much, against the real game: the
 // player can always leave, the game acts only on what it asked for and as often as the match's phase takes it, and a
 // flood neither freezes it nor fills its memory. Each case is one row of the table at the end.
+#include <thread>
+
 #include "net/records/match_records.h"
 #include "net/socket/socket_manager.h"
 #include "platform/core/text.h"
@@ -197,16 +199,37 @@ const Case kCases[] = {
          test.mGame.WaitUntil([&](const View&) { return test.mLink->SentOfItsOwn() > 0; }, 60, true);
          test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
      }},
-    // The start comes right after the load, before the game's ready, and then the server says nothing: the start
-    // found no board and was not counted, so it stays owed, and the player is let go within the load limit.
-    {"AStartBeforeTheReadyAndThenSilenceLeadsToTheLobby",
+    // The start comes right after the load, before the game's ready, and then the server says nothing but its pings'
+    // echoes: the start is held until the board is ready and begins the match there, which the player may give up.
+    {"AStartBeforeTheReadyAndThenSilenceBeginsAMatchThatThePlayerMayGiveUp",
      [](HostileBattle& test) {
          test.EnterThroughLink();
          test.mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, HostileBattle::Start());
          test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
          test.StartMatch();
-         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
-         EXPECT_EQ(test.mLink->SentOfItsOwn(), 2);
+         ASSERT_EQ(test.mPlayer.Await(), Prompt::Mulligan);
+         test.mPlayer.Answer(Prompt::Mulligan);
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
+         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), 1);
+     }},
+    // A server that tires of a slow load starts the match before the game's ready, and then waits for the game: the
+    // start, and what came after it, are taken once the board is ready, and the match is played.
+    {"AStartBeforeTheReadyIsTakenOnceTheBoardIsReady",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->ReadyEarly();
+         // The game stands still between requests: the server matches, loads and starts meanwhile, and the game
+         // hears it all before its board is ready.
+         test.mGame.Tap("Matches/Ranked");
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_MATCHING_RANK) > 0; }, 60,
+                              true);
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         test.mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
+         test.PlayToDice();
+         EXPECT_THAT(test.mGame.Log(), HasSubstr("held until the game's ready"));
+         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_IM_READY), 1);
+         test.GiveUpToTheResult();
      }},
     // The link drops right after the start, and the intro plays under the lost link's box: one tap on it, as a player
     // gives, rejoins.

@@ -40,6 +40,10 @@ const Case kCases[] = {
      {Sent{LNP_MATCHING_RANK}, Heard{SNP_LOAD_BATTLE}, Heard{SNP_COMMON_JSON, kStart, false},
       Heard{SNP_COMMON_JSON, kEmote, false}, Sent{LNP_IM_READY}, Heard{SNP_COMMON_JSON, kStart}},
      eMP_INTRO},
+    {"AServerThatStartedEarlyMayTellItsReadyAfterItsStart",
+     {Sent{LNP_IM_READY}, Heard{SNP_COMMON_JSON, kStart}, Heard{SNP_IM_READY},
+      Heard{SNP_IM_READY, std::nullopt, false}},
+     eMP_INTRO},
     {"TheServersReadyIsTakenOnce",
      {Sent{LNP_IM_READY}, Heard{SNP_IM_READY}, Heard{SNP_IM_READY, std::nullopt, false}},
      eMP_READY_SENT},
@@ -116,6 +120,44 @@ TEST(MatchPhaseMoves, TheBoardMovesTheMatchOnOnlyFromItsOwnPhase) {
     EXPECT_FALSE(phase.Take(SNP_COMMON_JSON, kEmote)) << "the result has nothing to play on";
     phase.Forget();
     EXPECT_EQ(phase.Current(), eMP_NONE);
+}
+
+// A start that comes while the match loads is held, with what a begun match takes after it, until the game's ready.
+TEST(MatchPhaseHolds, AStartWhileLoadingAndWhatFollowsItUntilTheReady) {
+    uMatchPhase phase;
+    phase.Sent(LNP_MATCHING_RANK);
+    ASSERT_TRUE(phase.Take(SNP_LOAD_BATTLE));
+    EXPECT_FALSE(phase.Hold(SNP_COMMON_JSON, kEmote)) << "nothing has begun";
+    EXPECT_FALSE(phase.Hold(SNP_COMMON_JSON, kEnd)) << "nothing has begun";
+    EXPECT_TRUE(phase.Hold(SNP_COMMON_JSON, kStart));
+    EXPECT_TRUE(phase.Holding());
+    EXPECT_FALSE(phase.Hold(SNP_COMMON_JSON, kStart)) << "a second start";
+    EXPECT_TRUE(phase.Hold(SNP_COMMON_JSON, kEmote));
+    EXPECT_TRUE(phase.Hold(SNP_COMMON_JSON, kEmote));
+    EXPECT_TRUE(phase.Hold(SNP_COMMON_JSON, kEnd));
+    EXPECT_FALSE(phase.Hold(SNP_COMMON_JSON, kEnd)) << "a second end";
+    EXPECT_FALSE(phase.Hold(SNP_LOAD_BATTLE, std::nullopt));
+    EXPECT_FALSE(phase.Take(SNP_COMMON_JSON, kStart)) << "held, not taken";
+    phase.Sent(LNP_IM_READY);
+    EXPECT_FALSE(phase.Holding());
+    EXPECT_FALSE(phase.Hold(SNP_COMMON_JSON, kStart)) << "the ready takes it now";
+    EXPECT_TRUE(phase.Take(SNP_COMMON_JSON, kStart));
+    EXPECT_EQ(phase.Current(), eMP_INTRO);
+}
+
+TEST(MatchPhaseHolds, NothingOverANewMatchOrALostLink) {
+    for (const bool lost : {false, true}) {
+        uMatchPhase phase;
+        phase.Sent(LNP_MATCHING_TRAINING);
+        ASSERT_TRUE(phase.Take(SNP_LOAD_BATTLE));
+        ASSERT_TRUE(phase.Hold(SNP_COMMON_JSON, kStart));
+        if (lost)
+            phase.Forget();
+        else
+            phase.Sent(LNP_MATCHING_RANK);
+        EXPECT_FALSE(phase.Holding()) << lost;
+        EXPECT_FALSE(phase.Hold(SNP_COMMON_JSON, kEmote)) << lost;
+    }
 }
 
 }  // namespace

@@ -129,16 +129,21 @@ struct BatchListener : Tracked, IMessageContainer {
     void OnBatch(const pack_SNP_COMMON_JSON& batch) {
         parts.push_back(Time::Frame());
         for (size_t each = 0; each < batch.ids.size(); ++each) {
+            if (take) (void)sMGR_SocketNet::Instance()->TakeEvent(batch.ids[each]);
             events.push_back(batch.ids[each]);
             texts.push_back(each < batch.packets.size() ? batch.packets[each] : "");
             std::this_thread::sleep_for(eventTime);
         }
+        if (afterPart) afterPart();
     }
 
     std::vector<int64_t> parts;  ///< The frame of each part.
     std::vector<int> events;
     std::vector<std::string> texts;
     std::chrono::microseconds eventTime{0};
+    /// Takes each event through the match's phase.
+    bool take = false;
+    Action afterPart;
 };
 
 /// Hears the answers that the game waits for.
@@ -161,6 +166,27 @@ struct AnswerListener : Tracked, IMessageContainer {
     }
 
     std::vector<E_PACKET> heard;
+};
+
+/// Hears each batch as the game processor does: an event that the match's phase admits is taken once heard.
+struct GameBatchListener : Tracked, IMessageContainer {
+    std::vector<MessageDelegate> MessageHandlers() override {
+        return {MessageDelegate::Of(this, &GameBatchListener::OnBatch)};
+    }
+    void OnBatch(const pack_SNP_COMMON_JSON& batch) {
+        ++parts;
+        for (size_t each = 0; each < batch.ids.size(); ++each) {
+            const std::string text = each < batch.packets.size() ? batch.packets[each] : "";
+            if (!sMGR_SocketNet::Instance()->AdmitsEvent(batch.ids[each], text)) continue;
+            if (!sMGR_SocketNet::Instance()->TakeEvent(batch.ids[each])) continue;
+            taken.push_back(batch.ids[each]);
+            texts.push_back(text);
+        }
+    }
+
+    int parts = 0;
+    std::vector<int> taken;
+    std::vector<std::string> texts;
 };
 
 class SocketTest : public GameTest {
@@ -359,6 +385,111 @@ TEST_F(SocketTest, AnAwaitedAnswerThatHasComeCountsWhileTheGameTimeStandsStill) 
     EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
     EXPECT_EQ(mDrops, 0);
     Time::SetScale(1);
+}
+
+// So does one in the rest of a batch that goes on over frames: the game time stands still after its first part.
+TEST_F(SocketTest, AnAwaitedAnswerInTheRestOfABatchCountsWhileTheGameTimeStandsStill) {
+    Connect();
+    BatchListener batches;
+    batches.eventTime = std::chrono::microseconds(20);
+    batches.take = true;
+    batches.afterPart = [] { Time::SetScale(0); };
+    sMGR_aEventHub::Dispatcher()->AddContainer(&batches);
+    Net().SendPacket(pack_LNP_IM_READY());
+    Net().SendPacket(pack_LNP_QUIT_ROOM());
+    pack_SNP_COMMON_JSON batch;
+    batch.ids.assign(2000, ToInt(uGameEventProcessor::E_PACKET_INDEX::ePI_EMOTION));
+    batch.ids.push_back(ToInt(uGameEventProcessor::E_PACKET_INDEX::ePI_END_OF_GAME));
+    batch.packets.assign(batch.ids.size(), "{}");
+    mPeer.Write(EncodeFrame(batch));
+    ASSERT_TRUE(Await([&] { return !batches.parts.empty(); }));
+    ASSERT_LT(batches.events.size(), batch.ids.size()) << "the batch went whole";
+    for (const double end = Time::Real() + sMGR_SocketNet::sdReplySeconds + 2;
+         Time::Real() < end && Net().GetCurState() == eCS_CONNECTED;)
+        App::Step();
+    EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+    EXPECT_EQ(mDrops, 0);
+    batches.afterPart = {};
+    Time::SetScale(1);
+    EXPECT_TRUE(Await([&] { return batches.events.size() == batch.ids.size(); }));
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&batches);
+    EXPECT_EQ(Net().Phase(), E_MATCH_PHASE::eMP_ENDING);
+}
+
+std::string BatchOf(std::vector<int> ids, std::vector<std::string> texts) {
+    pack_SNP_COMMON_JSON batch;
+    batch.ids = std::move(ids);
+    batch.packets = std::move(texts);
+    return EncodeFrame(batch);
+}
+
+// A server that tires of a slow load starts the match before the game's ready: the start, and what a begun match takes
+// after it, wait for the ready and then come in order, as if heard then.
+TEST_F(SocketTest, AStartWhileTheMatchLoadsGoesOnOnceTheReadyHas) {
+    using Index = uGameEventProcessor::E_PACKET_INDEX;
+    const int start = ToInt(Index::ePI_GAME_START), end = ToInt(Index::ePI_END_OF_GAME),
+              emote = ToInt(Index::ePI_EMOTION);
+    GameBatchListener game;
+    sMGR_aEventHub::Dispatcher()->AddContainer(&game);
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "ready" : "a new match instead");
+        Connect();
+        game = {};
+        Net().SendPacket(pack_LNP_MATCHING_RANK());
+        ASSERT_TRUE(Net().Take(E_PACKET::SNP_LOAD_BATTLE));
+        mPeer.Write(BatchOf({emote, start, emote, start, end, end}, {"e0", "s1", "e1", "s2", "n1", "n2"}) +
+                    BatchOf({emote}, {"e2"}));
+        ASSERT_TRUE(Await([&] { return game.parts == 2; }));
+        EXPECT_TRUE(game.taken.empty());
+        if (ready) {
+            Net().SendPacket(pack_LNP_IM_READY());
+        } else {
+            Net().SendPacket(pack_LNP_MATCHING_RANK());
+            Net().SendPacket(pack_LNP_IM_READY());
+        }
+        for (int frame = 0; frame < 10; ++frame) App::Step(true);
+        if (ready) {
+            EXPECT_THAT(game.taken, ElementsAre(start, emote, end, emote));
+            EXPECT_THAT(game.texts, ElementsAre("s1", "e1", "n1", "e2"));
+            EXPECT_EQ(Net().Phase(), E_MATCH_PHASE::eMP_ENDING);
+        } else {
+            EXPECT_TRUE(game.taken.empty());
+            EXPECT_EQ(Net().Phase(), E_MATCH_PHASE::eMP_READY_SENT);
+        }
+        EXPECT_EQ(Net().GetCurState(), eCS_CONNECTED);
+        Net().Disconnect(false);
+        mPeer.Close();
+    }
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&game);
+}
+
+// What is held counts against the bound of what waits: a server that starts early and then sends megabytes while the
+// game loads is a flood. Without a start the same events are dropped as they come.
+TEST_F(SocketTest, WhatIsHeldWhileTheMatchLoadsIsBound) {
+    using Index = uGameEventProcessor::E_PACKET_INDEX;
+    GameBatchListener game;
+    sMGR_aEventHub::Dispatcher()->AddContainer(&game);
+    const std::string emotes =
+        BatchOf(std::vector(256, ToInt(Index::ePI_EMOTION)), std::vector(256, std::string(1000, 'x')));
+    for (const bool started : {true, false}) {
+        SCOPED_TRACE(started ? "started" : "not started");
+        Connect();
+        mDrops = 0;
+        const int floods = mLog.Count("flood");
+        Net().SendPacket(pack_LNP_MATCHING_RANK());
+        ASSERT_TRUE(Net().Take(E_PACKET::SNP_LOAD_BATTLE));
+        if (started) mPeer.Write(BatchOf({ToInt(Index::ePI_GAME_START)}, {"{}"}));
+        for (size_t sent = 0;
+             sent < 2 * uSock_Module::Max_Unhandled_Bytes && Net().GetCurState() == eCS_CONNECTED && mPeer.Send(emotes);
+             sent += emotes.size()) {
+            for (int frame = 0; frame < 3; ++frame) App::Step(true);
+        }
+        EXPECT_EQ(Net().GetCurState(), started ? eCS_DISCONNECTED : eCS_CONNECTED);
+        EXPECT_EQ(mLog.Count("flood") - floods, started ? 1 : 0);
+        Net().Disconnect(false);
+        mPeer.Close();
+    }
+    sMGR_aEventHub::Dispatcher()->RemoveContainer(&game);
 }
 
 TEST_F(SocketTest, AnAwaitedAnswerEndsTheWaitAndNothingElseThatTheServerSaysDoes) {

@@ -92,6 +92,11 @@ void MeddlingLink::Follow(E_PACKET serverFrame, std::string bytes) {
     mOrders.mFollow = std::move(bytes);
 }
 
+void MeddlingLink::ReadyEarly() {
+    const std::lock_guard lock(mLock);
+    mOrders.mbReadyEarly = true;
+}
+
 void MeddlingLink::Hold(E_PACKET after, double seconds) {
     const std::lock_guard lock(mLock);
     mOrders.mHoldAfter = after;
@@ -164,7 +169,7 @@ void MeddlingLink::Run(const std::stop_token& stop) {
     std::string toGame, toServer;
     FrameCutter fromGame, fromServer;
     std::vector<uPacketData> frames;
-    bool takenOver = false, followed = false, holding = false;
+    bool takenOver = false, followed = false, holding = false, readied = false;
     Clock::time_point heldUntil;
     struct {
         std::string bytes;
@@ -215,6 +220,7 @@ void MeddlingLink::Run(const std::stop_token& stop) {
             orders.mbHoldServer = mOrders.mbHoldServer;
             orders.mFollowAfter = mOrders.mFollowAfter;
             orders.mFollow = mOrders.mFollow;
+            orders.mbReadyEarly = mOrders.mbReadyEarly;
             orders.mHoldAfter = mOrders.mHoldAfter;
             orders.mdHoldSeconds = mOrders.mdHoldSeconds;
         }
@@ -293,6 +299,10 @@ void MeddlingLink::Run(const std::stop_token& stop) {
                         followed = true;
                         toGame += orders.mFollow;
                         ++mSentOfItsOwn;
+                    }
+                    if (!readied && orders.mbReadyEarly && frame.miRecvProtocol == ToInt(E_PACKET::SNP_LOAD_BATTLE)) {
+                        readied = true;
+                        toServer += EncodeFrame(pack_LNP_IM_READY());
                     }
                 }
             }

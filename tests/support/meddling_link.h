@@ -28,6 +28,9 @@ public:
     void TakeOver(E_PACKET after, std::string answer);
     /// After the server's first frame of this id, these bytes go to the game too.
     void Follow(E_PACKET serverFrame, std::string bytes);
+    /// Tells the server that the game is ready as soon as the server's load comes, so that it starts the match while
+    /// the game still loads, as a server does that tires of a slow load. The game's own ready goes on later too.
+    void ReadyEarly();
     /// Once the game sends a frame of this id, the server's frames wait so long, as a server's that waits for a slow
     /// rival would.
     void Hold(E_PACKET after, double seconds);
@@ -73,6 +76,7 @@ private:
         std::string mNewServerBytes;
         std::optional<E_PACKET> mFollowAfter;
         std::string mFollow;
+        bool mbReadyEarly = false;
         std::optional<E_PACKET> mHoldAfter;
         double mdHoldSeconds = 0;
         bool mbCut = false;

@@ -65,9 +65,9 @@ void uGameEventProcessor::ProcessBatch(const std::vector<int>& aIndexes, const s
     for (size_t i = 0; i < aIndexes.size(); ++i) {
         // The match's phase says which of the server's events the game takes, and how often. It has taken one once it
         // has read it: a start that it could not read has not begun the match, and is still awaited.
-        if (server && !sMGR_SocketNet::Instance()->AdmitsEvent(aIndexes[i])) continue;
         // A marker needs no text, so it still acts when the texts have run out.
         const std::string_view text = i < aTexts.size() ? aTexts[i] : std::string_view();
+        if (server && !sMGR_SocketNet::Instance()->AdmitsEvent(aIndexes[i], text)) continue;
         E_PACKET_INDEX::Log("######", aIndexes[i]);
         if (ProcessJson(aIndexes[i], text) && server) (void)sMGR_SocketNet::Instance()->TakeEvent(aIndexes[i]);
         Debug::LogSFG(Format("ProcessJson : {0} {1}", aIndexes[i], text));

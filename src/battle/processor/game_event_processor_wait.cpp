@@ -10,7 +10,8 @@ namespace {
 pack_SNP_COMMON_JSON Admitted(const pack_SNP_COMMON_JSON& aPacket) {
     pack_SNP_COMMON_JSON kept;
     for (size_t each = 0; each < aPacket.ids.size(); ++each) {
-        if (!sMGR_SocketNet::Instance()->AdmitsEvent(aPacket.ids[each])) continue;
+        const std::string_view text = each < aPacket.packets.size() ? aPacket.packets[each] : std::string_view();
+        if (!sMGR_SocketNet::Instance()->AdmitsEvent(aPacket.ids[each], text)) continue;
         kept.ids.push_back(aPacket.ids[each]);
         if (each < aPacket.packets.size()) kept.packets.push_back(aPacket.packets[each]);
     }

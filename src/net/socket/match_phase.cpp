@@ -39,8 +39,9 @@ constexpr Row Turns(E_MATCH_PHASE phase) {
     return {.mePhase = phase, .meFrame = SNP_COMMON_JSON, .mbOtherEvents = true, .meTimes = Times::Any};
 }
 
-// Before its start the game drops every event, the start among them: one that comes before the game's ready finds no
-// board to begin on, and the start stays owed from the ready. A rejoined match has begun, so it takes no start.
+// Before its start the game drops every event. A start that comes while the match loads, before the game's ready, finds
+// no board to begin on: it is held, with what follows it (`uMatchPhase::Hold`), and comes once the ready has gone out.
+// A rejoined match has begun, so it takes no start.
 constexpr Row kTable[] = {
     Answer(SNP_MATCHING_RANK, LNP_MATCHING_RANK),
     Answer(SNP_MATCHING_TRAINING, LNP_MATCHING_TRAINING),
@@ -54,6 +55,8 @@ constexpr Row kTable[] = {
     // A match may end before it has begun, as one whose rival never came.
     Event(eMP_READY_SENT, SNP_END_OF_GAME, eMP_ENDING),
     Event(eMP_INTRO, SNP_END_OF_GAME, eMP_ENDING),
+    // A server that started while the game loaded says that it is ready after its start.
+    Frame(eMP_INTRO, SNP_IM_READY, eMP_INTRO),
     Turns(eMP_INTRO),
     Event(eMP_PLAYING, SNP_END_OF_GAME, eMP_ENDING),
     Turns(eMP_PLAYING),
@@ -97,18 +100,39 @@ bool Matches(const Row& row, E_PACKET frame, std::optional<int> event, std::opti
 void uMatchPhase::Sent(E_PACKET aRequest) {
     const auto request = std::ranges::find(kRequests, aRequest, &Request::meRequest);
     if (request == std::end(kRequests)) return;
+    // A new match holds nothing over from the load of the last.
+    if (request->meTo == eMP_QUEUED) {
+        mbHolding = false;
+        mHeldOnce.reset();
+    }
     if (request->meTo > mePhase) Enter(request->meTo);
     if (request->meTo == mePhase) meAsked = aRequest;
 }
 
-std::optional<size_t> uMatchPhase::RowFor(E_PACKET aFrame, std::optional<int> aiEvent) const {
+std::optional<size_t> uMatchPhase::RowFor(E_MATCH_PHASE aePhase, const std::bitset<32>& aTaken,
+                                          std::optional<E_PACKET> aeAsked, E_PACKET aFrame,
+                                          std::optional<int> aiEvent) {
     for (size_t each = 0; each < std::size(kTable); ++each) {
         const Row& row = kTable[each];
-        if (row.mePhase != mePhase || !Matches(row, aFrame, aiEvent, meAsked)) continue;
-        if (row.meTimes == Times::Once && mTakenOnce[each]) return std::nullopt;
+        if (row.mePhase != aePhase || !Matches(row, aFrame, aiEvent, aeAsked)) continue;
+        if (row.meTimes == Times::Once && aTaken[each]) return std::nullopt;
         return each;
     }
     return std::nullopt;
+}
+
+bool uMatchPhase::Hold(E_PACKET aFrame, std::optional<int> aiEvent) {
+    if (mePhase != eMP_LOADING || aFrame != SNP_COMMON_JSON || !aiEvent) return false;
+    if (!mbHolding) {
+        if (*aiEvent != ToInt(JSON_GAME_START)) return false;
+        Debug::Log("uMatchPhase // the match's start came while it loads : held until the game's ready");
+        return mbHolding = true;
+    }
+    // After its start, what the intro takes: once the ready has gone, the held start leads there.
+    const std::optional<size_t> row = RowFor(eMP_INTRO, mHeldOnce, std::nullopt, aFrame, aiEvent);
+    if (!row) return false;
+    if (kTable[*row].meTimes == Times::Once) mHeldOnce[*row] = true;
+    return true;
 }
 
 bool uMatchPhase::Takes(E_PACKET aFrame, std::optional<int> aiEvent) const {
@@ -146,4 +170,6 @@ void uMatchPhase::Enter(E_MATCH_PHASE aePhase) {
     meAsked.reset();
     mTakenOnce.reset();
     mbDropLogged = false;
+    mbHolding = false;
+    mHeldOnce.reset();
 }

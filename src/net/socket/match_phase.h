@@ -32,6 +32,12 @@ public:
     /// The same, for a message that the game reads first and takes only once it has read it; one that the phase does
     /// not take is dropped here, as `Take` drops it.
     [[nodiscard]] bool Admits(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
+    /// Whether a batch's event that the game cannot take yet is held until its ready goes out: a start that comes while
+    /// the match loads, once, and then what a match that has begun takes (all but a second start; an end once). If it
+    /// is, it has been held. Once the ready goes out the held events come as if just heard, in their order.
+    [[nodiscard]] bool Hold(E_PACKET aFrame, std::optional<int> aiEvent);
+    /// A start is held.
+    bool Holding() const { return mbHolding; }
     /// The board moves the match on by itself: only from `aeFrom`.
     void Move(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo);
     /// The link is gone, or a new one begins.
@@ -40,12 +46,20 @@ public:
 private:
     void Enter(E_MATCH_PHASE aePhase);
     /// The row of the table that takes it in this phase, if any.
-    std::optional<size_t> RowFor(E_PACKET aFrame, std::optional<int> aiEvent) const;
+    std::optional<size_t> RowFor(E_PACKET aFrame, std::optional<int> aiEvent) const {
+        return RowFor(mePhase, mTakenOnce, meAsked, aFrame, aiEvent);
+    }
+    /// In that phase, with those rows taken and that request the last sent.
+    static std::optional<size_t> RowFor(E_MATCH_PHASE aePhase, const std::bitset<32>& aTaken,
+                                        std::optional<E_PACKET> aeAsked, E_PACKET aFrame, std::optional<int> aiEvent);
 
     E_MATCH_PHASE mePhase = E_MATCH_PHASE::eMP_NONE;
     /// The last request that led to this phase, or that the game sent in it.
     std::optional<E_PACKET> meAsked;
     /// The rows of what is taken once that this phase has taken.
     std::bitset<32> mTakenOnce;
+    /// While loading: a start is held, and the rows of what is taken once that have been held after it.
+    bool mbHolding = false;
+    std::bitset<32> mHeldOnce;
     bool mbDropLogged = false;
 };

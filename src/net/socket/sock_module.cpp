@@ -199,6 +199,7 @@ void uSock_Module::ProcessQueue() {
         }
         BeginReceiveData();
     }
+    if (std::exchange(mbHeldLetGo, false)) PutHeldFirst();
     const Clock::time_point start = Clock::now();
     if (std::exchange(mBurst.miFrame, Time::Frame()) != Time::Frame()) mBurst.mSpent = {};
     if (start - mBurst.mSecond >= std::chrono::seconds(1)) {
@@ -303,6 +304,37 @@ bool uSock_Module::HandOnBatch(std::chrono::steady_clock::time_point aStart, boo
     }
 }
 
+void uSock_Module::Hold(int aiEvent, std::string astrText) {
+    // What a waiting frame's place in the queue holds is held for each event: a number, a text and its bytes.
+    const size_t cost = sizeof(int) + sizeof(std::string) + astrText.size();
+    mHeld.ids.push_back(aiEvent);
+    mHeld.packets.push_back(std::move(astrText));
+    mHeldBytes += cost;
+    mUnhandledBytes += cost;
+}
+
+void uSock_Module::DropHeld() {
+    if (mbHeldLetGo || mHeld.ids.empty()) return;
+    mUnhandledBytes -= mHeldBytes;
+    mHeldBytes = 0;
+    mHeld = {};
+}
+
+void uSock_Module::PutHeldFirst() {
+    // What is left of a batch in hand came after what was held.
+    if (mHanding) {
+        Handing& rest = *mHanding;
+        const auto next = static_cast<ptrdiff_t>(rest.miNext);
+        mHeld.ids.insert(mHeld.ids.end(), rest.mBatch.ids.begin() + next, rest.mBatch.ids.end());
+        if (rest.miNext < rest.mBatch.packets.size()) {
+            mHeld.packets.insert(mHeld.packets.end(), std::make_move_iterator(rest.mBatch.packets.begin() + next),
+                                 std::make_move_iterator(rest.mBatch.packets.end()));
+        }
+    }
+    mUnhandledBytes -= std::exchange(mHeldBytes, 0);
+    mHanding = Handing{std::exchange(mHeld, {})};
+}
+
 void uSock_Module::LogFailure(const std::exception& aError) {
     // A burst's failures are lines like any other, or a server that sends frames that fail fills the log: the first is
     // written, and the rest counted.
@@ -370,6 +402,9 @@ void uSock_Module::CloseSocket() {
 
 void uSock_Module::ClearBuff() {
     mHanding.reset();
+    mHeld = {};
+    mHeldBytes = 0;
+    mbHeldLetGo = false;
     mReadQueue.Clear();
     mRecvPacketList.clear();
     mProcessPacketList.clear();

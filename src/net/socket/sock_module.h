@@ -63,13 +63,28 @@ public:
         /// The kinds of a batch's events, in order; none for another frame, or a batch that cannot be read.
         std::vector<int> mEvents;
     };
-    /// Whether a frame that has been cut and waits to be dispatched holds: the dispatch waits for the fixed step, which
-    /// stands while the game's time does.
+    /// Whether what waits to be dispatched holds: a frame that has been cut, the rest of a batch that goes on in a
+    /// later frame, or held events let go. The dispatch waits for the fixed step, which stands while the game's time
+    /// does. The main thread's.
     template <class Test>
     bool HoldsWaiting(Test aTest) const {
+        if (mHanding && mHanding->miNext < mHanding->mBatch.ids.size()) {
+            const auto& ids = mHanding->mBatch.ids;
+            if (aTest(Heard{.miId = ToInt(E_PACKET::SNP_COMMON_JSON),
+                            .mEvents = {ids.begin() + static_cast<ptrdiff_t>(mHanding->miNext), ids.end()}}))
+                return true;
+        }
+        if (mbHeldLetGo && aTest(Heard{.miId = ToInt(E_PACKET::SNP_COMMON_JSON), .mEvents = mHeld.ids})) return true;
         const std::lock_guard lock(mLock);
         return std::ranges::any_of(mWaiting, aTest);
     }
+    /// Keeps a batch's event that the game cannot take yet, to go on later as one batch, before whatever waits then.
+    /// It counts against `Max_Unhandled_Bytes` as the frames that wait do. The main thread's, as the three below.
+    void Hold(int aiEvent, std::string astrText);
+    /// What is held goes on at the next dispatch, first.
+    void LetGoHeld() { mbHeldLetGo = !mHeld.ids.empty(); }
+    /// What is held and not let go is dropped.
+    void DropHeld();
 
 private:
     /// Tells a completion of the current socket from a late one of an abandoned attempt.
@@ -103,6 +118,8 @@ private:
     /// Hands on the batch in hand, in parts, until it is all gone or the frame's budget is: true when it is gone. The
     /// first part goes even when the budget is spent.
     bool HandOnBatch(std::chrono::steady_clock::time_point aStart, bool abFirst);
+    /// The held events become the batch in hand, before the rest of the one that was.
+    void PutHeldFirst();
     template <class... Args>
     auto Completion(void (uSock_Module::*aStep)(Args...));
 
@@ -144,6 +161,10 @@ private:
         std::chrono::steady_clock::duration mSpent{};
     };
     std::optional<Handing> mHanding;
+    /// Events held for later, what they count against the bound, and whether they go on at the next dispatch.
+    pack_SNP_COMMON_JSON mHeld;
+    size_t mHeldBytes = 0;
+    bool mbHeldLetGo = false;
     /// A handler runs: the log may be hushed, so a close that it makes leaves the burst to be told after it.
     bool mbDispatching = false;
     struct Burst {

@@ -89,12 +89,25 @@ bool sMGR_SocketNet::Take(E_PACKET aFrame, std::optional<int> aiEvent) {
     return true;
 }
 
+bool sMGR_SocketNet::AdmitsEvent(int aiEvent, std::string_view astrText) {
+    if (!mPhase.Hold(E_PACKET::SNP_COMMON_JSON, aiEvent)) return mPhase.Admits(E_PACKET::SNP_COMMON_JSON, aiEvent);
+    mNetwork_Module.Hold(aiEvent, std::string(astrText));
+    return false;
+}
+
 void sMGR_SocketNet::SendPacket(E_PACKET aProtocol, const ProtoMessage& aMessage) {
     if (mNetwork_Module.Check_Disconnect()) {
         LogNetwork("sMGR_SockNet::SendPacket // Check_Disconnect");
         mNetwork_Module.Disconnect();
     } else if (GetCurState() == E_CONNECT_STATE::eCS_CONNECTED) {
+        const bool holding = mPhase.Holding();
         mPhase.Sent(aProtocol);
+        // A start held while the match loaded goes on once the ready has: it pays the ready's debt at the next
+        // dispatch, and is not late meanwhile. A new match holds nothing over.
+        if (holding && mPhase.Current() == E_MATCH_PHASE::eMP_READY_SENT)
+            mNetwork_Module.LetGoHeld();
+        else if (!mPhase.Holding())
+            mNetwork_Module.DropHeld();
         for (const Debt& debt : kDebts) {
             const bool takes = std::ranges::any_of(
                 debt.mAnswers, [&](const Answer& answer) { return mPhase.Takes(answer.meFrame, EventOf(answer)); });

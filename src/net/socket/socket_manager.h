@@ -69,9 +69,10 @@ public:
     [[nodiscard]] bool Take(E_PACKET aFrame, std::optional<int> aiEvent = std::nullopt);
     [[nodiscard]] bool Take(const ProtoPacket& aMessage) { return Take(aMessage.packet_protocol); }
     [[nodiscard]] bool TakeEvent(int aiEvent) { return Take(E_PACKET::SNP_COMMON_JSON, aiEvent); }
-    /// Whether the phase takes a batch's event of this kind now, without taking it: the game takes it once it has read
-    /// it. One that it does not take is dropped.
-    [[nodiscard]] bool AdmitsEvent(int aiEvent) { return mPhase.Admits(E_PACKET::SNP_COMMON_JSON, aiEvent); }
+    /// Whether the phase takes a batch's event of this kind, with this text, now, without taking it: the game takes it
+    /// once it has read it. One that the match takes only once its ready has gone out (a start while it loads, and
+    /// what follows) is held until then, and comes again as one heard then; any other that it does not take is dropped.
+    [[nodiscard]] bool AdmitsEvent(int aiEvent, std::string_view astrText);
     E_MATCH_PHASE Phase() const { return mPhase.Current(); }
     /// The board moves the match on: its intro has played, or its result is shown.
     void MovePhase(E_MATCH_PHASE aeFrom, E_MATCH_PHASE aeTo) { mPhase.Move(aeFrom, aeTo); }
@@ -96,6 +97,7 @@ private:
     void Forget() {
         mOwed.clear();
         mPhase.Forget();
+        mNetwork_Module.DropHeld();
     }
 
     void TellDisconnect(std::string_view aLogLine) const;
