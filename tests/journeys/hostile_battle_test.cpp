@@ -229,6 +229,7 @@ const Case kCases[] = {
          test.PlayToDice();
          EXPECT_THAT(test.mGame.Log(), HasSubstr("held until the game's ready"));
          EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_IM_READY), 1);
+         test.mGame.Shot("hostile_early_start");
          test.GiveUpToTheResult();
      }},
     // The link drops right after the start, and the intro plays under the lost link's box: one tap on it, as a player
