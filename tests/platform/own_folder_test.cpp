@@ -687,7 +687,8 @@ TEST(OwnFolder, TheHomeAndWhatHoldsItAreRefusedAndLeftAsTheyWere) {
     const char* before = std::getenv("HOME");
     const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
     setenv("HOME", home.c_str(), 1);
-    const std::string own = "; use a folder of the game's own in it, as " + home + "/.local/share does";
+    const std::string own =
+        "; name a folder in it for this program alone, as the default one in " + home + "/.local/share";
     EXPECT_EQ(Files::ClaimOwnFolder(home).problem, "it is your home" + own);
     EXPECT_EQ(Files::ClaimOwnFolder(home + "/public/..").problem, "it is your home" + own);
     EXPECT_EQ(Files::ClaimOwnFolder(folder.Path()).problem, "it holds your home" + own);

@@ -564,7 +564,7 @@ std::optional<std::string> HoldsTheHome(const fs::path& path) {
     std::error_code error;
     const fs::path own = home ? fs::weakly_canonical(*home, error) : fs::path();
     if (!home || error || !IsWithin(own, path)) return std::nullopt;
-    return fmt::format("it {} your home; use a folder of the game's own in it, as {} does",
+    return fmt::format("it {} your home; name a folder in it for this program alone, as the default one in {}",
                        own == path ? "is" : "holds", Quoted((own / ".local/share").string()));
 }
 
