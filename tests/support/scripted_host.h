@@ -25,13 +25,16 @@ inline std::string ScriptedReply(std::string_view body, std::string_view head = 
 }
 
 /// A host on loopback that keeps its links, and answers the requests of all of them in turn from one script: each step
-/// sends its bytes, then, after a pause, what it holds back, and then drops the link or waits for its next request.
+/// waits for its pause, sends its bytes, then, after a pause, what it holds back, and then drops the link or waits for
+/// its next request.
 class ScriptedHost {
 public:
     struct Step {
         std::string bytes;
         bool drop = false;
         std::string late = {};
+        /// Before its bytes, once its request is in: as after a late write of the step before it.
+        std::chrono::milliseconds pause = {};
     };
 
     explicit ScriptedHost(std::vector<Step> steps) : mSteps(std::move(steps)) {
@@ -94,6 +97,7 @@ private:
                     const std::scoped_lock taking(mTaking);
                     step = mNext < mSteps.size() ? mSteps[mNext++] : Step{std::string(kScriptedOk)};
                 }
+                std::this_thread::sleep_for(step.pause);
                 if (send(link, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL) < 0) return;
                 if (!step.late.empty()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(300));
