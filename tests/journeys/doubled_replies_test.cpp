@@ -8,6 +8,8 @@ namespace {
 struct Doubled {
     const char* what;
     const char* address;  ///< What the address of each reply sent twice holds.
+    /// What the game would show, or log, had a request taken the copy for its own reply.
+    const char* spoiled = "could not be downloaded";
 };
 
 class DoubledReplies : public testing::TestWithParam<Doubled> {};
@@ -26,11 +28,14 @@ TEST_P(DoubledReplies, StillBringANewPlayerToTheLobby) {
     game.WaitScene("sc_lobby");
     game.WaitShown("prGlobal_Goods/Corner/GP/Touch");
     EXPECT_GT(proxy.Copies(), 0);
-    EXPECT_THAT(game.Log(), testing::HasSubstr("The reply is the same as the one before it"));
+    EXPECT_THAT(game.Log(), testing::HasSubstr("the connection is not used again"));
     EXPECT_THAT(game.Log(), testing::Not(testing::HasSubstr("could not be downloaded")));
+    EXPECT_THAT(game.Log(), testing::Not(testing::HasSubstr(GetParam().spoiled)));
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachKind, DoubledReplies,
                          testing::Values(Doubled{"Manifest", "/Android/Android "}, Doubled{"Table", "/Pocket"},
-                                         Doubled{"Bundle", "/bundles/"}, Doubled{"WebReply", "CardListReq"}),
+                                         Doubled{"Bundle", "/bundles/"},
+                                         Doubled{"WebReply", "CardListReq",
+                                                 R"(/ChampListReq Phasing Class: {"cardList")"}),
                          [](const auto& info) { return std::string(info.param.what); });

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "tests/support/forwarding.h"
 
@@ -61,7 +63,8 @@ void DoublingProxy::Carry(int link, const std::stop_token& stop) {
             ++mCopies;
             std::this_thread::sleep_for(kCopyLead);
         }
-        const std::string reply = Rewritten(Forward(mTargetPort, request), mTarget, mUrl);
+        const std::string reply =
+            Rewritten(Forward(mTargetPort, request), mTarget, mUrl, std::string_view(request).starts_with("HEAD "));
         if (!Send(link, reply)) break;
         if (std::string_view(request).substr(0, request.find("\r\n")).find(mDoubled) != std::string_view::npos)
             copy = reply;

@@ -58,7 +58,7 @@ std::string Forward(int port, const std::string& request) {
     return reply;
 }
 
-std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own) {
+std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own, bool headOnly) {
     const size_t end = reply.find("\r\n\r\n");
     if (end == reply.npos) return reply;
     const std::string body = ReplaceAll(reply.substr(end + 4), target, own);
@@ -66,9 +66,10 @@ std::string Rewritten(const std::string& reply, const std::string& target, const
     for (const std::string& raw : Split(std::string_view(reply).substr(0, end), '\n')) {
         const std::string_view line = Trim(raw);
         const std::string_view name = Trim(line.substr(0, line.find(':')));
-        if (EqualsIgnoreCase(name, "Connection") || EqualsIgnoreCase(name, "Content-Length")) continue;
+        if (EqualsIgnoreCase(name, "Connection") || (EqualsIgnoreCase(name, "Content-Length") && !headOnly)) continue;
         head.append(line).append("\r\n");
     }
+    if (headOnly) return head + "\r\n";
     return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 

@@ -13,7 +13,9 @@ bool Readable(int socket, int milliseconds);
 std::string ReadRequest(int link, const std::stop_token& stop);
 /// The target's whole reply, which it ends by closing the link.
 std::string Forward(int port, const std::string& request);
-/// The reply with the target's address replaced, its length told again and no word of closing.
-std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own);
+/// The reply with the target's address replaced, its length told again and no word of closing. The reply to a size
+/// query keeps its head as it came, with the length of the body that it has not brought.
+std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own,
+                      bool headOnly = false);
 
 }  // namespace forwarding
