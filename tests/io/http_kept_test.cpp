@@ -176,6 +176,12 @@ TEST(HttpKept, ACopyThatLandsAfterTheNextRequestIsNeverItsReply) {
     EXPECT_EQ(Finished(HttpRequest::Get(same.url + "/a")).Body(), "[]");
     EXPECT_EQ(same.requests, 2);
     EXPECT_EQ(same.links, 1);
+    // Nor does a download after the size query of its address, whose head is the query's.
+    ScriptedHost sized({{sizeOf3}, {sizeOf3 + "abc"}});
+    EXPECT_EQ(Finished(HttpRequest::Head(sized.url + "/a")).ResponseHeader("Content-Length"), "3");
+    EXPECT_EQ(Finished(HttpRequest::Get(sized.url + "/a")).Body(), "abc");
+    EXPECT_EQ(sized.requests, 2);
+    EXPECT_EQ(sized.links, 1);
 }
 
 TEST(HttpKept, AnHonestHostKeepsItsLinkAndSeesEachRequestOnce) {

@@ -133,6 +133,7 @@ struct LastReply {
     std::string peer;
     HttpTransfer::Ends ends;
     uint64_t request = 0;
+    uint64_t address = 0;
     uint64_t head = 0;
     uint64_t body = 0;
     /// It answered a size query, so its body was not read: only its head tells.
@@ -233,6 +234,7 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
     CURL* handle = Handle();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     mRequestDigest = Digest(url, Digest("GET "));
+    mAddressDigest = Digest(url);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, mRequestHeaders.get());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -705,6 +707,7 @@ bool HttpTransfer::RepeatsTheReplyBeforeIt() {
     const LastReply reply = {.peer = mPeer,
                              .ends = mEnds,
                              .request = mRequestDigest,
+                             .address = mAddressDigest,
                              .head = mHeadDigest,
                              .body = mBodyDigest,
                              .headOnly = mHeadOnly};
@@ -724,7 +727,9 @@ bool HttpTransfer::RepeatsTheReplyBeforeIt() {
     // A reply to the same request may well be the same; one that came on a new connection had nothing before it.
     if (!before || !WentOnKeptConnection() || before->request == reply.request || before->head != reply.head)
         return false;
-    return before->body == reply.body || before->headOnly || reply.headOnly;
+    // A size query and the download of its address share a head, as they should.
+    if (before->headOnly || reply.headOnly) return before->address != reply.address;
+    return before->body == reply.body;
 }
 
 bool HttpTransfer::FailsItsCheck() {

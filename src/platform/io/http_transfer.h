@@ -134,8 +134,10 @@ private:
     /// The connection that the latest request went out on, over either scheme: its peer's address and the two ports.
     std::string mPeer;
     Ends mEnds;
-    /// Digests of this request (its method, address and body) and of its latest reply's head and body as they come.
+    /// Digests of this request (its method, address and body), of its address alone, and of its latest reply's head
+    /// and body as they come.
     uint64_t mRequestDigest = 0;
+    uint64_t mAddressDigest = 0;
     uint64_t mHeadDigest = 0;
     uint64_t mBodyDigest = 0;
     bool mLostConnection = false;
