@@ -124,6 +124,74 @@ TEST(HttpKept, AReplySentTwiceAtOnceIsNeverTheNextRequestsReply) {
     }
 }
 
+TEST(HttpKept, ACopyThatLandsAfterTheNextRequestIsNeverItsReply) {
+    // The host writes the first reply again a moment later, once the next request is in, and that request's own reply
+    // only after it: the next request reads the copy whole, with nothing after it yet, and nothing but its being the
+    // same reply as the one before it tells it apart. It goes out once more on a new link, and the kept one, where its
+    // own reply is left, is not taken again.
+    const std::string file = testing::TempDir() + "/copied-download";
+    const auto read = [&] {
+        std::ifstream written(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(written), {});
+    };
+    const std::string sizeOf3 = "HTTP/1.1 200 OK\r\nETag: \"a\"\r\nContent-Length: 3\r\n\r\n";
+    const std::string sizeOf9 = "HTTP/1.1 200 OK\r\nETag: \"b\"\r\nContent-Length: 9\r\n\r\n";
+    struct Case {
+        const char* what;
+        std::function<HttpRequest(const std::string&)> first, next;
+        std::string reply, own;
+        std::function<std::string(const HttpRequest&)> answer;
+        std::string expected = "own";
+    } cases[] = {
+        {"a get after a get", [](const std::string& url) { return HttpRequest::Get(url); },
+         [](const std::string& url) { return HttpRequest::Get(url); }, ScriptedReply("abc", "Date: x\r\n"),
+         ScriptedReply("own", "Date: x\r\n"), [](const HttpRequest& request) { return request.Body(); }},
+        {"a size query after a size query", [](const std::string& url) { return HttpRequest::Head(url); },
+         [](const std::string& url) { return HttpRequest::Head(url); }, sizeOf3, sizeOf9,
+         [](const HttpRequest& request) { return request.ResponseHeader("Content-Length").value_or(""); }, "9"},
+        {"a download after a get", [](const std::string& url) { return HttpRequest::Get(url); },
+         [&](const std::string& url) { return HttpRequest::Download(url, file); }, ScriptedReply("abc"),
+         ScriptedReply("own"), [&](const HttpRequest&) { return read(); }},
+    };
+    for (const Case& test : cases) {
+        LogCapture log;
+        ScriptedHost host({{test.reply, false, test.reply}, {test.own, false, "", false, 300ms}, {test.own}});
+        const HttpRequest first = Finished(test.first(host.url + "/a"));
+        ASSERT_EQ(first.Error(), "") << test.what;
+        const HttpRequest next = Finished(test.next(host.url + "/b"));
+        EXPECT_EQ(next.Error(), "") << test.what;
+        EXPECT_EQ(test.answer(next), test.expected) << test.what;
+        EXPECT_EQ(host.requests, 3) << test.what;
+        EXPECT_EQ(host.links, 2) << test.what;
+        EXPECT_EQ(log.Count("the same as the one before it"), 1) << test.what;
+        // The own reply left on the first link is nobody's: the next request takes the second link.
+        std::this_thread::sleep_for(400ms);
+        EXPECT_EQ(Finished(HttpRequest::Get(host.url + "/c")).Body(), "ok") << test.what;
+        EXPECT_EQ(host.links, 2) << test.what;
+    }
+
+    // An honest host may give two requests the same reply, as two empty lists: the second costs one more request, on a
+    // new link, and is answered. The same request asked twice keeps its link.
+    const std::string empty = ScriptedReply("[]");
+    ScriptedHost lists({{empty}, {empty}, {empty}});
+    EXPECT_EQ(Finished(HttpRequest::Get(lists.url + "/a")).Body(), "[]");
+    const HttpRequest second = Finished(HttpRequest::Get(lists.url + "/b"));
+    EXPECT_EQ(second.Error(), "");
+    EXPECT_EQ(second.Body(), "[]");
+    EXPECT_EQ(lists.requests, 3);
+    ScriptedHost same({{empty}, {empty}});
+    EXPECT_EQ(Finished(HttpRequest::Get(same.url + "/a")).Body(), "[]");
+    EXPECT_EQ(Finished(HttpRequest::Get(same.url + "/a")).Body(), "[]");
+    EXPECT_EQ(same.requests, 2);
+    EXPECT_EQ(same.links, 1);
+    // Nor does a download after the size query of its address, whose head is the query's.
+    ScriptedHost sized({{sizeOf3}, {sizeOf3 + "abc"}});
+    EXPECT_EQ(Finished(HttpRequest::Head(sized.url + "/a")).ResponseHeader("Content-Length"), "3");
+    EXPECT_EQ(Finished(HttpRequest::Get(sized.url + "/a")).Body(), "abc");
+    EXPECT_EQ(sized.requests, 2);
+    EXPECT_EQ(sized.links, 1);
+}
+
 TEST(HttpKept, AnHonestHostKeepsItsLinkAndSeesEachRequestOnce) {
     // Replies of every shape that a host sends as they are: each is its request's alone, so the link is kept and
     // nothing goes out twice. A host that closes each link after its reply brings nothing more either.

@@ -13,7 +13,11 @@ namespace {
 
 constexpr int kPollMs = 50;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-constexpr std::string_view kReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n\r\nok";
+/// Each with its own number, as a host's replies carry a date or an id of their own.
+std::string Reply(int number) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\nX-Request-Id: " +
+           std::to_string(number) + "\r\n\r\nok";
+}
 
 bool Wait(int socket) {
     pollfd watched{socket, POLLIN, 0};
@@ -84,9 +88,10 @@ void KeptHost::Answer(int link, const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         if (const size_t whole = WholeRequest(bytes)) {
             bytes.erase(0, whole);
-            ++mRequests;
+            const int number = ++mRequests;
             if (mSilentAfter > 0 && answered >= mSilentAfter) return;
-            if (send(link, kReply.data(), kReply.size(), MSG_NOSIGNAL) < 0) return;
+            const std::string reply = Reply(number);
+            if (send(link, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) return;
             ++answered;
             continue;
         }

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-/// It answers every request "ok", on every link at once, and stops with its owner.
+/// It answers every request "ok", under a number of the reply's own, on every link at once, and stops with its owner.
 class KeptHost {
 public:
     /// `silentAfter`: on each link, the requests after this many are read and then the link is dropped unanswered,

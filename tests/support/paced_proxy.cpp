@@ -9,7 +9,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform/core/text.h"
+#include "tests/support/forwarding.h"
+
+using namespace forwarding;
 
 namespace {
 
@@ -18,65 +20,6 @@ constexpr int kPollMs = 50;
 constexpr int kLingerMs = 300;
 /// Pieces of a paced reply: ten a second.
 constexpr int kPiecesPerSecond = 10;
-
-bool Readable(int socket, int milliseconds) {
-    pollfd watched{socket, POLLIN, 0};
-    return poll(&watched, 1, milliseconds) == 1;
-}
-
-/// A whole request, its head and the body that its "Content-Length" declares; empty when the link closed first.
-std::string ReadRequest(int link, const std::stop_token& stop) {
-    std::string bytes;
-    char piece[16384];
-    for (;;) {
-        if (const size_t end = bytes.find("\r\n\r\n"); end != bytes.npos) {
-            size_t length = 0;
-            for (const std::string& raw : Split(std::string_view(bytes).substr(0, end), '\n')) {
-                const std::string_view line = Trim(raw);
-                const size_t colon = line.find(':');
-                if (colon != line.npos && EqualsIgnoreCase(Trim(line.substr(0, colon)), "Content-Length"))
-                    length = std::stoul(std::string(Trim(line.substr(colon + 1))));
-            }
-            if (bytes.size() >= end + 4 + length) return bytes;
-        }
-        if (stop.stop_requested()) return "";
-        if (!Readable(link, kPollMs)) continue;
-        const ssize_t read = recv(link, piece, sizeof piece, 0);
-        if (read <= 0) return "";
-        bytes.append(piece, static_cast<size_t>(read));
-    }
-}
-
-/// The target's whole reply, which it ends by closing the link.
-std::string Forward(int port, const std::string& request) {
-    const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    std::string reply;
-    if (connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(link, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-        char piece[65536];
-        for (ssize_t read; (read = recv(link, piece, sizeof piece, 0)) > 0;)
-            reply.append(piece, static_cast<size_t>(read));
-    }
-    close(link);
-    return reply;
-}
-
-/// The reply with the target's address replaced, its length told again and no word of closing.
-std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own) {
-    const size_t end = reply.find("\r\n\r\n");
-    if (end == reply.npos) return reply;
-    const std::string body = ReplaceAll(reply.substr(end + 4), target, own);
-    std::string head;
-    for (const std::string& raw : Split(std::string_view(reply).substr(0, end), '\n')) {
-        const std::string_view line = Trim(raw);
-        const std::string_view name = Trim(line.substr(0, line.find(':')));
-        if (EqualsIgnoreCase(name, "Connection") || EqualsIgnoreCase(name, "Content-Length")) continue;
-        head.append(line).append("\r\n");
-    }
-    return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
 
 }  // namespace
 

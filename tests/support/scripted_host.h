@@ -25,8 +25,8 @@ inline std::string ScriptedReply(std::string_view body, std::string_view head = 
 }
 
 /// A host on loopback that keeps its links, and answers the requests of all of them in turn from one script: each step
-/// sends its bytes, then, after a pause (or once the next request has come on the link), what it holds back, and then
-/// drops the link or waits for its next request.
+/// waits for its pause, sends its bytes, then, after a pause (or once the next request has come on the link), what it
+/// holds back, and then drops the link or waits for its next request.
 class ScriptedHost {
 public:
     struct Step {
@@ -35,6 +35,8 @@ public:
         std::string late = {};
         /// The late bytes wait for the next request on the link, and go before its answer, in place of the pause.
         bool lateWithNext = false;
+        /// Before its bytes, once its request is in: as after a late write of the step before it.
+        std::chrono::milliseconds pause = {};
     };
 
     explicit ScriptedHost(std::vector<Step> steps) : mSteps(std::move(steps)) {
@@ -105,6 +107,7 @@ private:
                     const std::scoped_lock taking(mTaking);
                     step = mNext < mSteps.size() ? mSteps[mNext++] : Step{std::string(kScriptedOk)};
                 }
+                std::this_thread::sleep_for(step.pause);
                 if (send(link, step.bytes.data(), step.bytes.size(), MSG_NOSIGNAL) < 0) return;
                 if (step.lateWithNext) {
                     withNext = step.late;

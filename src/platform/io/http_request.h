@@ -76,7 +76,9 @@ inline constexpr HttpLimit kPageLimit = {.bytes = 4 << 20, .longest = std::chron
 /// changes only between frames.
 ///
 /// A host that sends a reply twice may put the copy of an earlier reply on a kept connection, whole before the
-/// request's own, and nothing but what the caller knows of the reply tells the two apart. So a request may carry its
+/// request's own. The copy of the reply just before it there, to another request, is the same reply, and so it is
+/// known, and the request goes out again as below; of an earlier one, nothing but what the caller knows of the reply
+/// tells the two apart. So a request may carry its
 /// caller's `HttpCheck`: a reply that came on a kept connection and fails it is not the request's own, and, once, the
 /// request goes out again on a new connection, where it may go out twice (not a post without its idempotency key),
 /// as it does when more came on the connection than its reply. What fails the check on a new connection, or the second

@@ -120,6 +120,36 @@ std::optional<uint64_t> ReceivedBytes(curl_socket_t socket) {
     return info.tcpi_bytes_received - (peerClosed && info.tcpi_bytes_received > 0 ? 1 : 0);
 }
 
+/// A digest of bytes that goes on with more of them (FNV-1a): no secret is kept from a host by it, only one reply told
+/// from another.
+constexpr uint64_t kDigestStart = 14695981039346656037ull;
+uint64_t Digest(std::string_view bytes, uint64_t digest = kDigestStart) {
+    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    return digest;
+}
+
+/// The last whole reply on each connection lately used, by its peer and ports, and the request that it answered.
+struct LastReply {
+    std::string peer;
+    HttpTransfer::Ends ends;
+    uint64_t request = 0;
+    uint64_t address = 0;
+    uint64_t head = 0;
+    uint64_t body = 0;
+    /// It answered a size query, so its body was not read: only its head tells.
+    bool headOnly = false;
+};
+struct LastReplies {
+    std::mutex changing;
+    std::deque<LastReply> replies;
+};
+constexpr size_t kLastRepliesKept = 64;
+
+LastReplies& Replied() {
+    static auto* replied = new LastReplies;
+    return *replied;
+}
+
 /// The sockets that the transfers opened and libcurl has not closed: a kept connection is found among them by its
 /// ports, as libcurl tells a transfer which socket it takes only once it is done.
 struct OpenSockets {
@@ -203,6 +233,8 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
 
     CURL* handle = Handle();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    mRequestDigest = Digest(url, Digest("GET "));
+    mAddressDigest = Digest(url);
     curl_easy_setopt(handle, CURLOPT_HTTPHEADER, mRequestHeaders.get());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -229,6 +261,7 @@ HttpTransfer::HttpTransfer(std::string address, const HttpHeaders& requestHeader
 
 void HttpTransfer::AskForHeadOnly() {
     mHeadOnly = true;
+    mRequestDigest = Digest(url, Digest("HEAD "));
     curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
 }
 
@@ -237,6 +270,7 @@ void HttpTransfer::SetPostBody(std::string bytes) {
     // A kept connection may close just as the post goes out, and then it could not be sent again: see `OnRequest`.
     if (!IsReplayable()) curl_easy_setopt(Handle(), CURLOPT_FRESH_CONNECT, 1L);
     mPostBody = std::move(bytes);
+    mRequestDigest = Digest(mPostBody, Digest(url + "\n", Digest("POST ")));
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(mPostBody.size()));
     curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, mPostBody.data());
 }
@@ -345,8 +379,10 @@ bool HttpTransfer::TakeHeader(std::string_view line) {
     mHeadBytes += static_cast<int64_t>(line.size());
     if (mHeadBytes > kMostHeadBytes) return Refuse(Refusal::HeadTooLarge);
     if (const Refusal late = Pace(); late != Refusal::None) return Refuse(late);
+    mHeadDigest = Digest(line, line.starts_with("HTTP/") ? kDigestStart : mHeadDigest);
     if (line.starts_with("HTTP/")) {
         responseHeaders.clear();  // They were a redirect's.
+        mBodyDigest = kDigestStart;
         mLatestHeadStart = mHeadBytes - static_cast<int64_t>(line.size());
         mStatus = StatusOf(line);
         mDeclaredLength.reset();
@@ -373,6 +409,7 @@ bool HttpTransfer::TakeBody(std::string_view bytes) {
     const auto length = static_cast<int64_t>(bytes.size());
     if (downloaded + length > mLimit.bytes) return Refuse(Refusal::TooLarge);
     downloaded += length;
+    mBodyDigest = Digest(bytes, mBodyDigest);
     if (!mFile.empty()) return mPartial.Write(bytes);
     body.append(bytes);
     return true;
@@ -600,6 +637,8 @@ int HttpTransfer::OnRequest(HttpTransfer* self, char* peer, char*, int peerPort,
     char* scheme = nullptr;
     curl_easy_getinfo(self->Handle(), CURLINFO_SCHEME, &scheme);
     self->mLedger.reset();
+    self->mPeer = peer ? peer : "";
+    self->mEnds = {.local = localPort, .peer = peerPort};
     if (scheme && EqualsIgnoreCase(scheme, "http")) {
         const Ends ends = {.local = localPort, .peer = peerPort};
         const curl_socket_t socket = SocketOf(ends);
@@ -631,6 +670,7 @@ bool HttpTransfer::MayBeAnotherReply(CURLcode result) {
     }
     // What brought more than its reply goes once more unchecked where it may: the check is for the reply that stays.
     isDoubtful = BroughtMoreThanItsReply() && MayGoOnceMore();
+    const bool repeats = RepeatsTheReplyBeforeIt();
     if (!isDoubtful && FailsItsCheck() && WentOnKeptConnection()) {
         // The request's own reply may still be coming on it. Over https it is not known here.
         mLeftAConnection = !mLedger;
@@ -638,6 +678,14 @@ bool HttpTransfer::MayBeAnotherReply(CURLcode result) {
         EngineLog::Warning(
             fmt::format("The reply is not the one asked for, and the connection is not used again : {}", url));
         isDoubtful = true;
+    } else if (!isDoubtful && repeats) {
+        // Its own reply is left behind on the connection, or on its way, for no request to read.
+        mLeftAConnection = !mLedger;
+        ShutConnection();
+        EngineLog::Warning(fmt::format(
+            "The reply is the same as the one before it on its connection, and the connection is not used again : {}",
+            url));
+        isDoubtful = MayGoOnceMore();
     }
     mLedger.reset();
     return isDoubtful;
@@ -652,6 +700,36 @@ bool HttpTransfer::BroughtMoreThanItsReply() {
     ShutConnection();
     EngineLog::Warning(fmt::format("More came than its reply, and the connection is not used again : {}", url));
     return true;
+}
+
+bool HttpTransfer::RepeatsTheReplyBeforeIt() {
+    if (!mHeadEnded || mRefusal != Refusal::None || mPeer.empty()) return false;
+    const LastReply reply = {.peer = mPeer,
+                             .ends = mEnds,
+                             .request = mRequestDigest,
+                             .address = mAddressDigest,
+                             .head = mHeadDigest,
+                             .body = mBodyDigest,
+                             .headOnly = mHeadOnly};
+    std::optional<LastReply> before;
+    {
+        LastReplies& replied = Replied();
+        const std::scoped_lock changing(replied.changing);
+        const auto same = std::ranges::find_if(
+            replied.replies, [&](const LastReply& last) { return last.peer == mPeer && last.ends == mEnds; });
+        if (same != replied.replies.end()) {
+            before = *same;
+            replied.replies.erase(same);
+        }
+        if (replied.replies.size() == kLastRepliesKept) replied.replies.pop_front();
+        replied.replies.push_back(reply);
+    }
+    // A reply to the same request may well be the same; one that came on a new connection had nothing before it.
+    if (!before || !WentOnKeptConnection() || before->request == reply.request || before->head != reply.head)
+        return false;
+    // A size query and the download of its address share a head, as they should.
+    if (before->headOnly || reply.headOnly) return before->address != reply.address;
+    return before->body == reply.body;
 }
 
 bool HttpTransfer::FailsItsCheck() {
@@ -685,6 +763,7 @@ bool HttpTransfer::GoOnceMoreOnANewConnection() {
     mDeclaredLength.reset();
     mBodyLength.reset();
     mHasLocation = mHeadEnded = mIsCoded = false;
+    mHeadDigest = mBodyDigest = kDigestStart;
     // Its deadline and the stall check's window begin again with it, as what it moves is counted from nothing again.
     mStart = mWindowStart = Clock::now();
     mMovedBeforeWindow = mHeadBytes;

@@ -35,8 +35,8 @@ public:
     void CheckWith(HttpCheck check) { mCheck = std::move(check); }
     /// When libcurl is done with a transfer, before it leaves its set: whether the reply may be another request's, one
     /// that its host sent twice. Either more came on its connection than a whole reply, or the reply came on a kept
-    /// connection and fails the check, or is past the request's bound; such a connection is taken no more. Runs the
-    /// check on a whole reply.
+    /// connection and is the same as the one before it there, to another request, or fails the check, or is past the
+    /// request's bound; such a connection is taken no more. Runs the check on a whole reply.
     bool MayBeAnotherReply(CURLcode result);
     /// Once, and only for a request that went out on a kept connection and may go out twice: makes it ready to go out
     /// again, on a new connection, and tells whether it is.
@@ -97,6 +97,9 @@ private:
     bool BroughtMoreThanItsReply();
     /// The reply is whole, of a status below 400, and refused by the check.
     bool FailsItsCheck();
+    /// On a kept connection, the reply is the one that came before it there to another request, head and body: its
+    /// copy, which a host wrote twice, the second time once this request was in. Remembers the reply for the next.
+    bool RepeatsTheReplyBeforeIt();
     /// Shuts the connection of the latest request over plain http, so that no request takes it again.
     void ShutConnection();
     bool MayGoOnceMore() const { return !mSentOnNewConnection && IsReplayable() && !mWentAgain; }
@@ -128,6 +131,15 @@ private:
         uint64_t receivedAtSend = 0;
     };
     std::optional<Ledger> mLedger;
+    /// The connection that the latest request went out on, over either scheme: its peer's address and the two ports.
+    std::string mPeer;
+    Ends mEnds;
+    /// Digests of this request (its method, address and body), of its address alone, and of its latest reply's head
+    /// and body as they come.
+    uint64_t mRequestDigest = 0;
+    uint64_t mAddressDigest = 0;
+    uint64_t mHeadDigest = 0;
+    uint64_t mBodyDigest = 0;
     bool mLostConnection = false;
     bool mIsPost = false;
     bool mHasIdempotencyKey = false;

@@ -1,0 +1,76 @@
+#include "tests/support/forwarding.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/core/text.h"
+
+namespace forwarding {
+
+namespace {
+
+constexpr int kPollMs = 50;
+
+}  // namespace
+
+bool Readable(int socket, int milliseconds) {
+    pollfd watched{socket, POLLIN, 0};
+    return poll(&watched, 1, milliseconds) == 1;
+}
+
+std::string ReadRequest(int link, const std::stop_token& stop) {
+    std::string bytes;
+    char piece[16384];
+    for (;;) {
+        if (const size_t end = bytes.find("\r\n\r\n"); end != bytes.npos) {
+            size_t length = 0;
+            for (const std::string& raw : Split(std::string_view(bytes).substr(0, end), '\n')) {
+                const std::string_view line = Trim(raw);
+                const size_t colon = line.find(':');
+                if (colon != line.npos && EqualsIgnoreCase(Trim(line.substr(0, colon)), "Content-Length"))
+                    length = std::stoul(std::string(Trim(line.substr(colon + 1))));
+            }
+            if (bytes.size() >= end + 4 + length) return bytes;
+        }
+        if (stop.stop_requested()) return "";
+        if (!Readable(link, kPollMs)) continue;
+        const ssize_t read = recv(link, piece, sizeof piece, 0);
+        if (read <= 0) return "";
+        bytes.append(piece, static_cast<size_t>(read));
+    }
+}
+
+std::string Forward(int port, const std::string& request) {
+    const int link = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    std::string reply;
+    if (connect(link, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        send(link, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char piece[65536];
+        for (ssize_t read; (read = recv(link, piece, sizeof piece, 0)) > 0;)
+            reply.append(piece, static_cast<size_t>(read));
+    }
+    close(link);
+    return reply;
+}
+
+std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own, bool headOnly) {
+    const size_t end = reply.find("\r\n\r\n");
+    if (end == reply.npos) return reply;
+    const std::string body = ReplaceAll(reply.substr(end + 4), target, own);
+    std::string head;
+    for (const std::string& raw : Split(std::string_view(reply).substr(0, end), '\n')) {
+        const std::string_view line = Trim(raw);
+        const std::string_view name = Trim(line.substr(0, line.find(':')));
+        if (EqualsIgnoreCase(name, "Connection") || (EqualsIgnoreCase(name, "Content-Length") && !headOnly)) continue;
+        head.append(line).append("\r\n");
+    }
+    if (headOnly) return head + "\r\n";
+    return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+}  // namespace forwarding
