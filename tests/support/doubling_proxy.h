@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "tests/support/forwarding.h"
 
 /// Each link is kept for the client's next request. A reply to an address that holds `doubled` is sent again on its
 /// link a moment after the next request has come on it, before that request's own reply, so that the client reads
@@ -14,25 +14,18 @@
 class DoublingProxy {
 public:
     DoublingProxy(const std::string& target, std::string doubled);
-    ~DoublingProxy();
     DoublingProxy(const DoublingProxy&) = delete;
     DoublingProxy& operator=(const DoublingProxy&) = delete;
 
     /// "http://127.0.0.1:PORT".
-    const std::string& Url() const { return mUrl; }
+    const std::string& Url() const { return mFront.Url(); }
     /// Copies that went out, each ahead of the reply to the next request on its link.
     int Copies() const { return mCopies; }
 
 private:
-    void Serve(const std::stop_token& stop);
     void Carry(int link, const std::stop_token& stop);
 
-    const std::string mTarget;
-    int mTargetPort = 0;
     const std::string mDoubled;
-    int mListener = -1;
-    std::string mUrl;
     std::atomic<int> mCopies = 0;
-    std::vector<std::jthread> mLinks;
-    std::jthread mThread;
+    forwarding::Front mFront;
 };

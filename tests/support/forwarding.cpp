@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "platform/core/text.h"
 
 namespace forwarding {
@@ -71,6 +73,34 @@ std::string Rewritten(const std::string& reply, const std::string& target, const
     }
     if (headOnly) return head + "\r\n";
     return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+Front::Front(const std::string& target, Carry carry)
+    : mTarget(target), mTargetPort(std::stoi(target.substr(target.rfind(':') + 1))), mCarry(std::move(carry)) {
+    mListener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    auto* plain = reinterpret_cast<sockaddr*>(&address);
+    if (bind(mListener, plain, size) != 0 || listen(mListener, 64) != 0 || getsockname(mListener, plain, &size) != 0)
+        throw std::runtime_error("the proxy cannot listen");
+    mUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    mThread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+}
+
+Front::~Front() {
+    mThread.request_stop();
+    mThread.join();
+    for (std::jthread& link : mLinks) link.request_stop();
+    mLinks.clear();
+    close(mListener);
+}
+
+void Front::Serve(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        if (!Readable(mListener, kPollMs)) continue;
+        const int link = accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (link >= 0) mLinks.emplace_back([this, link](const std::stop_token& linkStop) { mCarry(link, linkStop); });
+    }
 }
 
 }  // namespace forwarding

@@ -2,8 +2,11 @@
 // answer it and rewrites the reply so that what it names comes to this host too.
 #pragma once
 
+#include <functional>
 #include <stop_token>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace forwarding {
 
@@ -17,5 +20,33 @@ std::string Forward(int port, const std::string& request);
 /// query keeps its head as it came, with the length of the body that it has not brought.
 std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own,
                       bool headOnly = false);
+
+/// A listener on loopback in front of the host at `target` ("http://127.0.0.1:PORT"): each link that it takes is
+/// carried on a thread of its own by `carry`, until the front goes. Its owner holds it last, so that the links end
+/// before what they use of the owner.
+class Front {
+public:
+    using Carry = std::function<void(int link, const std::stop_token& stop)>;
+    Front(const std::string& target, Carry carry);
+    ~Front();
+    Front(const Front&) = delete;
+    Front& operator=(const Front&) = delete;
+
+    /// "http://127.0.0.1:PORT".
+    const std::string& Url() const { return mUrl; }
+    const std::string& Target() const { return mTarget; }
+    int TargetPort() const { return mTargetPort; }
+
+private:
+    void Serve(const std::stop_token& stop);
+
+    const std::string mTarget;
+    const int mTargetPort;
+    const Carry mCarry;
+    int mListener = -1;
+    std::string mUrl;
+    std::vector<std::jthread> mLinks;
+    std::jthread mThread;
+};
 
 }  // namespace forwarding

@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <string>
-#include <thread>
-#include <vector>
+
+#include "tests/support/forwarding.h"
 
 /// Each link carries one reply. The reply goes without "Connection: close", so the client keeps the link, and the link
 /// is closed after it; a request that comes on it meanwhile is read and dropped unanswered. The other host's address in
@@ -14,29 +14,22 @@ class PacedProxy {
 public:
     /// Replies to addresses that hold `paced` come at `bytesPerSecond`, the others at once.
     PacedProxy(const std::string& target, std::string paced, int bytesPerSecond);
-    ~PacedProxy();
     PacedProxy(const PacedProxy&) = delete;
     PacedProxy& operator=(const PacedProxy&) = delete;
 
     /// "http://127.0.0.1:PORT".
-    const std::string& Url() const { return mUrl; }
+    const std::string& Url() const { return mFront.Url(); }
     /// Requests that came on a link after its reply, and were dropped.
     int Dropped() const { return mDropped; }
     /// Bytes of the paced replies.
     int64_t PacedBytes() const { return mPacedBytes; }
 
 private:
-    void Serve(const std::stop_token& stop);
     void Carry(int link, const std::stop_token& stop);
 
-    const std::string mTarget;
-    int mTargetPort = 0;
     const std::string mPaced;
     const int mBytesPerSecond;
-    int mListener = -1;
-    std::string mUrl;
     std::atomic<int> mDropped = 0;
     std::atomic<int64_t> mPacedBytes = 0;
-    std::vector<std::jthread> mLinks;
-    std::jthread mThread;
+    forwarding::Front mFront;
 };
