@@ -228,6 +228,7 @@ const Case kCases[] = {
          test.mGame.WaitUntil([](const View& view) { return view.scene == "sc_ingame"; }, 60, true);
          test.PlayToDice();
          EXPECT_THAT(test.mGame.Log(), HasSubstr("held until the game's ready"));
+         EXPECT_THAT(test.mGame.Log(), HasSubstr("eMP_READY_SENT -> eMP_INTRO"));
          EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_IM_READY), 1);
          test.mGame.Shot("hostile_early_start");
          test.GiveUpToTheResult();

@@ -452,6 +452,8 @@ TEST_F(SocketTest, AStartWhileTheMatchLoadsGoesOnOnceTheReadyHas) {
             EXPECT_THAT(game.taken, ElementsAre(start, emote, end, emote));
             EXPECT_THAT(game.texts, ElementsAre("s1", "e1", "n1", "e2"));
             EXPECT_EQ(Net().Phase(), E_MATCH_PHASE::eMP_ENDING);
+            // One small batch, and no burst: its handlers' lines are written, as any batch's are.
+            EXPECT_EQ(mLog.Count("eMP_READY_SENT -> eMP_INTRO"), 1);
         } else {
             EXPECT_TRUE(game.taken.empty());
             EXPECT_EQ(Net().Phase(), E_MATCH_PHASE::eMP_READY_SENT);

@@ -199,6 +199,8 @@ void uSock_Module::ProcessQueue() {
         }
         BeginReceiveData();
     }
+    // What is left of a batch is a burst's, as it has waited for this frame; held events let go are not.
+    const bool wentOn = mHanding.has_value();
     if (std::exchange(mbHeldLetGo, false)) PutHeldFirst();
     const Clock::time_point start = Clock::now();
     if (std::exchange(mBurst.miFrame, Time::Frame()) != Time::Frame()) mBurst.mSpent = {};
@@ -212,12 +214,12 @@ void uSock_Module::ProcessQueue() {
     std::optional<Debug::Hush> hush;
     size_t handled = 0;
     mbDispatching = true;
-    // What is left of a batch goes first; it is a burst's, as it has waited for this frame.
-    const bool wentOn = mHanding.has_value();
+    // What is left of a batch, and what was held, goes first.
+    const bool first = mHanding.has_value();
     if (wentOn) hush.emplace();
-    if (wentOn && HandOnBatch(start, true)) mHanding.reset();
+    if (first && HandOnBatch(start, true)) mHanding.reset();
     for (; !mHanding && !mProcessPacketList.empty(); ++handled) {
-        if ((handled > 0 || wentOn) && mBurst.mSpent + (Clock::now() - start) >= Frame_Budget) break;
+        if ((handled > 0 || first) && mBurst.mSpent + (Clock::now() - start) >= Frame_Budget) break;
         if (!hush && (mBurst.mbOn || mBurst.miInSecond >= Burst_Frames_Per_Second)) {
             mBurst.mbOn = true;
             hush.emplace();
