@@ -285,6 +285,11 @@ TEST(Play, ShowsTheStandInsRefusalInABoxWhereTheGameWouldOpenAWindowAndADisplayT
     refused({});
     ASSERT_EQ(kill(display.Id(), SIGCONT), 0);
     EXPECT_TRUE(BoxShows("Vellomar", 30)) << "once it answers";
+
+    // Started from a launcher that leaves it no terminal at all, not even a stderr to write the refusal to.
+    ChildProcess launched({"/bin/sh", "-c", R"(exec "$0" <&- >&- 2>&-)", play.Path()});
+    EXPECT_EQ(launched.Wait(), 2);
+    EXPECT_TRUE(BoxShows("Vellomar", 30)) << "started without a terminal";
     unsetenv("XDG_DATA_HOME");
 }
 
