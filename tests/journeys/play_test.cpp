@@ -141,8 +141,9 @@ TEST(Play, StartsAtOnceWhereTheFolderAboveSharesWhatIsMadeInItAndNoFileOfItsOwnL
 
 TEST(Play, ReachesTheStandInsFolderAsItWasCheckedAndNotAnotherPutInItsPlace) {
     // What another user could do where the group rule were fooled: swap the folder for one whose lock a stand-in of
-    // theirs holds, with its address, to which the game would send the sign-in.
-    const PlayScript play(R"(mv "$home" "$home.checked" && mkdir -m 700 "$home" &&
+    // theirs holds, with its address, to which the game would send the sign-in. What the check that passed warned of
+    // is on the terminal too.
+    const PlayScript play(R"(echo 'a warning of the check' >&2 && mv "$home" "$home.checked" && mkdir -m 700 "$home" &&
 echo 'listening http://127.0.0.1:9' >"$home/address"
 flock "$home/lock" sleep 10 </dev/null >/dev/null 2>&1 &
 sleep 0.2)");
@@ -151,9 +152,9 @@ sleep 0.2)");
     ChildProcess script({play.Path(), "--headless", "--control"}, logs / "log");
     script.CloseInput();
     EXPECT_EQ(script.Wait(), 1);
-    EXPECT_THAT(
-        SplitWords(Files::Read(logs / "log").value_or(""), "\n"),
-        ElementsAre("The folder " + data / "vellomar-standin" + " has changed since it was checked: start again"));
+    EXPECT_THAT(SplitWords(Files::Read(logs / "log").value_or(""), "\n"),
+                ElementsAre("a warning of the check", "The folder " + data / "vellomar-standin" +
+                                                          " has changed since it was checked: start again"));
     EXPECT_EQ(Files::List(data / "vellomar-standin.checked"), std::vector<std::string>{}) << "nothing is made there";
     unsetenv("XDG_DATA_HOME");
 }
@@ -285,6 +286,11 @@ TEST(Play, ShowsTheStandInsRefusalInABoxWhereTheGameWouldOpenAWindowAndADisplayT
     refused({});
     ASSERT_EQ(kill(display.Id(), SIGCONT), 0);
     EXPECT_TRUE(BoxShows("Vellomar", 30)) << "once it answers";
+
+    // Started from a launcher that leaves it no terminal at all, not even a stderr to write the refusal to.
+    ChildProcess launched({"/bin/sh", "-c", R"(exec "$0" <&- >&- 2>&-)", play.Path()});
+    EXPECT_EQ(launched.Wait(), 2);
+    EXPECT_TRUE(BoxShows("Vellomar", 30)) << "started without a terminal";
     unsetenv("XDG_DATA_HOME");
 }
 

@@ -34,6 +34,19 @@ TEST(Text, FollowsUnicode) {
     EXPECT_EQ(ToCodePoints("a\xff가"), U"a\uFFFD가");
 }
 
+TEST(Text, BreaksIntoLinesOfTheWidthInCharactersAndAWordLongerThanALineToo) {
+    const std::tuple<const char*, size_t, const char*> cases[] = {
+        {"", 10, ""},
+        {"aaa bbb ccc ddd", 8, "aaa bbb\nccc ddd"},
+        {"kept\nbreak here", 20, "kept\nbreak here"},
+        // Letters past ASCII count once each, however many bytes they take.
+        {"ééééé ééééé", 11, "ééééé ééééé"},
+        // A path longer than a line is broken after a "/" near the width, or else at the width itself.
+        {"see /home/ana/Données/vellomar now", 12, "see\n/home/ana/\nDonnées/\nvellomar now"},
+        {"ééééééé", 3, "ééé\nééé\né"}};
+    for (const auto& [text, width, lines] : cases) EXPECT_EQ(InLines(text, width), lines) << text;
+}
+
 TEST(Maths, RoundsHalvesToEvenAndIsSafeAtZero) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);

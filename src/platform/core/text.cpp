@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -173,6 +174,64 @@ std::vector<std::string> SplitWords(std::string_view text, std::string_view sepa
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator) {
     return fmt::format("{}", fmt::join(pieces, separator));
+}
+
+namespace {
+
+bool StartsACharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+size_t CharactersOf(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, StartsACharacter));
+}
+
+/// The bytes of the first `count` characters of the text.
+std::string_view FirstCharacters(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t seen = 0; end < text.size(); ++end)
+        if (StartsACharacter(text[end]) && seen++ == count) break;
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string InLines(std::string_view text, size_t width) {
+    std::vector<std::string> lines;
+    for (const std::string& given : Split(text, '\n')) {
+        std::string line;
+        size_t length = 0;
+        const auto endLine = [&] {
+            lines.push_back(std::exchange(line, {}));
+            length = 0;
+        };
+        const auto add = [&](std::string_view piece) {
+            const size_t size = CharactersOf(piece);
+            if (length > 0 && length + 1 + size > width) endLine();
+            if (length > 0) {
+                line += ' ';
+                ++length;
+            }
+            line += piece;
+            length += size;
+        };
+        for (const std::string& whole : SplitWords(given, " ")) {
+            // A word that no line holds, as a long path, goes in pieces that each fill a line of their own: up to a
+            // "/" in the second half of the line where there is one, so that the folders' names stay whole.
+            std::string_view word = whole;
+            while (width > 0 && CharactersOf(word) > width) {
+                std::string_view piece = FirstCharacters(word, width);
+                if (const size_t slash = piece.rfind('/'); slash != piece.npos && slash >= piece.size() / 2)
+                    piece = piece.substr(0, slash + 1);
+                add(piece);
+                endLine();
+                word.remove_prefix(piece.size());
+            }
+            add(word);
+        }
+        lines.push_back(line);
+    }
+    return Join(lines, "\n");
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -72,6 +72,8 @@ std::vector<std::string> Split(std::string_view text, char separator);
 /// Splits at any of the separators and drops empty pieces.
 std::vector<std::string> SplitWords(std::string_view text, std::string_view separators = " \t\r\n");
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
+/// The text in lines of about that many characters, broken between words, for a box that breaks only where a line ends.
+std::string InLines(std::string_view text, size_t width);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

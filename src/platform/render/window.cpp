@@ -137,23 +137,6 @@ void Window::Open(const std::string& title) {
     SDL_GL_SetSwapInterval(1);
 }
 
-namespace {
-
-/// The text in lines of about that many characters, broken between words: the box breaks only where a line ends.
-std::string InLines(std::string_view text, size_t width) {
-    std::string lines, line;
-    for (const std::string& word : SplitWords(text, " ")) {
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
-            lines += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-    }
-    return lines + line;
-}
-
-}  // namespace
-
 void Window::ShowRefusal(const std::string& title, const std::string& text) {
     constexpr size_t kLineWidth = 72;
     // A driver that shows nothing, as `SDL_VIDEODRIVER=offscreen`, has no box either.
