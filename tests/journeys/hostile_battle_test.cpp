@@ -454,6 +454,20 @@ const Case kCases[] = {
          EXPECT_EQ(test.mGame.Look().scene, "sc_ingame");
          test.mGame.Shot("hostile_end_before_rejoin");
      }},
+    // The other order: two ends right after the rejoin info, which come while the rejoined board loads, are held with
+    // what the match takes then, and end the match once, once the board is ready.
+    {"AnEndAfterTheRejoinInfoEndsTheRejoinedMatch",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const std::string info = test.mLink->Rejoin(test.mVid, test.mMatchKey);
+         test.mLink->TakeOver(E_PACKET::LNP_RECONN_INFO, info + test.Ends(2));
+         test.CutAndRejoin();
+         // The web server knows of no result, as the battle server's match runs on: the result leads to the lobby.
+         HostileBattle::WaitForLobby(test.mGame);
+         EXPECT_EQ(test.mStandIn.Requests("GameResultReq").size(), 1u);
+     }},
     // A player's list of cards to load is no deck and has no bound of its own, but it names each card only once: 65,536
     // times one card for each player once made a rejoin take 29 times the slowest step of a plain one, and 250 MB.
     {"RejoinInfoThatNamesACardToLoadOverAndOverRejoinsLikeAPlainOne",
