@@ -268,6 +268,24 @@ const Case kCases[] = {
          EXPECT_FALSE(seen.Shows("Open a Room"));
          test.mGame.Tap("OkRow/Ok");
      }},
+    // A friend's room whose host is answered as a guest would be, refused: the host takes only the answer to what it
+    // asked, so no guest's refusal closes its room, and the host's answer stays owed.
+    {"AFriendsRoomHostAnsweredAsAGuestTakesNoGuestsAnswer",
+     [](HostileBattle& test) {
+         pack_SNP_MATCHING_FRIEND_GUEST refusal;
+         refusal.return_code = 1;
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_MATCHING_FRIEND_HOST, EncodeFrame(refusal));
+         test.mGame.Tap("Matches/Friend");
+         test.mGame.Tap("Create/Button");
+         const Clock::time_point start = Clock::now();
+         const View seen = test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
+         EXPECT_GT(SecondsSince(start), sMGR_SocketNet::sdReplySeconds - 1);
+         EXPECT_TRUE(seen.Shows("서버와 연결이 끊어졌습니다")) << "the lost link's box";
+         EXPECT_THAT(test.mGame.Log(), HasSubstr("SNP_MATCHING_FRIEND_GUEST is not taken while eMP_QUEUED"));
+         test.mGame.Shot("hostile_host_as_guest");
+         test.mGame.Tap("OkRow/Ok");
+     }},
     // A give up answered with an end that cannot be read: the result stays owed, as the start does above; without it
     // the player could neither play on nor give up again.
     {"AGiveUpAnsweredWithAnUnreadableEndLeadsToTheLobby",
