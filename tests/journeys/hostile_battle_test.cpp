@@ -70,15 +70,17 @@ public:
         WaitForLobby(mGame);
     }
     using MeddledMatch::GiveUp;
-    /// The ready is answered with one batch of these events, of which only a start and an end are known here.
-    void ReadyAnsweredWithOneBatchOf(const std::vector<int>& events) {
+    /// The ready is answered with one batch of these events, of which only a start and an end are known here; or,
+    /// early, the load is followed by it, before the game's ready, and the ready by nothing.
+    void ReadyAnsweredWithOneBatchOf(const std::vector<int>& events, bool early = false) {
         std::vector<std::string> texts;
         for (const int event : events)
             texts.push_back(event == kStart
                                 ? R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})"
                                 : R"({"win_guid":1,"win_type":1})");
         EnterThroughLink();
-        mLink->TakeOver(E_PACKET::LNP_IM_READY, Batch(events, texts));
+        if (early) mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, Batch(events, texts));
+        mLink->TakeOver(E_PACKET::LNP_IM_READY, early ? "" : Batch(events, texts));
         StartMatch();
         WaitForLobby(mGame);
         EXPECT_EQ(mStandIn.Requests("GameResultReq").size(), 1u);
@@ -267,6 +269,24 @@ const Case kCases[] = {
          EXPECT_FALSE(seen.Shows("Open a Room"));
          test.mGame.Tap("OkRow/Ok");
      }},
+    // A friend's room whose host is answered as a guest would be, refused: the host takes only the answer to what it
+    // asked, so no guest's refusal closes its room, and the host's answer stays owed.
+    {"AFriendsRoomHostAnsweredAsAGuestTakesNoGuestsAnswer",
+     [](HostileBattle& test) {
+         pack_SNP_MATCHING_FRIEND_GUEST refusal;
+         refusal.return_code = 1;
+         test.EnterThroughLink();
+         test.mLink->TakeOver(E_PACKET::LNP_MATCHING_FRIEND_HOST, EncodeFrame(refusal));
+         test.mGame.Tap("Matches/Friend");
+         test.mGame.Tap("Create/Button");
+         const Clock::time_point start = Clock::now();
+         const View seen = test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
+         EXPECT_GT(SecondsSince(start), sMGR_SocketNet::sdReplySeconds - 1);
+         EXPECT_TRUE(seen.Shows("서버와 연결이 끊어졌습니다")) << "the lost link's box";
+         EXPECT_THAT(test.mGame.Log(), HasSubstr("SNP_MATCHING_FRIEND_GUEST is not taken while eMP_QUEUED"));
+         test.mGame.Shot("hostile_host_as_guest");
+         test.mGame.Tap("OkRow/Ok");
+     }},
     // A give up answered with an end that cannot be read: the result stays owed, as the start does above; without it
     // the player could neither play on nor give up again.
     {"AGiveUpAnsweredWithAnUnreadableEndLeadsToTheLobby",
@@ -284,6 +304,108 @@ const Case kCases[] = {
      [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kStart, kEnd}); }},
     {"AnEndAndAStartInOneBatchEndTheMatchOnce",
      [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kEnd, kStart}); }},
+    // The same, before the game's ready: the start is held with the end after it, and the match ends once.
+    {"AStartAndAnEndBeforeTheReadyEndTheMatchOnce",
+     [](HostileBattle& test) { test.ReadyAnsweredWithOneBatchOf({kStart, kEnd, kEnd}, true); }},
+    // An end alone while the game loads is no start: it is dropped, and the start stays owed from the ready.
+    {"AnEndAloneBeforeTheReadyAndThenSilenceLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, Batch({kEnd}, {R"({"win_guid":1,"win_type":1})"}));
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
+         test.StartMatch();
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
+    // A start that cannot be read, held while the game loads, begins nothing once it is let go: the start stays owed.
+    {"AnUnreadableStartBeforeTheReadyAndThenSilenceLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, Batch({kStart}, {"{"}));
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
+         test.StartMatch();
+         test.ExpectABoxToTheLobby(sMGR_SocketNet::sdLoadSeconds + 5);
+     }},
+    // A server that started early says that it is ready after its start, twice: the match begins once.
+    {"AStartBeforeTheReadyAndTheServersReadyTwiceBeginTheMatchOnce",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, HostileBattle::Start());
+         const std::string ready = MakeFrame(E_PACKET::SNP_IM_READY, "");
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, ready + ready);
+         test.StartMatch();
+         ASSERT_EQ(test.mPlayer.Await(), Prompt::Mulligan);
+         test.mPlayer.Answer(Prompt::Mulligan);
+         for (int step = 0; step < 10; ++step) {
+             test.mGame.Step(30, true);
+             ASSERT_FALSE(test.mGame.Look().CanTouch("OkRow/Ok"));
+         }
+         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), 1);
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
+     }},
+    // The link is cut while the game loads, with a start held: the held start goes with the link, and the lost link's
+    // box leads on.
+    {"AStartBeforeTheReadyAndThenACutLeadsToTheLobby",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.mLink->Follow(E_PACKET::SNP_LOAD_BATTLE, HostileBattle::Start());
+         test.mGame.Tap("Matches/Ranked");
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_MATCHING_RANK) > 0; }, 60,
+                              true);
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         test.mLink->Cut();
+         const View seen = test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
+         std::cout << "scene " << seen.scene
+                   << ", log has held: " << (test.mGame.Log().find("held until") != std::string::npos) << "\n";
+         test.mGame.Shot("hostile_cut_while_loading");
+         test.mGame.Tap("OkRow/Ok");
+         HostileBattle::WaitForLobby(test.mGame);
+     }},
+    // A start and, in the same frame, emotes that fill nearly all that the link holds, while the game loads: what is
+    // held counts against the bound, and this is within it, so the match begins once the board is ready.
+    {"AStartAndAHeldBatchJustWithinTheBoundBeginTheMatch",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         std::vector<int> ids(1000, ToInt(E_PACKET::JSON_EMOTION));
+         std::vector<std::string> texts(ids.size(), R"({"actor_guid":1,"emotion_id":1})" + std::string(3950, ' '));
+         ids.front() = kStart;
+         texts.front() = R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})";
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
+         test.mGame.Tap("Matches/Ranked");
+         test.mGame.WaitUntil([&](const View&) { return test.mLink->GameSent(E_PACKET::LNP_MATCHING_RANK) > 0; }, 60,
+                              true);
+         // The game stands still between requests: its load is in, and this comes before its ready.
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         test.mLink->Send(Batch(ids, texts));
+         ASSERT_EQ(test.mPlayer.Await(), Prompt::Mulligan);
+         EXPECT_THAT(test.mGame.Log(), HasSubstr("held until the game's ready"));
+         EXPECT_THAT(test.mGame.Log(), Not(HasSubstr("flood")));
+         test.mPlayer.Answer(Prompt::Mulligan);
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
+     }},
+    // Many starts while the game loads: one is held, and the match begins once, with one mulligan.
+    {"ManyStartsBeforeTheReadyBeginTheMatchOnce",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         const std::vector<int> starts(4000, kStart);
+         test.mLink->Follow(
+             E_PACKET::SNP_LOAD_BATTLE,
+             Batch(starts,
+                   std::vector<std::string>(
+                       starts.size(), R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})")));
+         test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
+         test.StartMatch();
+         ASSERT_EQ(test.mPlayer.Await(), Prompt::Mulligan);
+         test.mPlayer.Answer(Prompt::Mulligan);
+         for (int step = 0; step < 10; ++step) {
+             test.mGame.Step(30, true);
+             ASSERT_FALSE(test.mGame.Look().CanTouch("Mulligan/Confirm"));
+         }
+         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), 1);
+         test.GiveUp();
+         test.ExpectABoxToTheLobby(60, true);
+     }},
     // As a server does that waits for a slow rival: its ready and the start come a minute after the game's ready.
     {"AReadyAndStartHeldForAMinuteStartTheMatch",
      [](HostileBattle& test) {
@@ -350,6 +472,20 @@ const Case kCases[] = {
          }
          EXPECT_EQ(test.mGame.Look().scene, "sc_ingame");
          test.mGame.Shot("hostile_end_before_rejoin");
+     }},
+    // The other order: two ends right after the rejoin info, which come while the rejoined board loads, are held with
+    // what the match takes then, and end the match once, once the board is ready.
+    {"AnEndAfterTheRejoinInfoEndsTheRejoinedMatch",
+     [](HostileBattle& test) {
+         test.EnterThroughLink();
+         test.StartMatch();
+         test.PlayToDice();
+         const std::string info = test.mLink->Rejoin(test.mVid, test.mMatchKey);
+         test.mLink->TakeOver(E_PACKET::LNP_RECONN_INFO, info + test.Ends(2));
+         test.CutAndRejoin();
+         // The web server knows of no result, as the battle server's match runs on: the result leads to the lobby.
+         HostileBattle::WaitForLobby(test.mGame);
+         EXPECT_EQ(test.mStandIn.Requests("GameResultReq").size(), 1u);
      }},
     // A player's list of cards to load is no deck and has no bound of its own, but it names each card only once: 65,536
     // times one card for each player once made a rejoin take 29 times the slowest step of a plain one, and 250 MB.
