@@ -85,6 +85,19 @@ public:
         WaitForLobby(mGame);
         EXPECT_EQ(mStandIn.Requests("GameResultReq").size(), 1u);
     }
+    /// The match begins once: the mulligan is answered, for ten steps of half a second `notShown` stays hidden and no
+    /// second `LNP_MULLIGAN` goes out; then the player gives up, and the lost link's box leads to the lobby.
+    void BeginsOnceAndIsGivenUp(const std::string& notShown) {
+        ASSERT_EQ(mPlayer.Await(), Prompt::Mulligan);
+        mPlayer.Answer(Prompt::Mulligan);
+        for (int step = 0; step < 10; ++step) {
+            mGame.Step(30, true);
+            ASSERT_FALSE(mGame.Look().CanTouch(notShown));
+        }
+        EXPECT_EQ(mLink->GameSent(E_PACKET::LNP_MULLIGAN), 1);
+        GiveUp();
+        ExpectABoxToTheLobby(60, true);
+    }
     void GiveUpToTheResult() {
         GiveUp();
         mGame.WaitText("Defeat", 60);
@@ -333,15 +346,7 @@ const Case kCases[] = {
          const std::string ready = MakeFrame(E_PACKET::SNP_IM_READY, "");
          test.mLink->TakeOver(E_PACKET::LNP_IM_READY, ready + ready);
          test.StartMatch();
-         ASSERT_EQ(test.mPlayer.Await(), Prompt::Mulligan);
-         test.mPlayer.Answer(Prompt::Mulligan);
-         for (int step = 0; step < 10; ++step) {
-             test.mGame.Step(30, true);
-             ASSERT_FALSE(test.mGame.Look().CanTouch("OkRow/Ok"));
-         }
-         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), 1);
-         test.GiveUp();
-         test.ExpectABoxToTheLobby(60, true);
+         test.BeginsOnceAndIsGivenUp("OkRow/Ok");
      }},
     // The link is cut while the game loads, with a start held: the held start goes with the link, and the lost link's
     // box leads on.
@@ -354,9 +359,8 @@ const Case kCases[] = {
                               true);
          std::this_thread::sleep_for(std::chrono::seconds(1));
          test.mLink->Cut();
-         const View seen = test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
-         std::cout << "scene " << seen.scene
-                   << ", log has held: " << (test.mGame.Log().find("held until") != std::string::npos) << "\n";
+         test.mGame.WaitUntil([](const View& view) { return view.CanTouch("OkRow/Ok"); }, 60, true);
+         EXPECT_THAT(test.mGame.Log(), HasSubstr("held until the game's ready"));
          test.mGame.Shot("hostile_cut_while_loading");
          test.mGame.Tap("OkRow/Ok");
          HostileBattle::WaitForLobby(test.mGame);
@@ -396,15 +400,7 @@ const Case kCases[] = {
                        starts.size(), R"({"beginer":0,"mulligan_cards0":[],"mulligan_cards1":[],"mf0":1,"mf1":1})")));
          test.mLink->TakeOver(E_PACKET::LNP_IM_READY, "");
          test.StartMatch();
-         ASSERT_EQ(test.mPlayer.Await(), Prompt::Mulligan);
-         test.mPlayer.Answer(Prompt::Mulligan);
-         for (int step = 0; step < 10; ++step) {
-             test.mGame.Step(30, true);
-             ASSERT_FALSE(test.mGame.Look().CanTouch("Mulligan/Confirm"));
-         }
-         EXPECT_EQ(test.mLink->GameSent(E_PACKET::LNP_MULLIGAN), 1);
-         test.GiveUp();
-         test.ExpectABoxToTheLobby(60, true);
+         test.BeginsOnceAndIsGivenUp("Mulligan/Confirm");
      }},
     // As a server does that waits for a slow rival: its ready and the start come a minute after the game's ready.
     {"AReadyAndStartHeldForAMinuteStartTheMatch",
