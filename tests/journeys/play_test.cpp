@@ -373,7 +373,7 @@ TEST(Play, WhatWasOpenedOfItsFilesWhileTheFolderWasOpenHoldsNoPlayerNoLockAndNoA
     EXPECT_TRUE(StandInGoes(home)) << "the players' file that was taken keeps it";
     EXPECT_EQ(ReadAll(taken.back()), accounts) << "the new player's account can be read";
     for (const auto& [file, before] : read) {
-        EXPECT_EQ(ReadAll(file), before) << "what the new stand-in wrote can be read";
+        EXPECT_EQ(ReadAll(file), before) << "a descriptor opened before reads nothing that the new stand-in wrote";
         close(file);
     }
     for (const int each : taken) close(each);

@@ -86,19 +86,11 @@ bool ConnectWithin(curl_socket_t socket, const sockaddr_storage& address, sockle
     return connected;
 }
 
-int PortOf(const sockaddr_storage& address) {
-    return NumericEndpoint(address).second;
-}
-
 /// The ports of a connection's two ends, by which libcurl names it before each request.
 std::optional<HttpTransfer::Ends> EndsOf(curl_socket_t socket) {
-    sockaddr_storage local{}, peer{};
-    socklen_t localSize = sizeof local, peerSize = sizeof peer;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
-        getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
-        return std::nullopt;
-    }
-    return HttpTransfer::Ends{.local = PortOf(local), .peer = PortOf(peer)};
+    const auto ends = EndsOfSocket(socket);
+    if (!ends) return std::nullopt;
+    return HttpTransfer::Ends{.local = ends->localPort, .peer = ends->peerPort};
 }
 
 /// The kernel's states of a connection whose peer has closed its side (`tcpi_state`): TIME_WAIT, CLOSE_WAIT, LAST_ACK
