@@ -37,8 +37,8 @@ void DoublingProxy::Carry(int link, const std::stop_token& stop) {
             ++mCopies;
             std::this_thread::sleep_for(kCopyLead);
         }
-        const std::string reply = Rewritten(Forward(mFront.TargetPort(), request), mFront.Target(), mFront.Url(),
-                                            std::string_view(request).starts_with("HEAD "));
+        const std::string reply =
+            Rewritten(Forward(mFront.TargetPort(), request), request, mFront.Target(), mFront.Url());
         if (!Send(link, reply)) break;
         if (std::string_view(request).substr(0, request.find("\r\n")).find(mDoubled) != std::string_view::npos)
             copy = reply;

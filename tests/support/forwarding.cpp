@@ -60,7 +60,9 @@ std::string Forward(int port, const std::string& request) {
     return reply;
 }
 
-std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own, bool headOnly) {
+std::string Rewritten(const std::string& reply, const std::string& request, const std::string& target,
+                      const std::string& own) {
+    const bool headOnly = std::string_view(request).starts_with("HEAD ");
     const size_t end = reply.find("\r\n\r\n");
     if (end == reply.npos) return reply;
     const std::string body = ReplaceAll(reply.substr(end + 4), target, own);

@@ -16,10 +16,10 @@ bool Readable(int socket, int milliseconds);
 std::string ReadRequest(int link, const std::stop_token& stop);
 /// The target's whole reply, which it ends by closing the link.
 std::string Forward(int port, const std::string& request);
-/// The reply with the target's address replaced, its length told again and no word of closing. The reply to a size
-/// query keeps its head as it came, with the length of the body that it has not brought.
-std::string Rewritten(const std::string& reply, const std::string& target, const std::string& own,
-                      bool headOnly = false);
+/// The reply to `request` with the target's address replaced, its length told again and no word of closing. The reply
+/// to a size query keeps its head as it came, with the length of the body that it has not brought.
+std::string Rewritten(const std::string& reply, const std::string& request, const std::string& target,
+                      const std::string& own);
 
 /// A listener on loopback in front of the host at `target` ("http://127.0.0.1:PORT"): each link that it takes is
 /// carried on a thread of its own by `carry`, until the front goes. Its owner holds it last, so that the links end

@@ -30,7 +30,8 @@ PacedProxy::PacedProxy(const std::string& target, std::string paced, int bytesPe
 void PacedProxy::Carry(int link, const std::stop_token& stop) {
     const std::string request = ReadRequest(link, stop);
     if (!request.empty()) {
-        const std::string reply = Rewritten(Forward(mFront.TargetPort(), request), mFront.Target(), mFront.Url());
+        const std::string reply =
+            Rewritten(Forward(mFront.TargetPort(), request), request, mFront.Target(), mFront.Url());
         const std::string_view line = std::string_view(request).substr(0, request.find("\r\n"));
         const bool paced = mBytesPerSecond > 0 && line.find(mPaced) != line.npos;
         const size_t piece = paced ? std::max(1, mBytesPerSecond / kPiecesPerSecond) : reply.size();
